@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace Engine {
+
+/// The bones that look-at, hand IK and ragdolls know by meaning. The skeleton faces +z with +x to its right, and every
+/// bone's rest rotation is the identity, so that a bone's axes are the character's own.
+enum class HumanBone : int {
+    Hips,
+    Spine,
+    Chest,
+    Neck,
+    Head,
+    LeftShoulder,
+    LeftUpperArm,
+    LeftForearm,
+    LeftHand,
+    RightShoulder,
+    RightUpperArm,
+    RightForearm,
+    RightHand,
+    LeftThigh,
+    LeftShin,
+    LeftFoot,
+    LeftToes,
+    RightThigh,
+    RightShin,
+    RightFoot,
+    RightToes,
+};
+
+/// The name of each bone's object, in the order of HumanBone.
+inline constexpr std::array<std::string_view, 21> kHumanBoneNames = {
+    "hips",       "spine",       "chest",     "neck",   "head",  //
+    "shoulder.L", "upper_arm.L", "forearm.L", "hand.L",          //
+    "shoulder.R", "upper_arm.R", "forearm.R", "hand.R",          //
+    "thigh.L",    "shin.L",      "foot.L",    "toe.L",           //
+    "thigh.R",    "shin.R",      "foot.R",    "toe.R",
+};
+
+constexpr std::string_view NameOf(HumanBone bone) { return kHumanBoneNames.at(static_cast<std::size_t>(bone)); }
+
+}  // namespace Engine
