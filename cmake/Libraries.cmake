@@ -1,0 +1,21 @@
+# GLM, nlohmann JSON and CLI11 are headers on the system path and need no target.
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 glesv2)
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)
+pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+
+add_library(Navigation INTERFACE)
+foreach(name Recast Detour DetourTileCache)
+    find_library(${name}_LIBRARY ${name} REQUIRED)
+    target_link_libraries(Navigation INTERFACE ${${name}_LIBRARY})
+endforeach()
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+target_include_directories(Navigation SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})

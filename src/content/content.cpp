@@ -1,0 +1,7 @@
+#include "content/content.h"
+
+namespace Content {
+
+void DefineContent() {}
+
+}  // namespace Content
