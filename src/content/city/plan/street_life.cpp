@@ -1,0 +1,142 @@
+// What lines the streets: furniture, trees, parked cars and people, and the spots that are spread over the whole city.
+#include <algorithm>
+#include <array>
+
+#include "content/city/plan/layout.h"
+
+namespace Content::City {
+namespace {
+
+constexpr float kFurnitureOffset = kKerbOffset + 0.7f;
+constexpr PropKind kTownProps[] = {PropKind::Bin, PropKind::Hydrant, PropKind::Mailbox, PropKind::Sign, PropKind::Bin};
+constexpr float kParkedCarOdds = 0.3f, kStrollerOdds = 0.55f;
+
+/// One side of a street. `At` gives spots by their distance along it and from its centre line, facing the road.
+struct Kerb {
+    Spot middle;
+
+    Spot At(float along, float fromCenterLine, float turn = 0) const {
+        return Offset(middle, along, -fromCenterLine, turn);
+    }
+};
+
+SpawnKind LocalsOf(District district, Dice& dice) {
+    if (district == District::Docks) return dice.Chance(0.5f) ? SpawnKind::Gang : SpawnKind::Stroller;
+    if (district == District::OldTown && dice.Chance(0.3f)) return SpawnKind::Mafia;
+    if (district == District::Resort && dice.Chance(0.3f)) return SpawnKind::Yakuza;
+    if (district == District::Downtown && dice.Chance(0.08f)) return SpawnKind::Police;
+    return SpawnKind::Stroller;
+}
+
+void PlantKerb(Site& site, const Kerb& kerb) {
+    const District district = site.block.district;
+    if (district == District::Docks || district == District::ArmyBase || district == District::Park) return;
+    const bool isSeaside = district == District::Resort || district == District::Beach;
+    const bool isAvenue = isSeaside || district == District::Water || site.dice.Chance(0.6f);
+    if (!isAvenue) return;
+    for (const float along : {-23.0f, -7.0f, 23.0f}) {
+        const Spot spot = kerb.At(along, kFurnitureOffset + 0.2f, site.dice.Float(0, 360));
+        site.block.fixtures.push_back(
+            {isSeaside ? FixtureKind::Palm : FixtureKind::StreetTree, spot, site.dice.Bits()});
+    }
+}
+
+void FurnishKerb(Site& site, const Kerb& kerb) {
+    const District district = site.block.district;
+    std::vector<Prop>& props = site.plan.props;
+    props.push_back({PropKind::Lamp, kerb.At(-15, kFurnitureOffset)});
+    props.push_back({PropKind::Lamp, kerb.At(15, kFurnitureOffset)});
+    if (district == District::Water || district == District::Beach)
+        props.push_back({PropKind::Bench, kerb.At(4, kFurnitureOffset + 0.2f, 180)});
+    else if (district != District::ArmyBase)
+        props.push_back({site.dice.Pick(kTownProps), kerb.At(site.dice.Chance(0.5f) ? -27 : 10, kFurnitureOffset)});
+    if ((district == District::Midtown || district == District::Downtown) && site.dice.Chance(0.12f))
+        site.block.fixtures.push_back({FixtureKind::BusStop, kerb.At(3, kFurnitureOffset), site.dice.Bits()});
+}
+
+void PeopleKerb(Site& site, const Kerb& kerb) {
+    const District district = site.block.district;
+    if (district == District::Water || district == District::ArmyBase) return;
+    if (site.dice.Chance(kStrollerOdds)) {
+        const Spot spot = kerb.At(site.dice.Float(-24, 24), kWalkOffset, site.dice.Chance(0.5f) ? 90 : -90);
+        site.plan.spawns.push_back({LocalsOf(district, site.dice), spot});
+    }
+    if (site.dice.Chance(kParkedCarOdds)) {
+        Spot spot = kerb.At(site.dice.Pick(std::array{-19.0f, 9.0f, 19.0f}), kParkingOffset, 90);
+        spot.position.y = kRoadLevel;
+        site.plan.parking.push_back({site.dice.Chance(0.12f) ? ParkingKind::Motorcycle : ParkingKind::Car, spot});
+    }
+}
+
+Spot OnPavement(float x, float z, float yaw = 0) { return {{x, kPavementLevel, z}, yaw}; }
+
+void AddPlaces(Plan& plan) {
+    const auto name = [&](Place place, Spot spot) { plan.places[static_cast<int>(place)] = spot; };
+    name(Place::WestPort, OnPavement(-440 + kWalkOffset, 0, 90));
+    name(Place::EastPort, OnPavement(440 - kWalkOffset, -100, 270));
+    name(Place::Docks, OnPavement(400, 11, 90));
+    name(Place::Bridge, OnPavement(280 + kWalkOffset, 160));
+    plan.properties = {{"Moonlight Diner", OnPavement(-80, -120 - kWalkOffset)},
+                       {"Tidewater Hotel", OnPavement(96, -344)},
+                       {"Old Town Bakery", OnPavement(-320, -40 + kWalkOffset, 180)},
+                       {"Harbour Depot", OnPavement(320, -40 + kWalkOffset, 180)}};
+    plan.spawns.push_back({SpawnKind::Hazard, OnPavement(296, -256)});
+    plan.spawns.push_back({SpawnKind::Santa, OnPavement(-200, 225)});
+    plan.spawns.push_back({SpawnKind::Santa, OnPavement(160, -48.3f)});
+    plan.spawns.push_back({SpawnKind::Robot, OnPavement(400, -171, 270)});
+    plan.parking.push_back({ParkingKind::Bicycle, OnPavement(-201, 140)});
+    plan.parking.push_back({ParkingKind::Bicycle, OnPavement(-2, -380, 180)});
+}
+
+void AddAmbientZones(Plan& plan) {
+    const float edge = 2 * plan.HalfExtent();
+    plan.ambientZones = {{AmbientKind::Street, {0, 20, 0}, {edge, 80, edge}},
+                         {AmbientKind::Park, {-200, 10, 200}, {140, 30, 140}},
+                         {AmbientKind::Shore, {-40, 10, -435}, {640, 40, 130}},
+                         {AmbientKind::Shore, {465, 10, -40}, {70, 40, 340}}};
+    for (const MetroStation& station : plan.metroStations)
+        plan.ambientZones.push_back(
+            {AmbientKind::Metro, station.well.Center(-2), {station.well.Width(), 3, station.well.Depth()}});
+}
+
+/// The middle of the highest flat roof of a block.
+Vec3 HighestRoof(const Block& block) {
+    const auto height = [](const Building& b) { return b.style == BuildingStyle::Terrace ? 0 : b.floors; };
+    const Building& tallest = *std::ranges::max_element(block.buildings, {}, height);
+    return tallest.footprint.Center(tallest.Top());
+}
+
+void AddCollectibles(Plan& plan) {
+    constexpr float kStreets[][2] = {{11, -64},   {-200, 188}, {-327, -70}, {-160, -12},  {166, -98},
+                                     {-240, 328}, {70, 408},   {-408, 60},  {-160, -208}, {208, 60}};
+    constexpr float kShores[][2] = {{-300, -436}, {0, -470},  {240, -436}, {448, 100},  {288, 140},
+                                    {160, 288},   {448, 220}, {0, 448},    {-448, 160}, {-448, -200}};
+    constexpr Cell kRoofs[] = {{-1, 0}, {1, 0}, {0, 1}, {1, -1}, {0, 3}, {2, 1}, {-2, -1}, {0, -3}, {-1, -4}, {-1, 4}};
+    plan.collectibleSets.resize(3);
+    for (const auto& at : kStreets) plan.collectibleSets[0].push_back({at[0], kPavementLevel, at[1]});
+    for (const auto& at : kShores) plan.collectibleSets[1].push_back({at[0], kPavementLevel, at[1]});
+    for (const Cell cell : kRoofs) {
+        const Vec3 center = cell.Bounds().Center();
+        plan.collectibleSets[2].push_back(HighestRoof(*plan.BlockAt(center.x, center.z)));
+    }
+}
+
+}  // namespace
+
+void FurnishSidewalks(Site& site, const Zoning& zoning) {
+    for (const Side side : kSides) {
+        if (!zoning.HasStreet(site.cell, side) || zoning.HasBridge(site.cell, side)) continue;
+        const Kerb kerb{site.block.cell.Edge(side, kPavementLevel)};
+        PlantKerb(site, kerb);
+        FurnishKerb(site, kerb);
+        PeopleKerb(site, kerb);
+    }
+}
+
+void AddCitywideSpots(Plan& plan) {
+    AddPlaces(plan);
+    AddAmbientZones(plan);
+    AddCollectibles(plan);
+}
+
+}  // namespace Content::City
