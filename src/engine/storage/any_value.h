@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/base/ordered_map.h"
+#include "engine/storage/archive.h"
+
+namespace Engine {
+
+class AnyValue;
+using AnyList = std::vector<AnyValue>;
+using AnyMap = OrderedMap<std::string, AnyValue>;
+
+/// What "$type" says of a T: "bool", "int32", "int64", "float32", "float64", "string", "any", "list<...>",
+/// "map<...,...>", else the class's `kTypeTag` if it has one, else its plain name.
+template <class T>
+std::string TypeTag() {
+    if constexpr (std::is_same_v<T, bool>)
+        return "bool";
+    else if constexpr (std::is_arithmetic_v<T>)
+        return (std::is_integral_v<T> ? "int" : "float") + std::to_string(sizeof(T) * 8);
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "string";
+    else if constexpr (requires { T::kTypeTag; })
+        return T::kTypeTag;
+    else if constexpr (Detail::MapLike<T>)
+        return "map<" + TypeTag<typename T::key_type>() + "," + TypeTag<typename T::mapped_type>() + ">";
+    else if constexpr (Detail::ListLike<T>)
+        return "list<" + TypeTag<typename T::value_type>() + ">";
+    else if constexpr (Detail::kIsA<T, std::shared_ptr>)
+        return TypeTag<typename T::element_type>();
+    else
+        return ClassName(typeid(T));
+}
+
+/// A copy of a value of any storable type, together with that type's tag. In JSON an object gets "$type" as its last
+/// member, and anything else becomes {"$content": ..., "$type": ...}. References do not cross from one to another.
+///
+///     AnyMap preset{{"Distance", AnyList{"Range", 4.f}}};       std::string text = AnyValue(preset).ToJson().Text();
+class AnyValue {
+public:
+    static constexpr const char* kTypeTag = "any";
+
+    AnyValue() = default;  ///< null
+    AnyValue(const char* text) : AnyValue(std::string(text)) {}
+    template <class T>
+    AnyValue(const T& value) : AnyValue(TypeTag<T>(), Engine::ToJson(value)) {}
+
+    bool IsNull() const { return tag.empty() && content.IsNull(); }
+    /// A flag, a number or a text.
+    bool IsPlain() const;
+    /// Empty for null and for JSON that had no "$type".
+    const std::string& Tag() const { return tag; }
+
+    template <class T>
+    bool Is() const {
+        return tag == TypeTag<T>();
+    }
+
+    /// The value as a T. Flags, numbers and texts convert into one another (a fraction rounds half to even, a text is
+    /// parsed); anything else must have been a T. Fails otherwise.
+    template <class T>
+    T As() const {
+        if constexpr (std::is_same_v<T, bool>)
+            return ToFlag();
+        else if constexpr (std::is_integral_v<T>)
+            return Engine::FromJson<T>(ToInteger());
+        else if constexpr (std::is_floating_point_v<T>)
+            return Engine::FromJson<T>(ToNumber());
+        else if constexpr (std::is_same_v<T, std::string>)
+            return ToText();
+        else
+            return Engine::FromJson<T>(ContentOf(TypeTag<T>()));
+    }
+
+    Json ToJson() const;
+    static AnyValue FromJson(const Json& json);
+
+private:
+    AnyValue(std::string typeTag, Json json);
+
+    const Json& ContentOf(const std::string& wantedTag) const;
+    const Json& PlainContent() const;
+    bool ToFlag() const;
+    Json ToNumber() const;
+    Json ToInteger() const;
+    std::string ToText() const;
+
+    std::string tag;
+    Json content;
+};
+
+}  // namespace Engine

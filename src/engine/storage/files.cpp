@@ -1,0 +1,167 @@
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace Engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string dataFolder;
+
+/// An open file that closes itself. Each operation returns 0 or an `errno` value.
+class Descriptor {
+public:
+    Descriptor() = default;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (handle >= 0) ::close(handle);
+    }
+
+    int Open(const std::string& path, int flags) {
+        handle = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+        return handle < 0 ? errno : 0;
+    }
+
+    int Write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(handle, bytes.data(), bytes.size());
+            if (written < 0 && errno != EINTR) return errno;
+            if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+        }
+        return 0;
+    }
+
+    int Sync() const { return ::fsync(handle) == 0 ? 0 : errno; }
+
+private:
+    int handle = -1;
+};
+
+int Rename(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) ? errno : 0; }
+
+std::string FolderOf(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
+}
+
+void CreateFolderOf(const std::string& path) {
+    std::error_code ignored;  // Opening the file reports the failure.
+    fs::create_directories(FolderOf(path), ignored);
+}
+
+int SyncFolderOf(const std::string& path) {
+    Descriptor folder;
+    if (const int error = folder.Open(FolderOf(path), O_RDONLY | O_DIRECTORY)) return error;
+    const int error = folder.Sync();
+    return error == EINVAL ? 0 : error;  // Some file systems cannot sync a folder.
+}
+
+int WriteThrough(const std::string& temporary, const std::string& path, std::string_view content,
+                 const WriteOptions& options) {
+    const auto step = [&](WriteStep which, const auto& action) {
+        const int fault = options.fault ? options.fault(which) : 0;
+        return fault ? fault : action();
+    };
+    Descriptor file;
+    if (int e = step(WriteStep::Create, [&] { return file.Open(temporary, O_WRONLY | O_CREAT | O_TRUNC); })) return e;
+    if (int e = step(WriteStep::Write, [&] { return file.Write(content); })) return e;
+    if (int e = step(WriteStep::Sync, [&] { return file.Sync(); })) return e;
+
+    const bool keep = !options.previousPath.empty() && Exists(path);
+    if (int e = step(WriteStep::KeepPrevious, [&] { return keep ? Rename(path, options.previousPath) : 0; })) return e;
+    if (int e = step(WriteStep::Replace, [&] { return Rename(temporary, path); })) {
+        if (keep) Rename(options.previousPath, path);
+        return e;
+    }
+    return step(WriteStep::SyncFolder, [&] { return SyncFolderOf(path); });
+}
+
+std::string FindAssetFolder() {
+    std::error_code error;
+    for (fs::path at = fs::read_symlink("/proc/self/exe", error).parent_path(); at.has_relative_path();
+         at = at.parent_path()) {
+        if (fs::is_directory(at / "assets", error)) return at / "assets";
+    }
+    return "assets";
+}
+
+}  // namespace
+
+const std::string& DataFolder() { return dataFolder; }
+
+void SetDataFolder(std::string folder) { dataFolder = std::move(folder); }
+
+std::string DataPath(std::string_view name) { return dataFolder.empty() ? "" : dataFolder + "/" + std::string(name); }
+
+std::string UserDataFolder(std::string_view appName) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return fs::path(xdg) / appName;
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share" / appName;
+}
+
+const std::string& AssetFolder() {
+    static const std::string folder = FindAssetFolder();
+    return folder;
+}
+
+std::optional<std::string> ReadAsset(std::string_view path) {
+    const fs::path relative = fs::path(path).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;
+    const std::string file = AssetFolder() / relative;
+    auto text = Read(file + ".json");
+    return text ? text : Read(file);
+}
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+std::optional<std::string> Read(const std::string& path) {
+    std::error_code error;
+    const uintmax_t size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string content(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(content.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return content;
+}
+
+std::optional<std::string> Write(const std::string& path, std::string_view content, const WriteOptions& options) {
+    if (path.empty()) return "There is no folder to write to";
+    CreateFolderOf(path);
+    const std::string temporary = path + ".tmp";
+    const int error = WriteThrough(temporary, path, content, options);
+    if (!error) return std::nullopt;
+    ::unlink(temporary.c_str());
+    return "Cannot write " + path + ": " + std::generic_category().message(error);
+}
+
+bool AppendLine(const std::string& path, std::string_view line, size_t maxBytes) {
+    if (path.empty()) return false;
+    std::error_code missing;
+    const uintmax_t size = fs::file_size(path, missing);
+    if (missing) CreateFolderOf(path);
+    if (!missing && size >= maxBytes && Rename(path, path + ".old")) return false;
+    Descriptor file;
+    return !file.Open(path, O_WRONLY | O_CREAT | O_APPEND) && !file.Write(std::string(line) + "\n");
+}
+
+std::optional<std::string> SetAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; Exists(aside); ++number) aside = path + ".damaged" + std::to_string(number);
+    if (Rename(path, aside)) return std::nullopt;
+    return aside;
+}
+
+}  // namespace Engine::Files

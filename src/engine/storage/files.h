@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole-file reading and writing. Paths are plain texts; nothing here throws on a disk error.
+namespace Engine::Files {
+
+/// The folder of this run's saves, settings and screenshots. Empty until `Preferences::Open` names one.
+const std::string& DataFolder();
+void SetDataFolder(std::string folder);
+/// `name` inside the data folder; empty when there is no data folder, and an empty path is never read or written.
+std::string DataPath(std::string_view name);
+/// Where a player's saves belong by the desktop's conventions: `$XDG_DATA_HOME/<appName>`, or under `~/.local/share`.
+std::string UserDataFolder(std::string_view appName);
+
+/// The shipped, read-only `assets/` folder: the nearest one above the executable.
+const std::string& AssetFolder();
+/// The text of an asset by its path below `assets/`, with or without its ".json" ending ("Config/Orbit").
+/// None when there is no such file or the path leads out of the folder.
+std::optional<std::string> ReadAsset(std::string_view path);
+
+bool Exists(const std::string& path);
+std::optional<std::string> Read(const std::string& path);
+
+/// The steps of `Write`, in order.
+enum class WriteStep { Create, Write, Sync, KeepPrevious, Replace, SyncFolder };
+
+struct WriteOptions {
+    /// Where the file's present content is kept; empty keeps none.
+    std::string previousPath;
+    /// Asked before each step; a non-zero `errno` value makes that step fail. For tests.
+    std::function<int(WriteStep)> fault;
+};
+
+/// Replaces a file so that a crash or a full disk leaves either the old content or the new, never a mixture.
+/// Creates missing folders. Returns what went wrong, or none once the content is on the disk.
+[[nodiscard]] std::optional<std::string> Write(const std::string& path, std::string_view content,
+                                               const WriteOptions& options = {});
+
+/// Appends a line to a log-like file. A file that has reached `maxBytes` first becomes `<path>.old`, so the pair
+/// never holds much more than twice that. Not synced: a crash may lose the last lines.
+bool AppendLine(const std::string& path, std::string_view line, size_t maxBytes);
+
+/// Renames a file that cannot be used to `<path>.damaged` (numbered when that is taken) and returns the new path.
+std::optional<std::string> SetAside(const std::string& path);
+
+}  // namespace Engine::Files

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace Engine {
+
+/// A JSON value. Objects keep the order of their members and integers keep all 64 bits.
+/// Asking a value for a kind that it does not hold fails; nothing here is undefined on bad input.
+class Json {
+public:
+    using Array = std::vector<Json>;
+    using Object = std::vector<std::pair<std::string, Json>>;
+
+    /// Deeper texts are rejected, which bounds the recursion of everything that walks a parsed value.
+    static constexpr int kMaxDepth = 400;
+
+    Json() = default;  ///< null
+    Json(bool flag) : value(flag) {}
+    Json(int number) : value(int64_t{number}) {}
+    Json(int64_t number) : value(number) {}
+    Json(double number) : value(number) {}
+    Json(const char* text) : value(std::string(text)) {}
+    Json(std::string text) : value(std::move(text)) {}
+    Json(Array items);
+    Json(Object members);
+
+    /// Fails when the text is not JSON (the empty text included) or is nested too deeply.
+    static Json Parse(std::string_view text);
+    static std::optional<Json> TryParse(std::string_view text);
+
+    /// Compact by default, else indented by that many spaces. Fractional numbers always show a point or an exponent.
+    std::string Text(int indent = -1) const;
+
+    bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
+    bool IsBool() const { return std::holds_alternative<bool>(value); }
+    bool IsInteger() const { return std::holds_alternative<int64_t>(value); }
+    bool IsNumber() const { return IsInteger() || std::holds_alternative<double>(value); }
+    bool IsString() const { return std::holds_alternative<std::string>(value); }
+    bool IsArray() const { return std::holds_alternative<Array>(value); }
+    bool IsObject() const { return std::holds_alternative<Object>(value); }
+
+    bool AsBool() const;
+    int AsInt() const;        ///< Any whole number that fits.
+    int64_t AsInt64() const;  ///< Any whole number that fits.
+    double AsDouble() const;  ///< Any number.
+    const std::string& AsString() const;
+    const Array& Items() const;
+    const Object& Members() const;
+
+    /// Null when this is no object or lacks the member.
+    const Json* Find(std::string_view name) const;
+    /// Fails when the member is missing.
+    const Json& At(std::string_view name) const;
+    /// Replaces or appends a member. A null value becomes an object first.
+    void Set(std::string_view name, Json member);
+
+private:
+    template <class T>
+    const T& Expect(const char* kind) const;
+
+    std::variant<std::monostate, bool, int64_t, double, std::string, Array, Object> value;
+};
+
+}  // namespace Engine

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "engine/storage/any_value.h"
+
+namespace Engine {
+namespace {
+
+enum class Side : int { Ability = -10, None = -1, Police, Gang = 100 };
+
+struct Step : Record {
+    Step* next = nullptr;
+    Step* previous = nullptr;
+    Side side = Side::None;
+    void Fields(Archive& field) override {
+        field("next", next);
+        field("previous", previous);
+        field("side", side);
+    }
+};
+
+struct Walk : Step {
+    Vec3 to;
+    void Fields(Archive& field) override {
+        Step::Fields(field);
+        field("to", to);
+    }
+};
+
+struct Plan {
+    std::vector<std::shared_ptr<Step>> steps;
+    int64_t stamp = 5;
+    void Fields(Archive& field) {
+        field("steps", steps);
+        field("stamp", stamp);
+    }
+};
+
+Plan ReadPlan(std::string_view text) {
+    RecordTypes::AddAll<Walk>("Test.");
+    return FromJson<Plan>(Json::Parse(text));
+}
+
+TEST(EnumNames, CoverNegativeAndSparseValues) {
+    EXPECT_EQ(EnumValues<Side>(), (std::vector{Side::Ability, Side::None, Side::Police, Side::Gang}));
+    EXPECT_EQ(EnumName(Side::Ability), "Ability");
+    EXPECT_EQ(EnumName(static_cast<Side>(7)), "7");
+    EXPECT_EQ(ParseEnum<Side>("Gang"), Side::Gang);
+    EXPECT_FALSE(ParseEnum<Side>("gang"));
+}
+
+TEST(Archive, KeepsCyclesDerivedClassesAndEveryBit) {
+    const std::string text =
+        R"({"steps":[{"next":{"next":null,"previous":{"$ref":"0"},"side":"Gang","to":{"x":0.8,"y":1.0,"z":0.0},)"
+        R"("$id":"1","$type":"Test.Walk"},"previous":null,"side":"None","$id":"0"},{"$ref":"1"}],)"
+        R"("stamp":-8584608023112345677})";
+    const Plan plan = ReadPlan(text);
+    ASSERT_EQ(plan.steps.size(), 2u);
+    EXPECT_EQ(plan.steps[0]->next, plan.steps[1].get());
+    EXPECT_EQ(plan.steps[1]->previous, plan.steps[0].get());
+    EXPECT_EQ(dynamic_cast<Walk&>(*plan.steps[1]).to.x, 0.8f);
+    EXPECT_EQ(ToJson(plan).Text(), text);
+    EXPECT_EQ(ToJson(Side::Gang, EnumForm::Number).Text(), "100");
+    EXPECT_EQ(ReadPlan(R"({"unknown":1})").stamp, 5);
+}
+
+TEST(Archive, RejectsBadInput) {
+    const std::string cases[] = {"",
+                                 "{",
+                                 "7",
+                                 std::string(100'000, '['),
+                                 R"({"stamp":"soon"})",
+                                 R"({"stamp":1e30})",
+                                 R"({"steps":{}})",
+                                 R"({"steps":[3]})",
+                                 R"({"steps":[{"$type":"Test.Missing"}]})",
+                                 R"({"steps":[{"$ref":"4"}]})",
+                                 R"({"steps":[{"side":"Pirates"}]})",
+                                 R"({"steps":[{"next":{}}]})"};
+    for (const std::string& text : cases) EXPECT_THROW(ReadPlan(text), Failure) << text.substr(0, 60);
+}
+
+TEST(AnyValue, TagsEveryUntypedSlotAndKeepsOrder) {
+    EXPECT_EQ(AnyValue(7).ToJson().Text(), R"({"$content":7,"$type":"int32"})");
+    EXPECT_EQ(AnyValue(1.0).ToJson().Text(), R"({"$content":1.0,"$type":"float64"})");
+
+    using Counts = OrderedMap<int, int>;
+    const AnyMap map{{"9", AnyList{"Range", 4.5f}}, {"10", Counts{{3, 1}, {2, 5}}}};
+    const auto back = AnyValue::FromJson(Json::Parse(AnyValue(map).ToJson().Text())).As<AnyMap>();
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back.begin()->first, "9");
+    EXPECT_TRUE(back.at("9").As<AnyList>().at(1).Is<float>());
+    EXPECT_EQ(back.at("10").As<Counts>(), (Counts{{3, 1}, {2, 5}}));
+    EXPECT_THROW(back.at("10").As<AnyList>(), Failure);
+}
+
+TEST(AnyValue, ConvertsPlainValues) {
+    EXPECT_EQ(AnyValue(true).As<int>(), 1);
+    EXPECT_EQ(AnyValue("12").As<int>(), 12);
+    EXPECT_EQ(AnyValue(2.5).As<int>(), 2);
+    EXPECT_EQ(AnyValue(3).As<std::string>(), "3");
+    EXPECT_THROW(AnyValue("many").As<int>(), Failure);
+    EXPECT_THROW(AnyValue(int64_t{1} << 40).As<int>(), Failure);
+    EXPECT_THROW(AnyValue::FromJson(7).As<int>(), Failure);
+}
+
+}  // namespace
+}  // namespace Engine
