@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/sound.h"
+#include "engine/math/vector.h"
+
+/// The mixer behind all speakers. Each run starts silent; playback keeps time all the same.
+namespace Engine::Audio {
+
+/// Makes this run audible. False, with one log line, when there is no sound device.
+bool OpenDevice();
+
+/// For tests: mixes into memory instead. `Record` then gives the next samples, left and right in turn.
+bool OpenLoopback();
+std::vector<float> Record(float seconds);
+
+/// Seconds on the audio clock.
+double Now();
+
+/// Fire and forget.
+void PlayAtPoint(SoundPtr sound, Vec3 position, float volume = 1);
+
+/// Scales everything that is heard, as when a full-screen ad covers the game.
+void SetMasterVolume(float volume);
+
+/// The loop calls this once a frame, after everything has moved.
+void Update(float realSeconds);
+
+}  // namespace Engine::Audio

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/output.h"
+#include "engine/audio/speaker.h"
+
+namespace Engine {
+
+/// Everything that is playing in this run, heard or not. It keeps the time; the output only follows.
+class Mixer {
+public:
+    struct Playback {
+        SoundPtr sound;
+        Ref<Speaker> speaker;  ///< Supplies the live settings; unset for a sound fired at `position`.
+        bool isMain = false;   ///< The speaker's `sound`, as opposed to a one-shot.
+        Vec3 position;
+        float volume = 1;
+        float time = 0;
+        double startsAt = 0;
+        uint64_t id = 0;
+    };
+
+    static Mixer& Get();
+
+    void Start(Playback playback);
+    /// Null unless the speaker is still playing the clip that is now its `sound`.
+    Playback* MainOf(const Speaker& speaker);
+    void Stop(const Speaker& speaker, bool mainOnly);
+    void Update(float realSeconds);
+
+    double now = 0;
+    float masterVolume = 1;
+    std::vector<Ref<AudioListener>> listeners;
+    std::unique_ptr<AudioOutput> output;
+
+private:
+    /// False once it is over.
+    bool Advance(Playback& playback, float seconds) const;
+    AudioOutput::Wanted AsHeard(const Playback& playback) const;
+    void Present();
+
+    std::vector<Playback> playbacks;
+    uint64_t lastId = 0;
+    Pose ears;
+};
+
+}  // namespace Engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/audio/sound.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+/// Plays sounds at its object's position. Playback follows the audio clock (real time, also while the game is paused)
+/// whether or not a device or a free voice makes it heard. Disabling it stops everything that it plays.
+class Speaker : public Component {
+public:
+    /// The clip that `Play` starts. Changing it during playback stops the old clip and does not start the new one.
+    SoundPtr sound;
+    bool loop = false;
+    bool playOnEnable = false;
+    float volume = 1;  ///< Live, like `pitch`; also applies to one-shots.
+    float pitch = 1;   ///< Also the speed of playback.
+
+    bool positional = true;  ///< Clear for music and screens: heard the same everywhere.
+    float minDistance = 4;   ///< Full volume this near to the listener...
+    float maxDistance = 80;  ///< ...and silence this far from it.
+
+    /// Restarts `sound` from the beginning, or from the time set while it was stopped. Does nothing while inactive.
+    void Play();
+    /// As `Play`, but silent until `Audio::Now()` reaches `audioTime`. It counts as playing meanwhile.
+    void PlayAt(double audioTime);
+    /// Overlays a clip, leaving `sound` and earlier one-shots playing.
+    void PlayOnce(SoundPtr clip, float volumeScale = 1);
+    /// Ends `sound` and all one-shots.
+    void Stop();
+
+    /// Whether `sound` is playing; one-shots do not count.
+    bool IsPlaying() const;
+    /// Seconds into `sound`.
+    float Time() const;
+    void SetTime(float seconds);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float startTime = 0;
+};
+
+/// The ears: the one enabled last is used. With none active, sounds are heard from where the last one was.
+class AudioListener : public Component {
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Engine
