@@ -1,0 +1,315 @@
+#include "engine/render/gl/shader_sources.h"
+
+namespace Engine::Gl {
+
+// The block's layout is that of `FrameUniforms`.
+const char* const kShaderPrelude = R"(
+precision highp float;
+precision highp sampler2DShadow;
+
+layout(std140) uniform Frame {
+    mat4 worldToClip;
+    mat4 worldToNearShadow;
+    mat4 worldToFarShadow;
+    vec4 eye;            // w: 1 in perspective, 0 when rays are parallel
+    vec4 viewForward;    // w: seconds, for wind and waves
+    vec4 viewRight;      // Right and up reach the picture's edge at distance 1.
+    vec4 viewUp;
+    vec4 toSun;          // w: turn of the clouds in radians
+    vec4 sunLight;       // Lights are linear. w: cloud cover
+    vec4 skyLight;       // w: how far to step off a surface before testing the near shadow map
+    vec4 groundLight;    // w: the same for the far one
+    vec4 zenithColor;    // w: where the haze starts
+    vec4 horizonColor;   // w: 1 / the haze's depth
+};
+
+vec3 SkyColor(vec3 direction) {
+    float low = 1.0 - clamp(direction.y, 0.0, 1.0);
+    low *= low;
+    return mix(zenithColor.rgb, horizonColor.rgb, low * low);
+}
+
+float Haze(float distance) {
+    float depth = clamp((distance - zenithColor.w) * horizonColor.w, 0.0, 1.0);
+    return depth * (0.65 + 0.35 * depth);
+}
+
+float Ripple(vec2 uv, float progress) {
+    float behind = progress - 2.0 * length(uv - 0.5);
+    return smoothstep(0.0, 0.03, behind) * (1.0 - 0.75 * smoothstep(0.05, 0.3, behind)) * (1.0 - progress * progress);
+}
+)";
+
+const ShaderSource kMeshShader{
+    R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+layout(location = 4) in vec4 finish;  // gloss, glow, paint, sway
+layout(location = 5) in vec4 boneIndices;
+layout(location = 6) in vec4 boneWeights;
+layout(location = 7) in vec4 worldRow0;
+layout(location = 8) in vec4 worldRow1;
+layout(location = 9) in vec4 worldRow2;
+layout(location = 10) in vec4 tint;
+layout(location = 11) in vec4 paint;
+
+uniform vec4 uvTransform;
+#ifdef SKINNED
+uniform vec4 boneRows[192];
+vec4 BoneRow(ivec4 at) {
+    return boneRows[at.x] * boneWeights.x + boneRows[at.y] * boneWeights.y + boneRows[at.z] * boneWeights.z +
+           boneRows[at.w] * boneWeights.w;
+}
+#endif
+
+invariant gl_Position;
+out vec3 world;
+out vec3 worldNormal;
+out vec4 surfaceColor;
+out vec2 glossGlow;
+out vec2 surfaceUv;
+
+void main() {
+#ifdef SKINNED
+    ivec4 first = ivec4(boneIndices) * 3;
+    vec4 row0 = BoneRow(first), row1 = BoneRow(first + 1), row2 = BoneRow(first + 2);
+#else
+    vec4 row0 = worldRow0, row1 = worldRow1, row2 = worldRow2;
+#endif
+    vec4 local = vec4(position, 1.0);
+    world = vec3(dot(row0, local), dot(row1, local), dot(row2, local));
+    vec2 gust = abs(fract(viewForward.w * vec2(0.25, 0.2) + world.zx * 0.04 + world.y * 0.03) * 2.0 - 1.0);
+    world.xz += (smoothstep(0.0, 1.0, gust) - 0.5) * finish.w * 0.3;
+    gl_Position = worldToClip * vec4(world, 1.0);
+
+    // The cofactors keep normals true under uneven scale.
+    vec3 cofactor0 = cross(row1.xyz, row2.xyz);
+    worldNormal = normal * mat3(cofactor0, cross(row2.xyz, row0.xyz), cross(row0.xyz, row1.xyz));
+    worldNormal *= sign(dot(row0.xyz, cofactor0)) * inversesqrt(dot(worldNormal, worldNormal) + 1e-30);
+    surfaceColor = color * tint * vec4(mix(vec3(1.0), paint.rgb, finish.z), 1.0);
+    glossGlow = finish.xy;
+    surfaceUv = uv * uvTransform.xy + uvTransform.zw;
+}
+)",
+    R"(
+in vec3 world;
+in vec3 worldNormal;
+in vec4 surfaceColor;
+in vec2 glossGlow;
+in vec2 surfaceUv;
+
+uniform sampler2D surfaceTexture;
+uniform sampler2D noiseTexture;
+uniform sampler2DShadow nearShadowMap;
+uniform sampler2DShadow farShadowMap;
+uniform vec4 emission;
+uniform vec4 surface;  // share of haze, 1 when haze fades it out instead, ripple progress, 1 when opaque
+uniform mat4 worldToDecal;
+out vec4 pixel;
+
+// 1 in the middle of a shadow map, falling to 0 at its rim.
+float Inside(vec3 at) {
+    vec2 offCentre = abs(at.xy - 0.5);
+    return clamp((0.5 - max(offCentre.x, offCentre.y)) * 14.0, 0.0, 1.0);
+}
+
+float Sunshine(vec3 normal) {
+    float shine = 1.0;
+#ifdef FAR_SHADOW
+    vec3 far = (worldToFarShadow * vec4(world + normal * groundLight.w, 1.0)).xyz;
+    shine = mix(shine, texture(farShadowMap, far), Inside(far));
+#endif
+#ifdef NEAR_SHADOW
+    vec3 near = (worldToNearShadow * vec4(world + normal * skyLight.w, 1.0)).xyz;
+    shine = mix(shine, texture(nearShadowMap, near), Inside(near));
+#endif
+    return shine;
+}
+
+// Adds the mirrored sky and the sun's glint.
+vec3 Polish(vec3 color, vec3 normal, vec3 ray, float gloss, float shine) {
+    vec3 mirrored = reflect(ray, normal);
+    float grazing = 1.0 - abs(dot(ray, normal));
+    grazing *= grazing;
+    vec3 surroundings = SkyColor(mirrored) * (0.62 + 0.38 * smoothstep(-0.25, 0.1, mirrored.y));
+    color = mix(color, surroundings, gloss * (0.3 * gloss + 0.55 * grazing * grazing));
+    float glint = max(dot(mirrored, toSun.xyz), 0.0);
+    glint = glint / (60.0 - 59.0 * glint);
+    return color + sunLight.rgb * (glint * gloss * shine * 0.8);
+}
+
+vec3 Light(vec3 albedo, vec3 normal, vec3 ray, float gloss) {
+    float facing = dot(normal, toSun.xyz);
+    float shine = Sunshine(normal) * clamp(facing * 8.0, 0.0, 1.0);
+    // Light bounced from sunlit surroundings tells shaded walls apart.
+    float bounce = 1.0 + 0.22 * dot(normal.xz, vec2(-toSun.z, toSun.x));
+    vec3 light = mix(groundLight.rgb, skyLight.rgb, normal.y * 0.5 + 0.5) * bounce +
+                 sunLight.rgb * (shine * (0.2 + 0.8 * facing));
+    // Colours are display values, so the linear light is applied as its square root.
+    return Polish(albedo * sqrt(light), normal, ray, gloss, shine);
+}
+
+vec3 Waves(vec3 deep, vec3 ray, float distance) {
+    float seconds = viewForward.w;
+    vec2 slope = texture(noiseTexture, world.xz * 0.013 + seconds * vec2(0.010, 0.005)).zw +
+                 texture(noiseTexture, world.zx * 0.037 - seconds * vec2(0.015, 0.020)).wz - 1.0;
+    slope *= 1.0 / (1.0 + distance * 0.004);
+    vec3 normal = normalize(vec3(slope.x, 1.6, slope.y));
+    float shine = Sunshine(vec3(0.0, 1.0, 0.0));
+    float crest = slope.x + slope.y;
+    vec3 color = deep * (0.8 + 0.2 * shine + 0.25 * crest) + smoothstep(0.5, 0.62, crest) * 0.3;
+    return Polish(color, normal, ray, 0.75, shine);
+}
+
+void main() {
+#ifdef DECAL
+    vec4 projected = worldToDecal * vec4(world, 1.0);
+    vec3 at = projected.xyz / projected.w;
+    if (projected.w <= 0.0 || any(greaterThan(abs(at), vec3(1.0)))) discard;
+    pixel = texture(surfaceTexture, at.xy * 0.5 + 0.5) * emission;
+#else
+    vec4 color = surfaceColor;
+    float gloss = glossGlow.x;
+#if defined(FACADE)
+    vec4 texel = texture(surfaceTexture, surfaceUv);
+    color.rgb = texel.rgb * mix(vec3(1.0), color.rgb, texel.a);
+    gloss = mix(0.9, gloss, texel.a);
+#elif defined(TEXTURED)
+    color *= texture(surfaceTexture, surfaceUv);
+#endif
+#ifdef RIPPLE
+    color.a *= Ripple(surfaceUv, surface.z);
+#endif
+#ifdef CUTOUT
+    if (color.a < 0.5) discard;
+#endif
+
+#ifndef DEPTH_ONLY
+    vec3 fromEye = world - eye.xyz;
+    float distance = length(fromEye);
+    vec3 ray = mix(viewForward.xyz, fromEye / distance, eye.w);
+#if defined(WATER)
+    color.rgb = Waves(color.rgb, ray, distance);
+#elif defined(LIT)
+    vec3 normal = worldNormal * inversesqrt(dot(worldNormal, worldNormal) + 1e-12);
+#ifdef TWO_SIDED
+    normal = gl_FrontFacing ? normal : -normal;
+#endif
+    color.rgb = mix(Light(color.rgb, normal, ray, gloss), color.rgb * 1.15, glossGlow.y) + emission.rgb;
+#endif
+    float haze = Haze(distance) * surface.x;
+    pixel = vec4(mix(color.rgb, SkyColor(ray), haze * (1.0 - surface.y)),
+                 max(color.a * (1.0 - haze * surface.y), surface.w));
+#endif
+#endif
+}
+)"};
+
+const ShaderSource kStreamShader{
+    R"(
+layout(location = 0) in vec3 position;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+uniform vec4 uvTransform;
+uniform vec4 surface;
+out vec4 surfaceColor;
+out vec2 surfaceUv;
+
+void main() {
+    gl_Position = worldToClip * vec4(position, 1.0);
+    surfaceColor = vec4(color.rgb, color.a * (1.0 - Haze(length(position - eye.xyz)) * surface.x));
+    surfaceUv = uv * uvTransform.xy + uvTransform.zw;
+}
+)",
+    R"(
+in vec4 surfaceColor;
+in vec2 surfaceUv;
+uniform sampler2D surfaceTexture;
+uniform vec4 surface;
+out vec4 pixel;
+
+void main() {
+    pixel = surfaceColor;
+#if defined(RIPPLE)
+    pixel.a *= Ripple(surfaceUv, surface.z);
+#elif defined(TEXTURED)
+    pixel *= texture(surfaceTexture, surfaceUv);
+#endif
+}
+)"};
+
+const ShaderSource kSkyShader{
+    R"(
+out vec3 toward;
+out vec2 drifted;
+
+void main() {
+    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
+    gl_Position = vec4(corner, 1.0, 1.0);
+    toward = viewForward.xyz + viewRight.xyz * corner.x + viewUp.xyz * corner.y;
+    drifted = mat2(cos(toSun.w), sin(toSun.w), -sin(toSun.w), cos(toSun.w)) * toward.xz;
+}
+)",
+    R"(
+in vec3 toward;
+in vec2 drifted;
+uniform sampler2D noiseTexture;
+out vec4 pixel;
+
+void main() {
+    float scale = inversesqrt(dot(toward, toward));
+    vec3 ray = toward * scale;
+    float aloft = smoothstep(0.02, 0.22, ray.y);
+    float sunward = max(dot(ray, toSun.xyz), 0.0);
+    vec3 color = SkyColor(ray) + sunLight.rgb * (aloft * 0.45 * sunward / (24.0 - 23.0 * sunward));
+    color = mix(color, vec3(1.0, 0.99, 0.92), smoothstep(0.9990, 0.9994, sunward));
+
+    // x is the cloud's thickness, y how much of the light reaches it.
+    vec2 cloud = textureLod(noiseTexture, drifted * scale / (max(ray.y, 0.0) + 0.28) * 0.2, 0.0).xy;
+    float thickness = cloud.x - (0.75 - 0.5 * sunLight.w);
+    vec3 cloudColor = mix(mix(horizonColor.rgb, zenithColor.rgb, 0.18), vec3(1.0, 0.985, 0.95), cloud.y);
+    pixel = vec4(mix(color, cloudColor, smoothstep(0.0, 0.07, thickness) * aloft * 0.95), 1.0);
+}
+)"};
+
+const ShaderSource kOverlayShader{
+    R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in float shineCoordinate;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+uniform vec4 uvTransform;  // xy: 2 / the screen's size
+out vec4 surfaceColor;
+out vec2 surfaceUv;
+out float across;
+
+void main() {
+    gl_Position = vec4(position * uvTransform.xy - 1.0, 0.0, 1.0);
+    surfaceColor = color;
+    surfaceUv = uv;
+    across = shineCoordinate;
+}
+)",
+    R"(
+in vec4 surfaceColor;
+in vec2 surfaceUv;
+in float across;
+uniform sampler2D surfaceTexture;
+uniform vec4 surface;  // shine location, width and gain; grey mix
+out vec4 pixel;
+
+void main() {
+    pixel = surfaceColor;
+#ifdef TEXTURED
+    pixel *= texture(surfaceTexture, surfaceUv);
+#endif
+#ifdef IMAGE_EFFECTS
+    pixel.rgb = mix(pixel.rgb, vec3(dot(pixel.rgb, vec3(0.3, 0.59, 0.11))), surface.w);
+    pixel.rgb += surface.z * max(1.0 - abs(across - surface.x) / max(surface.y, 1e-5), 0.0);
+#endif
+}
+)"};
+
+}  // namespace Engine::Gl

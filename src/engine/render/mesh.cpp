@@ -1,0 +1,135 @@
+#include "engine/render/mesh.h"
+
+#include <cmath>
+
+namespace Engine {
+
+void Mesh::MarkChanged() {
+    ++revision;
+    boundsKnown = false;
+}
+
+const Bounds& Mesh::LocalBounds() const {
+    if (boundsKnown) return bounds;
+    bounds = vertices.empty() ? Bounds{} : Bounds::Empty();
+    for (const Vertex& vertex : vertices) bounds.Include(vertex.position);
+    boundsKnown = true;
+    return bounds;
+}
+
+MeshPart Mesh::Part(int index) const {
+    return parts.empty() ? MeshPart{0, static_cast<std::uint32_t>(indices.size())} : parts.at(index);
+}
+
+void Mesh::AddQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Rgba8 color) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    const Vec3 normal = Cross((c - a).Normalized(), (d - b).Normalized()).Normalized();
+    vertices.insert(vertices.end(), {{a, normal, {0, 0}, color},
+                                     {b, normal, {0, 1}, color},
+                                     {c, normal, {1, 1}, color},
+                                     {d, normal, {1, 0}, color}});
+    for (const std::uint32_t corner : kQuadCorners) indices.push_back(first + corner);
+    if (!parts.empty()) parts.back().indexCount += kQuadCorners.size();
+    MarkChanged();
+}
+
+void Mesh::Append(const Mesh& other, const Mat4& transform) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    const Mat4 normalTransform = transform.Inverse().Transposed();
+    for (Vertex vertex : other.vertices) {
+        vertex.position = transform.Point(vertex.position);
+        vertex.normal = normalTransform.Vector(vertex.normal).Normalized();
+        vertices.push_back(vertex);
+    }
+    const bool mirrored = Mirrors(transform);
+    for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+        const std::uint32_t* corners = &other.indices[i];
+        indices.insert(indices.end(),
+                       {first + corners[0], first + corners[mirrored ? 2 : 1], first + corners[mirrored ? 1 : 2]});
+    }
+    if (!skin.empty()) skin.resize(vertices.size());
+    if (!parts.empty()) parts.back().indexCount += other.indices.size();
+    MarkChanged();
+}
+
+void Mesh::ComputeNormals() {
+    for (Vertex& vertex : vertices) vertex.normal = {};
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Vertex &a = vertices.at(indices[i]), &b = vertices.at(indices[i + 1]), &c = vertices.at(indices[i + 2]);
+        const Vec3 areaNormal = Cross(b.position - a.position, c.position - a.position);
+        for (Vertex* corner : {&a, &b, &c}) corner->normal += areaNormal;
+    }
+    for (Vertex& vertex : vertices) {
+        // Not Normalized(): the triangles of a fingertip have less area than it takes for a length.
+        const float length = vertex.normal.Length();
+        vertex.normal = length > 0 ? vertex.normal / length : kUp;
+    }
+    MarkChanged();
+}
+
+bool Mirrors(const Mat4& transform) {
+    return Dot(Cross(transform.columns[0].XYZ(), transform.columns[1].XYZ()), transform.columns[2].XYZ()) < 0;
+}
+
+namespace {
+
+/// Measured here, so that threads may share it.
+MeshPtr Share(Mesh mesh) {
+    mesh.LocalBounds();
+    return std::make_shared<Mesh>(std::move(mesh));
+}
+
+Mesh Face(Vec3 center, Vec3 right, Vec3 up) {
+    Mesh mesh;
+    mesh.AddQuad(center - right - up, center - right + up, center + right + up, center + right - up);
+    return mesh;
+}
+
+Mesh BuildCube() {
+    Mesh mesh;
+    for (const Vec3 normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
+        const Vec3 up = normal.y == 0 ? kUp : kForward;
+        mesh.Append(Face(normal / 2, Cross(normal, up) / 2, up / 2), {});
+    }
+    return mesh;
+}
+
+Mesh BuildSphere() {
+    constexpr std::uint32_t kRings = 12, kSegments = 20;
+    Mesh mesh;
+    for (std::uint32_t ring = 0; ring <= kRings; ++ring) {
+        for (std::uint32_t segment = 0; segment <= kSegments; ++segment) {
+            const Vec2 uv{static_cast<float>(segment) / kSegments, static_cast<float>(ring) / kRings};
+            const Vec3 normal = Quat::FromAngles(90 - 180 * uv.y, -360 * uv.x, 0) * kForward;
+            mesh.vertices.push_back({normal / 2, normal, uv});
+            if (ring == kRings || segment == kSegments) continue;
+            const std::uint32_t here = ring * (kSegments + 1) + segment, above = here + kSegments + 1;
+            mesh.indices.insert(mesh.indices.end(), {here, above, above + 1, here, above + 1, here + 1});
+        }
+    }
+    return mesh;
+}
+
+}  // namespace
+
+const MeshPtr& Primitives::Cube() {
+    static const MeshPtr mesh = Share(BuildCube());
+    return mesh;
+}
+
+const MeshPtr& Primitives::Sphere() {
+    static const MeshPtr mesh = Share(BuildSphere());
+    return mesh;
+}
+
+const MeshPtr& Primitives::Quad() {
+    static const MeshPtr mesh = Share(Face({}, kRight / 2, kUp / 2));
+    return mesh;
+}
+
+const MeshPtr& Primitives::Plane() {
+    static const MeshPtr mesh = Share(Face({}, kRight * -5, kForward * -5));
+    return mesh;
+}
+
+}  // namespace Engine

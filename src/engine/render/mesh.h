@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/geometry.h"
+#include "engine/math/matrix.h"
+#include "engine/render/fwd.h"
+#include "engine/render/rgba8.h"
+
+namespace Engine {
+
+/// How a surface answers light, 0..255 each. Kept per vertex, so that a car's paint, glass and lamps are one draw.
+struct Finish {
+    std::uint8_t gloss = 0;  ///< Mirrors the sky and glints in the sun: about 90 for car paint, 220 for glass.
+    std::uint8_t glow = 0;   ///< Shows its own colour whatever the light: lamps, signs, visors.
+    std::uint8_t paint = 0;  ///< How far the colour is multiplied by the view's `kPaintProperty`.
+    std::uint8_t sway = 0;   ///< Stirs in the wind, 255 by about 15 cm: foliage and flags.
+};
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;  ///< (0, 0) is the texture's bottom-left corner.
+    Rgba8 color;
+    Finish finish;
+};
+
+/// The bones that move one vertex: indices into `Mesh::inverseBindPoses`, and weights that add up to 1.
+struct SkinWeights {
+    std::array<std::uint8_t, 4> bones{};
+    std::array<float, 4> weights{1, 0, 0, 0};
+};
+
+/// A run of indices.
+struct MeshPart {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+/// The two triangles of a quad, by its corners.
+inline constexpr std::array<std::uint32_t, 6> kQuadCorners{0, 1, 2, 0, 2, 3};
+
+/// Indexed triangles. The front of triangle (a, b, c) faces `Cross(b - a, c - a)`: clockwise as the camera sees it.
+class Mesh {
+public:
+    static constexpr int kMaxBones = 64;
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    /// Part i is drawn with the view's material i. Empty means one part of everything.
+    std::vector<MeshPart> parts;
+
+    std::vector<SkinWeights> skin;       ///< Empty, or one for each vertex.
+    std::vector<Mat4> inverseBindPoses;  ///< Mesh space to the space of each bone at rest; at most `kMaxBones`.
+
+    /// Call after editing a mesh that has already been drawn or measured.
+    void MarkChanged();
+    std::uint32_t Revision() const { return revision; }
+
+    /// The box around the vertices. Computed at the first call after a change.
+    const Bounds& LocalBounds() const;
+
+    int PartCount() const { return parts.empty() ? 1 : static_cast<int>(parts.size()); }
+    MeshPart Part(int index) const;
+
+    /// Adds the quad a-b-c-d, given clockwise from its front, with uv (0, 0) at a, (0, 1) at b and (1, 1) at c.
+    void AddQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Rgba8 color = {});
+
+    /// Adds all of `other`, moved by `transform` (which may mirror), as unskinned triangles of the last part.
+    void Append(const Mesh& other, const Mat4& transform);
+
+    /// Gives each vertex the area-weighted mean normal of the triangles that use it.
+    void ComputeNormals();
+
+private:
+    std::uint32_t revision = 0;
+    mutable Bounds bounds;
+    mutable bool boundsKnown = false;
+};
+
+/// Whether the transform turns triangles inside out, as a negative scale does.
+bool Mirrors(const Mat4& transform);
+
+/// Shared white shapes centred on the origin. Copy one before changing it.
+namespace Primitives {
+const MeshPtr& Cube();    ///< Sides of 1.
+const MeshPtr& Sphere();  ///< Diameter 1.
+const MeshPtr& Quad();    ///< 1 x 1 in x and y, facing -z: read by a camera that looks along +z.
+/// 10 x 10 in x and z, facing up. u grows toward -x and v toward -z, so a picture on it has its top toward +z once the
+/// plane is turned 180 degrees about the vertical.
+const MeshPtr& Plane();
+}  // namespace Primitives
+
+}  // namespace Engine

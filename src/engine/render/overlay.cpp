@@ -1,0 +1,57 @@
+#include "engine/render/overlay.h"
+
+#include <map>
+
+#include "engine/base/run_static.h"
+#include "engine/render/mesh.h"
+
+namespace Engine {
+namespace {
+
+RunStatic<std::multimap<int, std::function<void(Overlay&)>>> painters;
+
+}  // namespace
+
+void Overlay::AddTriangles(const OverlayStyle& style, std::span<const OverlayVertex> newVertices,
+                           std::span<const std::uint32_t> newIndices) {
+    if (newIndices.empty()) return;
+    if (batches.empty() || batches.back().model || batches.back().style != style) {
+        batches.push_back({.style = style, .firstIndex = static_cast<std::uint32_t>(indices.size())});
+    }
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), newVertices.begin(), newVertices.end());
+    for (const std::uint32_t index : newIndices) indices.push_back(first + index);
+    batches.back().indexCount += newIndices.size();
+}
+
+void Overlay::AddQuad(const OverlayStyle& style, std::span<const OverlayVertex, 4> corners) {
+    AddTriangles(style, corners, kQuadCorners);
+}
+
+void Overlay::AddRect(const OverlayStyle& style, const Rect& area, const Rect& uv, Rgba8 color) {
+    const auto corner = [&](Vec2 at) {
+        return OverlayVertex{area.Min() + area.Size() * at, uv.Min() + uv.Size() * at, color, at.x};
+    };
+    AddQuad(style, std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+}
+
+void Overlay::AddModel(const SceneObject& root, float alpha, std::optional<Rect> clip) {
+    batches.push_back({.style = {.clip = clip}, .model = &root, .modelAlpha = alpha});
+}
+
+void Overlay::Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+}
+
+void Overlay::AddPainter(int order, std::function<void(Overlay&)> painter) {
+    painters->emplace(order, std::move(painter));
+}
+
+void Overlay::Paint() {
+    Clear();
+    for (const auto& [order, painter] : *painters) painter(*this);
+}
+
+}  // namespace Engine

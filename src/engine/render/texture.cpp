@@ -1,0 +1,113 @@
+#include "engine/render/texture.h"
+
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/base/log.h"
+#include "engine/render/sprite.h"
+
+namespace Engine {
+namespace {
+
+std::size_t Area(int width, int height) {
+    if (width <= 0 || height <= 0) Fail(Format("A texture cannot be {} x {} pixels", width, height));
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Rgba8 fill) : width(width), height(height), pixels(Area(width, height), fill) {}
+
+Texture::Texture(int width, int height, std::vector<Rgba8> pixels)
+    : width(width), height(height), pixels(std::move(pixels)) {
+    if (this->pixels.size() != Area(width, height)) Fail("A texture's pixels do not match its size");
+}
+
+TexturePtr Texture::RenderTarget(int width, int height) {
+    Area(width, height);
+    Texture target;
+    target.width = width;
+    target.height = height;
+    return std::make_shared<Texture>(std::move(target));
+}
+
+const TexturePtr& Texture::White() {
+    static const TexturePtr white = std::make_shared<Texture>(1, 1, Rgba8{});
+    return white;
+}
+
+std::span<Rgba8> Texture::EditPixels() {
+    ++revision;
+    return pixels;
+}
+
+std::size_t Texture::BlockStart(int x, int y, int blockWidth, int blockHeight) const {
+    if (IsRenderTarget()) Fail("A render target holds no pixels");
+    if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || blockWidth > width - x || blockHeight > height - y) {
+        Fail(Format("{} x {} pixels at ({}, {}) lie outside a texture of {} x {}", blockWidth, blockHeight, x, y, width,
+                    height));
+    }
+    return static_cast<std::size_t>(y) * width + x;
+}
+
+Rgba8 Texture::Pixel(int x, int y) const { return pixels[BlockStart(x, y, 1, 1)]; }
+
+void Texture::SetPixel(int x, int y, Rgba8 color) { EditPixels()[BlockStart(x, y, 1, 1)] = color; }
+
+std::vector<Rgba8> Texture::Block(int x, int y, int blockWidth, int blockHeight) const {
+    const Rgba8* start = pixels.data() + BlockStart(x, y, blockWidth, blockHeight);
+    std::vector<Rgba8> block;
+    for (std::ptrdiff_t row = 0; row < blockHeight; ++row) {
+        block.insert(block.end(), start + row * width, start + row * width + blockWidth);
+    }
+    return block;
+}
+
+void Texture::SetBlock(int x, int y, int blockWidth, int blockHeight, std::span<const Rgba8> block) {
+    Rgba8* start = EditPixels().data() + BlockStart(x, y, blockWidth, blockHeight);
+    if (block.size() != static_cast<std::size_t>(blockWidth) * blockHeight) Fail("A block does not match its size");
+    for (std::ptrdiff_t row = 0; row < blockHeight; ++row) {
+        std::copy_n(block.data() + row * blockWidth, blockWidth, start + row * width);
+    }
+}
+
+std::vector<std::uint8_t> Texture::EncodePng() const {
+    std::vector<std::uint8_t> file;
+    const auto append = [](void* context, void* data, int size) {
+        auto& bytes = *static_cast<std::vector<std::uint8_t>*>(context);
+        bytes.insert(bytes.end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+    };
+    // A PNG starts with its top row.
+    const Rgba8* topRow = &pixels[BlockStart(0, height - 1, width, 1)];
+    constexpr int kChannels = sizeof(Rgba8);
+    if (!stbi_write_png_to_func(append, &file, width, height, kChannels, topRow, -width * kChannels)) {
+        Fail("The picture could not be encoded");
+    }
+    return file;
+}
+
+bool Texture::SavePng(const std::filesystem::path& file) const {
+    const std::vector<std::uint8_t> bytes = EncodePng();
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) Log::Error("The picture {} could not be written", file.string());
+    return static_cast<bool>(out);
+}
+
+SpritePtr Sprite::Whole(TexturePtr texture, std::string name, SpriteBorder border) {
+    const Rect region{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    return std::make_shared<Sprite>(Sprite{std::move(name), std::move(texture), region, border});
+}
+
+Rect Sprite::Uv() const {
+    if (!texture) return {0, 0, 1, 1};
+    const Vec2 texel{1.f / static_cast<float>(texture->Width()), 1.f / static_cast<float>(texture->Height())};
+    return Rect::Between(region.Min() * texel, region.Max() * texel);
+}
+
+Vec2 Sprite::WorldSize() const { return region.Size() / pixelsPerUnit; }
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "engine/render/fwd.h"
+#include "engine/render/rgba8.h"
+
+namespace Engine {
+
+enum class TextureWrap { Clamp, Repeat };
+enum class TextureFilter {
+    Nearest,
+    Linear,
+    Mipmapped,  ///< For anything seen much smaller than it is: the world's surfaces, large icons.
+};
+
+/// An RGBA picture. Rows run from the bottom up, so pixel (0, 0) is the bottom-left one.
+class Texture {
+public:
+    TextureWrap wrap = TextureWrap::Clamp;
+    TextureFilter filter = TextureFilter::Linear;
+
+    Texture(int width, int height, Rgba8 fill = {0, 0, 0, 0});
+    /// Fails unless there are `width` x `height` pixels.
+    Texture(int width, int height, std::vector<Rgba8> pixels);
+
+    /// A texture for a camera to draw into (`Camera::target`). It holds no pixels in memory; `Capture::Read` gets them.
+    static TexturePtr RenderTarget(int width, int height);
+    /// One shared white pixel.
+    static const TexturePtr& White();
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    bool IsRenderTarget() const { return pixels.empty(); }
+    std::uint32_t Revision() const { return revision; }
+
+    std::span<const Rgba8> Pixels() const { return pixels; }
+    /// The pixels for writing. Ask again for each edit: asking is what marks the texture as changed.
+    std::span<Rgba8> EditPixels();
+
+    /// These fail for pixels outside the picture.
+    Rgba8 Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Rgba8 color);
+    std::vector<Rgba8> Block(int x, int y, int blockWidth, int blockHeight) const;
+    void SetBlock(int x, int y, int blockWidth, int blockHeight, std::span<const Rgba8> block);
+
+    /// The bytes of a PNG file of the picture.
+    std::vector<std::uint8_t> EncodePng() const;
+    /// Returns false, after logging why, when the file could not be written whole.
+    bool SavePng(const std::filesystem::path& file) const;
+
+private:
+    Texture() = default;
+    std::size_t BlockStart(int x, int y, int blockWidth, int blockHeight) const;
+
+    int width = 0, height = 0;
+    std::vector<Rgba8> pixels;
+    std::uint32_t revision = 0;
+};
+
+}  // namespace Engine
