@@ -15,6 +15,7 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 add_compile_options(
     -Wall -Wextra -Wno-missing-field-initializers -Werror
+    -Wno-deprecated-declarations  # libstdc++ 12 trips over its own in std::stable_sort.
     -ffp-contract=off  # The same seed replays the same game on every processor.
     "SHELL:-Xclang -fno-pch-timestamp")  # Lets ccache reuse precompiled headers.
 add_link_options(-fuse-ld=mold)

@@ -21,5 +21,4 @@
 #include <variant>
 #include <vector>
 
-#include "engine/base/log.h"
-#include "engine/math/math.h"
+#include "engine/kernel.h"

@@ -1,0 +1,59 @@
+#include "engine/scene/clock.h"
+
+#include <chrono>
+
+#include "engine/scene/world.h"
+
+namespace Engine {
+namespace {
+
+int64_t SteadyNanoseconds() {
+    return std::chrono::nanoseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+void Detail::TimeKeeper::BeginFrame(float realSeconds) {
+    constexpr float kLongestFrameSeconds = 0.1f;  // After a longer hitch the game slows down and does not catch up.
+    constexpr float kSmoothing = 0.2f;
+    ++frame;
+    real += realSeconds;
+    realDelta = std::min(realSeconds, kLongestFrameSeconds);
+    delta = Stopped() ? 0 : realDelta * scale;
+    smoothDelta = Mix(smoothDelta, delta, frame == 1 ? 1 : kSmoothing);
+    game += delta;
+}
+
+bool Detail::TimeKeeper::BeginStep() {
+    inStep = step + Clock::kStep <= game + kSlack;
+    if (inStep && Stopped()) {
+        inStep = false;
+        game = step;
+    }
+    if (inStep) step += Clock::kStep;
+    return inStep;
+}
+
+namespace Clock {
+
+using Detail::timeKeeper;
+
+float Delta() { return timeKeeper->inStep ? kStep : timeKeeper->delta; }
+float RealDelta() { return timeKeeper->realDelta; }
+float SmoothDelta() { return timeKeeper->smoothDelta; }
+float Now() { return static_cast<float>(timeKeeper->Now()); }
+float StepNow() { return static_cast<float>(timeKeeper->step); }
+float SceneNow() { return static_cast<float>(timeKeeper->Now() - timeKeeper->sceneStart); }
+float RealNow() { return static_cast<float>(timeKeeper->real); }
+int64_t FrameNumber() { return timeKeeper->frame; }
+bool InStep() { return timeKeeper->inStep; }
+float StepFraction() { return Saturate(static_cast<float>(timeKeeper->game - timeKeeper->step) / kStep); }
+float TimeScale() { return timeKeeper->scale; }
+void SetTimeScale(float scale) { timeKeeper->scale = std::max(scale, 0.f); }
+
+}  // namespace Clock
+
+void Stopwatch::Restart() { startNanoseconds = SteadyNanoseconds(); }
+double Stopwatch::Seconds() const { return static_cast<double>(SteadyNanoseconds() - startNanoseconds) * 1e-9; }
+
+}  // namespace Engine
