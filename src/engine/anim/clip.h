@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/math.h"
-#include "engine/scene/asset.h"
+#include "engine/scene/library.h"
 
 #include <memory>
 #include <string>
@@ -74,7 +74,18 @@ public:
     const BakedClip& Baked() const;
 
 private:
-    mutable std::shared_ptr<const BakedClip> baked;
+    /// A copy of a clip may still be edited, so it is resampled for itself.
+    struct Cache {
+        std::shared_ptr<const BakedClip> baked;
+
+        Cache() = default;
+        Cache(const Cache&) {}
+        Cache& operator=(const Cache&) {
+            baked = nullptr;
+            return *this;
+        }
+    };
+    mutable Cache cache;
 };
 
 }  // namespace Engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/anim/anim_key.h"
+#include "engine/base/ref.h"
+#include "engine/math/math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+class Clip;
+class SceneObject;
+
+/// The objects that a player's clips drive, and the pose being mixed for them. Bones are looked up when a clip first
+/// names them; the pose they have then is their rest pose.
+///
+/// A frame is `BeginPose`, then for each layer some `Mix` calls and `EndLayer`, then `Apply`.
+class Skeleton {
+public:
+    /// Looks for bones below `newRoot` from now on. Bones found before that are still there go back to rest.
+    void Bind(Ref<SceneObject> newRoot);
+    /// Leaves the bones as they are until the next `Bind`.
+    void Forget() { root = nullptr; }
+    bool IsBoundTo(const Ref<SceneObject>& object) const { return root == object; }
+
+    Ref<SceneObject> Find(AnimKey name);
+
+    /// Finds a bone that code is about to bend, and from now on resets it every frame so that bends do not add up.
+    Ref<SceneObject> Claim(AnimKey name);
+
+    void BeginPose();
+    /// Adds a clip's pose to the layer. Where a layer's weights sum to less than 1 the layers below show through.
+    void Mix(const Clip& clip, float seconds, float weight, AnimKey mask);
+    void EndLayer();
+    void Apply();
+
+private:
+    template <class T>
+    struct Channel {
+        T rest{}, pose{}, sum{};
+        float weight = 0;
+        bool driven = false;
+    };
+    struct Slot {
+        Ref<SceneObject> object;
+        Channel<Vec4> rotation;
+        Channel<Vec3> position, scale;
+        std::uint32_t masksKnown = 0, masksInside = 0;  ///< A bit for each of `masks`.
+    };
+    struct Value {
+        int slot = 0;
+        void (*apply)(SceneObject&, float) = nullptr;
+        float sum = 0, weight = 0;
+    };
+
+    int SlotOf(AnimKey name);
+    int AddSlot(AnimKey name);
+    bool Inside(Slot& slot, std::size_t mask);
+    void MixValues(const Clip& clip, float seconds, float weight);
+
+    Ref<SceneObject> root;
+    std::vector<Slot> slots;
+    std::vector<std::int16_t> slotByName;  ///< By AnimKey::Index.
+    std::vector<AnimKey> masks;
+    std::vector<Value> values;
+};
+
+}  // namespace Engine

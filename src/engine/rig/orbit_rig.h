@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+/// Where a rig wants the camera.
+struct Shot {
+    Pose pose;
+    float fieldOfView = 50;
+};
+
+/// A ring around the followed object on which the camera can sit.
+struct Orbit {
+    float height = 0;
+    float radius = 0;
+    float tilt = 0;  ///< Degrees by which the view is raised above its aim point.
+};
+
+/// Eases one axis of a rig back to its home while nobody steers it.
+struct Recentering {
+    bool enabled = false;
+    float waitSeconds = 1;
+    float seconds = 2;
+    float maxSpeed = kInfinity;  ///< Units of the axis a second.
+
+    /// Stops a move under way; the wait starts again.
+    void Cancel() { idleSeconds = velocity = 0; }
+    float Step(float value, float home, float deltaSeconds);
+
+    float idleSeconds = 0, velocity = 0;
+};
+
+/// Shifts the shot of the rig on its object, in the camera's own axes, without turning it.
+class RigOffset : public Component {
+public:
+    Vec3 offset;
+};
+
+/// A free-look camera: it circles an object on a surface through three orbits. It only proposes a shot; a RigBrain
+/// shows that of the rig enabled last.
+class OrbitRig : public Component {
+public:
+    Ref<SceneObject> follow;
+    Ref<SceneObject> lookAt;  ///< None means `follow`.
+    Vec3 aimOffset;           ///< World offset of the aim point from `lookAt`.
+    Orbit top{4.5f, 1.75f}, middle{2.5f, 3}, bottom{0.4f, 1.3f};
+    float fieldOfView = 50;
+    /// Seconds in which the camera makes up nearly all of its lag: sideways, upward and along the view.
+    Vec3 damping{0.3f, 0.3f, 0.3f};
+    float maxLag = kInfinity;  ///< Metres.
+
+    float heading = 0;       ///< World yaw of the view, degrees.
+    float elevation = 0.5f;  ///< 0 on the bottom orbit, 0.5 on the middle one, 1 on the top one.
+    /// Asked once a frame while the rig is live and time runs: the changes of heading and elevation.
+    Callback<Vec2()> steering;
+    /// Takes over the heading from the rig that was live before it.
+    bool inheritsView = false;
+
+    Recentering headingRecentering;    ///< To the way the followed object faces.
+    Recentering elevationRecentering;  ///< To the middle orbit.
+    float recenterWithin = 180;        ///< The heading is left alone while it is more degrees off than this.
+
+    uint32_t wallLayers = 0;  ///< Solid colliders of these layers never come between the camera and its aim point.
+    float wallClearance = 0.25f;
+
+    /// Starts again from this place, with no lag: the heading becomes that of `rotation`.
+    void ForcePose(Vec3 position, Quat rotation);
+
+    void Steer(Vec2 change);
+    /// Moves on by `seconds`. A rig whose target is gone holds its last shot.
+    const Shot& Advance(float seconds);
+
+    /// The rig enabled last, or none.
+    static Ref<OrbitRig> Live();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Orbit OrbitNow() const;
+    void Recenter(float seconds);
+    void FollowTarget(float seconds);
+    Vec3 AvoidWalls(Vec3 aim, Vec3 wanted, float seconds);
+
+    Shot shot;
+    Vec3 anchor;  ///< The followed position, lagging.
+    bool anchored = false;
+    float freeShare = 1;  ///< How much of the way out to the orbit the walls leave.
+};
+
+}  // namespace Engine

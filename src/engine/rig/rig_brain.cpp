@@ -1,0 +1,58 @@
+#include "engine/rig/rig_brain.h"
+
+#include "engine/kernel.h"
+#include "engine/render/camera.h"
+
+namespace Engine {
+namespace {
+
+Shot Between(const Shot& a, const Shot& b, float t) {
+    const Vec3 forward = Slerp(a.pose.rotation, b.pose.rotation, t) * kForward;
+    return {{Mix(a.pose.position, b.pose.position, t), Quat::Facing(forward)}, Mix(a.fieldOfView, b.fieldOfView, t)};
+}
+
+}  // namespace
+
+void RigBrain::OnPhysicsStep() {
+    if (timing != Timing::PhysicsStep || !rig || rig != OrbitRig::Live()) return;
+    earlier = std::exchange(latest, rig->Advance(Clock::kStep));
+}
+
+void RigBrain::OnLateFrame() {
+    if (const Ref<OrbitRig> live = OrbitRig::Live(); live != rig) TakeUp(live);
+    if (!rig) return;
+
+    const float seconds = realTime ? Clock::RealDelta() : Clock::Delta();
+    if (seconds > 0) rig->Steer(rig->steering());
+    if (timing == Timing::LateFrame) earlier = latest = rig->Advance(seconds);
+    Shot shot = timing == Timing::LateFrame ? latest : Between(earlier, latest, Clock::StepFraction());
+
+    blendLeft = std::max(0.f, blendLeft - seconds);
+    if (IsBlending()) {
+        // The old view travels with the new target, so that a fast one does not outrun the blend.
+        Shot start = blendStart;
+        if (rig->follow) start.pose.position += rig->follow->Position() - blendStartTarget;
+        shot = Between(start, shot, Smooth(1 - blendLeft / blendSeconds));
+    }
+    Show(shot);
+}
+
+void RigBrain::TakeUp(Ref<OrbitRig> next) {
+    const Ref<OrbitRig> last = std::exchange(rig, std::move(next));
+    if (!rig) return;
+    if (rig->inheritsView && last) rig->heading = last->heading;
+
+    const Ref<Camera> camera = Get<Camera>();
+    blendStart = {Object().WorldPose(), camera ? camera->fieldOfView : rig->fieldOfView};
+    if (rig->follow) blendStartTarget = rig->follow->Position();
+    earlier = latest = rig->Advance(0);
+    blendLeft = shownAny ? blendSeconds : 0;
+}
+
+void RigBrain::Show(const Shot& shot) {
+    shownAny = true;
+    Object().SetPose(shot.pose.position, shot.pose.rotation);
+    if (const Ref<Camera> camera = Get<Camera>()) camera->fieldOfView = shot.fieldOfView;
+}
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/rig/orbit_rig.h"
+
+namespace Engine {
+
+/// Puts the camera on its object where the live rig wants it, and blends when another rig takes over. While no rig is
+/// enabled it leaves the camera alone. It runs before the late-frame hooks of ordinary components, which may thus
+/// overrule it.
+class RigBrain : public Component {
+public:
+    static constexpr int kOrder = kEngineOrder;
+
+    enum class Timing {
+        LateFrame,
+        /// The rig moves on in whole physics steps, and is shown between its last two shots as bodies are.
+        PhysicsStep,
+    };
+
+    Timing timing = Timing::LateFrame;
+    bool realTime = false;  ///< Keeps moving and blending while the game is paused.
+    float blendSeconds = 0.7f;
+
+    bool IsBlending() const { return blendLeft > 0; }
+
+private:
+    void OnPhysicsStep() override;
+    void OnLateFrame() override;
+
+    void TakeUp(Ref<OrbitRig> next);
+    void Show(const Shot& shot);
+
+    Ref<OrbitRig> rig;
+    bool shownAny = false;
+    Shot blendStart, earlier, latest;
+    Vec3 blendStartTarget;
+    float blendLeft = 0;
+};
+
+}  // namespace Engine
