@@ -1,0 +1,103 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/geometry.h"
+
+namespace Engine::Dynamics {
+
+struct Fixture;
+
+/// The stretch of a ray that lies inside a box; empty when `enter` is beyond `leave`.
+struct RaySpan {
+    float enter, leave;
+};
+
+/// A ray prepared for many box tests.
+class RaySlabs {
+public:
+    explicit RaySlabs(const Ray& ray) : origin(ray.origin) {
+        constexpr float kParallel = 1e-20f;
+        for (int axis = 0; axis < 3; ++axis)
+            inverse[axis] = 1 / (std::abs(ray.direction[axis]) < kParallel ? kParallel : ray.direction[axis]);
+    }
+
+    RaySpan Through(const Bounds& box) const {
+        const Vec3 a = (box.min - origin) * inverse, b = (box.max - origin) * inverse;
+        const Vec3 low = Min(a, b), high = Max(a, b);
+        return {std::max({low.x, low.y, low.z}), std::min({high.x, high.y, high.z})};
+    }
+
+private:
+    Vec3 origin, inverse;
+};
+
+/// A balanced tree of boxes. Every leaf has group bits, and a search enters only branches that hold a wanted group.
+/// Visitors must not change the tree.
+class BoundsTree {
+public:
+    static constexpr int kNone = -1;
+
+    int Insert(const Bounds& bounds, uint64_t groups, Fixture* fixture);
+    void Remove(int leaf);
+    const Bounds& BoundsOf(int leaf) const { return nodes[leaf].bounds; }
+
+    template <class Visit>
+    void Search(const Bounds& region, uint64_t groups, Visit&& visit) const {
+        Walk(groups, [&](const Bounds& bounds) { return bounds.Overlaps(region); }, visit);
+    }
+
+    /// Visits what a box of `halfSize` meets along the ray. The visitor may shorten `reach` as it goes.
+    template <class Visit>
+    void SearchAlong(const Ray& ray, Vec3 halfSize, const float& reach, uint64_t groups, Visit&& visit) const {
+        const RaySlabs slabs(ray);
+        const auto crosses = [&](const Bounds& bounds) {
+            const RaySpan span = slabs.Through({bounds.min - halfSize, bounds.max + halfSize});
+            return std::max(span.enter, 0.f) <= std::min(span.leave, reach);
+        };
+        Walk(groups, crosses, visit);
+    }
+
+private:
+    struct Node {
+        Bounds bounds;
+        uint64_t groups = 0;
+        Fixture* fixture = nullptr;  ///< Set on leaves only.
+        int parent = kNone;
+        int children[2] = {kNone, kNone};
+        int height = 0;
+    };
+
+    template <class Test, class Visit>
+    void Walk(uint64_t groups, Test&& test, Visit&& visit) const {
+        constexpr int kMaxHeight = 128;
+        int pending[kMaxHeight];
+        int count = 0;
+        if (root != kNone) pending[count++] = root;
+        while (count > 0) {
+            const Node& node = nodes[pending[--count]];
+            if (!(node.groups & groups) || !test(node.bounds)) continue;
+            if (node.fixture) {
+                visit(*node.fixture);
+                continue;
+            }
+            pending[count++] = node.children[0];
+            pending[count++] = node.children[1];
+        }
+    }
+
+    int Allocate();
+    int CheapestSibling(const Bounds& bounds) const;
+    void Replace(int child, int replacement);
+    void Refit(int index);
+    int Balance(int index);
+    void RepairUpwards(int index);
+
+    std::vector<Node> nodes;
+    std::vector<int> freeNodes;
+    int root = kNone;
+};
+
+}  // namespace Engine::Dynamics
