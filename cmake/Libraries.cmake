@@ -13,7 +13,7 @@ pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 
 add_library(Navigation INTERFACE)
-foreach(name Recast Detour DetourTileCache)
+foreach(name Recast Detour)
     find_library(${name}_LIBRARY ${name} REQUIRED)
     target_link_libraries(Navigation INTERFACE ${${name}_LIBRARY})
 endforeach()

@@ -55,7 +55,7 @@ TEST(Sounds, AllSongsAreAboutEquallyLoud) {
         const Levels levels = Measure(song->MakeSamples());
         EXPECT_GT(song->Length(), 20);
         EXPECT_LT(levels.peak, 0.7f);
-        EXPECT_NEAR(levels.rms, 0.14f, 0.06f);
+        EXPECT_NEAR(levels.rms, 0.13f, 0.03f);
     }
 }
 

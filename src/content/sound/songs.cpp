@@ -143,9 +143,10 @@ std::span<const Song> AllSongs() { return kSongs; }
 float SecondsOf(const Song& song) { return FormOf(song).size() * kBarsPerSection * BarSeconds(song); }
 
 Wave Render(const Song& song) {
-    constexpr float kPeak = 0.6f, kFadeSeconds = 3, kSeamSeconds = 0.005f;
+    constexpr float kPeak = 0.6f, kLoudness = 0.14f, kFadeSeconds = 3, kSeamSeconds = 0.005f;
     Wave wave = Performance(song).Play();
     Normalize(wave, kPeak);
+    LimitLoudness(wave, kLoudness);
     FadeOut(wave, Loops(song) ? kSeamSeconds : kFadeSeconds);
     return wave;
 }

@@ -203,6 +203,12 @@ void Normalize(Wave& wave, float peak) {
     for (float& sample : wave) sample = (sample - offset) * peak / largest;
 }
 
+void LimitLoudness(Wave& wave, float loudness) {
+    const double actual = std::sqrt(std::inner_product(wave.begin(), wave.end(), wave.begin(), 0.0) / wave.size());
+    if (actual <= loudness) return;
+    for (float& sample : wave) sample *= static_cast<float>(loudness / actual);
+}
+
 std::vector<int16_t> ToPcm(std::span<const float> wave) {
     std::vector<int16_t> pcm(wave.size());
     std::ranges::transform(wave, pcm.begin(),

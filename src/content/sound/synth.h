@@ -73,6 +73,9 @@ void FadeOut(Wave& wave, float seconds);
 /// Removes any constant offset and scales the wave so that its largest sample is `peak`.
 void Normalize(Wave& wave, float peak);
 
+/// Turns the wave down, if need be, to that root mean square.
+void LimitLoudness(Wave& wave, float loudness);
+
 std::vector<int16_t> ToPcm(std::span<const float> wave);
 
 }  // namespace Content::Synth

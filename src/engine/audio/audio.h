@@ -5,7 +5,8 @@
 #include "engine/audio/sound.h"
 #include "engine/math/vector.h"
 
-/// The mixer behind all speakers. Each run starts silent; playback keeps time all the same.
+/// The mixer behind all speakers. Each run starts silent; playback keeps time all the same. Nothing is heard while the
+/// loop is suspended.
 namespace Engine::Audio {
 
 /// Makes this run audible. False, with one log line, when there is no sound device.
@@ -20,11 +21,5 @@ double Now();
 
 /// Fire and forget.
 void PlayAtPoint(SoundPtr sound, Vec3 position, float volume = 1);
-
-/// Scales everything that is heard, as when a full-screen ad covers the game.
-void SetMasterVolume(float volume);
-
-/// The loop calls this once a frame, after everything has moved.
-void Update(float realSeconds);
 
 }  // namespace Engine::Audio

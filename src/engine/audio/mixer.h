@@ -9,7 +9,7 @@
 namespace Engine {
 
 /// Everything that is playing in this run, heard or not. It keeps the time; the output only follows.
-class Mixer {
+class Mixer : public Entity {
 public:
     struct Playback {
         SoundPtr sound;
@@ -22,20 +22,20 @@ public:
         uint64_t id = 0;
     };
 
+    Mixer();
     static Mixer& Get();
 
     void Start(Playback playback);
     /// Null unless the speaker is still playing the clip that is now its `sound`.
     Playback* MainOf(const Speaker& speaker);
     void Stop(const Speaker& speaker, bool mainOnly);
-    void Update(float realSeconds);
 
     double now = 0;
-    float masterVolume = 1;
     std::vector<Ref<AudioListener>> listeners;
     std::unique_ptr<AudioOutput> output;
 
 private:
+    void Update();
     /// False once it is over.
     bool Advance(Playback& playback, float seconds) const;
     AudioOutput::Wanted AsHeard(const Playback& playback) const;

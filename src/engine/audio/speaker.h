@@ -9,6 +9,8 @@ namespace Engine {
 /// whether or not a device or a free voice makes it heard. Disabling it stops everything that it plays.
 class Speaker : public Component {
 public:
+    static constexpr int kOrder = kEngineOrder;
+
     /// The clip that `Play` starts. Changing it during playback stops the old clip and does not start the new one.
     SoundPtr sound;
     bool loop = false;
@@ -35,17 +37,19 @@ public:
     float Time() const;
     void SetTime(float seconds);
 
-protected:
+private:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
     float startTime = 0;
 };
 
 /// The ears: the one enabled last is used. With none active, sounds are heard from where the last one was.
 class AudioListener : public Component {
-protected:
+public:
+    static constexpr int kOrder = kEngineOrder;
+
+private:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -9,6 +9,8 @@ namespace Engine {
 /// obstacles change and when a mesh arrives later. Disabled or off the mesh, it has no path and raises no error.
 class NavAgent : public Component {
 public:
+    static constexpr int kOrder = kEngineOrder;
+
     float speed = 3.5f;
     float stoppingDistance = 0;
     bool stopped = false;  ///< Zeroes the desired velocity; the path is kept and planning goes on.
@@ -41,11 +43,10 @@ public:
     /// agent; nothing off the mesh.
     std::optional<NavPoint> SampleAhead(float distance);
 
-protected:
+private:
     void OnFrame() override;
     void OnDisable() override;
 
-private:
     void Refresh();
     void Replan();
     void SkipReachedCorners();

@@ -38,7 +38,8 @@ public:
     std::vector<Box> boxes;
     std::vector<Triangle> triangles;
 
-    float cellSize = 1 / 3.f;  ///< Metres. Paths keep one cell away from walls; the cost grows with its inverse square.
+    float cellSize =
+        1 / 3.f;  ///< Metres. Paths keep two cells away from walls; the cost grows with its inverse square.
     float agentHeight = 1.8f;
     float stepHeight = 0.5f;
     float maxSlopeDegrees = 45;

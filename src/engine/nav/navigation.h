@@ -30,27 +30,30 @@ struct NavPath {
 /// another. The mesh lies where its geometry says, wherever the object is.
 class NavSurface : public Component {
 public:
+    static constexpr int kOrder = kEngineOrder;
+
     /// Returns at once. A background thread bakes the tiles, and a query that is ahead of it bakes those it needs, so
     /// answers never depend on timing.
     void Bake(NavGeometry geometry);
 
     NavMesh* Baked() const { return mesh.get(); }
 
-protected:
+private:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
     std::shared_ptr<NavMesh> mesh;
 };
 
 /// While active, cuts an upright box out of the mesh for the paths planned near it. It follows its object.
 class NavObstacle : public Component {
 public:
+    static constexpr int kOrder = kEngineOrder;
+
     Vec3 center;  ///< In the object's own axes, like `size`.
     Vec3 size = kOne;
 
-protected:
+private:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 
 constexpr float kCellHeight = 0.1f;
-constexpr int kClearanceCells = 1, kBorderCells = kClearanceCells + 3;
+constexpr int kClearanceCells = 2, kBorderCells = kClearanceCells + 3;
 constexpr int kSmallestIslandCells = 36, kMergedRegionCells = 400;
 constexpr float kOutlineErrorCells = 1.1f;
 constexpr int kCornersPerPolygon = 6;
@@ -131,6 +131,10 @@ private:
 
     std::vector<unsigned char> Pack() {
         std::fill_n(polygons->flags, polygons->npolys, 1);
+        // Voxels round every floor up by as much as a cell.
+        polygons->bmin[1] -= kCellHeight;
+        for (int i = 0; i < heights->nverts; ++i) heights->verts[3 * i + 1] -= kCellHeight;
+
         dtNavMeshCreateParams params{};
         params.verts = polygons->verts;
         params.vertCount = polygons->nverts;

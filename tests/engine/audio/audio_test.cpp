@@ -1,0 +1,104 @@
+#include "engine/audio/audio.h"
+
+#include "engine/audio/speaker.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+SoundPtr Tone(float seconds, int* timesMade = nullptr) {
+    constexpr int kRate = 8000;
+    return std::make_shared<Sound>("Tone", seconds, kRate, [=] {
+        if (timesMade) ++*timesMade;
+        std::vector<int16_t> samples(RoundInt(seconds * kRate));
+        for (int i = 0; i < Count(samples); ++i) samples[i] = static_cast<int16_t>(16000 * std::sin(i * 0.3f));
+        return samples;
+    });
+}
+
+class AudioTest : public EngineTest {
+protected:
+    /// The loudest left and right sample once the voices have settled.
+    static Vec2 Listen() {
+        RunFrames();
+        Audio::Record(0.1f);
+        const std::vector<float> samples = Audio::Record(0.05f);
+        Vec2 peak;
+        for (size_t i = 0; i < samples.size(); i += 2)
+            peak = {std::max(peak.x, std::abs(samples[i])), std::max(peak.y, std::abs(samples[i + 1]))};
+        return peak;
+    }
+
+    Speaker& speaker = Spawn<Speaker>();
+};
+
+TEST_F(AudioTest, WithoutADevicePlaybackFollowsTheRealClockAndMakesNoSamples) {
+    int timesMade = 0;
+    speaker.sound = Tone(2, &timesMade);
+    Clock::SetTimeScale(0);
+    speaker.SetTime(0.5f);
+    speaker.Play();
+    RunSeconds(1);
+    EXPECT_NEAR(speaker.Time(), 1.5f, 0.02f);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(speaker.IsPlaying());
+
+    speaker.loop = true;
+    speaker.pitch = 2;
+    speaker.PlayAt(Audio::Now() + 1);
+    RunSeconds(2.25f);
+    EXPECT_NEAR(speaker.Time(), 0.5f, 0.04f);
+    EXPECT_EQ(timesMade, 0);
+}
+
+TEST_F(AudioTest, SwappingTheClipOrDeactivatingStopsPlayback) {
+    speaker.sound = Tone(2);
+    speaker.Play();
+    speaker.sound = Tone(2);
+    EXPECT_FALSE(speaker.IsPlaying());
+    speaker.Play();
+    EXPECT_TRUE(speaker.IsPlaying());
+    speaker.Object().SetActive(false);
+    speaker.Play();
+    EXPECT_FALSE(speaker.IsPlaying());
+}
+
+TEST_F(AudioTest, SoundComesFromItsSideAndFadesWithDistanceAndVolume) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    Spawn<AudioListener>().Object().SetRotation(Quat::FromYaw(180));
+    speaker.sound = Tone(1);
+    speaker.loop = true;
+    speaker.Object().SetPosition({-4, 0, 0});
+    speaker.Play();
+    const Vec2 near = Listen();
+    EXPECT_GT(near.y, 0.2f);
+    EXPECT_LT(near.x, near.y / 2);
+
+    speaker.Object().SetPosition({-8, 0, 0});
+    speaker.volume = 0.5f;
+    EXPECT_NEAR(Listen().y, near.y / 4, 0.02f);
+    speaker.Object().SetPosition({-100, 0, 0});
+    EXPECT_LT(Listen().y, 1e-3f);
+    speaker.positional = false;
+    const Vec2 centred = Listen();
+    EXPECT_GT(centred.x, 0.05f);
+    EXPECT_NEAR(centred.x, centred.y, 0.01f);
+}
+
+TEST_F(AudioTest, MoreSoundsThanVoicesNeitherClipNorLoseTime) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    speaker.sound = Tone(2);
+    speaker.volume = 0.1f;
+    speaker.Play();
+    const SoundPtr loud = Tone(1);
+    for (int i = 0; i < 100; ++i) Audio::PlayAtPoint(loud, {});
+    const Vec2 peak = Listen();
+    EXPECT_GT(peak.x, 0.5f);
+    EXPECT_LE(peak.x, 1.01f);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(speaker.IsPlaying());
+    EXPECT_NEAR(Listen().x, 0.03f, 0.02f);
+}
+
+}  // namespace
+}  // namespace Engine
