@@ -1,0 +1,34 @@
+#include "content/scenes/game_scene.h"
+
+#include "game/core/keys.h"
+
+namespace Content {
+namespace {
+
+/// Nothing wakes until all of this has been built, so a later step can find and wire what an earlier one made
+/// (`Scenes::At`, `Scenes::FindFirst<T>(Search::All)`), and creation hooks then run by `kOrder`.
+void BuildGameScene() {
+    // The city.
+
+    // The hero, his cameras and his controls.
+
+    // Combat.
+
+    // Vehicles and traffic.
+
+    // The HUD and the map.
+
+    // Quests.
+
+    // The store.
+
+    // Offers and rewards.
+
+    // The camera kit and the developer's tools.
+}
+
+}  // namespace
+
+void DefineGameScene() { Scenes::Define(SceneKeys::GameMode, {.build = BuildGameScene, .prepare = {}}); }
+
+}  // namespace Content

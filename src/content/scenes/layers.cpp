@@ -1,0 +1,23 @@
+#include "content/scenes/layers.h"
+
+#include "engine/physics/physics.h"
+#include "game/core/keys.h"
+
+namespace Content {
+
+void DefineLayers() {
+    using namespace GameLayers;
+    DefineNames();
+
+    // Whatever is not listed meets everything. Where two lines disagree about a pair, the later holds.
+    constexpr LayerMask kScenery = LayerBit(kTerrain) | LayerBit(kBuilding) | LayerBit(kSimpleStaticObject);
+    constexpr LayerMask kMovers = LayerBit(kCharacter) | LayerBit(kBigDynamic) | LayerBit(kSmallDynamic);
+    Physics::SetLayerMeetsOnly(kCollisionSensor, kAllLayers & ~kScenery);
+    Physics::SetLayerMeetsOnly(kTrafficSensor, kMovers);
+    Physics::SetLayerMeetsOnly(kTrafficPseudoObstacles, LayerBit(kTrafficSensor));
+    Physics::SetLayerMeetsOnly(kAmbiantSound, LayerBit(kHeroPresence));
+    Physics::SetLayerMeetsOnly(kHeroPresence, LayerBit(kAmbiantSound));
+    for (const int layer : {Layers::kUi, kMiniMap, kPreview}) Physics::SetLayerMeetsOnly(layer, 0);
+}
+
+}  // namespace Content

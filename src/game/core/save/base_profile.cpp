@@ -1,0 +1,61 @@
+#include "game/core/save/base_profile.h"
+
+#include "engine/storage/preferences.h"
+#include "game/core/save/serializer.h"
+
+namespace Veltrane::BaseProfile {
+namespace {
+
+/// Far beyond any array that the game stores: such a count is damage, and would take minutes to read.
+constexpr int kMaxArrayLength = 100'000;
+
+std::string EntryName(const std::string& key) { return SerializationPrefix + key; }
+
+}  // namespace
+
+void StoreValue(const AnyValue& value, const std::string& key) {
+    Preferences::SetString(EntryName(key), GameSorvaneSerializier::JSONSerialize(value));
+    Preferences::Flush();
+}
+
+AnyValue Detail::Read(const std::string& key) {
+    return GameSorvaneSerializier::JSONDeserialize(Preferences::GetString(EntryName(key)));
+}
+
+void Detail::LogUnreadable(const std::string& key) {
+    Log::Info("BaseProfile: Error loading value with key = {0}", EntryName(key));
+}
+
+int ArrayLength(const std::string& key) {
+    const int length = ResolveValue(key + ArrayLengthInteline, 0);
+    if (length >= 0 && length <= kMaxArrayLength) return length;
+    StoreValue(0, key + ArrayLengthInteline);
+    return 0;
+}
+
+void ClearArray(const std::string& key) {
+    const int length = ArrayLength(key);
+    if (length == 0) return;
+    for (int i = 0; i < length; ++i) ClearValue(key + std::to_string(i));
+    StoreValue(0, key + ArrayLengthInteline);
+}
+
+void ClearValue(const std::string& key) { Preferences::Delete(EntryName(key)); }
+
+bool HasKey(const std::string& key) { return Preferences::Has(EntryName(key)); }
+
+void ClearProfile() { Preferences::DeleteAll(); }
+
+float SoundVolume() { return static_cast<float>(ResolveValue(EnumName(GameSystemSetupList::SoundVolume), 1.0)); }
+void SetSoundVolume(float volume) { StoreValue(double{volume}, EnumName(GameSystemSetupList::SoundVolume)); }
+
+float MusicVolume() { return ResolveValue(EnumName(GameSystemSetupList::MusicVolume), 1.f); }
+void SetMusicVolume(float volume) { StoreValue(volume, EnumName(GameSystemSetupList::MusicVolume)); }
+
+bool SkipTraining() { return ResolveValue("SkipTraining", false); }
+void SetSkipTraining(bool skip) { StoreValue(skip, "SkipTraining"); }
+
+bool PerformanceDetected() { return ResolveValue(EnumName(GameSystemSetupList::PerformanceDetected), false); }
+void SetPerformanceDetected() { StoreValue(true, EnumName(GameSystemSetupList::PerformanceDetected)); }
+
+}  // namespace Veltrane::BaseProfile
