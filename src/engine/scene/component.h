@@ -136,6 +136,8 @@ public:
     virtual void OnMoved() {}
     virtual void OnHierarchyChanged() {}  ///< The object or one above it has a new parent.
     virtual void OnLayerChanged() {}
+    /// Its own object was given a parent, or cloned under one. This alone also reaches dormant components.
+    virtual void OnReparented(bool /*keptWorldPose*/) {}
 
     template <class T>
     static ComponentClass& ClassOf();

@@ -83,6 +83,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& newParent, Keep keep) {
             if (outer[axis] != 0) localScale[axis] = scale[axis] / outer[axis];
         SetPose(pose.position, pose.rotation);
     }
+    for (Component* component : components) component->OnReparented(keep == Keep::WorldPose);
 
     std::vector<Component*> wereLive;
     ForTree([&](SceneObject& object) {
@@ -206,6 +207,7 @@ SceneObject& SceneObject::CopyTree(SceneObject* newParent) const {
     copy.name += "(Clone)";
     copy.Unlink();
     copy.Link(newParent, &home);
+    for (Component* component : copy.components) component->OnReparented(false);
     return copy;
 }
 

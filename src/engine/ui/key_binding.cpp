@@ -1,0 +1,80 @@
+#include "engine/ui/key_binding.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/stage.h"
+
+namespace Engine {
+namespace {
+
+RunStatic<std::vector<Ref<UiDeviceFinger>>> liveBindings;
+
+bool Any(const std::vector<Key>& keys, bool (*test)(Key)) {
+    return std::ranges::any_of(
+        keys, [test](Key key) { return test(key) && (key < Key::MouseLeft || Input::Cursor() == CursorMode::Locked); });
+}
+
+float AxisOf(const std::vector<Key>& negative, const std::vector<Key>& positive) {
+    return static_cast<float>(Any(positive, Input::Held) - Any(negative, Input::Held));
+}
+
+}  // namespace
+
+// All hit tests come before any press, so that one key cannot work both a control and the one that it reveals.
+void UiDeviceFinger::WorkAll() {
+    struct Job {
+        Ref<UiDeviceFinger> binding;
+        std::optional<Vec2> wanted, reachableAt;
+    };
+    std::vector<Job> jobs;
+    for (const Ref<UiDeviceFinger>& binding : std::vector(*liveBindings)) {
+        if (binding->hint) binding->hint->SetActive(Input::KeyboardUsed());
+        const bool isDown = binding->finger->has_value();
+        const std::optional<Vec2> wanted = binding->Wanted(isDown);
+        if (wanted || isDown) jobs.push_back({binding, wanted, {}});
+    }
+    if (jobs.empty()) return;
+    const UiPicture picture;
+    for (Job& job : jobs) job.reachableAt = picture.PointHitting(job.binding->Object());
+    for (const Job& job : jobs)
+        if (job.binding && job.binding->IsLive()) job.binding->Work(job.wanted, job.reachableAt);
+}
+
+void UiDeviceFinger::Work(std::optional<Vec2> wanted, std::optional<Vec2> reachableAt) {
+    if (*finger && !reachableAt) return UiPointers::Cancel(*std::exchange(*finger, {}));
+    if (*finger && !wanted) return UiPointers::Release(*std::exchange(*finger, {}));
+    if (!wanted || !reachableAt) return;
+    const int id = *finger ? **finger : UiPointers::NewId();
+    if (!std::exchange(*finger, id)) UiPointers::Press(id, landing = *reachableAt);
+    UiPointers::Move(id, landing + *wanted);
+}
+
+void UiDeviceFinger::OnEnable() { liveBindings->emplace_back(this); }
+
+void UiDeviceFinger::OnDisable() {
+    std::erase(*liveBindings, this);
+    if (*finger) UiPointers::CancelSoon(*std::exchange(*finger, {}));
+}
+
+std::optional<Vec2> UiKeyBinding::Wanted(bool isDown) {
+    return Any(keys, isDown || resumes ? Input::Held : Input::Pressed) ? std::optional(Vec2{}) : std::nullopt;
+}
+
+std::optional<Vec2> UiKeyStick::Wanted(bool) {
+    const Vec2 direction{AxisOf(left, right), AxisOf(down, up)};
+    if (direction == Vec2{}) return std::nullopt;
+    return direction.Normalized() * reach * Object().WorldScale().x;
+}
+
+// A pad measures from where it saw the finger last, so the finger lands first and brings its motion a frame later.
+std::optional<Vec2> UiMouseDrag::Wanted(bool isDown) {
+    if (Input::Cursor() != CursorMode::Locked) return std::nullopt;
+    const Vec2 motion = Input::MouseMotion() * sensitivity;
+    if (motion != Vec2{}) lastMotionTime = Clock::RealNow();
+    if (Clock::RealNow() - lastMotionTime > restSeconds) return std::nullopt;
+    travelled = isDown ? travelled + firstMotion + motion : Vec2{};
+    firstMotion = isDown ? Vec2{} : motion;
+    return travelled;
+}
+
+}  // namespace Engine
