@@ -1,14 +1,13 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 #include "engine/math/color.h"
-#include "engine/math/geometry.h"
-#include "engine/math/matrix.h"
 #include "engine/render/fwd.h"
+#include "engine/render/viewpoint.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 
 namespace Engine {
 
@@ -28,6 +27,8 @@ enum class Lighting {
 /// 0..1, both from the bottom-left corner; their z is the distance ahead in metres, negative behind the camera.
 class Camera : public Component {
 public:
+    static constexpr int kOrder = kEngineOrder;
+
     bool isMain = false;
     float fieldOfView = 60;  ///< Vertical, degrees.
     float nearClip = 0.3f;
@@ -35,8 +36,8 @@ public:
     bool orthographic = false;
     float orthographicSize = 5;  ///< Half the picture's height, metres.
 
-    float order = 0;             ///< Cameras draw from the lowest order up; those with a target first.
-    std::uint32_t layers = ~0u;  ///< Bit n shows the objects of layer n.
+    float order = 0;  ///< Cameras draw from the lowest order up; those with a target first.
+    LayerMask layers = kAllLayers;
     Backdrop backdrop = Backdrop::Sky;
     Color background{0, 0, 0, 1};  ///< Alpha 0 gives a target a see-through background.
     Lighting lighting = Lighting::Daylight;
@@ -51,6 +52,9 @@ public:
     /// Of the target, else of the screen.
     Vec2 PixelSize() const;
     float Aspect() const;
+
+    /// Where it is and what it takes in, for a picture of the given width over height.
+    Viewpoint ViewpointFor(float aspect) const;
 
     Vec3 WorldToViewport(Vec3 world) const;
     Vec3 WorldToScreen(Vec3 world) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/math/color.h"
@@ -13,7 +14,7 @@ struct Segment {
     Vec3 from, to;
     Color color;
     float until = 0;
-    long long frame = 0;
+    std::int64_t frame = 0;
 };
 
 /// Off at the start of a run.

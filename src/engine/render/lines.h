@@ -15,7 +15,8 @@ public:
 
 protected:
     Bounds BoundsAround(std::span<const Vec3> worldPoints) const;
-    void SubmitRibbon(DrawList& list, std::span<const Vec3> worldPoints) const;
+    /// Adds to the list's current run of quads.
+    void AddRibbon(DrawList& list, std::span<const Vec3> worldPoints, float widthScale = 1, float alpha = 1) const;
 };
 
 /// A line through points: rope, laser, route.
@@ -49,8 +50,13 @@ public:
     void OnDisable() override;
 
 private:
-    std::vector<Vec3> points;  ///< Newest first.
-    std::vector<float> ages;
+    std::vector<Vec3> Path() const;
+
+    struct Point {
+        Vec3 position;
+        float time = 0;
+    };
+    std::vector<Point> points;  ///< Oldest first.
 };
 
 /// Forked, flickering lightning between two points. Without a material it glows additively.

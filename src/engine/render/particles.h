@@ -112,18 +112,21 @@ public:
     void OnLateFrame() override;
 
 private:
-    template <typename Action>
-    void ForFamily(Action action);
+    template <class Visit>
+    void ForFamily(Visit visit);
     void Begin();
+    void Seed();
     void Advance(float seconds);
     void MoveParticles(float seconds);
     void EmitOverTime(float seconds);
     void Spawn(Vec3 worldOffset);
+    Ray Outset();
     float Scale() const;
     Color ColorOf(const Particle& particle) const;
     float SizeOf(const Particle& particle) const;
 
     Dice dice;
+    bool seeded = false;
     bool emitting = false;
     bool burstOwed = false;
     bool placed = false;  ///< `lastPosition` is from this play.

@@ -1,20 +1,23 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <vector>
 
 #include "engine/math/geometry.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 
 namespace Engine {
 
 class DrawList;
+struct Viewpoint;
 
 /// A component that shows something, while it is enabled and its object active, to the cameras of its object's layer.
 class View : public Component {
 public:
+    static constexpr int kOrder = kEngineOrder;
+
     /// One for each part of a mesh; other views use the first. Shared with clones. A missing one is drawn with the
     /// view's plain default.
     std::vector<MaterialPtr> materials;
@@ -41,6 +44,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+protected:
+    const Material& MaterialOr(const Material& fallback) const;
 
 private:
     std::size_t activeIndex = 0;
@@ -97,10 +103,13 @@ public:
     float fieldOfView = 30;  ///< Degrees across the square picture.
     float nearClip = 0.1f;
     float farClip = 20;
-    std::uint32_t receiverLayers = ~0u;
+    LayerMask receiverLayers = kAllLayers;
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
+
+private:
+    Viewpoint Projection() const;
 };
 
 }  // namespace Engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/vector.h"
+#include "engine/render/fwd.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+/// Lets the mesh of the `MeshView` on its object hang and stream behind, for looks only. The mesh is a small sheet
+/// whose triangles share their vertices. Disabled, the sheet shows as it was modelled; enabled, it starts from there.
+class Cloth : public Component {
+public:
+    /// A ball that the sheet stays outside of.
+    struct Obstacle {
+        Ref<SceneObject> center;
+        float radius = 0.2f;
+    };
+
+    float pinnedAbove = -0.01f;  ///< Vertices at this local height or higher move rigidly with the object.
+    float airDrag = 3;           ///< How fast the air stills the sheet, per second.
+    float flutter = 0.25f;       ///< Gusts, as a share of the object's speed.
+    std::vector<Obstacle> obstacles;
+
+private:
+    struct Knot {
+        Vec3 position, previous;
+        bool pinned = false;
+    };
+    struct Thread {
+        std::uint32_t a = 0, b = 0;
+        float length = 0;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateFrame() override;
+
+    bool Weave();
+    void Fall(float seconds);
+    void Tighten();
+    void Show();
+
+    MeshPtr modelled;
+    NotCloned<MeshPtr> shown;
+    std::vector<Knot> knots;  ///< One for each vertex, in world space.
+    std::vector<Thread> threads;
+    Vec3 lastPosition;
+    float lastSeconds = 0;
+};
+
+}  // namespace Engine

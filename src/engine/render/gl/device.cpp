@@ -1,0 +1,219 @@
+#include "engine/render/gl/device.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/base/log.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+#include "engine/render/window.h"
+
+namespace Engine::Gl {
+namespace {
+
+constexpr GLuint kFrameBinding = 0;
+constexpr GLuint kInstanceInputs = 5;
+constexpr int kScratchLifeFrames = 3;
+
+constexpr std::pair<Feature, const char*> kFeatureNames[] = {{kLit, "LIT"},
+                                                             {kTextured, "TEXTURED"},
+                                                             {kFacade, "FACADE"},
+                                                             {kWater, "WATER"},
+                                                             {kRipple, "RIPPLE"},
+                                                             {kCutout, "CUTOUT"},
+                                                             {kSkinned, "SKINNED"},
+                                                             {kTwoSided, "TWO_SIDED"},
+                                                             {kDecal, "DECAL"},
+                                                             {kNearShadow, "NEAR_SHADOW"},
+                                                             {kFarShadow, "FAR_SHADOW"},
+                                                             {kDepthOnly, "DEPTH_ONLY"},
+                                                             {kImageEffects, "IMAGE_EFFECTS"}};
+
+constexpr std::pair<Unit, const char*> kSamplerNames[] = {{kSurfaceUnit, "surfaceTexture"},
+                                                          {kNoiseUnit, "noiseTexture"},
+                                                          {kNearShadowUnit, "nearShadowMap"},
+                                                          {kFarShadowUnit, "farShadowMap"}};
+
+/// `query` and `readLog` are the pair of GL functions for shaders or for programs.
+void CheckBuilt(GLuint object, GLenum status, decltype(glGetShaderiv)* query, decltype(glGetShaderInfoLog)* readLog) {
+    GLint built = GL_FALSE;
+    query(object, status, &built);
+    if (built) return;
+    std::array<char, 1024> log{};
+    readLog(object, log.size(), nullptr, log.data());
+    throw GraphicsError("The graphics driver rejected a shader: " + ReplaceAll(log.data(), "\n", " "));
+}
+
+void AttachStage(GLuint program, GLenum stage, const std::string& text) {
+    const GLuint shader = glCreateShader(stage);
+    const char* characters = text.c_str();
+    glShaderSource(shader, 1, &characters, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);  // It lives on with the program.
+    CheckBuilt(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
+}
+
+/// The device checks none of these, and reads whatever memory lies beyond.
+void CheckIndices(const Mesh& mesh) {
+    const auto vertexMissing = [&](std::uint32_t index) { return index >= mesh.vertices.size(); };
+    const auto partTooLong = [&](MeshPart part) { return part.firstIndex + part.indexCount > mesh.indices.size(); };
+    const auto boneMissing = [&](const SkinWeights& skin) {
+        return std::ranges::max(skin.bones) >= std::min<std::size_t>(mesh.inverseBindPoses.size(), Mesh::kMaxBones);
+    };
+    if (std::ranges::any_of(mesh.indices, vertexMissing) || std::ranges::any_of(mesh.parts, partTooLong)) {
+        Fail("A mesh's indices point past its end");
+    }
+    if (!mesh.skin.empty() &&
+        (mesh.skin.size() != mesh.vertices.size() || std::ranges::any_of(mesh.skin, boneMissing))) {
+        Fail("A mesh's skin does not match its vertices and bones");
+    }
+}
+
+}  // namespace
+
+Program::Program(const ShaderSource& source, unsigned features) : name(glCreateProgram()) {
+    std::string header = "#version 300 es\n";
+    for (const auto& [feature, macro] : kFeatureNames) {
+        if (features & feature) header += Format("#define {}\n", macro);
+    }
+    header += kShaderPrelude;
+    AttachStage(name, GL_VERTEX_SHADER, header + source.vertex);
+    AttachStage(name, GL_FRAGMENT_SHADER, header + source.fragment);
+    glLinkProgram(name);
+    CheckBuilt(name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
+
+    glUseProgram(name);
+    const GLuint frameBlock = glGetUniformBlockIndex(name, "Frame");
+    if (frameBlock != GL_INVALID_INDEX) glUniformBlockBinding(name, frameBlock, kFrameBinding);
+    for (const auto& [unit, sampler] : kSamplerNames) glUniform1i(glGetUniformLocation(name, sampler), unit);
+    uvTransform = glGetUniformLocation(name, "uvTransform");
+    surface = glGetUniformLocation(name, "surface");
+    emission = glGetUniformLocation(name, "emission");
+    boneRows = glGetUniformLocation(name, "boneRows");
+    worldToDecal = glGetUniformLocation(name, "worldToDecal");
+}
+
+Program::~Program() { glDeleteProgram(name); }
+
+Device::Device() {
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+    SetFrame({});
+}
+
+const Program& Device::Use(const ShaderSource& source, unsigned features) {
+    const Program& program = programs.try_emplace({&source, features}, source, features).first->second;
+    glUseProgram(program.name);
+    return program;
+}
+
+void Device::SetFrame(const FrameUniforms& frame) {
+    Fill(GL_UNIFORM_BUFFER, frameBlock, std::span(&frame, 1), GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameBlock);
+}
+
+void Device::SetBlend(Blend blend) {
+    const bool solid = blend == Blend::Opaque || blend == Blend::Cutout;
+    Switch(GL_BLEND, !solid);
+    glDepthMask(solid);
+    const GLenum kept = blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+    glBlendFuncSeparate(GL_SRC_ALPHA, kept, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Device::Bind(Unit unit, const TexturePtr& texture) {
+    if (texture->IsRenderTarget()) return BindTexture(unit, CanvasOf(texture).texture);
+    DeviceTexture& held = textures[texture.get()];
+    if (!held.picture) held.picture.emplace();
+    BindTexture(unit, *held.picture);
+    if (held.revision == texture->Revision()) return;
+    held.owner = texture;
+    held.revision = texture->Revision();
+    Upload(*texture);
+}
+
+void Device::Upload(const Texture& texture) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.Pixels().data());
+    const bool mipmapped = texture.filter == TextureFilter::Mipmapped;
+    const GLint filter = texture.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    SetSampling(mipmapped ? GL_LINEAR_MIPMAP_LINEAR : filter, filter,
+                texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Device::Bind(const MeshPtr& mesh) {
+    DeviceMesh& held = meshes[mesh.get()];
+    glBindVertexArray(held.array);
+    if (held.revision == mesh->Revision()) return;
+    held.owner = mesh;
+    Upload(*mesh, held);
+    held.revision = mesh->Revision();
+}
+
+void Device::Upload(const Mesh& mesh, const DeviceMesh& to) {
+    CheckIndices(mesh);
+    const GLenum usage = to.revision ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    Fill(GL_ELEMENT_ARRAY_BUFFER, to.indices, std::span(mesh.indices), usage);
+    Fill(GL_ARRAY_BUFFER, to.vertices, std::span(mesh.vertices), usage);
+    PointInput(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    PointInput(kNormal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    PointInput(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    PointInput(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    PointInput(kFinish, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, finish));
+    for (GLuint input = 0; input < kInstanceInputs; ++input) glVertexAttribDivisor(kFirstInstanceInput + input, 1);
+    if (mesh.skin.empty()) return;
+    Fill(GL_ARRAY_BUFFER, to.skin, std::span(mesh.skin), usage);
+    PointInput(kBoneIndices, 4, GL_UNSIGNED_BYTE, sizeof(SkinWeights), offsetof(SkinWeights, bones));
+    PointInput(kBoneWeights, 4, GL_FLOAT, sizeof(SkinWeights), offsetof(SkinWeights, weights));
+}
+
+const Canvas& Device::CanvasOf(const TexturePtr& renderTarget) {
+    DeviceTexture& held = textures[renderTarget.get()];
+    held.owner = renderTarget;
+    if (!held.canvas) held.canvas.emplace(Size{renderTarget->Width(), renderTarget->Height()});
+    return *held.canvas;
+}
+
+const Stage& Device::ScratchStage(Size size, bool smooth) {
+    Scratch<Stage>& scratch = stages[{size, smooth}];
+    scratch.idleFrames = 0;
+    return scratch.target ? *scratch.target : scratch.target.emplace(size, smooth);
+}
+
+const Canvas& Device::ScratchCanvas(Size size) {
+    Scratch<Canvas>& scratch = canvases[size];
+    scratch.idleFrames = 0;
+    return scratch.target ? *scratch.target : scratch.target.emplace(size);
+}
+
+void Device::Draw(std::size_t firstIndex, std::size_t indexCount, std::size_t instances) {
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(instances));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(indexCount / 3 * instances);
+}
+
+void Device::DrawCover() {
+    glBindVertexArray(noInputs);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    ++stats.triangles;
+}
+
+void Device::BeginFrame() {
+    stats = {};
+    glDisable(GL_SCISSOR_TEST);
+    const auto orphaned = [](const auto& entry) { return entry.second.owner.expired(); };
+    std::erase_if(meshes, orphaned);
+    std::erase_if(textures, orphaned);
+    const auto age = [](auto& scratches) {
+        for (auto& entry : scratches) ++entry.second.idleFrames;
+        std::erase_if(scratches, [](const auto& entry) { return entry.second.idleFrames > kScratchLifeFrames; });
+    };
+    age(stages);
+    age(canvases);
+}
+
+}  // namespace Engine::Gl

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/math/matrix.h"
+#include "engine/render/gl/objects.h"
+#include "engine/render/gl/shader_sources.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+
+namespace Engine::Gl {
+
+/// What a shader is compiled with; each stands for the `#define` of the same name.
+enum Feature : unsigned {
+    kLit = 1 << 0,
+    kTextured = 1 << 1,
+    kFacade = 1 << 2,
+    kWater = 1 << 3,
+    kRipple = 1 << 4,
+    kCutout = 1 << 5,
+    kSkinned = 1 << 6,
+    kTwoSided = 1 << 7,
+    kNearShadow = 1 << 8,
+    kFarShadow = 1 << 9,
+    kDepthOnly = 1 << 10,
+    kDecal = 1 << 11,
+    kImageEffects = 1 << 12,
+};
+
+/// What all draws of one pass share: the shaders' `Frame` block, which says what each member holds.
+struct FrameUniforms {
+    Mat4 worldToClip, worldToNearShadow, worldToFarShadow;
+    Vec4 eye, viewForward, viewRight, viewUp;
+    Vec4 toSun, sunLight, skyLight, groundLight, zenithColor, horizonColor;
+};
+
+class Program {
+public:
+    /// Throws `GraphicsError` with the driver's message.
+    Program(const ShaderSource& source, unsigned features);
+    ~Program();
+    Program(const Program&) = delete;
+
+    GLuint name;
+    GLint uvTransform, surface, emission, boneRows, worldToDecal;
+};
+
+/// The graphics device: compiles shaders and uploads meshes and textures when they are first used, and lets go of
+/// them when their owners have.
+class Device {
+public:
+    Device();
+
+    FrameStats stats;
+
+    const Program& Use(const ShaderSource& source, unsigned features);
+    void SetFrame(const FrameUniforms& frame);
+    /// Blending and depth writes for `blend`; `Opaque` and `Cutout` switch blending off.
+    static void SetBlend(Blend blend);
+    void Bind(Unit unit, const TexturePtr& texture);
+    /// Binds its vertex array; the instance inputs are left for the caller to point.
+    void Bind(const MeshPtr& mesh);
+
+    const Canvas& CanvasOf(const TexturePtr& renderTarget);
+    /// Scratch targets, shared by all who ask for the same size and kept while they are in use.
+    const Stage& ScratchStage(Size size, bool smooth);
+    const Canvas& ScratchCanvas(Size size);
+
+    /// Triangles of the bound vertex array, whose indices have 32 bits.
+    void Draw(std::size_t firstIndex, std::size_t indexCount, std::size_t instances = 1);
+    /// One triangle over the whole picture, for a shader that needs no vertex inputs.
+    void DrawCover();
+
+    /// Zeroes `stats` and frees what is no longer needed.
+    void BeginFrame();
+
+private:
+    /// Holding `owner` keeps the key's address from being reused.
+    struct DeviceMesh {
+        std::shared_ptr<Mesh>::weak_type owner;
+        std::optional<std::uint32_t> revision;
+        VertexArray array;
+        Buffer vertices, skin, indices;
+    };
+    struct DeviceTexture {
+        std::shared_ptr<Texture>::weak_type owner;
+        std::optional<std::uint32_t> revision;
+        std::optional<TextureObject> picture;
+        std::optional<Canvas> canvas;
+    };
+    template <class T>
+    struct Scratch {
+        std::optional<T> target;
+        int idleFrames = 0;
+    };
+
+    static void Upload(const Mesh& mesh, const DeviceMesh& to);
+    static void Upload(const Texture& texture);
+
+    Buffer frameBlock;
+    VertexArray noInputs;
+    std::map<std::pair<const ShaderSource*, unsigned>, Program> programs;
+    std::unordered_map<const Mesh*, DeviceMesh> meshes;
+    std::unordered_map<const Texture*, DeviceTexture> textures;
+    std::map<std::pair<Size, bool>, Scratch<Stage>> stages;
+    std::map<Size, Scratch<Canvas>> canvases;
+};
+
+inline void SetUniform(GLint location, Vec4 value) { glUniform4f(location, value.x, value.y, value.z, value.w); }
+
+constexpr Vec4 ToVec4(Color color) { return {color.r, color.g, color.b, color.a}; }
+
+}  // namespace Engine::Gl

@@ -1,0 +1,239 @@
+#include "engine/render/gl/list_painter.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/builtin_textures.h"
+#include "engine/render/mesh.h"
+#include "engine/render/view.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine::Gl {
+namespace {
+
+/// Depth offsets, as `glPolygonOffset` takes them.
+constexpr Vec2 kLayerOffset{-0.5f, -4}, kDecalOffset{-2, -16}, kShadowOffset{1.5f, 2};
+
+void OffsetDepth(Vec2 offset) {
+    Switch(GL_POLYGON_OFFSET_FILL, offset != Vec2{});
+    glPolygonOffset(offset.x, offset.y);
+}
+
+unsigned DepthFeatures(const DrawList::MeshItem& item) {
+    const bool holed = item.material->blend == Blend::Cutout && item.material->texture;
+    return kDepthOnly | (holed ? kCutout | kTextured : 0u) | (item.boneCount ? kSkinned : 0u);
+}
+
+unsigned ColorFeatures(const DrawList::MeshItem& item, const ShadowReach& shadows) {
+    const Material& material = *item.material;
+    unsigned features = (item.boneCount ? kSkinned : 0u) | (material.blend == Blend::Cutout ? kCutout : 0u);
+    const unsigned textured = material.texture ? kTextured : 0u;
+    switch (material.shading) {
+        case Shading::Unlit: return features | textured;
+        case Shading::Ripple: return features | kRipple;
+        case Shading::Lit: features |= kLit | textured; break;
+        case Shading::Facade: features |= kLit | (textured ? kFacade : 0u); break;
+        case Shading::Water: features |= kWater; break;
+    }
+    if (material.doubleSided) features |= kTwoSided;
+    if (!shadows.any) return features;
+    // A view that receives no shadows is spared its own and its neighbours', but still darkens in a tower's.
+    const bool near = item.view->receiveShadows && MayBeInside(shadows.nearVolume, item.bounds);
+    return features | kFarShadow | (near ? kNearShadow : 0u);
+}
+
+/// Items with equal keys can be instances of one draw. A skinned one stands alone, as its bones are uniforms.
+auto InstancingKey(const DrawList::MeshItem& item, unsigned features) {
+    return std::tuple(item.mesh.get(), item.part, item.material, features, item.boneCount ? item.firstBone : 0,
+                      item.progress, item.IsSeeThrough(), Mirrors(item.toWorld));
+}
+
+/// The top three rows, as the shaders take an affine matrix.
+std::array<Vec4, 3> Rows(const Mat4& matrix) {
+    const Mat4 transposed = matrix.Transposed();
+    return {transposed.columns[0], transposed.columns[1], transposed.columns[2]};
+}
+
+Blend SeeThroughBlend(const Material& material) {
+    return material.blend == Blend::Additive ? Blend::Additive : Blend::Alpha;
+}
+
+}  // namespace
+
+ListPainter::ListPainter(Device& device) : device(device) {
+    glBindVertexArray(quadArray);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVertexBuffer);
+    PointInput(kPosition, 3, GL_FLOAT, sizeof(StreamVertex), offsetof(StreamVertex, position));
+    PointInput(kUv, 2, GL_FLOAT, sizeof(StreamVertex), offsetof(StreamVertex, uv));
+    PointInput(kColor, 4, GL_FLOAT, sizeof(StreamVertex), offsetof(StreamVertex, color));
+}
+
+void ListPainter::PaintDepth(const DrawList& list) {
+    BatchSolids(list, nullptr);
+    DrawBatches(list);
+}
+
+void ListPainter::PaintSolids(const DrawList& list, const ShadowReach& shadows) {
+    BatchSolids(list, &shadows);
+    DrawBatches(list);
+    for (const DrawList::Decal& decal : list.decals) PaintDecal(list, decal);
+}
+
+/// Without `shadows`, for a depth map.
+void ListPainter::BatchSolids(const DrawList& list, const ShadowReach* shadows) {
+    std::vector<std::pair<const MeshItem*, unsigned>> solids;
+    for (const MeshItem& item : list.meshes) {
+        if (!item.IsSeeThrough())
+            solids.emplace_back(&item, shadows ? ColorFeatures(item, *shadows) : DepthFeatures(item));
+    }
+    std::ranges::stable_sort(solids, {}, [](const auto& solid) { return InstancingKey(*solid.first, solid.second); });
+    ClearBatches();
+    for (const auto& [item, features] : solids) AddToBatches(*item, features);
+    // Hidden pixels are rejected before they are shaded. Water is dear and lies under everything.
+    std::ranges::stable_sort(batches, {},
+                             [](const Batch& batch) { return std::pair(batch.features & kWater, batch.nearest); });
+}
+
+void ListPainter::PaintSeeThrough(const DrawList& list, const ShadowReach& shadows) {
+    struct Entry {
+        const DrawList::Item* item;
+        bool isMesh;
+    };
+    std::vector<Entry> entries;
+    for (const MeshItem& item : list.meshes) {
+        if (item.IsSeeThrough()) entries.push_back({&item, true});
+    }
+    for (const QuadRun& run : list.quadRuns) {
+        if (run.vertexCount > 0) entries.push_back({&run, false});
+    }
+    std::ranges::stable_sort(entries, {}, [](const Entry& entry) {
+        const DrawList::Item& item = *entry.item;
+        return std::tuple(item.material->shading != Shading::Water, item.sortingOrder, -item.distance);
+    });
+
+    ClearBatches();
+    for (const auto& [item, isMesh] : entries) {
+        if (isMesh) {
+            const auto& mesh = static_cast<const MeshItem&>(*item);
+            AddToBatches(mesh, ColorFeatures(mesh, shadows));
+        } else {
+            AddToBatches(static_cast<const QuadRun&>(*item));
+        }
+    }
+    glBindVertexArray(quadArray);
+    Fill(GL_ARRAY_BUFFER, quadVertexBuffer, std::span(list.vertices), GL_STREAM_DRAW);
+    Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer, quadIndices, GL_STREAM_DRAW);
+    DrawBatches(list);
+}
+
+void ListPainter::ClearBatches() {
+    batches.clear();
+    instances.clear();
+    quadIndices.clear();
+}
+
+void ListPainter::AddToBatches(const MeshItem& item, unsigned features) {
+    const bool joins = !batches.empty() && batches.back().mesh &&
+                       InstancingKey(*batches.back().mesh, batches.back().features) == InstancingKey(item, features);
+    if (!joins)
+        batches.push_back({.mesh = &item, .features = features, .first = instances.size(), .nearest = item.distance});
+    ++batches.back().count;
+    batches.back().nearest = std::min(batches.back().nearest, item.distance);
+
+    const auto [row0, row1, row2] = Rows(item.toWorld);
+    const Color paint =
+        item.view->properties.ColorOr(kPaintProperty, item.material->properties.ColorOr(kPaintProperty));
+    instances.push_back({{row0, row1, row2}, item.tint, paint});
+}
+
+void ListPainter::AddToBatches(const QuadRun& run) {
+    const QuadRun* last = batches.empty() ? nullptr : batches.back().quads;
+    if (!last || last->material != run.material || last->texture != run.texture || last->progress != run.progress) {
+        const unsigned features = run.material->shading == Shading::Ripple ? kRipple : run.texture ? kTextured : 0u;
+        batches.push_back({.quads = &run, .features = features, .first = quadIndices.size()});
+    }
+    for (std::size_t vertex = run.firstVertex; vertex < run.firstVertex + run.vertexCount; vertex += 4) {
+        for (const std::uint32_t corner : kQuadCorners) quadIndices.push_back(vertex + corner);
+    }
+    batches.back().count = quadIndices.size() - batches.back().first;
+}
+
+void ListPainter::DrawBatches(const DrawList& list) {
+    Fill<Instance>(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
+    for (const Batch& batch : batches) {
+        const Program& program = device.Use(batch.mesh ? kMeshShader : kStreamShader, batch.features);
+        if (batch.mesh) {
+            const Material& material = *batch.mesh->material;
+            const Blend blend = batch.mesh->IsSeeThrough() ? SeeThroughBlend(material) : Blend::Opaque;
+            ApplyMaterial(*batch.mesh, batch.features & (kTextured | kFacade) ? material.texture : nullptr, blend,
+                          program);
+            if (batch.features & kDepthOnly) OffsetDepth(kShadowOffset);
+            if (batch.features & kWater) device.Bind(kNoiseUnit, BuiltinTextures::CloudsAndWaves());
+            DrawMeshes(list, batch, program);
+        } else {
+            ApplyMaterial(*batch.quads, batch.quads->texture, SeeThroughBlend(*batch.quads->material), program);
+            glDisable(GL_CULL_FACE);
+            glBindVertexArray(quadArray);
+            device.Draw(batch.first, batch.count);
+        }
+    }
+    OffsetDepth({});
+}
+
+void ListPainter::ApplyMaterial(const DrawList::Item& item, const TexturePtr& texture, Blend blend,
+                                const Program& program) {
+    const Material& material = *item.material;
+    if (texture) device.Bind(kSurfaceUnit, texture);
+    Device::SetBlend(blend);
+    Switch(GL_DEPTH_TEST, material.depthTest);
+    OffsetDepth(kLayerOffset * static_cast<float>(material.depthLayer));
+    SetUniform(program.uvTransform, {material.uvScale.x, material.uvScale.y, material.uvOffset.x, material.uvOffset.y});
+    SetUniform(program.emission, ToVec4(material.properties.ColorOr(kEmissionProperty, Colors::kBlack)));
+    SetUniform(program.surface, {material.hazed ? 1.f : 0.f, blend == Blend::Additive ? 1.f : 0.f, item.progress,
+                                 blend == Blend::Opaque ? 1.f : 0.f});
+}
+
+void ListPainter::DrawMeshes(const DrawList& list, const Batch& batch, const Program& program) {
+    const MeshItem& item = *batch.mesh;
+    if (item.boneCount > 0) {
+        std::array<std::array<Vec4, 3>, Mesh::kMaxBones> rows;
+        const std::size_t count = std::min(item.boneCount, rows.size());
+        std::ranges::transform(std::span(list.bones).subspan(item.firstBone, count), rows.begin(), Rows);
+        glUniform4fv(program.boneRows, static_cast<GLsizei>(count * 3), &rows[0][0].x);
+    }
+    Switch(GL_CULL_FACE, !item.material->doubleSided);
+    glFrontFace(Mirrors(item.boneCount > 0 ? list.bones[item.firstBone] : item.toWorld) ? GL_CCW : GL_CW);
+
+    device.Bind(item.mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    for (GLuint input = 0; input < sizeof(Instance) / sizeof(Vec4); ++input) {
+        PointInput(kFirstInstanceInput + input, 4, GL_FLOAT, sizeof(Instance),
+                   batch.first * sizeof(Instance) + input * sizeof(Vec4));
+    }
+    const MeshPart part = item.mesh->Part(item.part);
+    device.Draw(part.firstIndex, part.indexCount, batch.count);
+}
+
+/// Draws the meshes in the decal's reach once more, with only the decal's picture on them.
+void ListPainter::PaintDecal(const DrawList& list, const DrawList::Decal& decal) {
+    ClearBatches();
+    const std::array<Plane, 6> reach = decal.projection.Planes();
+    for (const MeshItem& item : list.meshes) {
+        const bool receives = !item.IsSeeThrough() && InMask(decal.receiverLayers, item.view->Object().Layer());
+        if (receives && MayBeInside(reach, item.bounds)) AddToBatches(item, kDecal | (item.boneCount ? kSkinned : 0u));
+    }
+    Fill<Instance>(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
+    const Material& material = *decal.material;
+    for (const Batch& batch : batches) {
+        const Program& program = device.Use(kMeshShader, batch.features);
+        ApplyMaterial(decal, material.texture ? material.texture : BuiltinTextures::SoftDot(),
+                      SeeThroughBlend(material), program);
+        OffsetDepth(kDecalOffset);
+        SetUniform(program.emission, ToVec4(decal.tint));
+        glUniformMatrix4fv(program.worldToDecal, 1, GL_FALSE, decal.projection.WorldToClip().Data());
+        DrawMeshes(list, batch, program);
+    }
+    OffsetDepth({});
+}
+
+}  // namespace Engine::Gl

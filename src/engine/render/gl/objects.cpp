@@ -1,0 +1,117 @@
+#include "engine/render/gl/objects.h"
+
+#include "engine/base/text.h"
+#include "engine/render/texture.h"
+#include "engine/render/window.h"
+
+namespace Engine::Gl {
+namespace {
+
+constexpr GLsizei kSmoothSamples = 4;  ///< The least that OpenGL ES 3.0 guarantees.
+
+void CheckComplete(Size size) {
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
+    throw GraphicsError(Format("The graphics driver cannot draw a picture of {} x {}", size.width, size.height));
+}
+
+void BindForDrawing(GLuint framebuffer, Size size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.width, size.height);
+}
+
+void Blit(GLuint source, Size from, GLuint destination, Size to) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, to.width, to.height, GL_COLOR_BUFFER_BIT,
+                      from == to ? GL_NEAREST : GL_LINEAR);
+}
+
+void AttachTexture(GLuint framebuffer, GLenum attachment, GLuint texture, GLenum format, Size size) {
+    BindTexture(kUploadUnit, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.width, size.height);
+    SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
+    CheckComplete(size);
+}
+
+}  // namespace
+
+void PointInput(GLuint input, GLint components, GLenum type, GLsizei stride, std::size_t offset) {
+    const bool normalised = type == GL_UNSIGNED_BYTE && input != kBoneIndices;
+    glEnableVertexAttribArray(input);
+    glVertexAttribPointer(input, components, type, normalised, stride, reinterpret_cast<const void*>(offset));
+}
+
+void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
+
+void Clear(Color color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ClearDepth() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void BindTexture(Unit unit, GLuint texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void SetSampling(GLint minFilter, GLint magFilter, GLint wrap) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+Canvas::Canvas(Size size) : size(size) {
+    GLint bound = 0;  // A render target's canvas may be made in the middle of a pass that shows it.
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    AttachTexture(framebuffer, GL_COLOR_ATTACHMENT0, texture, GL_RGBA8, size);
+    Clear(Colors::kClear);
+    glBindFramebuffer(GL_FRAMEBUFFER, bound);
+}
+
+void Canvas::Bind() const { BindForDrawing(framebuffer, size); }
+
+void Canvas::CopyTo(GLuint destination, Size destinationSize) const {
+    Blit(framebuffer, size, destination, destinationSize);
+}
+
+TexturePtr Canvas::Read() const {
+    auto picture = std::make_shared<Texture>(size.width, size.height);
+    Bind();
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, picture->EditPixels().data());
+    return picture;
+}
+
+Stage::Stage(Size size, bool smooth) : size(size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const auto attach = [&](GLuint buffer, GLenum attachment, GLenum format) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, smooth ? kSmoothSamples : 0, format, size.width, size.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8);
+    attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+    CheckComplete(size);
+}
+
+void Stage::Bind() const { BindForDrawing(framebuffer, size); }
+
+void Stage::Resolve(const Canvas& canvas) const { Blit(framebuffer, size, canvas.framebuffer, size); }
+
+DepthMap::DepthMap(int side) : side(side) {
+    AttachTexture(framebuffer, GL_DEPTH_ATTACHMENT, texture, GL_DEPTH_COMPONENT16, {side, side});
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+}
+
+void DepthMap::BindAndClear() const {
+    BindForDrawing(framebuffer, {side, side});
+    ClearDepth();
+}
+
+}  // namespace Engine::Gl

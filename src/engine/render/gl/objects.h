@@ -1,0 +1,120 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <span>
+#include <utility>
+
+#include "engine/math/color.h"
+#include "engine/render/fwd.h"
+
+namespace Engine::Gl {
+
+/// Owns one GL object.
+template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
+class Object {
+public:
+    Object() { Generate(1, &name); }
+    ~Object() { Delete(1, &name); }
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    operator GLuint() const { return name; }
+
+private:
+    GLuint name = 0;
+};
+
+using Buffer = Object<glGenBuffers, glDeleteBuffers>;
+using VertexArray = Object<glGenVertexArrays, glDeleteVertexArrays>;
+using TextureObject = Object<glGenTextures, glDeleteTextures>;
+using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
+using Framebuffer = Object<glGenFramebuffers, glDeleteFramebuffers>;
+
+/// The texture units, as the shaders' samplers are set.
+enum Unit : GLint { kSurfaceUnit, kNoiseUnit, kNearShadowUnit, kFarShadowUnit, kUploadUnit };
+
+/// The vertex inputs, as the shaders number them.
+enum Input : GLuint {
+    kPosition,
+    kNormal,
+    kShineCoordinate = kNormal,
+    kUv,
+    kColor,
+    kFinish,
+    kBoneIndices,
+    kBoneWeights,
+    kFirstInstanceInput,  ///< Three rows of the world matrix, tint and paint.
+};
+
+struct Size {
+    int width = 0, height = 0;
+
+    auto operator<=>(const Size&) const = default;
+};
+
+/// Binds `buffer` and replaces its contents.
+template <class T>
+void Fill(GLenum target, const Buffer& buffer, std::span<const T> contents, GLenum usage) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(contents.size_bytes()), contents.data(), usage);
+}
+
+/// Reads `input` from the bound array buffer. Bytes count as 0..1, except for bone indices.
+void PointInput(GLuint input, GLint components, GLenum type, GLsizei stride, std::size_t offset);
+
+void Switch(GLenum capability, bool on);
+/// These clear the bound target, inside the scissor.
+void Clear(Color color);
+void ClearDepth();
+void BindTexture(Unit unit, GLuint texture);
+/// Sets the filters and the wrapping of the texture bound to the active unit.
+void SetSampling(GLint minFilter, GLint magFilter, GLint wrap);
+
+/// A colour picture that can be drawn into and then sampled. It has no depth.
+class Canvas {
+public:
+    explicit Canvas(Size size);
+
+    void Bind() const;
+    /// Stretches the picture over a framebuffer of the given size.
+    void CopyTo(GLuint destination, Size destinationSize) const;
+    TexturePtr Read() const;
+
+    const Size size;
+    const TextureObject texture;
+    const Framebuffer framebuffer;
+};
+
+/// Where 3D is drawn: colour and depth, with several samples to a pixel for smooth edges.
+class Stage {
+public:
+    Stage(Size size, bool smooth);
+
+    void Bind() const;
+    /// `canvas` has the same size. Honours the scissor.
+    void Resolve(const Canvas& canvas) const;
+
+    const Size size;
+
+private:
+    Renderbuffer color, depth;
+    Framebuffer framebuffer;
+};
+
+/// A square depth picture, sampled by comparison.
+class DepthMap {
+public:
+    explicit DepthMap(int side);
+
+    void BindAndClear() const;
+
+    const int side;
+    const TextureObject texture;
+
+private:
+    Framebuffer framebuffer;
+};
+
+}  // namespace Engine::Gl

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/shadow_maps.h"
+
+namespace Engine::Gl {
+
+/// Draws what a camera sees: shadows, solids, sky, and then what is see-through.
+class ScenePainter {
+public:
+    explicit ScenePainter(Device& device) : device(device) {}
+
+    /// Takes stock of the live views for the cameras of one frame.
+    void BeginFrame();
+    /// `blank` is what a camera that keeps the earlier picture starts from, when there is no earlier picture.
+    void Paint(const Camera& camera, const Stage& stage, std::optional<Color> blank);
+    /// Draws `views`, which lie within `bounds`, over nothing; world x and y are screen pixels.
+    void PaintFlat(std::span<const Ref<View>> views, const Bounds& bounds, const Stage& stage);
+
+private:
+    void PaintSky();
+
+    Device& device;
+    ListPainter painter{device};
+    ShadowMaps shadowMaps{painter, device};
+    std::vector<Candidate> candidates;
+    DrawList list;
+};
+
+}  // namespace Engine::Gl
