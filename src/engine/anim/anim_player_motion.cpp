@@ -4,6 +4,7 @@
 
 #include "engine/anim/anim_player.h"
 #include "engine/anim/baked_clip.h"
+#include "engine/physics/body.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -128,7 +129,11 @@ void AnimPlayer::MoveRoot(const Travel& travel, float seconds) {
     if (seconds <= 0) return;
 
     if (travel.yaw != 0) object.SetRotation(motion.rotation);
-    if (motion.displacement != Vec3{}) object.SetPosition(object.Position() + motion.displacement);
+    const Ref<Body> body = object.Get<Body>();
+    if (body && !body->Kinematic())
+        body->SetVelocity(motion.velocity.WithY(body->Velocity().y));
+    else if (motion.displacement != Vec3{})
+        object.SetPosition(object.Position() + motion.displacement);
 }
 
 void AnimPlayer::PoseBones() {

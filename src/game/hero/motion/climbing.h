@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "game/hero/fwd.h"
+
+namespace Veltrane {
+
+enum class WallObstacleTypeGame : int { None, ObstacleLow, ObstacleMedium, ObstacleHigh };
+
+/// All zero means no obstacle.
+struct WallObstacleCore {
+    WallObstacleTypeGame Type = WallObstacleTypeGame::None;
+    Vec3 WallPoint;  ///< On its top, where a vault ends.
+    Vec3 WallNormal;
+    float Height = 0;    ///< From the start of the downward probe to the top.
+    float Distance = 0;  ///< From the start of the forward probe to the face.
+};
+
+namespace WallObstacleHelperGame {
+
+constexpr float HeightObstacleLow = 1, HeightObstacleMid = 1.5f, HeightObstacleHigh = 3, HeightCharacter = 2;
+
+WallObstacleCore FindObstacle(Vec3 pos, Vec3 dir, float maxDistance, float maxHeight, LayerMask layerMask);
+/// `None` also where there is no room to stand on `wall`.
+WallObstacleTypeGame GetType(Vec3 ground, Vec3 wall);
+
+}  // namespace WallObstacleHelperGame
+
+/// Two rays ahead of the hero that tell a wall, and its top edge.
+class ClimbingSensors : public Component {
+public:
+    struct Reading {
+        bool hasWall = false;
+        bool shouldClimbToTop = false;
+    };
+
+    float RaycastLength = 1;
+    bool DrawDebug = false;
+    Ref<SceneObject> TopPoint, BottomPoint;
+    Ref<SceneObject> playerTransform;
+    LayerMask HookLayerMask = 0;
+    int maxNoWallTick = 10;  ///< Checks for which a lost wall still counts.
+    float disableTime = 1;
+
+    Reading CheckWall();
+    void DisableSensorsForJumpOffTheWall();
+    void EnableSensors() { disabled = false; }
+
+private:
+    void OnGizmos(bool selected) override;
+
+    bool prevHasWall = false;
+    int timer = 0;
+    bool disabled = false;
+    float lastCheckTime = 0;
+};
+
+/// Moves and turns objects over whole physics steps.
+class GameTweenerCore : public Component {
+public:
+    /// Made under the camera root at first use.
+    static Ref<GameTweenerCore> Instance();
+
+    void MoveTo(Ref<SceneObject> transform, Vec3 targetPos, float time, Action onFinish = {});
+    void RotateTo(Ref<SceneObject> transform, Quat rotation, float time, Action onFinish = {});
+
+private:
+    struct TweenPos {
+        Vec3 StartPos, TargetPos;
+    };
+    struct TweenRot {
+        Quat StartRot, TargetRot;
+    };
+    struct Tween {
+        Ref<SceneObject> transform;
+        std::variant<TweenPos, TweenRot> way;
+        float Time = 0;
+        Action callback;
+        float Timeout = 0;
+        bool finished = false;
+
+        void Advance();
+    };
+
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+
+    std::vector<Tween> tweens;
+};
+
+/// Lifts a body over steps that its lower ray meets and its upper ray clears.
+class StairClimb : public Component {
+public:
+    Ref<SceneObject> stepRayUpper, stepRayLower;
+    float stepHeight = 0.3f;
+    float stepSmooth = 2;  ///< Metres a second.
+
+private:
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+};
+
+}  // namespace Veltrane

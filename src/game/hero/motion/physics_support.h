@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/render/fwd.h"
+#include "game/hero/fwd.h"
+
+namespace Veltrane {
+
+/// Stops the airborne hero from passing through thin things between two steps.
+class GameDontGoThroughThings : public Component {
+public:
+    static constexpr float minDeltaTime = 0.3f;
+
+    LayerMask layerMask = kAllLayers;
+    float skinWidth = 0.1f;
+
+    /// Call either after a teleport, so that the jump is not taken for a flight.
+    void SetPrevPostion(Vec3 newPosition) { previousPosition = newPosition + offset; }
+    void SetPrevPostion() { SetPrevPostion(Object().Position()); }
+
+private:
+    void OnStart() override;
+    void OnPhysicsStep() override;
+
+    float minimumExtent = 0, partialExtent = 0;
+    float previousTime = 0;
+    Vec3 previousPosition;
+    Vec3 offset{0, 1, 0};
+    Ref<Body> body;
+    Ref<Collider> ownCollider;
+    Ref<HeroAnimController> controller;
+};
+
+/// Keeps a dangling part from lagging behind what it hangs from.
+class RigidBodySlowDown : public Component {
+public:
+    float MaxSpeed = 3;  ///< Relative to the main body.
+    Ref<Body> mainBody;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    Ref<Body> partBody;
+    Ref<SceneObject> parrantTransform;
+    float StartDistanceToParant = 0;
+    float distanceToParrant = 0;
+};
+
+/// On an upper arm: bends the arm after animation so that the hand reaches for a target.
+class GameRealFixedJoint : public Component {
+public:
+    Ref<SceneObject> Forearm, Hand, Target;
+    Ref<SceneObject> RooTransform;  ///< Takes `OfsetRotation` during the solve.
+    Vec3 OfsetRotation{90, 0, 0}, ForearmOfsetRotation{90, 0, 0}, HandOfsetRotation{90, 0, 0};
+    float Transition = 0.1f;  ///< From the animated pose (0) to the solved one (1).
+    float elbowAngle = 0;
+
+private:
+    void OnStart() override;
+    void OnLateFrame() override;
+
+    void Solve();
+    void AimAtTarget(SceneObject& bone, const SceneObject& tip);
+
+    Ref<SceneObject> armIK, armRotation;
+    float upperArmLength = 0, forearmLength = 0, armLength = 0;
+};
+
+/// Restarts a cloth each time its object is shown.
+class CloakResetter : public Component {
+public:
+    bool DebugLog = false;
+    Ref<Cloth> cloak;
+    int Frames = 1;
+
+private:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnFrame() override;
+
+    int framesToWait = 0;
+    bool reseted = false;
+};
+
+}  // namespace Veltrane
