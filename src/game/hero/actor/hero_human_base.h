@@ -43,6 +43,7 @@ public:
     Ref<HeroAnimController> animController;
     Ref<GameHeroWeaponController> weaponController;
     Ref<SceneObject> groundHitPrefab;
+    float DestroyRagdollTime = 0;  ///< The game time at which the death ragdoll is cleared; 0 for never.
 
     /// The template chosen for this death; none means the shared twin.
     Ref<SceneObject> specificRagdoll() const { return chosenRagdoll; }
@@ -132,7 +133,6 @@ private:
     Ref<SceneObject> chosenRagdoll;
     bool remote = false;
     Ref<GameHeroRagdollDrowning> ragdollDrowning;
-    float DestroyRagdollTime = 0;
     int rdCollInvulCount = 0, rdExpInvulCount = 0;
     float timeToClipEnd = 0;
     int footstepIndex = 0, SplashIndex = 0;

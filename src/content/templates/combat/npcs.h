@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/content.h"
+#include "game/combat/fwd.h"
+
+namespace Content {
+
+/// "Npcs/" plus the look's name, for each civilian, faction member, robot and Santa, and the mafia's boss. Its faction,
+/// temperament and weapons follow from the look. Drivers' exits are part of its combat animations.
+SceneObject& NpcTemplate(std::string_view look);
+
+/// All templates of a faction.
+std::vector<Ref<SceneObject>> NpcTemplatesOf(GameHeroFaction faction);
+
+void DefineNpcTemplates();
+
+}  // namespace Content

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/combat/npc/npc.h"
+#include "game/vehicles/fwd.h"
+
+namespace Veltrane {
+
+/// A trigger in front of a quiet NPC, who waits until it has been clear for a second.
+class GameHeroDummyNPCSensor : public Component {
+public:
+    bool CanMove() const { return counter <= 0; }
+
+private:
+    void OnTriggerStay(Collider&) override { counter = 1; }
+    void OnFrame() override;
+
+    float counter = 0;
+};
+
+/// Walks straight to a point, and hands over to the combat brain when the NPC is hurt.
+class GameSimpleHumanoidManager : public GameBaseManagerNPC {
+public:
+    bool DebugLog_SimpleHumanoidController = false;
+    float StoppingDistance = 1;
+    float RotateSpeed = 1;
+    Ref<GameHeroDummyNPCSensor> ObstacleSensor;
+    Vec3 MovePoint;
+
+    void SetMovePoint(Vec3 newPoint) { MovePoint = newPoint; }
+    bool IsMoving() const { return isMoving; }
+
+    void Init(Ref<GameBaseNPCCore> controlledNPC) override;
+    void DeInit() override;
+    void OnFrame() override;
+
+private:
+    void TurnToMovePoint() const;
+    void BecomeSmartOnHit(Ref<GameActor> disturber);
+
+    bool isMoving = false;
+};
+
+/// Walks the sidewalk map, and turns back when its way stays blocked.
+class GamePedestrianHumanoidManager : public GameSimpleHumanoidManager {
+public:
+    static constexpr float StayTimeout = 4;
+
+    /// Lines count from 1.
+    void InitPedestrianPath(Ref<GameRoadMap1> map, GameRoadMapPoint1* fromPoint, GameRoadMapPoint1* toPoint, int line);
+
+    void Init(Ref<GameBaseNPCCore> controlledNPC) override;
+    void DeInit() override;
+    void OnPhysicsStep() override;
+
+private:
+    void UpdateRoute();
+    void RecalcMovePoint();
+
+    GameSlowUpdateCore slowUpdateProc{{this, &GamePedestrianHumanoidManager::UpdateRoute}, 0.5f};
+    GameRoadMapPoint1 *currentFromPoint = nullptr, *currentToPoint = nullptr;
+    Ref<GameRoadMap1> m_Map;
+    int currentLine = 0;
+    float stayingTime = 0;
+};
+
+}  // namespace Veltrane
