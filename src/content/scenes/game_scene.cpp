@@ -1,5 +1,6 @@
 #include "content/scenes/game_scene.h"
 
+#include "content/screens/hud/hud.h"
 #include "game/core/keys.h"
 
 namespace Content {
@@ -8,6 +9,8 @@ namespace {
 /// Nothing wakes until all of this has been built, so a later step can find and wire what an earlier one made
 /// (`Scenes::At`, `Scenes::FindFirst<T>(Search::All)`), and creation hooks then run by `kOrder`.
 void BuildGameScene() {
+    AddHudFrame();
+
     // The city.
 
     // The hero, his cameras and his controls.

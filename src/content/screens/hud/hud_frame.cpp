@@ -1,0 +1,50 @@
+#include "content/screens/hud/hud.h"
+#include "game/ui/hud/panel_switcher.h"
+
+namespace Content {
+
+void AddHudFrame() {
+    using Ui::At;
+    SceneObject& canvas = Ui::Canvas(SceneObject::Create("UI").AddChild("Canvas"));
+    AnimPlayer& gamePanel = Ui::SwitchedPanel(canvas, "Game");
+    canvas.Add<GameMenuPopupManager>().FirstOpen = gamePanel;
+    SceneObject& game = gamePanel.Object();
+    game.SetActive(true);
+
+    Ui::Node(game, "Markers");
+    Ui::Node(game, "Controls");
+    Ui::Node(game, "Wanted", At(Side::kTopLeft, {326, -136}, {300, 56}));
+    Ui::Node(game, "Quest", At(Side::kTopLeft, {28, -336}, {470, 140}));
+    Ui::Row(game, "Offers", At(Side::kTop, {0, -22}, {550, 96}), 16);
+    Ui::Row(game, "Menu", At(Side::kTopRight, {-140, -22}, {210, 96}), 16).alignment = Side::kRight;
+    Ui::Node(game, "Headline", At(Side::kTop, {0, -150}, {640, 130}));
+    Ui::Node(game, "Trial", At(Side::kTopRight, {-500, -146}, {150, 150}));
+    Ui::Node(game, "Combo", At(Side::kTopRight, {-28, -312}, {420, 110}));
+    Ui::Node(game, "Radio", At(Side::kBottom, {0, 130}, {460, 90}));
+
+    auto& notices = Ui::Node(canvas, "Notices").Add<UiCanvas>();
+    notices.overrideSorting = true;
+    notices.sortingOrder = 1;
+    notices.Object().Add<UiHitTester>();
+    Ui::PopupCanvas();
+}
+
+namespace Hud {
+
+SceneObject& Canvas() { return Scenes::At("UI/Canvas"); }
+SceneObject& Game() { return Canvas().At("Game"); }
+SceneObject& Controls() { return Game().At("Controls"); }
+SceneObject& Wanted() { return Game().At("Wanted"); }
+SceneObject& Quest() { return Game().At("Quest"); }
+SceneObject& Offers() { return Game().At("Offers"); }
+SceneObject& Menu() { return Game().At("Menu"); }
+SceneObject& Headline() { return Game().At("Headline"); }
+SceneObject& Trial() { return Game().At("Trial"); }
+SceneObject& Combo() { return Game().At("Combo"); }
+SceneObject& Radio() { return Game().At("Radio"); }
+SceneObject& Notices() { return Canvas().At("Notices"); }
+
+Ui::Spot TileSpot() { return Ui::Centered({96, 96}); }
+
+}  // namespace Hud
+}  // namespace Content
