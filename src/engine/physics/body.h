@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/physics/detail/links.h"
+#include "engine/physics/detail/fwd.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -98,9 +98,6 @@ private:
     struct Queued {
         Vec3 impulse, velocityChange;
     };
-    struct Link {
-        Dynamics::Rigid* rigid = nullptr;
-    };
 
     void OnEnable() override;
     void OnDisable() override;
@@ -116,7 +113,7 @@ private:
     std::optional<Vec3> centerOfMass, inertia;
     Vec3 velocity, spin;
     Queued linear, angular;
-    Dynamics::Uncloned<Link> link;
+    NotCloned<Dynamics::Rigid*> rigid;
 };
 
 }  // namespace Engine

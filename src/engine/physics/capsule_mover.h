@@ -28,7 +28,7 @@ private:
 
     std::optional<CastHit> Cast(Vec3 position, Vec3 offset) const;
     Vec3 PushedOut(Vec3 position) const;
-    Vec3 Slide(Vec3 position, Vec3 offset, bool climbs);
+    Vec3 Slide(Vec3 position, Vec3 offset, bool vertical);
     bool CanStandOn(const CastHit& hit) const;
 
     Ref<CapsuleCollider> capsule;

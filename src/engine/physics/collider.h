@@ -7,10 +7,6 @@
 
 namespace Engine {
 
-namespace Dynamics {
-struct Shape;
-}
-
 /// How a collider rubs and bounces.
 struct Surface {
     /// How the values of two surfaces are joined. Of two different rules the later one here holds.
@@ -83,7 +79,7 @@ private:
     Vec3 center;
     bool trigger = false;
     std::vector<Ref<Collider>> ignored;
-    Dynamics::Uncloned<Link> link;
+    NotCloned<Link> link;
 };
 
 class BoxCollider final : public Collider {

@@ -27,20 +27,21 @@ public:
     float brakeTorque = 0;
     float steerDegrees = 0;  ///< Positive is to the right.
 
-    bool Grounded() const { return state.ground.has_value(); }
-    const std::optional<CastHit>& Ground() const { return state.ground; }
-    float Rpm() const { return state.radiansPerSecond * 30 / kPi; }
+    bool Grounded() const { return state->ground.has_value(); }
+    const std::optional<CastHit>& Ground() const { return state->ground; }
+    float Rpm() const { return state->radiansPerSecond * 30 / kPi; }
     /// The hub: sprung, steered and rolled.
     Pose HubPose() const;
 
 private:
     friend class Dynamics::World;
-    friend class WheelSolver;
+    friend class Dynamics::WheelSolver;
 
     struct State {
         Dynamics::Rigid* rigid = nullptr;
         std::optional<CastHit> ground;
         Vec3 groundVelocity;
+        Quat mountRotation;
         std::optional<float> drop;  ///< Of the hub below the object; negative when the spring has bottomed out.
         float radiansPerSecond = 0, rolledRadians = 0;
     };
@@ -49,7 +50,7 @@ private:
     void OnDisable() override;
     void OnHierarchyChanged() override;
 
-    Dynamics::Uncloned<State> state;
+    NotCloned<State> state;
 };
 
 }  // namespace Engine

@@ -110,8 +110,6 @@ Gap RoundGap(const Shape& round, const Shape& other) {
     return gap;
 }
 
-Gap Reversed(const Gap& gap) { return {gap.distance, -gap.normal, gap.point + gap.normal * gap.distance}; }
-
 /// Shows any convex shape to Bullet's general distance method.
 class ConvexView : public btConvexInternalShape {
 public:
@@ -258,7 +256,7 @@ void VisitConvexPieces(const Shape& shape, const Bounds& region, const std::func
 
 Gap MeasureGap(const Shape& a, const Shape& b) {
     if (a.kind == Kind::Round && b.kind != Kind::Hull) return RoundGap(a, b);
-    if (b.kind == Kind::Round && a.kind != Kind::Hull) return Reversed(RoundGap(b, a));
+    if (b.kind == Kind::Round && a.kind != Kind::Hull) return RoundGap(b, a).Reversed();
     return GeneralGap(a, b);
 }
 
@@ -268,7 +266,7 @@ void CollectTouches(const Shape& a, const Shape& b, float margin, std::vector<Ga
     if (a.kind == Kind::Mesh || (b.kind == Kind::Round && a.kind != Kind::Round)) {
         const size_t first = touches.size();
         CollectTouches(b, a, margin, touches);
-        for (size_t i = first; i < touches.size(); ++i) touches[i] = Reversed(touches[i]);
+        for (size_t i = first; i < touches.size(); ++i) touches[i] = touches[i].Reversed();
         return;
     }
     const auto collect = [&](const Shape& piece) {

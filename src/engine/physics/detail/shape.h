@@ -37,6 +37,9 @@ struct Gap {
     float distance;  ///< Negative when they overlap.
     Vec3 normal;     ///< From the second shape towards the first.
     Vec3 point;      ///< On the second shape.
+
+    /// The same with the two shapes swapped.
+    Gap Reversed() const { return {distance, -normal, point + normal * distance}; }
 };
 
 /// Where a ray or a moving shape meets a surface.

@@ -1,0 +1,223 @@
+#include "engine/physics/detail/world.h"
+
+#include "engine/physics/wheel.h"
+
+namespace Engine::Dynamics {
+namespace {
+
+RunStatic<World> theWorld;
+
+bool SameForm(const Shape& a, const Shape& b) {
+    return a.pose == b.pose && a.size == b.size && a.radius == b.radius && a.halfLength == b.halfLength;
+}
+
+}  // namespace
+
+World& World::Current() { return *theWorld; }
+
+World::World() {
+    layersMeeting.fill(kAllLayers);
+    Loop::At(Phase::BeforeSteps).Add(this, &World::ShowExactPoses);
+    Loop::At(Phase::Simulate).Add(this, &World::Step);
+    Loop::At(Phase::AfterSteps).Add(this, &World::ShowInterpolatedPoses);
+}
+
+void World::Add(Body& body) {
+    *body.rigid = rigids.emplace_back(std::make_unique<Rigid>(body)).get();
+    NoteReparented(**body.rigid);
+    RebindBelow(body.Object());
+}
+
+void World::Remove(Body& body) {
+    Rigid* rigid = std::exchange(*body.rigid, nullptr);
+    while (!rigid->fixtures.empty()) {
+        Collider& collider = *rigid->fixtures.back()->collider;
+        Remove(collider);
+        NoteChanged(collider, true);
+    }
+    while (!rigid->wheels.empty()) NoteChanged(*rigid->wheels.back());
+    std::erase_if(rigids, [&](const auto& candidate) { return candidate.get() == rigid; });
+}
+
+void World::RebindBelow(const SceneObject& object) {
+    for (const Ref<Collider>& collider : object.GetAllBelow<Collider>())
+        if (collider->IsLive()) NoteChanged(*collider, true);
+    for (const Ref<Wheel>& wheel : object.GetAllBelow<Wheel>())
+        if (wheel->IsLive()) NoteChanged(*wheel);
+}
+
+void World::Restart(Rigid& rigid) {
+    rigid.Restart();
+    PlaceFixtures(rigid);
+}
+
+void World::NoteMoved(Rigid& rigid) { rigid.objectMoved = anyBodyMoved = true; }
+
+void World::NoteReparented(Rigid& rigid) {
+    rigid.depth = 0;
+    for (Ref<SceneObject> above = rigid.body.Object().Parent(); above; above = above->Parent()) ++rigid.depth;
+    rigidsUnsorted = true;
+}
+
+void World::NoteChanged(Collider& collider, bool rebind) {
+    collider.link->rebind |= rebind;
+    if (!std::exchange(collider.link->queued, true)) changedColliders.emplace_back(collider);
+}
+
+void World::Remove(Collider& collider) {
+    Fixture* fixture = std::exchange(collider.link->fixture, nullptr);
+    if (!fixture) return;
+    DropPairsOf(*fixture);
+    (fixture->rigid ? movingTree : staticTree).Remove(fixture->leaf);
+    if (Rigid* rigid = fixture->rigid) {
+        RemoveFirst(rigid->fixtures, fixture);
+        rigid->massStale |= !fixture->trigger;
+    }
+    RemoveFirst(sweptStatics, fixture);
+    fixtures.erase(uint64_t{fixture->serial});
+}
+
+void World::NoteChanged(Wheel& wheel) {
+    Remove(wheel);
+    changedWheels.emplace_back(wheel);
+}
+
+void World::Remove(Wheel& wheel) {
+    if (Rigid* rigid = wheel.state->rigid) {
+        RemoveFirst(rigid->wheels, &wheel);
+        rigid->Wake();
+    }
+    *wheel.state = {};
+}
+
+void World::Add(Joint& joint) { joints.push_back(&joint); }
+
+void World::Remove(Joint& joint) {
+    RemoveFirst(joints, &joint);
+    if (const Ref<Body> body = joint.Get<Body>()) body->Wake();
+}
+
+Rigid* World::RigidAbove(const SceneObject& object) {
+    for (const SceneObject* above = &object; above; above = above->Parent().Ptr()) {
+        if (!above->HasHook(Hook::Moved)) continue;
+        if (const Ref<Body> body = above->Get<Body>(); body && *body->rigid) return *body->rigid;
+    }
+    return nullptr;
+}
+
+void World::CatchUp() {
+    if (std::exchange(anyBodyMoved, false)) {
+        for (const auto& rigid : rigids)
+            if (rigid->objectMoved && rigid->AdoptObjectPose()) PlaceFixtures(*rigid);
+    }
+    for (const Ref<Collider>& collider : changedColliders) {
+        if (!collider) continue;
+        collider->link->queued = false;
+        if (collider->IsLive()) Refresh(*collider);
+    }
+    changedColliders.clear();
+
+    for (const Ref<Wheel>& wheel : changedWheels) {
+        if (!wheel || !wheel->IsLive() || wheel->state->rigid) continue;
+        Rigid* rigid = wheel->state->rigid = RigidAbove(wheel->Object());
+        if (!rigid) continue;
+        rigid->wheels.push_back(wheel.Ptr());
+        rigid->wheelsStale = true;
+        rigid->Wake();
+    }
+    changedWheels.clear();
+}
+
+void World::Refresh(Collider& collider) {
+    const SceneObject& object = collider.Object();
+    const Pose& worldPose = object.WorldPose();  // Reading it asks for the next notice of a move.
+    Fixture* fixture = collider.link->fixture;
+    Rigid* rigid = std::exchange(collider.link->rebind, false) || !fixture ? RigidAbove(object) : fixture->rigid;
+    const Shape form =
+        collider.ShapeAt(rigid ? PoseWithin(object, rigid->body.Object()) : worldPose, object.WorldScale());
+
+    const bool isNew = !fixture || fixture->rigid != rigid || fixture->trigger != collider.trigger;
+    if (isNew) {
+        Remove(collider);
+        fixture = &MakeFixture(collider, rigid);
+    } else {
+        Shape known = fixture->shape;
+        known.pose = fixture->localPose;
+        if (SameForm(known, form) && fixture->layer == object.Layer()) return;
+    }
+    fixture->shape = form;
+    fixture->localPose = form.pose;
+    fixture->layer = object.Layer();
+    ++fixture->edition;
+    if (rigid && !fixture->trigger) {
+        rigid->massStale = true;
+        rigid->Wake();
+    }
+    Place(*fixture);
+    if (isNew) fixture->sweptFrom = fixture->shape.pose.position;
+}
+
+Fixture& World::MakeFixture(Collider& collider, Rigid* rigid) {
+    const uint64_t serial = ++fixturesMade;
+    Fixture& fixture = fixtures.emplace_hint(fixtures.end(), serial, Fixture{})->second;
+    fixture.collider = &collider;
+    fixture.rigid = rigid;
+    fixture.serial = serial;
+    fixture.trigger = collider.trigger;
+    if (rigid) rigid->fixtures.push_back(&fixture);
+    if (!rigid && collider.swept) sweptStatics.push_back(&fixture);
+    collider.link->fixture = &fixture;
+    return fixture;
+}
+
+void World::Place(Fixture& fixture) {
+    // A moving leaf is kept this much larger than its shape, so that most steps leave the tree alone.
+    constexpr float kSlack = 0.4f;
+
+    const bool disturbs = !fixture.trigger && !fixture.IsDynamic();
+    const bool wasPlaced = fixture.leaf != BoundsTree::kNone;
+    if (disturbs && wasPlaced) {
+        WakeAround(fixture);
+        ++fixture.edition;
+    }
+    if (fixture.rigid) fixture.shape.pose = fixture.rigid->pose * fixture.localPose;
+    fixture.bounds = fixture.shape.WorldBounds();
+    if (disturbs) WakeAround(fixture);
+
+    BoundsTree& tree = fixture.rigid ? movingTree : staticTree;
+    if (wasPlaced) {
+        const Bounds& leaf = tree.BoundsOf(fixture.leaf);
+        const bool fits = leaf.Contains(fixture.bounds.min) && leaf.Contains(fixture.bounds.max);
+        if (fits && fixture.leafGroup == fixture.Group()) return;
+        tree.Remove(fixture.leaf);
+    }
+    fixture.leafGroup = fixture.Group();
+    fixture.leaf = tree.Insert(fixture.bounds.Grown(fixture.rigid ? kSlack : 0), fixture.leafGroup, &fixture);
+}
+
+void World::PlaceFixtures(Rigid& rigid) {
+    for (Fixture* fixture : rigid.fixtures) Place(*fixture);
+}
+
+void World::WakeAround(const Fixture& fixture) {
+    movingTree.Search(fixture.bounds, SolidsOn(layersMeeting[fixture.layer]), [&](const Fixture& other) {
+        if (other.rigid->asleep) other.rigid->Wake();
+    });
+}
+
+void World::ShowBodies(float fraction) {
+    CatchUp();
+    if (std::exchange(rigidsUnsorted, false)) std::ranges::stable_sort(rigids, {}, &Rigid::depth);
+    for (const auto& rigid : rigids) {
+        if (!rigid->IsDynamic()) continue;
+        const Pose &from = rigid->earlier, &to = rigid->pose;
+        if (fraction >= 1 || from == to) {
+            rigid->Show(to);
+        } else {
+            const Quat turn = from.rotation == to.rotation ? to.rotation : Lerp(from.rotation, to.rotation, fraction);
+            rigid->Show({Mix(from.position, to.position, fraction), turn});
+        }
+    }
+}
+
+}  // namespace Engine::Dynamics

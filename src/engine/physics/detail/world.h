@@ -1,0 +1,165 @@
+#pragma once
+
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/detail/rigid.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/physics.h"
+
+namespace Engine::Dynamics {
+
+/// The simulation of one run.
+///
+/// It finds its own pairs, collider by collider, and Bullet solves them. That is what lets the colliders of one body
+/// have their own layers and surfaces, lets statics cost nothing until something comes near, and fixes the order of
+/// every step. Components only report changes; `CatchUp` takes them in before each step and each query.
+class World : public Entity {
+public:
+    static World& Current();
+
+    World();
+
+    void Add(Body& body);
+    void Remove(Body& body);
+    void Restart(Rigid& rigid);
+    void NoteMoved(Rigid& rigid);
+    void NoteReparented(Rigid& rigid);
+    /// With `rebind` it may belong to another body now.
+    void NoteChanged(Collider& collider, bool rebind);
+    void Remove(Collider& collider);
+    void NoteChanged(Wheel& wheel);
+    void Remove(Wheel& wheel);
+    void Add(Joint& joint);
+    void Remove(Joint& joint);
+    void CatchUp();
+
+    // Searches. They do not catch up first.
+
+    /// Nearest first. A `moving` shape with no extent is a ray.
+    std::vector<CastHit> CastAll(const Shape& moving, Vec3 direction, float reach, const Physics::Filter& filter) const;
+    std::optional<CastHit> CastFirst(const Shape& moving, Vec3 direction, float reach,
+                                     const Physics::Filter& filter) const;
+    /// Oldest first.
+    std::vector<const Fixture*> Overlapping(const Shape& shape, const Physics::Filter& filter) const;
+
+    static const Rigid* RigidOf(const Collider& collider) { return collider.link->fixture->rigid; }
+
+    Vec3 gravity{0, -9.81f, 0};
+    std::array<LayerMask, kLayerCount> layersMeeting;
+
+private:
+    using PairKey = std::pair<uint64_t, uint64_t>;
+
+    /// Two solids that touch.
+    struct Pair {
+        Fixture *a = nullptr, *b = nullptr;
+        btPersistentManifold manifold;  ///< Its normals point at `a`.
+        int edition = 0;
+        int64_t foundInStep = 0;
+        bool announced = false;
+        Contact contactOfA;
+    };
+
+    /// A trigger and a collider inside it.
+    struct Visit {
+        PairKey key;
+        Ref<Collider> a, b;
+    };
+
+    /// A hook to raise once the step is over, if both colliders are still what they were.
+    struct Notice {
+        Hook hook;
+        PairKey serials;
+        Ref<Collider> own, other;
+        Ref<SceneObject> receiver;
+        Contact contact;
+    };
+
+    // world.cpp: keeping up with the scene.
+    void RebindBelow(const SceneObject& object);
+    void Refresh(Collider& collider);
+    Fixture& MakeFixture(Collider& collider, Rigid* rigid);
+    void Place(Fixture& fixture);
+    void PlaceFixtures(Rigid& rigid);
+    void WakeAround(const Fixture& fixture);
+    void ShowBodies(float fraction);
+    void ShowExactPoses() { ShowBodies(1); }
+    void ShowInterpolatedPoses() { ShowBodies(Clock::StepFraction()); }
+    static Rigid* RigidAbove(const SceneObject& object);
+
+    // world_step.cpp
+    void Step();
+    void GatherAwake();
+    void Rouse(Rigid* rigid);
+    void Solve();
+    void StopAtFirstHit(Rigid& rigid, const Pose& from);
+    void PutIslandsToSleep();
+
+    // world_contacts.cpp
+    static bool CanMeet(const Fixture& a, const Fixture& b);
+    void FindContacts(Fixture& fixture);
+    void Touch(Fixture& fixture, Fixture& other, std::span<const Gap> touches);
+    btRigidBody& SolvedBodyOf(const Fixture& fixture);
+    void DropSeparatedPairs();
+    void DropPairsOf(const Fixture& fixture);
+    void NoteContacts();
+    void NoteContact(Hook hook, const Pair& pair);
+
+    // world_triggers.cpp
+    void NoteTriggers();
+    void FindVisits(Fixture& fixture, std::vector<Visit>& found) const;
+    void NoteVisit(Hook hook, const Visit& visit);
+    void SendNotices();
+    static const Fixture* FixtureOf(const Ref<Collider>& collider, uint64_t serial);
+
+    // world_joints.cpp
+    struct Tie {
+        Joint* joint;
+        Rigid *own, *other;
+    };
+    void GatherTies();
+    void BuildJointRows(std::vector<std::unique_ptr<btTypedConstraint>>& constraints);
+    void ProjectJoints();
+
+    template <class Each>
+    void VisitAlong(const Shape& moving, Vec3 direction, float& reach, uint64_t groups, Each&& each) const;
+
+    BoundsTree staticTree, movingTree;
+    std::map<uint64_t, Fixture> fixtures;
+    std::vector<std::unique_ptr<Rigid>> rigids;  ///< Outer ones first.
+    std::vector<Fixture*> sweptStatics;
+    std::vector<Joint*> joints;
+    std::map<PairKey, Pair> pairs;
+    std::vector<Visit> visits;  ///< In order of their keys.
+
+    std::vector<Ref<Collider>> changedColliders;
+    std::vector<Ref<Wheel>> changedWheels;
+    bool anyBodyMoved = false, rigidsUnsorted = false;
+    uint64_t fixturesMade = 0;
+    int64_t stepNumber = 0;
+
+    // The work of one step.
+    std::vector<Rigid*> awake;
+    std::vector<Tie> ties;
+    std::vector<Notice> notices;
+    std::vector<Fixture*> nearby;
+    std::vector<Gap> nearbyTouches, keptTouches;
+    std::vector<size_t> nearbyEnds;  ///< Where the touches of each of `nearby` end.
+
+    btRigidBody immovable{0, nullptr, nullptr};  ///< Stands for every static and kinematic collider.
+    btSequentialImpulseConstraintSolver solver;
+};
+
+template <class Each>
+void World::VisitAlong(const Shape& moving, Vec3 direction, float& reach, uint64_t groups, Each&& each) const {
+    const Bounds bounds = moving.WorldBounds();
+    for (const BoundsTree* tree : {&staticTree, &movingTree})
+        tree->SearchAlong({bounds.Center(), direction}, bounds.HalfSize(), reach, groups, each);
+}
+
+}  // namespace Engine::Dynamics

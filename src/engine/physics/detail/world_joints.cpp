@@ -1,0 +1,176 @@
+#include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
+
+#include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/world.h"
+
+namespace Engine::Dynamics {
+namespace {
+
+constexpr int kJointIterations = 16;
+constexpr float kCorrectionPerStep = 0.3f;
+/// A ragdoll that starts outside its limits eases into them at this rate, in metres or radians a second.
+constexpr float kFastestCorrection = 4;
+constexpr float kProjectionDistance = 0.08f;
+
+/// A joint as rows for Bullet's solver. Each row asks for a speed of the own body relative to the other.
+class JointRows final : public btTypedConstraint {
+public:
+    JointRows(btRigidBody& own, btRigidBody& other, const Pose& ownFrame, const Pose& otherFrame,
+              const JointRules& rules)
+        : btTypedConstraint(D6_CONSTRAINT_TYPE, own, other) {
+        setOverrideNumSolverIterations(kJointIterations);
+        AddTurnRows(ownFrame.rotation, otherFrame.rotation, rules);
+        AddMoveRows(ownFrame.position, otherFrame, rules);
+    }
+
+    void getInfo1(btConstraintInfo1* info) override { *info = {count, 0}; }
+
+    void getInfo2(btConstraintInfo2* info) override {
+        for (int i = 0; i < count; ++i) {
+            const Row& row = rows[i];
+            const int at = i * info->rowskip;
+            for (int axis = 0; axis < 3; ++axis) {
+                info->m_J1linearAxis[at + axis] = row.move[axis];
+                info->m_J2linearAxis[at + axis] = -row.move[axis];
+                info->m_J1angularAxis[at + axis] = row.ownTurn[axis];
+                info->m_J2angularAxis[at + axis] = -row.otherTurn[axis];
+            }
+            info->m_constraintError[at] = row.speed;
+            info->m_lowerLimit[at] = row.leastImpulse;
+            info->m_upperLimit[at] = row.mostImpulse;
+        }
+    }
+
+    void setParam(int, btScalar, int) override { Fail("A joint is set up through its rules"); }
+    btScalar getParam(int, int) const override { return 0; }
+
+private:
+    struct Row {
+        Vec3 move, ownTurn, otherTurn;
+        float speed = 0, leastImpulse = -SIMD_INFINITY, mostImpulse = SIMD_INFINITY;
+    };
+
+    static Row Turning(Vec3 axis) { return {.ownTurn = axis, .otherTurn = axis}; }
+
+    static float Correction(float error) {
+        return Clamp(-error * kCorrectionPerStep / Clock::kStep, -kFastestCorrection, kFastestCorrection);
+    }
+
+    /// A limit acts before it is reached, on the speed that would overshoot it within the step.
+    void Restrict(Row row, Freedom freedom, float value, float low, float high) {
+        if (freedom == Freedom::Free) return;
+        if (freedom == Freedom::Locked || low >= high) {
+            row.speed = Correction(value - (freedom == Freedom::Locked ? 0 : low));
+        } else if (value > (low + high) / 2) {
+            row.speed = value < high ? (high - value) / Clock::kStep : Correction(value - high);
+            row.mostImpulse = 0;
+        } else {
+            row.speed = value > low ? (low - value) / Clock::kStep : Correction(value - low);
+            row.leastImpulse = 0;
+        }
+        rows[count++] = row;
+    }
+
+    /// A spring as a motor of limited strength, which no stiffness can make unstable.
+    void Drive(Vec3 axis, const JointDrive& drive, float error) {
+        const float resistance = drive.damper + drive.spring * Clock::kStep;
+        if (resistance <= 0) return;
+        const float speed = Dot(FromBullet(m_rbA.getAngularVelocity() - m_rbB.getAngularVelocity()), axis);
+        const float torque = drive.spring * std::abs(error) + resistance * std::abs(speed);
+        Row row = Turning(axis);
+        row.speed = -drive.spring * error / resistance;
+        row.mostImpulse = std::min(torque, drive.maxTorque) * Clock::kStep;
+        row.leastImpulse = -row.mostImpulse;
+        rows[count++] = row;
+    }
+
+    void AddMoveRows(Vec3 pivot, const Pose& otherFrame, const JointRules& rules) {
+        const Vec3 ownArm = pivot - FromBullet(m_rbA.getCenterOfMassPosition());
+        const Vec3 otherArm = pivot - FromBullet(m_rbB.getCenterOfMassPosition());
+        for (const auto& [local, freedom] :
+             {std::pair(kRight, rules.moveX), std::pair(kUp, rules.moveY), std::pair(kForward, rules.moveZ)}) {
+            const Vec3 axis = otherFrame.rotation * local;
+            Restrict({axis, Cross(ownArm, axis), Cross(otherArm, axis)}, freedom,
+                     Dot(pivot - otherFrame.position, axis), -rules.moveLimit, rules.moveLimit);
+        }
+    }
+
+    void AddTurnRows(Quat own, Quat other, const JointRules& rules) {
+        const Quat turn = other.Inverse() * own;
+        const Quat twist = Quat{turn.x, 0, 0, turn.w}.Normalized();
+        const Vec3 swing = (turn * twist.Inverse()).AsTurnVector();
+        const Vec3 y = other * kUp, z = other * kForward;
+
+        const Vec3 error = (turn * rules.targetRotation.Normalized().Inverse()).AsTurnVector();
+        if (rules.twist != Freedom::Locked) Drive(other * kRight, rules.twistDrive, error.x);
+        if (rules.swingY != Freedom::Locked) Drive(y, rules.swingDrive, error.y);
+        if (rules.swingZ != Freedom::Locked) Drive(z, rules.swingDrive, error.z);
+
+        Restrict(Turning((own * kRight + other * kRight).Normalized()), rules.twist, twist.AsTurnVector().x,
+                 Radians(rules.lowTwist), Radians(rules.highTwist));
+        const float limitY = Radians(rules.swingYLimit), limitZ = Radians(rules.swingZLimit);
+        if (rules.swingY == Freedom::Limited && rules.swingZ == Freedom::Limited && limitY > 0 && limitZ > 0) {
+            if (swing.IsZero()) return;
+            const Vec3 way = swing.Normalized();
+            const float limit = 1 / std::sqrt(Square(way.y / limitY) + Square(way.z / limitZ));
+            Restrict(Turning(other * way), Freedom::Limited, swing.Length(), -limit, limit);
+        } else {
+            Restrict(Turning(y), rules.swingY, swing.y, -limitY, limitY);
+            Restrict(Turning(z), rules.swingZ, swing.z, -limitZ, limitZ);
+        }
+    }
+
+    std::array<Row, 9> rows;
+    int count = 0;
+};
+
+Pose InWorld(const Rigid* rigid, const Pose& frame) { return rigid ? rigid->pose * frame : frame; }
+
+}  // namespace
+
+/// Lists the joints that have their bodies, and tells each body whom it is tied to.
+void World::GatherTies() {
+    ties.clear();
+    for (const auto& rigid : rigids) rigid->jointedTo.clear();
+    for (Joint* joint : joints) {
+        const Ref<Body> body = joint->Get<Body>();
+        Rigid* own = body ? *body->rigid : nullptr;
+        Rigid* other = joint->connected ? *joint->connected->rigid : nullptr;
+        if (!own || own == other || (joint->tiedToBody && !other)) continue;
+        if (!joint->otherFrame) joint->Connect({});
+        ties.push_back({joint, own, other});
+        if (other) {
+            own->jointedTo.push_back(other);
+            other->jointedTo.push_back(own);
+        }
+        const JointRules rules = joint->Rules();
+        const bool driven = rules.twistDrive.spring > 0 || rules.swingDrive.spring > 0;
+        if (!driven && !(other && !other->IsDynamic())) continue;
+        Rouse(own);
+        own->Wake();
+    }
+}
+
+void World::BuildJointRows(std::vector<std::unique_ptr<btTypedConstraint>>& constraints) {
+    const auto solved = [&](Rigid* rigid) -> btRigidBody& {
+        return rigid && rigid->IsAwake() ? rigid->solved : immovable;
+    };
+    for (const auto& [joint, own, other] : ties) {
+        if (&solved(own) == &solved(other)) continue;
+        constraints.push_back(std::make_unique<JointRows>(solved(own), solved(other), own->pose * joint->ownFrame,
+                                                          InWorld(other, *joint->otherFrame), joint->Rules()));
+    }
+}
+
+void World::ProjectJoints() {
+    std::ranges::stable_sort(ties, {}, [](const Tie& tie) { return tie.own->depth; });
+    for (const auto& [joint, own, other] : ties) {
+        if (!own->IsAwake()) continue;
+        const JointRules rules = joint->Rules();
+        if (!rules.projects || std::max({rules.moveX, rules.moveY, rules.moveZ}) != Freedom::Locked) continue;
+        const Vec3 drift = own->pose * joint->ownFrame.position - InWorld(other, *joint->otherFrame).position;
+        own->pose.position -= drift - LimitLength(drift, kProjectionDistance);
+    }
+}
+
+}  // namespace Engine::Dynamics

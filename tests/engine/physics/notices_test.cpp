@@ -1,0 +1,100 @@
+#include "physics_test.h"
+
+namespace Engine {
+namespace {
+
+using NoticesTest = PhysicsTest;
+using Names = std::vector<std::string>;
+
+TEST_F(NoticesTest, BothSidesOfAContactSeeAPositiveClosingSpeed) {
+    Witness& wall = Block("Wall", {5, 0, 0}, {1, 10, 10}).Object().Add<Witness>();
+    SceneObject& car = Place("Car", {});
+    BoxCollider& bumper = car.AddChild("Bumper", {1, 0, 0}).Add<BoxCollider>();
+    Body& body = car.Add<Body>(100);
+    Witness& striker = car.Add<Witness>();
+    body.SetGravity(false);
+    body.SetVelocity({10, 0, 0});
+    RunSeconds(0.6f);
+
+    ASSERT_EQ(striker.begun.size(), 1u);
+    ASSERT_EQ(wall.begun.size(), 1u);
+    EXPECT_TRUE(Near(striker.begun[0].Normal(), -kRight));
+    EXPECT_TRUE(Near(striker.begun[0].impulse, {-1000, 0, 0}, 20));
+    EXPECT_NEAR(striker.begun[0].ClosingSpeed(), 10, 1e-3f);
+    EXPECT_NEAR(wall.begun[0].ClosingSpeed(), 10, 1e-3f);
+    EXPECT_TRUE(Near(wall.begun[0].relativeVelocity, {10, 0, 0}));
+    EXPECT_TRUE(wall.begun[0].other == &bumper && wall.begun[0].otherObject == &car);
+    EXPECT_GT(striker.stays, 0);
+
+    body.SetVelocity({-5, 0, 0});
+    RunSteps(4);
+    EXPECT_EQ(striker.ends, 1);
+}
+
+TEST_F(NoticesTest, LayersAndIgnoredPairsCountForEachColliderOfABody) {
+    constexpr int kGhostLayer = 9;
+    Physics::SetLayersMeet(kGhostLayer, Layers::kDefault, false);
+    BoxCollider& ground = Ground();
+    Body& body = Crate({0, 3, 0});
+    SceneObject& leg = body.Object().AddChild("Leg", {0, -1, 0});
+    leg.SetLayer(kGhostLayer);
+    leg.Add<BoxCollider>();
+    RunSeconds(2);
+    EXPECT_NEAR(body.Object().Position().y, 0.5f, 0.02f);
+
+    body.Get<Collider>()->Ignore(ground);
+    RunSeconds(1);
+    EXPECT_LT(body.Object().Position().y, -2);
+}
+
+TEST_F(NoticesTest, ATriggerSeesSleepersButNeitherStaticsNorItsOwnBody) {
+    Ground();
+    Body& sleeper = Crate({0, 0.5f, 0});
+    RunSeconds(2);
+    ASSERT_TRUE(sleeper.Asleep());
+
+    Collider& zone = Block("Zone", {}, kOne * 4).SetTrigger();
+    Witness& witness = zone.Object().Add<Witness>();
+    SceneObject& feeler = sleeper.Object().AddChild("Feeler");
+    feeler.Add<SphereCollider>(1.f).SetTrigger();
+    Witness& felt = feeler.Add<Witness>();
+    RunSteps(10);
+    EXPECT_EQ(witness.entered, (Names{"Crate", "Feeler"}));
+    EXPECT_EQ(witness.triggerStays, 20);
+    EXPECT_EQ(felt.entered, (Names{"Ground", "Zone"}));
+
+    zone.SetEnabled(false);
+    zone.SetEnabled(true);
+    RunSteps(1);
+    EXPECT_EQ(witness.entered.size(), 4u);
+    zone.Object().Move({20, 0, 0});
+    RunSteps(1);
+    EXPECT_EQ(witness.left, (Names{"Crate", "Feeler"}));
+}
+
+TEST_F(NoticesTest, APickUpThatSwitchesItselfOffIsTakenOnce) {
+    struct PickUp : Component {
+        int taken = 0;
+        void OnTriggerEnter(Collider&) override {
+            ++taken;
+            Object().SetActive(false);
+        }
+    };
+    PickUp& pickUp = Block("PickUp", {}, kOne).SetTrigger().Object().Add<PickUp>();
+    Crate({}).Object().AddChild("Second").Add<BoxCollider>();
+    RunSteps(2);
+    EXPECT_EQ(pickUp.taken, 1);
+}
+
+TEST_F(NoticesTest, AFastTriggerIsSwept) {
+    Block("Post", {0, 0, 9}, {1, 4, 0.1f});
+    Body& fireball = Ball({}, 0.2f);
+    fireball.Get<Collider>()->SetTrigger();
+    fireball.SetVelocity({0, 0, 100});
+    Witness& witness = fireball.Object().Add<Witness>();
+    RunSteps(10);
+    EXPECT_EQ(witness.entered, Names{"Post"});
+}
+
+}  // namespace
+}  // namespace Engine

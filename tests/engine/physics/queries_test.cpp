@@ -1,0 +1,86 @@
+#include "engine/physics/capsule_mover.h"
+#include "physics_test.h"
+
+namespace Engine {
+namespace {
+
+using QueriesTest = PhysicsTest;
+
+TEST_F(QueriesTest, RaysAreExactAndMissWhatTheyStartIn) {
+    Ground();
+    Place("Person", {0, 5, 0}).Add<CapsuleCollider>(0.5f, 2.f);
+    Block("Water", {0, 1, 0}, {4, 2, 4}).SetTrigger();
+
+    const auto hits = Physics::CastRayAll({0, 10, 0}, -kUp);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_NEAR(hits[0].distance, 4, 1e-4f);
+    EXPECT_EQ(hits[1].Object().Name(), "Water");
+    EXPECT_EQ(Physics::CastRay({0, 5, 0}, -kUp, kInfinity, Physics::Solids())->Object().Name(), "Ground");
+    EXPECT_TRUE(Near(Physics::CastRay({-9, 5.2f, 0}, kRight)->normal, -kRight));
+    EXPECT_TRUE(Near(Physics::CastRay({700, 30, 700}, {1, -1, 0})->point, {730, 0, 700}));
+    EXPECT_FALSE(Physics::CastRay({0, 10, 0}, Vec3{}));
+    EXPECT_FALSE(Physics::CastLine({9, 10, 0}, {9, 1, 0}));
+}
+
+TEST_F(QueriesTest, QueriesSeeChangesAtOnceEvenInAPause) {
+    Clock::SetTimeScale(0);
+    BoxCollider& box = Block("Box", {0, 0, 5}, kOne);
+    EXPECT_NEAR(Physics::CastRay({}, kForward)->distance, 4.5f, 1e-4f);
+    box.Object().Move({0, 0, 5});
+    box.Object().SetLocalScale(kOne * 4);
+    EXPECT_NEAR(Physics::CastRay({}, kForward)->distance, 8, 1e-4f);
+    box.Object().SetLayer(Layers::kIgnoreRays);
+    EXPECT_FALSE(Physics::CastRay({}, kForward));
+    EXPECT_TRUE(Physics::CastRay({}, kForward, 20, LayerBit(Layers::kIgnoreRays)));
+    box.Object().SetActive(false);
+    EXPECT_FALSE(Physics::CastRay({}, kForward, 20, kAllLayers));
+}
+
+TEST_F(QueriesTest, ShapeCastsAndOverlapsUseTheRealShapes) {
+    Block("Diamond", {0, 0, 10}, kOne * 2).Object().SetAngles({0, 45, 0});
+    const float corner = 10 - std::sqrt(2.f);
+    EXPECT_NEAR(Physics::CastSphere({}, 0.5f, kForward)->distance, corner - 0.5f, 2e-3f);
+    EXPECT_NEAR(Physics::CastCapsule({0, 0.5f, 0}, {0, 3, 0}, 0.5f, kForward)->distance, corner - 0.5f, 2e-3f);
+    EXPECT_NEAR(Physics::CastBox({}, kOne, kForward)->distance, corner - 1, 0.02f);
+
+    const Vec3 insideBoundsOnly{1.2f, 0, 8.8f};
+    EXPECT_FALSE(Physics::AnyInSphere(insideBoundsOnly, 0.5f));
+    EXPECT_TRUE(Physics::AnyInSphere(insideBoundsOnly, 0.8f));
+    EXPECT_TRUE(Physics::InBox({insideBoundsOnly}, kOne * 0.4f).empty());
+    EXPECT_EQ(Physics::InBox({insideBoundsOnly}, kOne * 0.6f).size(), 1u);
+}
+
+TEST_F(QueriesTest, SearchesAgreeWithLookingAtEverythingWhileCollidersComeAndGo) {
+    Dice dice(3);
+    std::vector<Ref<Collider>> all;
+    for (int i = 0; i < 500; ++i) all.push_back(Block("Block", dice.InBall() * 50, kOne * dice.Float(1, 5)));
+    for (int round = 0; round < 200; ++round) {
+        dice.Pick(all)->Object().SetPosition(dice.InBall() * 50);
+        dice.Pick(all)->SetEnabled(dice.Chance(0.5f));
+        const Vec3 center = dice.InBall() * 40;
+        const auto expected = std::ranges::count_if(all, [&](const Ref<Collider>& block) {
+            return block->Enabled() && Distance(block->NearestPoint(center), center) <= 12;
+        });
+        ASSERT_EQ(Count(Physics::InSphere(center, 12)), expected);
+    }
+}
+
+TEST_F(QueriesTest, TheMoverTakesStepsSlidesAlongWallsAndFalls) {
+    Ground();
+    Block("Step", {0, 0.1f, 5}, {40, 0.2f, 6});
+    Block("Wall", {0, 2, 6.5f}, {8, 4, 1});
+    SceneObject& walker = Place("Walker", {0, 3, 0});
+    walker.Add<CapsuleCollider>(0.4f, 1.8f, Vec3{0, 0.9f, 0});
+    CapsuleMover& mover = walker.Add<CapsuleMover>();
+    mover.Move({0, -1, 0});
+    EXPECT_FALSE(mover.Grounded());
+    mover.Move({0, -5, 0});
+    EXPECT_TRUE(mover.Grounded());
+
+    for (int i = 0; i < 200; ++i) mover.Move({0.01f, -0.01f, 0.05f});
+    EXPECT_TRUE(Near(walker.Position(), {2, 0.2f, 5.6f}, 0.08f));
+    EXPECT_TRUE(mover.Grounded());
+}
+
+}  // namespace
+}  // namespace Engine
