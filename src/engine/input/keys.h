@@ -17,6 +17,7 @@ enum class Key : int {
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Insert = 73, Home, PageUp, Delete, End, PageDown, Right, Left, Down, Up,
     KeypadMinus = 86, KeypadPlus, KeypadEnter,
+    Keypad0 = 98, KeypadPeriod,
     LeftCtrl = 224, LeftShift, LeftAlt, RightCtrl = 228, RightShift, RightAlt,
     MouseLeft = 240, MouseRight, MouseMiddle,
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/game.h"
+
+namespace Veltrane {
+
+class FlyIntro;
+class GameAchievmentCompleteShowManager;
+class GameMetro;
+class GameQuestCompleteShowManager;
+
+enum class CollectionTypes : int;
+enum class GameQuestPickupType : int;
+
+}  // namespace Veltrane
