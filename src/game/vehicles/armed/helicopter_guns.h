@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/combat/fwd.h"
+#include "game/hero/fwd.h"
+#include "game/vehicles/fwd.h"
+
+namespace Veltrane {
+
+/// The helicopter's minigun and rocket launcher, for the length of one flight. They fire only in the air.
+class GameHeroHelicopterGunManager : public Component {
+public:
+    Ref<GameRangedWeapon> MinigunPrefab;
+    Ref<GameRangeWeaponProjectile> LauncherPrefab;
+
+    void Init(Ref<GameHeroDrivableHelicopter> drivableHelicopter, Ref<GameActor> driver);
+    void DeInit();
+
+private:
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+
+    void ShootFromWeapon(GameRangedWeapon& weapon) const;
+    void LauncherAttackEvent(Ref<GameHeroWeapon> weapon);
+    void OverallWeaponAttackEvent(Ref<GameHeroWeapon> weapon);
+    void RechargeStartedEvent(Ref<GameHeroWeapon> weapon);
+
+    Ref<GameHeroDrivableHelicopter> currentHelicopter;
+    Ref<GameHeroHelicopterController> helicopterController;
+    Ref<GameRangedWeapon> minigunInstance;
+    Ref<GameRangeWeaponProjectile> launcherInstance;
+    int currentLauncherPointIndex = 0;
+    Ref<Speaker> audioSource;
+};
+
+}  // namespace Veltrane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/vehicles/traffic/road_map.h"
+
+// The road network as it is authored, and the tools that mend it and bake it into maps.
+
+namespace Veltrane::inline GameTraffic {
+
+struct GameNodeLink3 {
+    Ref<GameNode1> Link;
+    float SpacerLineWidth = 0;
+};
+
+class GameNode1 : public Component {
+public:
+    int LineCount = 1;
+    float SpeedLimit = kInfinity;       ///< km/h
+    std::vector<Ref<GameNode1>> Links;  ///< An older form, which `GameTrafficControl::ProblemFixer` converts.
+    std::vector<GameNodeLink3> NodeLinks;
+
+    std::vector<Ref<GameNode1>> GetLinkedNodesList() const;
+    /// Of the first link to it; 0 when there is none.
+    float GetSpaceLineWidthToNode(const Ref<GameNode1>& node) const;
+};
+
+namespace GameNodeHelper2 {
+/// The last link to `node`, or null.
+GameNodeLink3* FindLink(std::vector<GameNodeLink3>& links, const Ref<GameNode1>& node);
+}  // namespace GameNodeHelper2
+
+class GameRoadMapPreprocessor : public Component {
+public:
+    Ref<GameRoadMap1> m_RoadMapCars, m_RoadMapPedestrians;
+
+    /// Drops links that lead nowhere or to their own node, and makes the others two-way.
+    static void CureNodes(const std::vector<Ref<GameNode1>>& nodes);
+    /// Splits long links, and leaves out nodes that have none. It fails on nodes that need the cure.
+    static std::vector<GameRoadMapPoint1> PrebuildRoadPoints(const std::vector<Ref<GameNode1>>& nodes);
+};
+
+}  // namespace Veltrane::inline GameTraffic
+
+namespace Veltrane {
+
+/// A tool for linking two nodes by hand.
+class TrafficNodeClick : public Component {
+public:
+    Ref<GameNode1> sourceNode, linkedNode;
+    bool sourceNodeIsSet = false, linkedNodeIsSet = false;
+    GameNodeLink3 newLink;
+
+    void CreateLink();
+    void ClearSources();
+    /// The source's last.
+    void DeleteLink() const;
+};
+
+}  // namespace Veltrane
