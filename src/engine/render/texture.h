@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/fwd.h"
@@ -29,6 +30,8 @@ public:
 
     /// A texture for a camera to draw into (`Camera::target`). It holds no pixels in memory; `Capture::Read` gets them.
     static TexturePtr RenderTarget(int width, int height);
+    /// From the bytes of a PNG or JPEG file; null if they are neither, or too large a picture.
+    static TexturePtr Decode(std::string_view file);
     /// One shared white pixel.
     static const TexturePtr& White();
 

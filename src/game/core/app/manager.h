@@ -90,6 +90,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    void MeasureScreen();
     void OnShowInter();
     bool IsSprintingUnpaused() const { return isSprint && !IsPause(); }
     void ShowInterstitialAd(const std::string& adUnitId, Action onComplete, bool isShowFreeGem);

@@ -45,9 +45,10 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void OnGizmos(bool selected) override;
-    void OnGameSoundChanged(float value) { currentVolume = value; }
+    void OnGameSoundChanged(float value);
 
     void SetPlaying(bool play);
+    void Leave();
     float DistanceToHero() const;
     Routine Detect();
     Routine StopSoftly();

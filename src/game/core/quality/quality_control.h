@@ -97,8 +97,6 @@ public:
 private:
     void OnCreate() override;
     Routine WaitAround(Action callback);
-
-    float timer = 0;
 };
 
 }  // namespace Veltrane

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/fwd.h"
-#include "game/hero/powers/skill_type.h"
+#include "game/core/save/save_sections.h"
 #include "game/live/fwd.h"
 
 namespace Veltrane {

@@ -48,6 +48,11 @@ public:
     void SetAwaked(bool value) { awaked = value; }
     const Counts& Live() const { return current; }
     const std::vector<Ref<GameHeroDrivableVehicle>>& SpawnedVehicles() const { return spawnedVehicle; }
+    const std::vector<int>& ActiveSectors() const { return currentActiveSectors; }
+    std::span<GameRoadMapPoint1* const> RoadPointsOf(int sector) const {
+        const auto points = sectorToRoadPoints.find(sector);
+        return points == sectorToRoadPoints.end() ? std::span<GameRoadMapPoint1* const>() : points->second;
+    }
     /// Null for a sector that has none.
     const GamePrefabDistribution1* PedestrianMixOf(int sector) const;
 
