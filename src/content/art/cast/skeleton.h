@@ -44,6 +44,7 @@ SceneObject& BoneOf(SceneObject& model, HumanBone bone);
 SkinnedView& AddSkin(SceneObject& model, std::string name, MeshPtr mesh, MaterialPtr material = nullptr);
 
 /// The mesh of a shape that was modelled around the rest pose and bound to HumanBone numbers.
-MeshPtr ToPersonMesh(Shape shape);
+/// `extraBones` are the rest positions of further bones, numbered on from kBoneCount.
+MeshPtr ToPersonMesh(Shape shape, const std::vector<Vec3>& extraBones = {});
 
 }  // namespace Content

@@ -8,6 +8,8 @@
 
 namespace Content {
 
+using namespace Engine;
+
 /// Metres a second of the gaits' root motion, which the planted foot matches.
 constexpr float kWalkSpeed = 1.8f, kStrollSpeed = 1.3f, kJogSpeed = 3, kRunSpeed = 5, kSprintSpeed = 8,
                 kCrouchSpeed = 1.5f, kStrafeSpeed = 3.5f, kSwimSpeed = 2.5f, kClimbSpeed = 2.5f;

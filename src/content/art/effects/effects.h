@@ -8,6 +8,8 @@
 
 namespace Content {
 
+using namespace Engine;
+
 /// Adds the particle emitters of an effect to `object`: the first on the object itself, so that Play, Stop and Clear on
 /// the one returned reach them all, the rest on children. They play whenever the object is activated. Fails for an
 /// unknown name.

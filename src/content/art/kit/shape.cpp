@@ -112,9 +112,9 @@ Shape& Shape::Move(Vec3 offset) {
     return *this;
 }
 
-Shape& Shape::Turn(Vec3 eulerDegrees) { return Turn(Quat::FromAngles(eulerDegrees)); }
+Shape& Shape::Turn(Vec3 eulerDegrees) { return Rotate(Quat::FromAngles(eulerDegrees)); }
 
-Shape& Shape::Turn(Quat rotation) {
+Shape& Shape::Rotate(Quat rotation) {
     for (Point& point : points) {
         point.position = rotation * point.position;
         point.normal = rotation * point.normal;

@@ -68,7 +68,7 @@ public:
 
     Shape& Move(Vec3 offset);
     Shape& Turn(Vec3 eulerDegrees);  ///< About the origin.
-    Shape& Turn(Quat rotation);
+    Shape& Rotate(Quat rotation);
     Shape& Scale(Vec3 factors);  ///< Negative factors mirror; the faces still look outward.
     Shape& Scale(float factor) { return Scale({factor, factor, factor}); }
     Shape& Flip();  ///< Inside out.

@@ -240,7 +240,7 @@ Shape Beam(Vec3 from, Vec3 to, float width, float height) {
     const Vec3 along = to - from;
     const bool upright = std::abs(along.Normalized().y) > 0.999f;
     Shape beam = Box({width, height, along.Length()});
-    beam.Turn(Quat::Facing(along, upright ? Vec3{0, 0, 1} : Vec3{0, 1, 0})).Move((from + to) / 2);
+    beam.Rotate(Quat::Facing(along, upright ? Vec3{0, 0, 1} : Vec3{0, 1, 0})).Move((from + to) / 2);
     return beam;
 }
 

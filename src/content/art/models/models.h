@@ -55,6 +55,8 @@ struct Model {
     std::vector<Bounds> hull;
 
     Model& Add(std::string name, Shape shape, Vec3 pivot = {}, std::string parent = {});
+    Model& AddGlass(std::string name, Shape shape, Vec3 pivot = {}, std::string parent = {});
+    Model& AddHidden(std::string name, Shape shape, Vec3 pivot = {});
     Model& Mark(std::string name, Vec3 point, std::string parent = {});
 
     bool Has(std::string_view part) const;

@@ -1,0 +1,59 @@
+#include "content/art/cast/skeleton.h"
+
+#include "engine/render/view.h"
+
+namespace Content {
+
+using enum HumanBone;
+
+std::optional<HumanBone> ParentOf(HumanBone bone) {
+    if (bone == Hips) return std::nullopt;
+    if (bone == LeftShoulder || bone == RightShoulder) return Chest;
+    if (bone == LeftThigh || bone == RightThigh) return Hips;
+    return static_cast<HumanBone>(static_cast<int>(bone) - 1);
+}
+
+Pose GripInHand(HumanBone hand) {
+    return {{hand == LeftHand ? 0.012f : -0.012f, -0.085f, 0.004f}, Quat::FromAngles(90, 0, 0)};
+}
+
+SceneObject& AddSkeleton(SceneObject& model) {
+    SceneObject& rig = model.AddChild("metarig");
+    std::vector<SceneObject*> bones;
+    for (int i = 0; i < kBoneCount; ++i) {
+        const auto bone = static_cast<HumanBone>(i);
+        const std::optional<HumanBone> parent = ParentOf(bone);
+        SceneObject& above = parent ? *bones[static_cast<int>(*parent)] : rig;
+        bones.push_back(
+            &above.AddChild(std::string(NameOf(bone)), RestPosition(bone) - (parent ? RestPosition(*parent) : Vec3{})));
+    }
+    const auto addGrip = [&](HumanBone hand, std::string name) {
+        bones[static_cast<int>(hand)]->AddChild(std::move(name)).SetLocalPose(GripInHand(hand));
+    };
+    addGrip(RightHand, "WeaponsPlaceholder");
+    addGrip(RightHand, "HookPlaceholder");
+    addGrip(LeftHand, "LeftWeaponsPlaceholder");
+    return rig;
+}
+
+SceneObject& BoneOf(SceneObject& model, HumanBone bone) {
+    const Ref<SceneObject> found = model.FindBelow(NameOf(bone));
+    if (!found) Fail(Format("\"{}\" has no bone \"{}\"", model.Path(), NameOf(bone)));
+    return *found;
+}
+
+SkinnedView& AddSkin(SceneObject& model, std::string name, MeshPtr mesh, MaterialPtr material) {
+    auto& view =
+        model.AddChild(std::move(name)).Add<SkinnedView>(std::move(mesh), material ? material : Material::Default());
+    for (int i = 0; i < kBoneCount; ++i) view.bones.emplace_back(BoneOf(model, static_cast<HumanBone>(i)));
+    return view;
+}
+
+MeshPtr ToPersonMesh(Shape shape, const std::vector<Vec3>& extraBones) {
+    std::vector<Vec3> positions;
+    for (int i = 0; i < kBoneCount; ++i) positions.push_back(RestPosition(static_cast<HumanBone>(i)));
+    positions.insert(positions.end(), extraBones.begin(), extraBones.end());
+    return shape.Weld().ToSkinnedMesh(positions);
+}
+
+}  // namespace Content
