@@ -4,6 +4,8 @@
 
 namespace Veltrane {
 
+enum class DethType : int;
+
 class FlyIntro;
 class GameAchievmentCompleteShowManager;
 class GameMetro;

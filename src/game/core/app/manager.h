@@ -39,6 +39,7 @@ public:
     bool isShowWeaponPack = false;
     SceneType curSceneType = SceneType::MainMenu;  ///< Go to `MainMenu` through `ChangeSceneType`.
     bool isIntro = false;
+    Moment preTimeUseFly;  ///< When the present stretch of flight time began.
 
     // Time, scenes and settings.
 
