@@ -40,7 +40,7 @@ public:
 };
 
 /// A free-look camera: it circles an object on a surface through three orbits. It only proposes a shot; a RigBrain
-/// shows that of the rig enabled last.
+/// shows that of the rig enabled last. Orbits and offsets grow with the scale of the followed object.
 class OrbitRig : public Component {
 public:
     Ref<SceneObject> follow;

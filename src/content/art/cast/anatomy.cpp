@@ -211,7 +211,7 @@ Shape OnSkirt(Shape shape) {
     }));
 }
 
-void DecalPair(Shape& shape, Side side, const Outline& outline, Surface surface, float lift) {
+void DecalPair(Shape& shape, SeenFrom side, const Outline& outline, Surface surface, float lift) {
     shape.Add(shape.Patch(side, outline, surface, lift).Add(shape.Patch(side, Mirrored(outline), surface, lift)));
 }
 

@@ -53,6 +53,6 @@ Shape OnBoth(Shape right, HumanBone rightBone);
 Shape OnSkirt(Shape shape);
 
 /// Adds a decal and its mirror image.
-void DecalPair(Shape& shape, Side side, const Outline& outline, Surface surface, float lift = 0.003f);
+void DecalPair(Shape& shape, SeenFrom side, const Outline& outline, Surface surface, float lift = 0.003f);
 
 }  // namespace Content

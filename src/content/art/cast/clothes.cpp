@@ -14,10 +14,10 @@ bool WearsOuterLayer(const Look& look) { return look.top == Top::Jacket || look.
 Shape ChestTrim(const Look& look, const Shape& torso) {
     Shape trim;
     const auto front = [&](const Outline& outline, Surface surface, float lift) {
-        trim.Add(torso.Patch(Side::Front, outline, surface, lift));
+        trim.Add(torso.Patch(SeenFrom::Front, outline, surface, lift));
     };
     const auto frontAndBack = [&](const Outline& outline, Surface surface) {
-        for (Side side : {Side::Front, Side::Back}) trim.Add(torso.Patch(side, outline, surface, 0.003f));
+        for (SeenFrom side : {SeenFrom::Front, SeenFrom::Back}) trim.Add(torso.Patch(side, outline, surface, 0.003f));
     };
     if (WearsOuterLayer(look)) {
         front({{-0.115f, 1.55f}, {0.115f, 1.55f}, {0.1f, 1.42f}, {0, 1.17f}, {-0.1f, 1.42f}},
@@ -63,7 +63,7 @@ Shape Backpack(const Form& trunk, Color color) {
     pack.Add(Box({0.17f, 0.13f, 0.04f}).Move({0, 1.24f, back - 0.145f}).Paint(Darker(color)));
     const Shape torso = trunk.Layer(1.2f, kCollar, color, kCloth);
     return std::move(pack.AddPair(
-        torso.Patch(Side::Front, RectangleBetween({0.1f, 1.24f}, {0.135f, 1.55f}), Darker(color), 0.012f)));
+        torso.Patch(SeenFrom::Front, RectangleBetween({0.1f, 1.24f}, {0.135f, 1.55f}), Darker(color), 0.012f)));
 }
 
 Shape Trunk(const Look& look) {
@@ -109,7 +109,7 @@ Shape Skirt(const Look& look, Color color, float hem) {
                      .squareness = 0.25f};
     Shape cloth = skirt.Layer(hem, kWaist, color);
     if (look.top == Top::Coat)
-        cloth.Decal(Side::Front, {{0, 1.02f}, {0.07f, hem}, {-0.07f, hem}}, Darker(look.bottomColor, 0.45f));
+        cloth.Decal(SeenFrom::Front, {{0, 1.02f}, {0.07f, hem}, {-0.07f, hem}}, Darker(look.bottomColor, 0.45f));
     return OnSkirt(cloth);
 }
 

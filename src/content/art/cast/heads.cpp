@@ -12,7 +12,7 @@ Shape Skull(const Look& look) { return HeadForm().Layer(1.578f, kPersonHeight, l
 Shape Features(const Look& look) {
     const Shape skull = Skull(look);
     const auto mark = [&](const Outline& outline, Surface surface, float lift) {
-        return skull.Patch(Side::Front, outline, surface, lift);
+        return skull.Patch(SeenFrom::Front, outline, surface, lift);
     };
     const float browTilt = look.Has(kScowl) ? 0.013f : -0.003f, brow = kEyeHeight + 0.024f;
     Shape face;

@@ -56,7 +56,7 @@ Shape Helmet() {
 
 Shape Visor() {
     Shape face = HeadForm().Layer(1.578f, 1.8f, kUnder, 0.003f);
-    DecalPair(face, Side::Front, {{0, 1.695f}, {0.072f, 1.712f}, {0.094f, 1.756f}, {0, 1.738f}}, kLight);
+    DecalPair(face, SeenFrom::Front, {{0, 1.695f}, {0.072f, 1.712f}, {0.094f, 1.756f}, {0, 1.738f}}, kLight);
     face.Add(Loft({RingAtY(Symmetric({{0, 0.125f}, {0.052f, 0.098f}, {0.07f, 0.02f}}), 1.572f),
                    RingAtY(Symmetric({{0, 0.145f}, {0.072f, 0.11f}, {0.105f, 0.02f}}), 1.675f)})
                  .Paint(kShell));
@@ -66,9 +66,9 @@ Shape Visor() {
 Shape Torso() {
     const Form trunk = TrunkForm(kPhysique);
     Shape torso = trunk.Layer(1.04f, 1.555f, kSuit);
-    for (Side side : {Side::Front, Side::Back})
+    for (SeenFrom side : {SeenFrom::Front, SeenFrom::Back})
         DecalPair(torso, side, {{0.055f, 1.04f}, {0.3f, 1.04f}, {0.3f, 1.37f}, {0.14f, 1.31f}}, kUnder);
-    DecalPair(torso, Side::Front, {{0, 1.29f}, {0.2f, 1.42f}, {0.2f, 1.465f}, {0, 1.335f}}, kShell, 0.006f);
+    DecalPair(torso, SeenFrom::Front, {{0, 1.29f}, {0.2f, 1.42f}, {0.2f, 1.465f}, {0, 1.335f}}, kShell, 0.006f);
     torso.Add(ExtrudeZ(CrescentOutline(0.062f), 0.02f)
                   .Turn({0, 0, 90})
                   .Turn({-8, 0, 0})
@@ -91,7 +91,7 @@ Shape Forearms() {
     const Form bracer{.sections = {{0.915f, 0.044f, 0.047f}, {1.08f, 0.068f, 0.07f}, {1.115f, 0.066f, 0.068f}},
                       .x = kArmX};
     Shape gauntlet = bracer.Layer(0.915f, 1.115f, kMetal)
-                         .Decal(Side::Right, RectangleBetween({-0.011f, 0.95f}, {0.011f, 1.07f}), kLight);
+                         .Decal(SeenFrom::Right, RectangleBetween({-0.011f, 0.95f}, {0.011f, 1.07f}), kLight);
     gauntlet.Add(ExtrudeX({{-0.04f, 1}, {-0.115f, 1.17f}, {-0.04f, 1.1f}}, 0.016f).Move({kArmX, 0, 0}).Paint(kMetal));
     return OnArms(ArmForm(kPhysique).Layer(1.09f, 1.17f, kSuit)).Add(OnBoth(gauntlet, RightForearm));
 }
@@ -101,7 +101,7 @@ Shape Hands() { return OnBoth(Fist(kUnder, kShell, 1.15f), RightHand); }
 Shape Thighs() {
     Shape thigh = LegForm(kPhysique).Layer(0.52f, 1, kUnder);
     return OnLegs(
-        thigh.Decal(Side::Right, {{-0.075f, 0.97f}, {0.075f, 0.97f}, {0.018f, 0.58f}, {-0.018f, 0.58f}}, kSuit));
+        thigh.Decal(SeenFrom::Right, {{-0.075f, 0.97f}, {0.075f, 0.97f}, {0.018f, 0.58f}, {-0.018f, 0.58f}}, kSuit));
 }
 
 Shape Shins() {

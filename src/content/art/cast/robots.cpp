@@ -40,7 +40,7 @@ Shape RobotHead(const RobotFinish& f, bool horned) {
                           {1.78f, 0.095f, 0.11f},
                           {1.83f, 0.06f, 0.08f, -0.01f}},
                          0, f.armour);
-    head.Decal(Side::Front, Symmetric({{0, 1.695f}, {0.08f, 1.725f}, {0.08f, 1.755f}}), f.light);
+    head.Decal(SeenFrom::Front, Symmetric({{0, 1.695f}, {0.08f, 1.725f}, {0.08f, 1.755f}}), f.light);
     head.Add(Plating({{1.595f, 0.03f, 0.03f, 0.08f}, {1.68f, 0.06f, 0.04f, 0.085f}}, 0, f.trim));
     if (horned)
         return std::move(head.AddPair(
@@ -55,8 +55,8 @@ Shape RobotChest(const RobotFinish& f) {
     Shape chest = Plating(
         {{1.22f, 0.13f, 0.11f}, {1.36f, 0.21f, 0.18f, 0.02f}, {1.5f, 0.22f, 0.16f}, {1.57f, 0.14f, 0.1f, -0.02f}}, 0,
         f.armour);
-    chest.Decal(Side::Front, Symmetric({{0.04f, 1.25f}, {0.08f, 1.38f}}), kInk);
-    DecalPair(chest, Side::Front, {{0.07f, 1.41f}, {0.17f, 1.43f}, {0.17f, 1.475f}, {0.07f, 1.45f}}, f.light);
+    chest.Decal(SeenFrom::Front, Symmetric({{0.04f, 1.25f}, {0.08f, 1.38f}}), kInk);
+    DecalPair(chest, SeenFrom::Front, {{0.07f, 1.41f}, {0.17f, 1.43f}, {0.17f, 1.475f}, {0.07f, 1.45f}}, f.light);
     chest.Add(Plating({{1.25f, 0.1f, 0.05f, -0.16f}, {1.55f, 0.14f, 0.06f, -0.18f}}, 0, kGunmetal));
     chest.Add(Cylinder(0.06f, 0.03f, 8).Turn({90, 0, 0}).Move({0, 1.42f, -0.235f}).Paint(f.light));
     chest.AddPair(ExtrudeZ({{0.1f, 1.42f}, {0.3f, 1.52f}, {0.42f, 1.85f}, {0.14f, 1.6f}}, 0.03f)
@@ -71,7 +71,7 @@ Shape RobotArms(const RobotFinish& f) {
     upper.Add(Plating({{1.18f, 0.045f, 0.05f}, {1.4f, 0.055f, 0.06f}}, x, kGunmetal))
         .Add(StowedWheel({x + 0.15f, 1.47f, 0}, 0.085f, f.trim));
     Shape lower = Plating({{0.92f, 0.055f, 0.06f}, {1.08f, 0.08f, 0.085f}, {1.16f, 0.06f, 0.07f, -0.01f}}, x, f.armour);
-    lower.Decal(Side::Right, RectangleBetween({-0.015f, 0.96f}, {0.015f, 1.08f}), f.light)
+    lower.Decal(SeenFrom::Right, RectangleBetween({-0.015f, 0.96f}, {0.015f, 1.08f}), f.light)
         .Add(Axle({x, 1.17f, 0}, 0.05f, 0.14f, f.trim));
     return std::move(OnBoth(upper, RightUpperArm)
                          .Add(OnBoth(lower, RightForearm))

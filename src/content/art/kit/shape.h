@@ -25,7 +25,7 @@ struct HalfSpace {
 };
 
 /// Where a decal is seen from, and what the x and y of its outline mean.
-enum class Side : int {
+enum class SeenFrom : int {
     Front,  ///< From +z; (x, y).
     Back,   ///< From -z; (x, y).
     Right,  ///< From +x; (z, y).
@@ -88,9 +88,9 @@ public:
     Shape& PaintWhere(Surface surface, const std::function<bool(Vec3 centre, Vec3 normal)>& choose);
     /// Projects a convex outline onto the faces seen from `side`, as a skin `lift` above them: windows, stripes,
     /// badges.
-    Shape& Decal(Side side, const Outline& outline, Surface surface, float lift = 0.004f);
+    Shape& Decal(SeenFrom side, const Outline& outline, Surface surface, float lift = 0.004f);
     /// The skin that Decal would add.
-    Shape Patch(Side side, const Outline& outline, Surface surface, float lift = 0.004f) const;
+    Shape Patch(SeenFrom side, const Outline& outline, Surface surface, float lift = 0.004f) const;
 
     // Cutting
 

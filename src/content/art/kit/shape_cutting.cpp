@@ -52,16 +52,16 @@ Polygon TriangleAt(const Shape& shape, std::size_t index) {
             shape.points[shape.indices[index + 2]]};
 }
 
-Vec3 TowardViewer(Side side) {
+Vec3 TowardViewer(SeenFrom side) {
     constexpr Vec3 kDirections[] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}};
     return kDirections[static_cast<int>(side)];
 }
 
 /// The endless prism of a convex outline along the line of sight.
-std::vector<HalfSpace> Prism(Side side, const Outline& outline) {
-    const Ring ring = side == Side::Top                           ? RingAtY(outline, 0)
-                      : side == Side::Front || side == Side::Back ? RingAtZ(outline, 0)
-                                                                  : RingAtX(outline, 0);
+std::vector<HalfSpace> Prism(SeenFrom side, const Outline& outline) {
+    const Ring ring = side == SeenFrom::Top                               ? RingAtY(outline, 0)
+                      : side == SeenFrom::Front || side == SeenFrom::Back ? RingAtZ(outline, 0)
+                                                                          : RingAtX(outline, 0);
     const Vec3 centre = CentreOf(ring);
     std::vector<HalfSpace> walls;
     for (std::size_t i = 0; i < ring.size(); ++i) {
@@ -89,7 +89,7 @@ Shape Shape::Cut(const std::vector<HalfSpace>& region) {
 
 Shape& Shape::Keep(const std::vector<HalfSpace>& region) { return *this = Cut(region); }
 
-Shape Shape::Patch(Side side, const Outline& outline, Surface surface, float lift) const {
+Shape Shape::Patch(SeenFrom side, const Outline& outline, Surface surface, float lift) const {
     const std::vector<HalfSpace> prism = Prism(side, outline);
     Shape patch;
     for (std::size_t i = 0; i < indices.size(); i += 3) {
@@ -103,7 +103,7 @@ Shape Shape::Patch(Side side, const Outline& outline, Surface surface, float lif
     return std::move(patch.Inflate(lift).Paint(surface));
 }
 
-Shape& Shape::Decal(Side side, const Outline& outline, Surface surface, float lift) {
+Shape& Shape::Decal(SeenFrom side, const Outline& outline, Surface surface, float lift) {
     return Add(Patch(side, outline, surface, lift));
 }
 

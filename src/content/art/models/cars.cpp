@@ -35,11 +35,11 @@ struct Car {
     Shape livery, fittings;
     bool hasSiren = false;
 
-    void Stripe(Side side, const Outline& outline, Surface surface, float lift = 0.006f) {
+    void Stripe(SeenFrom side, const Outline& outline, Surface surface, float lift = 0.006f) {
         livery.Add(shell.Patch(side, outline, surface, lift));
     }
     void Flanks(const Outline& outline, Surface surface, float lift = 0.006f) {
-        livery.AddPair(shell.Patch(Side::Right, outline, surface, lift));
+        livery.AddPair(shell.Patch(SeenFrom::Right, outline, surface, lift));
     }
     float RoofMiddle() const { return (s.screenTop + s.backTop) / 2; }
 };
@@ -103,16 +103,16 @@ void AddLampsAndBumpers(Car& car) {
     const CarShape& s = car.s;
     const float w = s.halfWidth, lampTop = s.noseHeight - 0.07f, tailTop = s.tailHeight - 0.13f,
                 bumper = s.sill + 0.12f;
-    car.livery.AddPair(car.shell.Patch(Side::Front,
+    car.livery.AddPair(car.shell.Patch(SeenFrom::Front,
                                        {{w * 0.48f, lampTop - 0.13f},
                                         {w - 0.07f, lampTop - 0.1f},
                                         {w - 0.07f, lampTop + 0.03f},
                                         {w * 0.52f, lampTop - 0.01f}},
                                        kLamp, 0.012f));
-    car.Stripe(Side::Front, Symmetric({{w * 0.34f, lampTop - 0.19f}, {w * 0.42f, lampTop - 0.03f}}), kInk, 0.012f);
-    car.livery.AddPair(car.shell.Patch(Side::Back, RectangleBetween({w * 0.45f, tailTop - 0.14f}, {w - 0.04f, tailTop}),
-                                       kRearLamp, 0.012f));
-    car.Stripe(Side::Back, Shifted(Rectangle(0.42f, 0.13f), {0, tailTop - 0.14f}), kCream, 0.012f);
+    car.Stripe(SeenFrom::Front, Symmetric({{w * 0.34f, lampTop - 0.19f}, {w * 0.42f, lampTop - 0.03f}}), kInk, 0.012f);
+    car.livery.AddPair(car.shell.Patch(
+        SeenFrom::Back, RectangleBetween({w * 0.45f, tailTop - 0.14f}, {w - 0.04f, tailTop}), kRearLamp, 0.012f));
+    car.Stripe(SeenFrom::Back, Shifted(Rectangle(0.42f, 0.13f), {0, tailTop - 0.14f}), kCream, 0.012f);
     const Outline bar = Symmetric({{w - 0.01f, -0.3f}, {w - 0.06f, -0.04f}, {w - 0.24f, 0.06f}});
     car.fittings.Add(ExtrudeY(bar, 0.17f).Move({0, bumper, s.nose}).Paint(kCharcoal));
     car.fittings.Add(ExtrudeY(bar, 0.17f).Turn({0, 180, 0}).Move({0, bumper + 0.03f, s.tail}).Paint(kCharcoal));
@@ -240,8 +240,8 @@ Model MakeCar(const CarSpec& spec) {
 
 void RacingStripes(Car& car, Surface surface) {
     const Outline band = RectangleBetween({0.06f, car.s.tail}, {0.26f, car.s.nose});
-    car.livery.AddPair(car.shell.Patch(Side::Top, band, surface, 0.006f));
-    car.fittings.AddPair(car.cabin.Patch(Side::Top, band, surface, 0.006f));
+    car.livery.AddPair(car.shell.Patch(SeenFrom::Top, band, surface, 0.006f));
+    car.fittings.AddPair(car.cabin.Patch(SeenFrom::Top, band, surface, 0.006f));
 }
 
 void Wing(Car& car, Surface surface) {
@@ -279,7 +279,7 @@ void Police(Car& car) {
     car.hasSiren = true;
     car.Flanks(RectangleBetween({s.tail, s.belt - 0.42f}, {s.nose, s.belt - 0.2f}), Glossy(kNavy, 0.3f));
     car.Flanks(Shifted(Oval(0.12f, 0.14f, 5), {s.doorEnd + 0.55f, s.belt - 0.32f}), kGold, 0.012f);
-    car.Stripe(Side::Top, Symmetric({{0.62f, s.screenFoot}, {0.42f, s.nose - 0.1f}}), Glossy(kNavy, 0.3f));
+    car.Stripe(SeenFrom::Top, Symmetric({{0.62f, s.screenFoot}, {0.42f, s.nose - 0.1f}}), Glossy(kNavy, 0.3f));
     car.fittings.Add(Block({0, s.roof + 0.06f, car.RoofMiddle() + 0.15f}, {1.02f, 0.13f, 0.2f}, kCharcoal));
     BullBar(car);
 }
@@ -298,7 +298,7 @@ void Taxi(Car& car) {
 void LoadBed(Car& car) {
     const CarShape& s = car.s;
     const float front = s.backFoot - 0.1f, back = s.tail + 0.16f, x = s.halfWidth - 0.13f, y = s.belt + 0.06f;
-    car.Stripe(Side::Top, RectangleBetween({-x, back}, {x, front}), kCharcoal);
+    car.Stripe(SeenFrom::Top, RectangleBetween({-x, back}, {x, front}), kCharcoal);
     car.fittings.AddPair(Block({x, y, (front + back) / 2}, {0.09f, 0.18f, front - back}, kPaintwork))
         .Add(Block({0, y, back}, {2 * x, 0.18f, 0.08f}, kPaintwork));
     car.fittings.Add(Block({0.25f, y + 0.16f, front - 0.45f}, {0.65f, 0.45f, 0.65f}, kWood, 0.03f));
@@ -313,10 +313,10 @@ void CargoBox(Car& car) {
                     .Paint(kPaintwork);
     const Outline band = {
         {s.tail, s.belt + 0.15f}, {front, s.belt + 0.15f}, {front, s.belt + 0.3f}, {s.tail, s.belt + 0.55f}};
-    car.fittings.Add(box).AddPair(box.Patch(Side::Right, band, kTeal, 0.006f));
+    car.fittings.Add(box).AddPair(box.Patch(SeenFrom::Right, band, kTeal, 0.006f));
     car.fittings.AddPair(
-        box.Patch(Side::Right, Shifted(Oval(0.24f, 0.24f), {front - 0.7f, s.belt + 0.68f}), kOrange, 0.006f));
-    car.fittings.Add(box.Patch(Side::Back, RectangleBetween({-0.012f, 0}, {0.012f, 3}), kInk, 0.006f));
+        box.Patch(SeenFrom::Right, Shifted(Oval(0.24f, 0.24f), {front - 0.7f, s.belt + 0.68f}), kOrange, 0.006f));
+    car.fittings.Add(box.Patch(SeenFrom::Back, RectangleBetween({-0.012f, 0}, {0.012f, 3}), kInk, 0.006f));
 }
 
 void Tarpaulin(Car& car) {
@@ -326,7 +326,8 @@ void Tarpaulin(Car& car) {
                                     {s.halfWidth - 0.35f, s.roof + 0.45f}});
     const float front = s.backFoot - 0.08f, length = front - s.tail - 0.05f;
     Shape cover = ExtrudeZ(hoop, length).Move({0, 0, front - length / 2}).Paint(kKhaki);
-    car.fittings.Add(cover.Decal(Side::Back, Symmetric({{0.7f, s.belt + 0.1f}, {0.5f, s.roof + 0.15f}}), kInk, 0.01f));
+    car.fittings.Add(
+        cover.Decal(SeenFrom::Back, Symmetric({{0.7f, s.belt + 0.1f}, {0.5f, s.roof + 0.15f}}), kInk, 0.01f));
     for (float along : {0.05f, 0.35f, 0.65f, 0.95f})
         car.fittings.Add(
             ExtrudeZ(hoop, 0.07f).Scale({1.02f, 1.008f, 1}).Move({0, 0, front - length * along}).Paint(kOlive));

@@ -68,8 +68,8 @@ Model SportBike() {
                           {0.23f, 0.72f, 1.06f, 0.62f},
                           {0.07f, 0.8f, 0.9f, 0.95f}},
                          kPaintwork);
-    nose.AddPair(nose.Patch(Side::Right, {{0.1f, 0.42f}, {0.25f, 0.42f}, {0.75f, 0.86f}, {0.5f, 0.82f}}, kWhite));
-    nose.AddPair(nose.Patch(Side::Front, {{0.04f, 0.87f}, {0.17f, 0.88f}, {0.18f, 0.96f}, {0.04f, 0.92f}}, kLamp));
+    nose.AddPair(nose.Patch(SeenFrom::Right, {{0.1f, 0.42f}, {0.25f, 0.42f}, {0.75f, 0.86f}, {0.5f, 0.82f}}, kWhite));
+    nose.AddPair(nose.Patch(SeenFrom::Front, {{0.04f, 0.87f}, {0.17f, 0.88f}, {0.18f, 0.96f}, {0.04f, 0.92f}}, kLamp));
     bike.body.Add(nose)
         .Add(Fairing({{0.15f, 1, 1.2f, 0.5f}, {0.1f, 0.95f, 1.02f, 0.76f}}, kGlass))
         .Add(Block({0, 0.84f, -0.3f}, {0.3f, 0.07f, 0.42f}, kInk, 0.03f));

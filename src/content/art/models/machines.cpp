@@ -31,8 +31,8 @@ Model Helicopter() {
                           {0.72f, 0.58f, 1.7f, 2.1f},
                           {0.28f, 0.78f, 1.2f, 2.65f}},
                          kPaintwork);
-    body.AddPair(
-        body.Patch(Side::Right, {{-2, 1.65f}, {-2, 1.5f}, {0, 0.85f}, {2.5f, 0.9f}, {2.5f, 1.05f}}, kCream, 0.008f));
+    body.AddPair(body.Patch(SeenFrom::Right, {{-2, 1.65f}, {-2, 1.5f}, {0, 0.85f}, {2.5f, 0.9f}, {2.5f, 1.05f}}, kCream,
+                            0.008f));
     Shape glass =
         body.Cut({{{0, 1.32f, 0}, kUp}, {{0, 0, 0.25f}, kForward}, {{0, 2.2f, 0.25f}, {0, -1, 0.15f}}}).Paint(kGlass);
     body.Add(Shape(body).Keep({{{0, 0, -0.9f}, kForward}}).Inflate(-0.02f).Flip().Paint(kCharcoal));
@@ -114,7 +114,7 @@ Model Tank() {
         return RingAtY(outline, y);
     };
     Shape turret = Loft({plan(0.8f, 1.48f), plan(1, 1.72f), plan(0.8f, 2.25f)}).Paint(kArmour);
-    turret.AddPair(turret.Patch(Side::Right, Shifted(Oval(0.22f, 0.2f, 4), {-0.2f, 1.98f}), kCream, 0.01f));
+    turret.AddPair(turret.Patch(SeenFrom::Right, Shifted(Oval(0.22f, 0.2f, 4), {-0.2f, 1.98f}), kCream, 0.01f));
     turret.Add(Cone(0.38f, 0.3f, 0.2f).Move({-0.35f, 2.33f, -0.35f}).Paint(kDarkPaintwork))
         .Add(Rod({0.55f, 2.2f, -1.1f}, {0.6f, 3.5f, -1.3f}, 0.015f, 3).Paint(kInk));
     turret.Add(Block({0, 1.95f, -1.7f}, {1.2f, 0.35f, 0.35f}, kKhaki, 0.06f))
@@ -186,8 +186,8 @@ Model Mech(const MechSpec& spec) {
                            {w * 0.35f, 0.35f, 0.7f, 1.55f}},
                           kPaintwork)
                       .Facet();
-    cabin.Decal(Side::Front, Symmetric({{w * 0.5f, 0.92f}, {w * 0.68f, 1.2f}, {w * 0.5f, 1.55f}}), kGlass, 0.015f);
-    cabin.Decal(Side::Front, Shifted(Rectangle(w, 0.1f), {0, 0.55f}), Glowing(spec.light), 0.015f);
+    cabin.Decal(SeenFrom::Front, Symmetric({{w * 0.5f, 0.92f}, {w * 0.68f, 1.2f}, {w * 0.5f, 1.55f}}), kGlass, 0.015f);
+    cabin.Decal(SeenFrom::Front, Shifted(Rectangle(w, 0.1f), {0, 0.55f}), Glowing(spec.light), 0.015f);
     cabin.AddPair(Pipe(0.2f, -1.5f, -0.9f, kGunmetal)
                       .Add(Pipe(0.14f, -1.52f, -1.5f, Glowing(spec.light)))
                       .Move({w * 0.4f, 0.8f, 0}));
