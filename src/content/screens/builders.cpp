@@ -1,6 +1,8 @@
 #include "content/screens/builders.h"
 
+#include "engine/render/material.h"
 #include "game/ui/effects/motion_effects.h"
+#include "game/ui/effects/shader_effects.h"
 #include "game/ui/popups/widgets.h"
 
 // Places, containers, and what is only drawn.
@@ -9,7 +11,6 @@ namespace Content::Ui {
 
 namespace {
 
-constexpr int kPopupOrder = 100;
 constexpr float kListPadding = 10, kScrollBarWidth = 8;
 
 UiScrollView& ScrollView(SceneObject& parent, std::string name, const Spot& spot, bool vertical) {
@@ -115,6 +116,13 @@ SceneObject& Node(SceneObject& parent, std::string name, const Spot& spot) {
     return Put(parent.AddChild(std::move(name)), spot).Object();
 }
 
+UiCanvas& SubCanvas(SceneObject& object, int sortingOrder) {
+    object.Add<UiHitTester>();
+    auto& canvas = object.Add<UiCanvas>();
+    canvas.sortingOrder = sortingOrder;
+    return canvas;
+}
+
 AnimPlayer& SwitchedPanel(SceneObject& parent, std::string name) {
     SceneObject& panel = Node(parent, std::move(name));
     panel.SetActive(false);
@@ -204,9 +212,29 @@ SceneObject& Sunburst(SceneObject& parent, const Spot& spot, Color color) {
     return burst;
 }
 
+void Shine(SceneObject& graphic) {
+    auto& shine = graphic.Add<UIColorShine>();
+    shine.m_Shader = Material::Unlit();
+    shine.shineWidth = 0.16f;
+    shine.shineEmission = 0.45f;
+    graphic.Add<ShineAnimation>().animCurve =
+        Curve::Straight({{0, -0.3f}, {0.9f, 1.3f}, {3.2f, 1.3f}}, Curve::Ends::Loop);
+}
+
+void Pulse(SceneObject& object, float scale, float seconds) {
+    auto& pulse = object.Add<ScaleFx>();
+    pulse.loop = true;
+    pulse.endScaleValue = scale;
+    pulse.duration = seconds;
+}
+
 UiText& Text(SceneObject& parent, std::string name, const Spot& spot, std::string text, const Type& type) {
     auto& label = Node(parent, std::move(name), spot).Add<UiText>();
     label.text = std::move(text);
+    return Style(label, type);
+}
+
+UiText& Style(UiText& label, const Type& type) {
     label.color = type.color;
     label.format = {
         .size = type.size, .typeface = type.plain ? Typeface::Regular : Typeface::Bold, .alignment = type.align};

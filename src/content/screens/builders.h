@@ -20,6 +20,7 @@
 namespace Content::Ui {
 
 inline constexpr Vec2 kButtonSize{340, 112};
+inline constexpr int kPopupOrder = 100;  ///< The sorting order of the popups' canvas.
 
 /// Where a rect goes in its parent. Its pivot is its middle, so that it scales and turns in place, unless pinned.
 struct Spot {
@@ -51,6 +52,8 @@ SceneObject& Canvas(SceneObject& object, int sortingOrder = 0);
 SceneObject& PopupCanvas();
 /// A bare rect.
 SceneObject& Node(SceneObject& parent, std::string name, const Spot& spot = Filling());
+/// Makes `object` a canvas that is drawn in its place until its `overrideSorting` lifts it to `sortingOrder`.
+UiCanvas& SubCanvas(SceneObject& object, int sortingOrder);
 /// A full-screen panel for a `GameMenuPopupManager` to switch, switched off. It fades in whenever it is opened.
 AnimPlayer& SwitchedPanel(SceneObject& parent, std::string name);
 
@@ -86,6 +89,7 @@ struct Type {
 };
 /// It wraps, and shrinks rather than leave its rect.
 UiText& Text(SceneObject& parent, std::string name, const Spot& spot, std::string text, const Type& type = {});
+UiText& Style(UiText& label, const Type& type);
 
 /// A picture and an amount on dark glass, as for money. Returns the amount, "Amount", beside "Icon".
 UiText& Counter(SceneObject& parent, std::string name, const Spot& spot, SpritePtr icon, std::string amount = "0");
@@ -119,6 +123,11 @@ UiSlider& Slider(SceneObject& parent, std::string name, const Spot& spot, Color 
 
 UiText& LabelOf(const Component& control);
 UiImage& IconOf(const Component& control);
+
+/// Sends a band of light across a graphic every few seconds.
+void Shine(SceneObject& graphic);
+/// Makes an object swell and shrink for ever, to draw the eye.
+void Pulse(SceneObject& object, float scale = 1.08f, float seconds = 0.55f);
 
 /// Lets the keys work a control. Once the keyboard has been used, a key cap on it shows the first of them.
 UiKeyBinding& BindKeys(SceneObject& control, std::vector<Key> keys);

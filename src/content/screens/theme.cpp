@@ -193,13 +193,10 @@ SpritePtr Vignette() {
         [] { return Tintable(kPictureSide, [](Vec2 p) { return Smooth(Fraction(0.55f, 1.4f, p.Length())); }); });
 }
 
-SpritePtr Pointer() {
-    return Once([] {
+SpritePtr Pointer(Color color) {
+    return Once(color.Packed(), [&] {
         const FlatShape head = FlatShape::Polygon({{64, 110}, {24, 20}, {64, 42}, {104, 20}});
-        return ShapePainter(kPictureSide, kPictureSide)
-            .Fill(head.Grown(13), kInk)
-            .Fill(head.Grown(4), White(1))
-            .Finish();
+        return ShapePainter(kPictureSide, kPictureSide).Fill(head.Grown(13), kInk).Fill(head.Grown(4), color).Finish();
     });
 }
 

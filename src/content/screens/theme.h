@@ -48,9 +48,9 @@ SpritePtr SoftShadow();
 SpritePtr Disc();
 SpritePtr Ring(int thicknessPercent = 10);  ///< Of its radius.
 SpritePtr Glow();
-SpritePtr Rays();      ///< A sunburst, to turn behind a reward.
-SpritePtr Vignette();  ///< Clear in the middle.
-SpritePtr Pointer();   ///< An outlined arrowhead that points up.
+SpritePtr Rays();                     ///< A sunburst, to turn behind a reward.
+SpritePtr Vignette();                 ///< Clear in the middle.
+SpritePtr Pointer(Color color = {});  ///< An outlined arrowhead that points up.
 
 // Pictures in their own colours.
 SpritePtr Coin();

@@ -47,6 +47,7 @@ public:
     float drag = 0;             ///< The share of its velocity that it loses in a second.
     float angularDrag = 0.05f;  ///< The same for its spin.
     float maxSpin = 7;          ///< Radians a second.
+    bool interpolated = true;   ///< If not, frames too see the pose of the latest step.
 
     float Mass() const { return mass; }
     void SetMass(float kilograms);

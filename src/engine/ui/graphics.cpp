@@ -29,10 +29,6 @@ Rect FilledShares(UiImage::Fill fill, float amount) {
     }
 }
 
-Rect WithAspectOf(Vec2 picture, const Rect& area) {
-    return Rect::Around(area.Center(), picture * std::min(area.width / picture.x, area.height / picture.y));
-}
-
 /// `turns` is negative for anticlockwise. The fan has a corner at every eighth, where the square's corners are.
 void DrawSweep(UiBrush& brush, const Rect& area, const Rect& uv, float turns, Color color) {
     constexpr float kEighth = 0.125f;
@@ -98,7 +94,7 @@ void UiImage::Draw(UiBrush& brush) const {
     if (material && material->properties.FloatOr(UiProperty::kHole) > 0)
         return DrawHole(brush, area, material->texture, color);
     if (fillAmount == 0) return;
-    if (sprite && keepAspect) area = WithAspectOf(sprite->region.Size(), area);
+    if (sprite && keepAspect) area = FitInside(sprite->region.Size(), area);
     const Rect uv = sprite ? sprite->Uv() : kWhole;
     brush.Use(sprite ? sprite->texture : nullptr);
 

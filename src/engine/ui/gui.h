@@ -67,8 +67,7 @@ int SelectionGrid(int selected, const std::vector<std::string>& texts, int colum
 void Separator();
 void Space(float pixels);
 
-/// Joins the GUI pass to the frames of this run. A component that overrides `OnGui` needs nothing more: the first
-/// canvas or the app does this.
+/// Joins the GUI pass to the frames of this run. Until then `OnGui` is not called.
 void Install();
 
 }  // namespace Gui

@@ -21,6 +21,11 @@ struct Insets {
     float left, top, right, bottom;
 };
 
+/// The largest rect of the shape of `size` in the middle of `area`.
+inline Rect FitInside(Vec2 size, const Rect& area) {
+    return Rect::Around(area.Center(), size * std::min(area.width / size.x, area.height / size.y));
+}
+
 /// Gives an object a rectangle that is anchored in its parent's. y is up.
 ///
 /// The object's position is the rect's pivot, so moving the object moves the rect; below a canvas, world positions are

@@ -7,6 +7,11 @@ namespace Content {
 /// The first step of the game scene's UI: the canvas, the popup manager, the panel switcher and the empty places below.
 void AddHudFrame();
 
+/// Adds the HUD's widgets and the map, and ties them to the hero and his cameras, which must be there.
+void AddHud();
+/// The popups, templates and assets that the HUD and every scene's popup manager need.
+void DefineUiContent();
+
 /// The places of the HUD. Sizes are in layout units. The middle of the screen stays clear, and the lower three fifths
 /// belong to the controls.
 namespace Hud {
@@ -25,6 +30,10 @@ SceneObject& Trial();     ///< 150 x 150, left of the shop button.
 SceneObject& Combo();     ///< 420 x 110, under the weapon carousel.
 SceneObject& Radio();     ///< 460 x 90, at the bottom, in the middle.
 SceneObject& Notices();   ///< The whole screen, over all panels and never switched off.
+
+/// The scene's hubs, for each area to set its own references on.
+GameMode& Mode();
+GameUIGame& LevelUi();
 
 /// The spot of a tile in one of the two rows.
 Ui::Spot TileSpot();

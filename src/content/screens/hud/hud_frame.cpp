@@ -1,5 +1,8 @@
 #include "content/screens/hud/hud.h"
-#include "game/ui/hud/panel_switcher.h"
+#include "content/sound/sounds.h"
+#include "engine/audio/speaker.h"
+#include "game/ui/hud/game_mode.h"
+#include "game/ui/hud/level_ui.h"
 
 namespace Content {
 
@@ -7,13 +10,20 @@ void AddHudFrame() {
     using Ui::At;
     SceneObject& canvas = Ui::Canvas(SceneObject::Create("UI").AddChild("Canvas"));
     AnimPlayer& gamePanel = Ui::SwitchedPanel(canvas, "Game");
-    canvas.Add<GameMenuPopupManager>().FirstOpen = gamePanel;
+    auto& switcher = canvas.Add<GameMenuPopupManager>();
+    switcher.FirstOpen = gamePanel;
+    auto& speaker = canvas.Add<Speaker>();
+    speaker.sound = SoundOf(Sfx::PanelSwitch);
+    speaker.positional = false;
+    speaker.volume = 0.5f;
+    canvas.Add<GameUIGame>().PanelManager = switcher;
+    canvas.Add<GameMode>().objGame = gamePanel.Object();
     SceneObject& game = gamePanel.Object();
     game.SetActive(true);
 
     Ui::Node(game, "Markers");
     Ui::Node(game, "Controls");
-    Ui::Node(game, "Wanted", At(Side::kTopLeft, {326, -136}, {300, 56}));
+    Ui::Node(game, "Wanted", At(Side::kTopLeft, {326, -178}, {300, 56}));
     Ui::Node(game, "Quest", At(Side::kTopLeft, {28, -336}, {470, 140}));
     Ui::Row(game, "Offers", At(Side::kTop, {0, -22}, {550, 96}), 16);
     Ui::Row(game, "Menu", At(Side::kTopRight, {-140, -22}, {210, 96}), 16).alignment = Side::kRight;
@@ -22,10 +32,7 @@ void AddHudFrame() {
     Ui::Node(game, "Combo", At(Side::kTopRight, {-28, -312}, {420, 110}));
     Ui::Node(game, "Radio", At(Side::kBottom, {0, 130}, {460, 90}));
 
-    auto& notices = Ui::Node(canvas, "Notices").Add<UiCanvas>();
-    notices.overrideSorting = true;
-    notices.sortingOrder = 1;
-    notices.Object().Add<UiHitTester>();
+    Ui::SubCanvas(Ui::Node(canvas, "Notices"), 1).overrideSorting = true;
     Ui::PopupCanvas();
 }
 
@@ -43,6 +50,9 @@ SceneObject& Trial() { return Game().At("Trial"); }
 SceneObject& Combo() { return Game().At("Combo"); }
 SceneObject& Radio() { return Game().At("Radio"); }
 SceneObject& Notices() { return Canvas().At("Notices"); }
+
+GameMode& Mode() { return *Canvas().Get<GameMode>(); }
+GameUIGame& LevelUi() { return *Canvas().Get<GameUIGame>(); }
 
 Ui::Spot TileSpot() { return Ui::Centered({96, 96}); }
 

@@ -211,7 +211,7 @@ void World::ShowBodies(float fraction) {
     for (const auto& rigid : rigids) {
         if (!rigid->IsDynamic()) continue;
         const Pose &from = rigid->earlier, &to = rigid->pose;
-        if (fraction >= 1 || from == to) {
+        if (fraction >= 1 || from == to || !rigid->body.interpolated) {
             rigid->Show(to);
         } else {
             const Quat turn = from.rotation == to.rotation ? to.rotation : Lerp(from.rotation, to.rotation, fraction);

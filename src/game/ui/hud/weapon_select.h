@@ -79,16 +79,19 @@ public:
 
 private:
     void OnStart() override;
+    void OnFrame() override;
     void OnDestroy() override;
 
     void GetAllWeaponID();
     void SpawnItemFromListWeaponID();
+    bool OffersAmmo() const { return IsShowHighlightNeedAmmo() && IsGun() && IsEnoughMoney(); }
     void ShowAmmoState();
     void SetButtonsCatchPointers(bool value);
     /// Empty for the slots that use no ammunition.
     Ref<GameHeroWeapon> CentredFirearm() const;
 
     Tween tweenChangeWeapon;
+    bool shownEmpty = false, shownOffer = false;
 };
 
 /// A weapon-choice panel that pauses the level while it is open.

@@ -18,6 +18,19 @@ public:
     bool highLight = false;
     float highLightScale = 1;
     int scaleCounterReduction = 8;
+
+    const SpritePtr& Icon() const { return icon; }
+    const SpritePtr& ArrowIcon() const { return arrowIcon; }
+    bool RotateArrow() const { return rotateArrow; }
+    bool FullMapArrow() const { return fullMapArrow; }
+    float NotFullMapVisibleRange() const { return notFullMapVisibleRange; }
+    Color IconColor() const { return iconColor; }
+    float IconScale() const { return iconScale; }
+    float ArrowScale() const { return arrowScale; }
+    float SortLayer() const { return sortLayer; }
+    bool HighLight() const { return highLight; }
+    float HighLightScale() const { return highLightScale; }
+    int ScaleCounterReduction() const { return scaleCounterReduction; }
 };
 
 /// Shows its object on the map: as an icon, or, beyond the mini-map's circle, as an arrow on that circle. The icon is
