@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/city/city.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/layers.h"
 #include "content/scenes/widget_gallery.h"
@@ -13,6 +14,7 @@ void DefineContent() {
     DefineLayers();
     DefineUiContent();
     DefineWidgetGallery();
+    City::DefineCityContent();
     DefineGameScene();
 }
 

@@ -25,8 +25,8 @@ public:
         const float distance = std::hypot(point.x - target.x, point.z - target.z);
         if (distance >= bestDistance) return;
         bestDistance = distance;
-        const Side heading =
-            from.x != to.x ? (to.x > from.x ? Side::East : Side::West) : (to.z > from.z ? Side::North : Side::South);
+        const Compass heading = from.x != to.x ? (to.x > from.x ? Compass::East : Compass::West)
+                                               : (to.z > from.z ? Compass::North : Compass::South);
         best = {point, YawOf(heading)};
     }
 
@@ -39,12 +39,12 @@ private:
 
 }  // namespace
 
-Spot Area::Edge(Side side, float y) const {
+Spot Area::Edge(Compass side, float y) const {
     Vec3 point = Center(y);
-    if (side == Side::North || side == Side::South)
-        point.z = side == Side::North ? north : south;
+    if (side == Compass::North || side == Compass::South)
+        point.z = side == Compass::North ? north : south;
     else
-        point.x = side == Side::East ? east : west;
+        point.x = side == Compass::East ? east : west;
     return {point, YawOf(side)};
 }
 
@@ -61,12 +61,11 @@ District Plan::DistrictAt(float x, float z) const {
     return block ? block->district : District::Water;
 }
 
-Surface Plan::SurfaceAt(float x, float z) const {
+const Patch* Plan::PatchAt(float x, float z) const {
     const Block* block = BlockAt(x, z);
-    if (!block) return Surface::Water;
-    for (const Patch& patch : block->patches)
-        if (patch.area.Contains(x, z)) return patch.surface;
-    return Surface::Plaza;  // A metro well.
+    if (!block) return nullptr;
+    const auto found = std::ranges::find_if(block->patches, [&](const Patch& p) { return p.area.Contains(x, z); });
+    return found == block->patches.end() ? nullptr : &*found;
 }
 
 Spot Plan::NearestSidewalk(Vec3 position) const {
@@ -103,7 +102,7 @@ Plan MakePlan(int blocksPerSide) {
         LayPatches(block, cell, zoning);
 
         const Use use = zoning.UseOf(cell);
-        if (use == Use::Sea && zoning.UseOf(cell.Towards(Side::North)) == Use::Beach)
+        if (use == Use::Sea && zoning.UseOf(cell.Towards(Compass::North)) == Use::Beach)
             plan.shallows.push_back({block.cell.west, block.cell.Center().z, block.cell.east, block.cell.north});
         Site site(plan, block, cell);
         DigMetro(site);

@@ -26,16 +26,25 @@ constexpr float kRoadLevel = 0;
 constexpr float kPavementLevel = 0.1f;  ///< Sidewalks, lots, lawns and dry sand.
 constexpr float kWaterLevel = -1.6f;
 constexpr float kSeaBedLevel = -7;
+constexpr float kSpireRoofLevel = 97;
 
 enum class District : int { Water, Downtown, Midtown, OldTown, Housing, Park, Docks, Resort, Beach, ArmyBase };
-enum class Surface : int { Water, Road, Pavement, Plaza, Yard, Grass, Sand };
-enum class Side : int { North, East, South, West };
+enum class Ground : int { Water, Road, Pavement, Plaza, Yard, Grass, Sand };
+enum class Compass : int { North, East, South, West };
+
+constexpr Compass kCompass[] = {Compass::North, Compass::East, Compass::South, Compass::West};
+constexpr float YawOf(Compass side) { return 90.0f * static_cast<float>(side); }
 
 /// A place on the ground (or on a roof) and the way that whatever stands there faces.
 struct Spot {
     Vec3 position;
     float yaw = 0;
+
+    Pose ToPose() const { return {position, Quat::FromYaw(yaw)}; }
 };
+
+/// The spot `right` and `ahead` metres from `from` in its own frame, turned by a further `turn` degrees.
+Spot Offset(const Spot& from, float right, float ahead, float turn = 0);
 
 /// An upright rectangle of the ground plane.
 struct Area {
@@ -48,7 +57,7 @@ struct Area {
     bool Overlaps(const Area& o) const { return west < o.east && o.west < east && south < o.north && o.south < north; }
     Area Grown(float by) const { return {west - by, south - by, east + by, north + by}; }
     /// The middle of one edge, facing outwards.
-    Spot Edge(Side side, float y = 0) const;
+    Spot Edge(Compass side, float y = 0) const;
 };
 
 /// The places that the game refers to by name. Each is free, level ground unless it says otherwise.
@@ -154,14 +163,14 @@ struct Street {
 
 struct Junction {
     Vec3 position;
-    bool arms[4] = {};  ///< Whether a street leaves it, by `Side`.
+    bool arms[4] = {};  ///< Whether a street leaves it, by `Compass`.
     bool hasLights = false;
 };
 
 /// A level piece of ground or water. Together the patches tile the city, but for the metro wells.
 struct Patch {
     Area area;
-    Surface surface = Surface::Water;
+    Ground ground = Ground::Water;
     bool isDeck = false;  ///< Part of a bridge, with water beneath.
 };
 
@@ -171,7 +180,7 @@ struct Building {
     BuildingStyle style;
     Area footprint;
     int floors = 1;
-    Side front = Side::South;
+    Compass front = Compass::South;
     uint32_t seed = 0;  ///< Chooses colours, facade and ornament.
     std::string sign;   ///< A name over the door, for the buildings that people look for.
 
@@ -272,8 +281,9 @@ struct Plan {
     const Spot& At(Place place) const { return places[static_cast<int>(place)]; }
     /// Null outside the blocks.
     const Block* BlockAt(float x, float z) const;
+    /// Null outside the blocks and in a metro well.
+    const Patch* PatchAt(float x, float z) const;
     District DistrictAt(float x, float z) const;
-    Surface SurfaceAt(float x, float z) const;
     /// The point of the sidewalk network's links nearest to `position`, facing along the link.
     Spot NearestSidewalk(Vec3 position) const;
     /// The kerbside parking place nearest to `position`, facing with the traffic.

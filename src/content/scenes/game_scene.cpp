@@ -1,5 +1,6 @@
 #include "content/scenes/game_scene.h"
 
+#include "content/city/city.h"
 #include "content/screens/hud/hud.h"
 #include "game/core/keys.h"
 
@@ -12,6 +13,7 @@ void BuildGameScene() {
     AddHudFrame();
 
     // The city.
+    City::AddCity();
 
     // The hero, his cameras and his controls.
 
@@ -32,6 +34,8 @@ void BuildGameScene() {
 
 }  // namespace
 
-void DefineGameScene() { Scenes::Define(SceneKeys::GameMode, {.build = BuildGameScene, .prepare = {}}); }
+void DefineGameScene() {
+    Scenes::Define(SceneKeys::GameMode, {.build = BuildGameScene, .prepare = {City::PrepareCity}});
+}
 
 }  // namespace Content

@@ -4,8 +4,6 @@
 namespace Content::City {
 namespace {
 
-constexpr float kSpireRoofHeight = 97;
-
 void PaintBays(Site& site, float west, float south, int bays) {
     const float width = 3.2f * static_cast<float>(bays);
     site.Lay(PaintKind::Asphalt, site.Local({west - 1, south - 1, west + width + 1, south + 7}));
@@ -15,8 +13,8 @@ void PaintBays(Site& site, float west, float south, int bays) {
 
 void FillSpire(Site& site) {
     site.Fix(FixtureKind::Spire, site.Local(0, 0, 180));
-    site.plan.places[static_cast<int>(Place::SpireRoof)] = {{0, kSpireRoofHeight, -6}, 180};
-    for (const Side side : kSides) {
+    site.plan.places[static_cast<int>(Place::SpireRoof)] = {{0, kSpireRoofLevel, -6}, 180};
+    for (const Compass side : kCompass) {
         const Spot edge = Offset(site.Local(0, 0, YawOf(side)), 0, 25);
         site.Fix(FixtureKind::Tree, Offset(edge, 25, 0));
         site.Fix(FixtureKind::FlowerBed, Offset(edge, 9, 0));
@@ -54,7 +52,7 @@ void FillSquare(Site& site) {
     site.Name(Place::OldTownSquare, site.Local(0, -10));
     for (int i = 0; i < 5; ++i) {
         const float west = -30 + 12.0f * i;
-        site.Build(BuildingStyle::Terrace, site.Local({west, 18, west + 12, 30}), 3 + i % 2, Side::South);
+        site.Build(BuildingStyle::Terrace, site.Local({west, 18, west + 12, 30}), 3 + i % 2, Compass::South);
     }
     for (const float x : {-1.0f, 1.0f}) {
         site.Fix(FixtureKind::Kiosk, site.Local(x * 16, 6, -x * 90));
@@ -70,9 +68,9 @@ void FillSquare(Site& site) {
 }
 
 void FillHospital(Site& site) {
-    site.Build(BuildingStyle::Office, site.Local({-18, -6, 18, 18}), 7, Side::South, "HOSPITAL");
-    site.Build(BuildingStyle::Office, site.Local({-30, -15, -18, 30}), 3, Side::West);
-    site.Build(BuildingStyle::Office, site.Local({18, -15, 30, 30}), 3, Side::East);
+    site.Build(BuildingStyle::Office, site.Local({-18, -6, 18, 18}), 7, Compass::South, "HOSPITAL");
+    site.Build(BuildingStyle::Office, site.Local({-30, -15, -18, 30}), 3, Compass::West);
+    site.Build(BuildingStyle::Office, site.Local({18, -15, 30, 30}), 3, Compass::East);
     site.Name(Place::Hospital, site.Local(0, -16, 180));
     site.Post(SpawnKind::Health, site.Local(6, -12));
     for (const float x : {-1.0f, 1.0f}) {
@@ -84,9 +82,9 @@ void FillHospital(Site& site) {
 }
 
 void FillPolice(Site& site) {
-    site.Build(BuildingStyle::Office, site.Local({-27, -9, 3, 15}), 4, Side::South, "POLICE");
-    site.Build(BuildingStyle::Apartments, site.Local({-30, 15, 0, 30}), 6, Side::North);
-    site.Build(BuildingStyle::Apartments, site.Local({0, 15, 30, 30}), 5, Side::North);
+    site.Build(BuildingStyle::Office, site.Local({-27, -9, 3, 15}), 4, Compass::South, "POLICE");
+    site.Build(BuildingStyle::Apartments, site.Local({-30, 15, 0, 30}), 6, Compass::North);
+    site.Build(BuildingStyle::Apartments, site.Local({0, 15, 30, 30}), 5, Compass::North);
     site.Name(Place::PoliceStation, site.Local(-12, -19, 180));
     site.Post(SpawnKind::Police, site.Local(-17, -14, 180));
     site.Post(SpawnKind::Police, site.Local(-7, -14, 180));
@@ -99,9 +97,9 @@ void FillPolice(Site& site) {
 }
 
 void FillGarage(Site& site) {
-    site.Build(BuildingStyle::Warehouse, site.Local({-30, -9, -3, 12}), 2, Side::North, "GARAGE");
-    site.Build(BuildingStyle::Apartments, site.Local({-30, -30, 0, -12}), 5, Side::South);
-    site.Build(BuildingStyle::Apartments, site.Local({0, -30, 30, -12}), 4, Side::South);
+    site.Build(BuildingStyle::Warehouse, site.Local({-30, -9, -3, 12}), 2, Compass::North, "GARAGE");
+    site.Build(BuildingStyle::Apartments, site.Local({-30, -30, 0, -12}), 5, Compass::South);
+    site.Build(BuildingStyle::Apartments, site.Local({0, -30, 30, -12}), 4, Compass::South);
     site.Lay(PaintKind::Asphalt, site.Local({-30, 12, 30, 30}));
     site.Name(Place::Garage, site.Local(-24, 21));
     site.Name(Place::GarageSlot, site.Local(-16.5f, 20));
@@ -116,7 +114,7 @@ void FillHeliport(Site& site) {
     site.Fix(FixtureKind::Helipad, site.Local(-10, -12));
     site.Name(Place::Helipad, site.Local(-10, -24));
     site.Park(ParkingKind::Helicopter, site.Local(-10, -12, 180));
-    site.Build(BuildingStyle::Hangar, site.Local({-27, 6, -3, 30}), 2, Side::South);
+    site.Build(BuildingStyle::Hangar, site.Local({-27, 6, -3, 30}), 2, Compass::South);
     site.Fix(FixtureKind::Lighthouse, site.Local(22, -22));
     site.Fix(FixtureKind::Silo, site.Local(20, 20));
     site.Post(SpawnKind::Robot, site.Local(14, 0, 270));
@@ -165,7 +163,7 @@ void FillArmy(Site& site) {
         site.Post(SpawnKind::Weapon, site.Local(20, -6));
     } else if (isSouth) {
         for (const float x : {-16.0f, 2.0f})
-            site.Build(BuildingStyle::Barracks, site.Local({x, -18, x + 9, 12}), 1, Side::North);
+            site.Build(BuildingStyle::Barracks, site.Local({x, -18, x + 9, 12}), 1, Compass::North);
         for (const float z : {-12.0f, -2.0f, 8.0f}) site.Fix(FixtureKind::Tent, site.Local(20, z, 270));
         site.Post(SpawnKind::Ammo, site.Local(-2.5f, 0));
     } else if (isEast) {
@@ -173,7 +171,7 @@ void FillArmy(Site& site) {
         site.Park(ParkingKind::Helicopter, site.Local(-18, 4, 180));
         site.Fix(FixtureKind::Radar, site.Local(12, 10));
     } else {
-        site.Build(BuildingStyle::Hangar, site.Local({-21, -3, 3, 24}), 2, Side::South);
+        site.Build(BuildingStyle::Hangar, site.Local({-21, -3, 3, 24}), 2, Compass::South);
         site.Fix(FixtureKind::Containers, site.Local(16, 14));
         site.Park(ParkingKind::Mech, site.Local(-15, -12, 180));
         if (!isWest) site.Park(ParkingKind::Mech, site.Local(0, -12, 180));
@@ -229,11 +227,11 @@ void Pierce(std::vector<Patch>& patches, const Area& hole) {
     for (Patch& patch : patches) {
         if (!patch.area.Overlaps(hole)) continue;
         const Area whole = patch.area;
-        const Surface surface = patch.surface;
+        const Ground ground = patch.ground;
         patch.area.north = hole.south;
-        patches.push_back({{whole.west, hole.north, whole.east, whole.north}, surface});
-        patches.push_back({{whole.west, hole.south, hole.west, hole.north}, surface});
-        patches.push_back({{hole.east, hole.south, whole.east, hole.north}, surface});
+        patches.push_back({{whole.west, hole.north, whole.east, whole.north}, ground});
+        patches.push_back({{whole.west, hole.south, hole.west, hole.north}, ground});
+        patches.push_back({{hole.east, hole.south, whole.east, hole.north}, ground});
         return;
     }
 }

@@ -10,7 +10,7 @@ struct Cell {
     int x = 0, z = 0;
 
     bool operator==(const Cell&) const = default;
-    Cell Towards(Side side) const;
+    Cell Towards(Compass side) const;
     Area Bounds() const;
     uint32_t Seed() const { return static_cast<uint32_t>((x + 100) * 1009 + z + 100); }
 };
@@ -38,13 +38,8 @@ enum class Use : char {
     Stunts = 'k',
 };
 
-constexpr Side kSides[] = {Side::North, Side::East, Side::South, Side::West};
+constexpr Compass Opposite(Compass side) { return static_cast<Compass>((static_cast<int>(side) + 2) % 4); }
 
-constexpr Side Opposite(Side side) { return static_cast<Side>((static_cast<int>(side) + 2) % 4); }
-constexpr float YawOf(Side side) { return 90.0f * static_cast<float>(side); }
-
-/// The spot `right` and `ahead` metres from `from` in its own frame, turned by a further `turn` degrees.
-Spot Offset(const Spot& from, float right, float ahead, float turn = 0);
 /// The square of half-edge `reach` around a point.
 Area Around(Vec3 center, float reach);
 
@@ -57,8 +52,8 @@ public:
     std::vector<Cell> Cells() const;
     Use UseOf(Cell cell) const;
     District DistrictOf(Cell cell) const;
-    bool HasStreet(Cell cell, Side side) const;
-    bool HasBridge(Cell cell, Side side) const;
+    bool HasStreet(Cell cell, Compass side) const;
+    bool HasBridge(Cell cell, Compass side) const;
 
 private:
     int reach;
@@ -84,7 +79,7 @@ public:
     bool IsFree(const Area& area) const;
     void Reserve(const Area& area) { taken.push_back(area); }
     /// These three place nothing where the ground is taken.
-    void Build(BuildingStyle style, const Area& footprint, int floors, Side front, std::string sign = {});
+    void Build(BuildingStyle style, const Area& footprint, int floors, Compass front, std::string sign = {});
     void Fix(FixtureKind kind, const Spot& spot);
     void Put(PropKind kind, const Spot& spot);
     void Scatter(FixtureKind kind, const Area& area, int tries);

@@ -22,16 +22,16 @@ constexpr RowStyle kShopRow{BuildingStyle::Apartments, 4, 7, 3, 8, 15};
 constexpr RowStyle kTerraceRow{BuildingStyle::Terrace, 3, 4, 2, 4, 12};
 
 /// The part of the lot along one side, between `from` and `to` along it.
-Area Frontage(Side side, float from, float to, float depth) {
+Area Frontage(Compass side, float from, float to, float depth) {
     switch (side) {
-        case Side::North: return {from, kLot - depth, to, kLot};
-        case Side::South: return {from, -kLot, to, depth - kLot};
-        case Side::East: return {kLot - depth, from, kLot, to};
+        case Compass::North: return {from, kLot - depth, to, kLot};
+        case Compass::South: return {from, -kLot, to, depth - kLot};
+        case Compass::East: return {kLot - depth, from, kLot, to};
         default: return {-kLot, from, depth - kLot, to};
     }
 }
 
-void BuildRow(Site& site, const RowStyle& row, Side side, float from, float to) {
+void BuildRow(Site& site, const RowStyle& row, Compass side, float from, float to) {
     int lastFloors = 0;
     while (to - from >= kBay) {
         float width = kBay * static_cast<float>(site.Roll(row.minBays, row.maxBays));
@@ -49,10 +49,10 @@ void BuildRow(Site& site, const RowStyle& row, Side side, float from, float to) 
 /// Buildings shoulder to shoulder around a green court, which an alley opens to the east and west.
 void FillPerimeter(Site& site, const RowStyle& row) {
     const float inner = kLot - row.depth, alley = 2 * kBay;
-    BuildRow(site, row, Side::South, -kLot, kLot);
-    BuildRow(site, row, Side::North, -kLot, kLot);
-    BuildRow(site, row, Side::West, -inner + alley, inner);
-    BuildRow(site, row, Side::East, -inner, inner - alley);
+    BuildRow(site, row, Compass::South, -kLot, kLot);
+    BuildRow(site, row, Compass::North, -kLot, kLot);
+    BuildRow(site, row, Compass::West, -inner + alley, inner);
+    BuildRow(site, row, Compass::East, -inner, inner - alley);
     const Area court = site.Local({-inner + 5, -inner + 5, inner - 5, inner - 5});
     site.Lay(PaintKind::Lawn, court);
     site.Post(site.dice.Pick(std::array{SpawnKind::Money, SpawnKind::Health, SpawnKind::Ammo, SpawnKind::Energy}),
@@ -73,13 +73,14 @@ void FillTowers(Site& site) {
         const bool isLow = parcel == lowParcel;
         site.Build(isLow ? BuildingStyle::Office : BuildingStyle::Tower,
                    site.Local({west, south, west + width, south + depth}),
-                   isLow ? site.Roll(6, 10) : site.Roll(12, 20) + 3 * closeness, isNorth ? Side::North : Side::South);
+                   isLow ? site.Roll(6, 10) : site.Roll(12, 20) + 3 * closeness,
+                   isNorth ? Compass::North : Compass::South);
     }
     site.Post(SpawnKind::Energy, site.Local(0, 0));
 }
 
-void BuildHome(Site& site, float x, Side front) {
-    const float out = front == Side::North ? 1 : -1, half = site.dice.Chance(0.5f) ? 6 : 4.5f;
+void BuildHome(Site& site, float x, Compass front) {
+    const float out = front == Compass::North ? 1 : -1, half = site.dice.Chance(0.5f) ? 6 : 4.5f;
     const auto strip = [&](float west, float east, float near, float far) {
         return site.Local({x + west, std::min(out * near, out * far), x + east, std::max(out * near, out * far)});
     };
@@ -96,15 +97,15 @@ void BuildHome(Site& site, float x, Side front) {
 
 void FillHouses(Site& site) {
     for (const float x : {-20.0f, 0.0f, 20.0f}) {
-        BuildHome(site, x, Side::North);
-        BuildHome(site, x, Side::South);
+        BuildHome(site, x, Compass::North);
+        BuildHome(site, x, Compass::South);
     }
     site.Fence(WallKind::Hedge, site.Local(-kLot + 3, 0), site.Local(kLot - 3, 0));
 }
 
 void FillWarehouses(Site& site) {
-    site.Build(BuildingStyle::Warehouse, site.Local({-kLot, 6, 6, kLot}), site.Roll(2, 3), Side::South);
-    site.Build(BuildingStyle::Warehouse, site.Local({6, -kLot, kLot, -9}), 2, Side::South);
+    site.Build(BuildingStyle::Warehouse, site.Local({-kLot, 6, 6, kLot}), site.Roll(2, 3), Compass::South);
+    site.Build(BuildingStyle::Warehouse, site.Local({6, -kLot, kLot, -9}), 2, Compass::South);
     site.Fix(FixtureKind::Silo, site.Local(23, 23));
     site.Fix(FixtureKind::Silo, site.Local(23, 11));
     site.Fix(FixtureKind::Containers, site.Local(-6, -21));
@@ -118,7 +119,7 @@ void FillWarehouses(Site& site) {
 }
 
 void FillContainers(Site& site, const Zoning& zoning) {
-    if (zoning.UseOf(site.cell.Towards(Side::East)) == Use::Sea) {
+    if (zoning.UseOf(site.cell.Towards(Compass::East)) == Use::Sea) {
         site.block.fixtures.push_back({FixtureKind::Crane, site.Local(22, 0, 90), site.dice.Bits()});
         site.Reserve(site.Local({14, -10, kLot, 10}));
     }
@@ -133,9 +134,9 @@ void FillContainers(Site& site, const Zoning& zoning) {
 }
 
 void FillHotels(Site& site) {
-    site.Build(BuildingStyle::Hotel, site.Local({-kLot, -12, -3, 6}), site.Roll(5, 11), Side::South);
-    site.Build(BuildingStyle::Hotel, site.Local({3, -15, kLot, 6}), site.Roll(4, 9), Side::South);
-    BuildRow(site, {BuildingStyle::Apartments, 4, 6, 2, 4, 15}, Side::North, -kLot, kLot);
+    site.Build(BuildingStyle::Hotel, site.Local({-kLot, -12, -3, 6}), site.Roll(5, 11), Compass::South);
+    site.Build(BuildingStyle::Hotel, site.Local({3, -15, kLot, 6}), site.Roll(4, 9), Compass::South);
+    BuildRow(site, {BuildingStyle::Apartments, 4, 6, 2, 4, 15}, Compass::North, -kLot, kLot);
     for (const float x : {-16.5f, 16.5f}) {
         site.Fix(FixtureKind::FlowerBed, site.Local(x - 6, -20));
         site.Fix(FixtureKind::FlowerBed, site.Local(x + 6, -20));
@@ -166,8 +167,8 @@ void FillBeach(Site& site) {
 
 /// A quarter of the park. Its paths run along the edges that it shares with the other three, and out to the streets.
 void FillPark(Site& site, const Zoning& zoning) {
-    const float x = zoning.HasStreet(site.cell, Side::East) ? -1 : 1;
-    const float z = zoning.HasStreet(site.cell, Side::North) ? -1 : 1;
+    const float x = zoning.HasStreet(site.cell, Compass::East) ? -1 : 1;
+    const float z = zoning.HasStreet(site.cell, Compass::North) ? -1 : 1;
     const auto part = [&](float x0, float z0, float x1, float z1) {
         return site.Local(
             {std::min(x * x0, x * x1), std::min(z * z0, z * z1), std::max(x * x0, x * x1), std::max(z * z0, z * z1)});
@@ -182,8 +183,8 @@ void FillPark(Site& site, const Zoning& zoning) {
     site.Lay(PaintKind::Path, part(26, 26, 40, 40));
     site.Lay(PaintKind::Path, part(37.5f, -kLot, 40, 26));
     site.Lay(PaintKind::Path, part(-kLot, 37.5f, 26, 40));
-    site.Fence(WallKind::LowWall, {part(-kLot, -29.5f, 34, -29.5f).Edge(Side::West, kPavementLevel).position},
-               {part(-kLot, -29.5f, 34, -29.5f).Edge(Side::East, kPavementLevel).position});
+    site.Fence(WallKind::LowWall, {part(-kLot, -29.5f, 34, -29.5f).Edge(Compass::West, kPavementLevel).position},
+               {part(-kLot, -29.5f, 34, -29.5f).Edge(Compass::East, kPavementLevel).position});
     for (const float along : {-16.0f, 2.0f, 18.0f}) {
         site.Put(along == 2 ? PropKind::Lamp : PropKind::Bench, site.Local(x * 36.6f, z * along, x * 90));
         site.Put(along == 2 ? PropKind::Bin : PropKind::Bench, site.Local(x * along, z * 36.6f, z > 0 ? 0 : 180));

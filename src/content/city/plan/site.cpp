@@ -50,7 +50,7 @@ bool Site::IsFree(const Area& area) const {
     return std::ranges::none_of(taken, [&](const Area& other) { return other.Overlaps(area); });
 }
 
-void Site::Build(BuildingStyle style, const Area& footprint, int floors, Side front, std::string sign) {
+void Site::Build(BuildingStyle style, const Area& footprint, int floors, Compass front, std::string sign) {
     if (!IsFree(footprint.Grown(-0.01f))) return;
     Reserve(footprint);
     block.buildings.push_back({style, footprint, floors, front, dice.Bits(), std::move(sign)});

@@ -124,7 +124,7 @@ void AddCollectibles(Plan& plan) {
 }  // namespace
 
 void FurnishSidewalks(Site& site, const Zoning& zoning) {
-    for (const Side side : kSides) {
+    for (const Compass side : kCompass) {
         if (!zoning.HasStreet(site.cell, side) || zoning.HasBridge(site.cell, side)) continue;
         const Kerb kerb{site.block.cell.Edge(side, kPavementLevel)};
         PlantKerb(site, kerb);

@@ -44,8 +44,8 @@ private:
 Junction JunctionOf(Cell cell, const Zoning& zoning) {
     const Cell diagonal{cell.x - 1, cell.z - 1};
     Junction junction{.position = {cell.Bounds().west, kRoadLevel, cell.Bounds().south},
-                      .arms = {zoning.HasStreet(cell, Side::West), zoning.HasStreet(cell, Side::South),
-                               zoning.HasStreet(diagonal, Side::East), zoning.HasStreet(diagonal, Side::North)}};
+                      .arms = {zoning.HasStreet(cell, Compass::West), zoning.HasStreet(cell, Compass::South),
+                               zoning.HasStreet(diagonal, Compass::East), zoning.HasStreet(diagonal, Compass::North)}};
     const bool isBusy =
         zoning.DistrictOf(cell) == District::Downtown || zoning.DistrictOf(diagonal) == District::Downtown ||
         (zoning.DistrictOf(cell) == District::Midtown && zoning.DistrictOf(diagonal) == District::Midtown);
@@ -69,22 +69,22 @@ void JoinCorners(NetworkBuilder& walks, const Junction& junction) {
     for (int i = 0; i < 4; ++i) walks.Join(ring[i], ring[(i + 1) % 4]);
 }
 
-Surface GroundOf(District district) {
+Ground GroundOf(District district) {
     switch (district) {
-        case District::Water: return Surface::Water;
+        case District::Water: return Ground::Water;
         case District::Housing:
-        case District::Park: return Surface::Grass;
+        case District::Park: return Ground::Grass;
         case District::Docks:
-        case District::ArmyBase: return Surface::Yard;
-        case District::Beach: return Surface::Sand;
-        default: return Surface::Plaza;
+        case District::ArmyBase: return Ground::Yard;
+        case District::Beach: return Ground::Sand;
+        default: return Ground::Plaza;
     }
 }
 
 /// How far a point of a cell is from the nearest street's centre line, along the axes.
 float DistanceToStreet(Vec3 point, Cell cell, const Zoning& zoning, bool countBridges) {
     float nearest = kBlockPitch;
-    const auto consider = [&](Cell owner, Side side, const Area& line) {
+    const auto consider = [&](Cell owner, Compass side, const Area& line) {
         if (!zoning.HasStreet(owner, side) || (!countBridges && zoning.HasBridge(owner, side))) return;
         nearest = std::min(
             nearest, std::max({line.west - point.x, point.x - line.east, line.south - point.z, point.z - line.north}));
@@ -93,8 +93,8 @@ float DistanceToStreet(Vec3 point, Cell cell, const Zoning& zoning, bool countBr
         for (int dx = -1; dx <= 1; ++dx) {
             const Cell owner{cell.x + dx, cell.z + dz};
             const Area b = owner.Bounds();
-            consider(owner, Side::South, {b.west, b.south, b.east, b.south});
-            consider(owner, Side::West, {b.west, b.south, b.west, b.north});
+            consider(owner, Compass::South, {b.west, b.south, b.east, b.south});
+            consider(owner, Compass::West, {b.west, b.south, b.west, b.north});
         }
     }
     return nearest;
@@ -102,16 +102,16 @@ float DistanceToStreet(Vec3 point, Cell cell, const Zoning& zoning, bool countBr
 
 Patch Classify(const Area& area, Cell cell, const Zoning& zoning) {
     const float distance = DistanceToStreet(area.Center(), cell, zoning, true);
-    const Surface ground = GroundOf(zoning.DistrictOf(cell));
+    const Ground ground = GroundOf(zoning.DistrictOf(cell));
     if (distance > kLotOffset) return {area, ground};
-    const bool isDeck = ground == Surface::Water && DistanceToStreet(area.Center(), cell, zoning, false) > kLotOffset;
-    return {area, distance < kKerbOffset ? Surface::Road : Surface::Pavement, isDeck};
+    const bool isDeck = ground == Ground::Water && DistanceToStreet(area.Center(), cell, zoning, false) > kLotOffset;
+    return {area, distance < kKerbOffset ? Ground::Road : Ground::Pavement, isDeck};
 }
 
 /// Adds a patch, or grows an equal neighbour to its west or south over it.
 void Merge(std::vector<Patch>& patches, const Patch& patch) {
     for (Patch& other : patches) {
-        if (other.surface != patch.surface || other.isDeck != patch.isDeck) continue;
+        if (other.ground != patch.ground || other.isDeck != patch.isDeck) continue;
         Area& a = other.area;
         const Area& b = patch.area;
         const bool isWest = a.east == b.west && a.south == b.south && a.north == b.north;
@@ -133,9 +133,9 @@ void LayStreets(Plan& plan, const Zoning& zoning) {
         if (std::ranges::count(junction.arms, true) == 0) continue;
         plan.junctions.push_back(junction);
         JoinCorners(walks, junction);
-        for (const Side side : {Side::West, Side::South}) {
+        for (const Compass side : {Compass::West, Compass::South}) {
             if (!zoning.HasStreet(cell, side)) continue;
-            const Vec3 run = side == Side::West ? Vec3(0, 0, kBlockPitch) : Vec3(kBlockPitch, 0, 0);
+            const Vec3 run = side == Compass::West ? Vec3(0, 0, kBlockPitch) : Vec3(kBlockPitch, 0, 0);
             const Street street{junction.position, junction.position + run, zoning.HasBridge(cell, side)};
             plan.streets.push_back(street);
             lanes.JoinThroughMiddle(street.from, street.to);

@@ -26,17 +26,18 @@ constexpr Use kSuburbs[] = {Use::Shops, Use::Houses, Use::Terraces, Use::Towers,
 
 struct Crossing {
     Cell cell;
-    Side side;
+    Compass side;
 };
-constexpr Crossing kBridges[] = {{{2, 3}, Side::North}, {{3, 2}, Side::East}};
+constexpr Crossing kBridges[] = {{{2, 3}, Compass::North}, {{3, 2}, Compass::East}};
 
 bool NeedsStreets(Use use) { return use != Use::Sea && use != Use::Beach; }
 bool JoinsItsLike(Use use) { return use == Use::Park || use == Use::Army; }
 
 }  // namespace
 
-Cell Cell::Towards(Side side) const {
-    return {x + (side == Side::East) - (side == Side::West), z + (side == Side::North) - (side == Side::South)};
+Cell Cell::Towards(Compass side) const {
+    return {x + (side == Compass::East) - (side == Compass::West),
+            z + (side == Compass::North) - (side == Compass::South)};
 }
 
 Area Cell::Bounds() const {
@@ -78,7 +79,7 @@ District Zoning::DistrictOf(Cell cell) const {
     }
 }
 
-bool Zoning::HasBridge(Cell cell, Side side) const {
+bool Zoning::HasBridge(Cell cell, Compass side) const {
     for (const Crossing& bridge : kBridges) {
         if (bridge.cell == cell && bridge.side == side) return true;
         if (bridge.cell == cell.Towards(side) && bridge.side == Opposite(side)) return true;
@@ -86,7 +87,7 @@ bool Zoning::HasBridge(Cell cell, Side side) const {
     return false;
 }
 
-bool Zoning::HasStreet(Cell cell, Side side) const {
+bool Zoning::HasStreet(Cell cell, Compass side) const {
     const Use here = UseOf(cell), there = UseOf(cell.Towards(side));
     if (here == there && JoinsItsLike(here)) return false;
     return NeedsStreets(here) || NeedsStreets(there) || HasBridge(cell, side);

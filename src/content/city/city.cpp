@@ -1,0 +1,123 @@
+#include "content/city/city.h"
+
+#include <mutex>
+
+#include "content/city/scenery/scenery.h"
+#include "content/city/street_furniture.h"
+#include "engine/nav/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/view.h"
+#include "game/core/keys.h"
+#include "game/core/world/city_tools.h"
+
+namespace Content::City {
+namespace {
+
+using namespace Veltrane;
+
+constexpr float kDetailDistance = 85, kSignDistance = 170;
+/// A hero this far inside a building's walls has been pushed through them.
+constexpr float kInteriorMargin = 2.5f;
+
+/// Made once for each size of city, and shared by every scene and run of the process.
+const Scenery& TheScenery() {
+    static std::mutex mutex;
+    static std::map<int, Scenery> bySize;
+    const std::scoped_lock lock(mutex);
+    const Plan& plan = ThePlan();
+    if (!bySize.contains(plan.blocksPerSide)) bySize[plan.blocksPerSide] = MakeScenery(plan);
+    return bySize[plan.blocksPerSide];
+}
+
+MaterialPtr Shaded(Shading shading, TexturePtr texture = nullptr) {
+    MaterialPtr material = Material::Lit({}, std::move(texture));
+    material->shading = shading;
+    return material;
+}
+
+void AddViews(SceneObject& parent, const Scenery& scenery) {
+    const MaterialPtr facades = Shaded(Shading::Facade, scenery.facadeTexture);
+    const MaterialPtr signs = Shaded(Shading::Lit, scenery.signTexture);
+    for (const BlockMeshes& meshes : scenery.blocks) {
+        if (!meshes.shell && !meshes.detail) continue;
+        SceneObject& block = parent.AddChild("Block");
+        if (meshes.facades) block.Add<MeshView>(meshes.facades, facades);
+        if (meshes.shell) block.Add<MeshView>(meshes.shell);
+        if (meshes.detail) block.Add<MeshView>(meshes.detail).drawDistance = kDetailDistance;
+        if (!meshes.signs) continue;
+        MeshView& view = block.Add<MeshView>(meshes.signs, signs);
+        view.drawDistance = kSignDistance;
+        view.castShadows = false;
+    }
+    parent.AddChild("Sea").Add<MeshView>(scenery.sea, Shaded(Shading::Water)).castShadows = false;
+}
+
+struct SolidStyle {
+    int layer;
+    const char* tag;
+};
+
+SolidStyle StyleOf(SolidKind kind) {
+    switch (kind) {
+        case SolidKind::Terrain: return {GameLayers::kTerrain, TagKeys::Terrain};
+        case SolidKind::Building: return {GameLayers::kBuilding, TagKeys::Building};
+        case SolidKind::Tree: return {GameLayers::kSimpleStaticObject, TagKeys::Tree};
+        case SolidKind::Water: return {Layers::kWater, ""};
+        case SolidKind::Boundary: return {Layers::kIgnoreRays, ""};
+        default: return {GameLayers::kSimpleStaticObject, ""};
+    }
+}
+
+void AddSolid(SceneObject& parent, const Solid& solid) {
+    // Swimmers read the height of the surface from the water's object.
+    const bool isWater = solid.kind == SolidKind::Water;
+    const Vec3 lift = isWater ? kUp * (solid.size.y / 2) : Vec3{};
+    SceneObject& object = parent.AddChild(EnumName(solid.kind), solid.pose.position + lift, solid.pose.rotation);
+    const SolidStyle style = StyleOf(solid.kind);
+    object.SetLayer(style.layer);
+    if (*style.tag) object.SetTag(style.tag);
+    object.Add<BoxCollider>(solid.size, -lift).SetTrigger(isWater);
+}
+
+void AddInterior(SceneObject& parent, const Building& building) {
+    constexpr float kHeight = 1.2f;
+    const Area inside = building.footprint.Grown(-kInteriorMargin);
+    SceneObject& interior = parent.AddChild("Interior", inside.Center(kPavementLevel + kHeight / 2));
+    interior.SetLayer(Layers::kIgnoreRays);
+    interior.Add<BoxCollider>(Vec3{inside.Width(), kHeight, inside.Depth()}).SetTrigger();
+    interior.Add<GameDontGoTrowBuilding>();
+}
+
+void BuildEmptyCity() {
+    AddCity();
+    const Spot& start = ThePlan().At(Place::HeroStart);
+    SceneObject& eye = SceneObject::Create("Camera");
+    eye.SetLocalPose(Spot{start.position + kUp * 2, start.yaw}.ToPose());
+    eye.Add<Camera>().isMain = true;
+}
+
+}  // namespace
+
+void DefineCityContent() {
+    DefinePropSetups();
+    Scenes::Define(kCityRoot, {.build = BuildEmptyCity, .prepare = {PrepareCity}});
+}
+
+void PrepareCity() { TheScenery(); }
+
+void AddCity() {
+    const Plan& plan = ThePlan();
+    const Scenery& scenery = TheScenery();
+    SceneObject& root = SceneObject::Create(kCityRoot);
+    root.Add<NavSurface>().Bake(MakeNavGeometry(scenery.solids));
+    AddViews(root.AddChild("Scenery"), scenery);
+    SceneObject& solids = root.AddChild("Solids");
+    for (const Solid& solid : scenery.solids) AddSolid(solids, solid);
+    for (const Block& block : plan.blocks)
+        for (const Building& building : block.buildings) AddInterior(solids, building);
+    AddProps(root.AddChild("Props"), plan);
+    AddTrafficLights(root.AddChild("Traffic Lights"), plan);
+}
+
+}  // namespace Content::City

@@ -1,0 +1,104 @@
+#include "content/city/scenery/scenery.h"
+
+#include <map>
+
+#include "content/city/scenery/textures.h"
+
+namespace Content::City {
+namespace {
+
+constexpr uint32_t kFixtureVariants = 12;
+constexpr float kBoundaryHeight = 600, kBoundaryMargin = 2;
+
+/// Models each look of a fixture once.
+class FixtureModels {
+public:
+    const Model& Of(const Fixture& fixture) {
+        const uint32_t variant = fixture.seed % kFixtureVariants;
+        std::optional<Model>& model = models[{fixture.kind, variant}];
+        Dice dice(variant + 1);
+        for (const auto make : {ModelPlant, ModelTownFixture, ModelHarbourFixture})
+            if (!model) model = make(fixture.kind, dice);
+        return model.value();
+    }
+
+private:
+    std::map<std::pair<FixtureKind, uint32_t>, std::optional<Model>> models;
+};
+
+void AddLot(Model& model, const City::Block& block, FixtureModels& fixtures) {
+    for (const Building& building : block.buildings)
+        model.Add(ModelBuilding(building), {building.footprint.Center(kPavementLevel), YawOf(building.front)});
+    for (const Fixture& fixture : block.fixtures) model.Add(fixtures.Of(fixture), fixture.spot);
+    for (const Wall& wall : block.walls)
+        model.Add(ModelWall(wall.kind, Distance(wall.from, wall.to)), {wall.from, Heading(wall.to - wall.from)});
+}
+
+/// Adds what the plan lists for the whole city and lies in `cell`.
+void AddPublicWorks(Model& model, const Plan& plan, const Area& cell) {
+    const auto isHere = [&](Vec3 point) { return cell.Contains(point.x, point.z); };
+    for (const Street& street : plan.streets) {
+        if (!isHere(street.from)) continue;
+        ModelStreetMarkings(model, street);
+        if (street.isBridge) model.Add(ModelBridge(), {street.from, Heading(street.to - street.from)});
+    }
+    for (const Junction& junction : plan.junctions) {
+        if (!isHere(junction.position)) continue;
+        ModelJunctionMarkings(model, junction);
+        if (!junction.hasLights) continue;
+        const Model post = ModelSignalPost();
+        for (const Compass arm : kCompass) model.Add(post, SignalPostSpot(junction, arm));
+    }
+    for (const MetroStation& station : plan.metroStations)
+        if (isHere(station.well.Center()))
+            model.Add(ModelMetroEntrance(station), {station.well.Edge(Compass::South, kPavementLevel).position});
+    for (const Area& shallows : plan.shallows)
+        if (isHere(shallows.Center())) ModelShallows(model, shallows);
+}
+
+void AddBoundary(std::vector<Solid>& solids, const Plan& plan) {
+    constexpr float kThickness = 10;
+    const float reach = plan.HalfExtent() - kBoundaryMargin;
+    for (const Compass side : kCompass) {
+        const Spot middle =
+            Offset({{0, kBoundaryHeight / 2 + kSeaBedLevel, 0}, YawOf(side)}, 0, reach + kThickness / 2);
+        solids.push_back({SolidKind::Boundary, middle.ToPose(), {2 * reach, kBoundaryHeight, kThickness}});
+    }
+}
+
+MeshPtr MeshOf(const Shape& shape) { return shape.Empty() ? nullptr : shape.ToMesh(); }
+
+}  // namespace
+
+Spot SignalPostSpot(const Junction& junction, Compass arm) {
+    return Offset({junction.position.WithY(kPavementLevel), YawOf(arm)}, -kKerbOffset - 0.6f, kStopLineOffset - 0.6f);
+}
+
+Scenery MakeScenery(const Plan& plan) {
+    Scenery scenery{.sea = ModelSea(plan).ToMesh(), .facadeTexture = PaintFacades(), .signTexture = PaintSigns()};
+    FixtureModels fixtures;
+    for (const City::Block& block : plan.blocks) {
+        Model model;
+        AddLot(model, block, fixtures);
+        AddPublicWorks(model, plan, block.cell);
+        ModelGround(model, plan, block);
+        scenery.blocks.push_back(
+            {MeshOf(model.shell), MeshOf(model.facades), MeshOf(model.detail), MeshOf(model.signs)});
+        scenery.solids.insert(scenery.solids.end(), model.solids.begin(), model.solids.end());
+    }
+    AddBoundary(scenery.solids, plan);
+    return scenery;
+}
+
+NavGeometry MakeNavGeometry(const std::vector<Solid>& solids) {
+    NavGeometry geometry;
+    for (const Solid& solid : solids) {
+        const bool isSeaBed = solid.pose.position.y < kSeaBedLevel;
+        if (solid.kind == SolidKind::Boundary || solid.kind == SolidKind::Water || isSeaBed) continue;
+        const NavArea top = solid.kind == SolidKind::Terrain ? NavArea::Walkable : NavArea::Blocked;
+        geometry.AddBox(solid.pose.position, solid.size, solid.pose.rotation, top);
+    }
+    return geometry;
+}
+
+}  // namespace Content::City
