@@ -96,8 +96,10 @@ private:
     void TryToDrop();
     void TourWaypoints();
     void SetDestination(Vec3 point, float timeOut);
+    Vec3 Position() const;
     float Sideways(Vec3 direction) const;
     bool IsBehind(Vec3 direction) const;
+    float SteerToward(Vec3 direction) const;
     Controls ProceedSensors(float steer, float wantedKmh) const;
     Controls ProceedStack(Controls controls);
     void Apply(Controls controls) const;

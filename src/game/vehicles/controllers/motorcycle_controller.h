@@ -25,6 +25,7 @@ private:
     void OnPhysicsStep() override;
     void OnLateFrame() override;
 
+    void ResetWheels() const;
     float SteeringReach() const;
     void Inputs();
     void Drive();

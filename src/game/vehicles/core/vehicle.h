@@ -134,6 +134,8 @@ protected:
     virtual void OnCollisionSpecific(const Contact& /*collision*/) {}
 
     void RequireControllerPrefab() const;
+    /// Unless the hero's controller has its part out.
+    void ShowSimpleModel() const;
     /// Whether something is beside it within the exit distance of that side: -1 is left, 1 is right.
     bool IsSideBlocked(LayerMask mask, float side) const;
 
@@ -141,12 +143,13 @@ private:
     Routine WatchWater();
     void Effects(const Contact& collision);
     void DealImpactDamage(const Contact& collision, float damage) const;
-    void FinishGetOut();
+    void FinishGetOut(const Ref<GameHeroVehicleManager>& oldController);
+    void ForgetDummyDriver(Ref<SceneObject> seat);
+    bool IsHeroCovered(LayerMask mask) const;
 
     int m_ColorIndex = 0;
     Ref<NavObstacle> obstacle;
     Ref<GameHeroVehicleSource> vehicleSource;
-    Ref<GameHeroVehicleManager> oldController;  ///< Until it has finished leaving.
     GameSlowUpdateCore verySlowUpdateProc{{this, &GameHeroDrivableVehicle::VerySlowUpdate}, 10};
     float waterDepth = -1000;
     float hitTimer = 1;

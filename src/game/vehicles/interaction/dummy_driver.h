@@ -46,7 +46,8 @@ private:
     void StartLeaving(bool force);
     void HoldNpc(bool held) const;
     void ReleaseNpc();
-    void ReturnModel();
+    /// Returns how long he then takes to get out.
+    float PlaceAtDoor(bool force);
     void Vacate();
 
     Ref<SceneObject> initedDriverModel, driverStatusGO;

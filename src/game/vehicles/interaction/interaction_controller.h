@@ -117,12 +117,9 @@ private:
     Routine OutVehicleButton(bool key);
 
     bool CanStartEntry() const;
-    void WalkTo(const SceneObject& point);
-    void ApproachMoto();
-    void ApproachLevelled();
+    void RightMotorcycle() const;
     bool EnterAtOnce();
-    SceneObject& EntryPoint() const;
-    void BindCharacterSkeleton();
+    SceneObject& DoorPoint() const;
     void BindSeatSkeleton();
     void SwitchRadio(bool on) const;
     void AnnounceEntry();
@@ -132,6 +129,7 @@ private:
     void GetOutOfCar();
     void GetOffMoto(bool isRagdoll);
     void StepOut(bool crash);
+    void HandVehicleBack() const;
     void FinishExit();
     Routine PlayerToPosition(Vec3 position, Quat rotation);
 

@@ -41,6 +41,7 @@ private:
 
     Ref<SceneObject> player;
     float time = 0;
+    Pose home;  ///< Its own object follows the vehicle, for that carries the map mark.
     Ref<GameMarkMiniMap> _markForMiniMap;
 };
 

@@ -3,6 +3,7 @@
 #include "game/combat/fwd.h"
 #include "game/core/fwd.h"
 #include "game/core/timing/timers.h"
+#include "game/quests/fwd.h"
 #include "game/vehicles/traffic/road_map.h"
 #include "game/vehicles/traffic/spawn_tables.h"
 
@@ -16,8 +17,7 @@ public:
     static constexpr float LinePointUpShift = 0.5f;
     static constexpr float NodesMaxDistance = 50;
 
-    /// Traffic starts ten seconds after this many: bind it to the length of the intro flight.
-    Callback<float()> FlyIntro;
+    Ref<Veltrane::FlyIntro> FlyIntro;  ///< Traffic starts ten seconds after it.
     Vec3 humanPointOffset;
     LayerMask CollisionDetectionLayes = 0;  ///< What must not be where something spawns.
     float RoadLineSize = 3, OffsetFromCrossRoadPoint = 0, SideWalkLineSize = 0.3f;
@@ -131,9 +131,10 @@ private:
                                       float radius) const;
     bool SpawnVehicleAtPoint(GameRoadMapPoint1& point);
     void SpawnVehicle(const VehicleChoice& choice, const Start& start);
-    void EnrolDriver(Component& driver, GameHeroDrivableVehicle& vehicle);
+    void EnrolDriver(SceneObject& driver, GameHeroDrivableVehicle& vehicle);
     void SeatDriver(GameHeroDrivableVehicle& vehicle, const Ref<GameHeroDrivableVehicle>& vehicleTemplate) const;
-    void HandOver(Component& driver, GameHeroDrivableVehicle& vehicle, const VehicleChoice& choice, const Start& start);
+    void HandOver(SceneObject& driver, GameHeroDrivableVehicle& vehicle, const VehicleChoice& choice,
+                  const Start& start);
     bool SpawnPedestrtianAtPoint(GameRoadMapPoint1& point);
     void ListNpc(const Ref<GameBaseNPCCore>& npc);
 
