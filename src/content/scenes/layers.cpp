@@ -6,17 +6,17 @@
 namespace Content {
 
 void DefineLayers() {
-    using namespace GameLayers;
+    using namespace LayerSets;
     DefineNames();
 
     // Whatever is not listed meets everything. Where two lines disagree about a pair, the later holds.
-    constexpr LayerMask kScenery = LayerBit(kTerrain) | LayerBit(kBuilding) | LayerBit(kSimpleStaticObject);
-    constexpr LayerMask kMovers = LayerBit(kCharacter) | LayerBit(kBigDynamic) | LayerBit(kSmallDynamic);
     Physics::SetLayerMeetsOnly(kCollisionSensor, kAllLayers & ~kScenery);
     Physics::SetLayerMeetsOnly(kTrafficSensor, kMovers);
     Physics::SetLayerMeetsOnly(kTrafficPseudoObstacles, LayerBit(kTrafficSensor));
     Physics::SetLayerMeetsOnly(kAmbiantSound, LayerBit(kHeroPresence));
     Physics::SetLayerMeetsOnly(kHeroPresence, LayerBit(kAmbiantSound));
+    Physics::SetLayerMeetsOnly(kKickZoneLayer, kMovers | LayerBit(kSimpleStaticObject));
+    Physics::SetLayerMeetsOnly(kFireballLayer, kMovers | kScenery | LayerBit(Layers::kWater));
     for (const int layer : {Layers::kUi, kMiniMap, kPreview}) Physics::SetLayerMeetsOnly(layer, 0);
 }
 

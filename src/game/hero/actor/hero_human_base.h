@@ -97,6 +97,7 @@ public:
     void SetRootModel(Ref<SceneObject> model);
 
     // Weapons.
+    Ref<GameHeroWeapon> CurrentWeapon() const;
     HeroAttackStateCore& UpdateAttackState(bool attack, bool isShoot);
     void Aim(bool status);
     void Attack();

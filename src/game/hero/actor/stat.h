@@ -35,7 +35,8 @@ private:
     void InitSlowUpdateProc();
     void Show() const;
 
-    NotCloned<std::optional<GameSlowUpdateCore>> slowUpdateProc;
+    GameSlowUpdateCore slowUpdateProc;
+    const GameHeroStat* refreshed = nullptr;  ///< Whom `slowUpdateProc` calls: a copy has to make its own.
 };
 
 /// A stat that two owners can come to share while the game runs. A copy, and so a clone, gets a stat of its own.

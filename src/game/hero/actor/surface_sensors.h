@@ -38,6 +38,7 @@ public:
     void OnEnable() override;
     void OnStart() override;
     void OnPhysicsStep() override;
+    void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 

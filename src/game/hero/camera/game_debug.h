@@ -23,7 +23,7 @@ void SetActive(const Ref<SceneObject>& object, bool status);
 /// Children first.
 void SetActiveRecursively(const Ref<SceneObject>& object, bool status);
 void EnableCollider(const Ref<SceneObject>& object, bool status);
-/// At the end of the frame; a template, which never runs, at once.
+/// At the end of the frame. A template, which never runs, goes at once, and only if assets may be destroyed.
 void Destroy(const Ref<SceneObject>& object, bool allowDestroyingAssets = false);
 
 }  // namespace Veltrane::GameDebug

@@ -10,7 +10,8 @@ namespace Veltrane {
 class GameUnderwaterEff : public SingletonNormal<GameUnderwaterEff> {
 public:
     Color FogColor;
-    float startDistance = 100;
+    float startDistance = 100;  ///< Where haze begins above water; below it, at a quarter of that.
+    float sightDistance = 45;   ///< Where it is complete below water.
 
     /// The height of the surface. It is forgotten in the first frame that finds the camera above it.
     void SetDepth(float waterHeight) { depth = waterHeight; }

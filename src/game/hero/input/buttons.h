@@ -94,7 +94,11 @@ public:
 private:
     void OnCreate() override;
 
+    void FadeOut();
+    void Finish();
+
     Ref<UiGroup> group;
+    Action whenDone;
     Tween growth, fade;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/input/keys.h"
 #include "engine/ui/pointer.h"
 #include "game/hero/fwd.h"
 
@@ -168,7 +167,7 @@ private:
     void OnDisable() override;
 
     AxisPair axes;
-    Vec3 startPosition;  ///< In the image's parent, so that it holds when the screen is resized.
+    Vec2 startPosition;  ///< Anchored, so that it holds when the screen is resized.
     Vec2 centre;
     bool isSteering = false;
     float currWheelAngle = 0;  ///< Degrees clockwise.

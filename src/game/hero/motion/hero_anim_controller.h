@@ -235,7 +235,15 @@ private:
     void ScaleCapsule();
     void ApplyExtraTurn();
     void CheckGround();
+    bool LandingGateOpen() const;
+    void StandOnGround();
     void SnapToGround();
+    /// Whether ground lies within a short reach.
+    bool Probe(Vec3 origin, Vec3 direction) const;
+    void StraightenModel();
+    bool WantsToMove() const;
+    /// The way to the look point, in the hero's own axes.
+    Vec3 LocalLook() const;
     void SetFriction();
     void HandleGrounded();
     void HandleAirborne();
@@ -248,7 +256,9 @@ private:
     void ListenToAnimator(bool listen);
     void UpdateAnimator();
     void WriteMovement();
-    void WriteAttack();
+    void WriteMelee();
+    /// An angle to turn by in this frame: all of it, unless aiming is smooth.
+    float AimTurn(float degrees) const;
     bool PlayerOrRobotInFront() const;
     void OnRootMotion(const RootMotion& motion);
     void OnIkPass(IkGoals& goals);
@@ -270,7 +280,9 @@ private:
     void ShootRope();
     bool FindRopeTarget();
     void AimAtWall();
+    void ThrowAtWall();
     void AimAtDraggable();
+    void ThrowAtDraggable();
     void OnRopeEvent(MecEventType event);
     void BeginFlyStage();
     void CancelShot();

@@ -19,6 +19,7 @@ public:
     void SetPrevPostion() { SetPrevPostion(Object().Position()); }
 
 private:
+    void OnEnable() override;
     void OnStart() override;
     void OnPhysicsStep() override;
 
@@ -59,8 +60,10 @@ public:
 private:
     void OnStart() override;
     void OnLateFrame() override;
+    void OnDestroy() override;
 
-    void Solve();
+    /// False, with only the upper arm aimed, when the target is too close for any bend of the elbow.
+    bool Solve();
     void AimAtTarget(SceneObject& bone, const SceneObject& tip);
 
     Ref<SceneObject> armIK, armRotation;

@@ -88,6 +88,8 @@ public:
     bool IsAttacking() const;
     /// The camera's forward, mirrored to the front when it points behind the hero.
     Vec3 LookVector() const;
+    /// Plays or stops one of his two run effects, if he has it.
+    static void ShowRunEffect(const Ref<ParticleEmitter>& effect, bool on);
     void ResetMoveState();
     /// Keeps only the yaw.
     void ResetRotation();
@@ -136,6 +138,8 @@ public:
     void Resurrect(bool reg = true) override;
 
     // Vehicles.
+    /// Whether the hero of the scene sits in a vehicle.
+    static bool InVehicle();
     void MoveToCarFunction(Vec2 moveInput);
     Vec3 SmoothVelocityVector(Vec3 v);
     /// `isInOut` is true to enter.
@@ -186,7 +190,6 @@ private:
     void WarnOfLowStamina();
     void PlayFlightSound();
     void PlaceMapPin();
-    bool InVehicle() const;
 
     void WalkToDoor(GameHeroDrivableVehicle& vehicle);
     void EndWalkToCar();

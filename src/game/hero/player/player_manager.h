@@ -54,7 +54,10 @@ private:
     void OnCreate() override;
 
     void ReleaseHero();
+    /// Hides the hero in play and his twin, and destroys both unless they are the default ones.
+    void DismissHero();
     void TakeHero(PlayerSetuperHelper& helper);
+    void PutInPlay(PlayerSetuperHelper& helper);
     void RefreshQuestArrowAndKick();
     Ref<SceneObject> MakeRagdollTwin() const;
 

@@ -38,7 +38,7 @@ void Provoke(GameBaseNPCCore& npc, Ref<GameActor> enemy);
 
 /// Lets a vehicle be thrown: a car's brakes are released and a motorcycle loses its rider. Says which it was.
 struct Loosened {
-    bool vehicle = false, motorcycle = false;
+    bool vehicle = false, car = false, motorcycle = false;
 };
 Loosened LoosenVehicle(const SceneObject& object, Ref<GameActor> disturber);
 

@@ -32,8 +32,6 @@ private:
     void OnPhysicsStep() override;
     void OnTriggerEnter(Collider& other) override;
 
-    Routine Expire();
-
     Ref<PlayerSkill> playerSkill;
     bool isStop = true;
     Vec3 direction;
@@ -69,15 +67,13 @@ public:
 
 private:
     void OnStart() override;
-    void OnDisable() override;
 
+    /// Returns the aim.
     Ray BeginCast(const std::string& flag, float lockSeconds);
     Routine LowerFlag(std::string flag);
-    Routine Unlock(float seconds);
-    Routine LaunchFireball(Vec3 direction, Ref<SceneObject> poolParent);
-    Routine StrikeLightning();
+    void Unlock() { isScasting = false; }
+    void StrikeLightning();
 
-    Ref<Skill_1> skill1;  ///< While it is in the hand.
     bool isScasting = false;
     bool animatorUpdateMode_Default = false;  ///< Whether it runs on real time.
 };

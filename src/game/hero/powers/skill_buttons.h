@@ -2,6 +2,7 @@
 
 #include "engine/ui/fwd.h"
 #include "game/core/save/save_sections.h"
+#include "game/hero/fwd.h"
 #include "game/live/fwd.h"
 
 namespace Veltrane {

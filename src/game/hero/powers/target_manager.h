@@ -54,10 +54,10 @@ public:
     void ChangeAutoAim();
 
 private:
-    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 
+    void ShowAutoAim();
     void ScanForTarget();
     void UpdateCrosshair();
     void PierceVehicle(Vec3 direction);
@@ -65,6 +65,7 @@ private:
     GameCastResult castResult;
     Vec3 crosshairImagePosition, ropeAimPosition;
     Vec3 autoAimOffset;
+    bool showingAutoAim = false;  ///< The toggle reports changes made by code too.
 };
 
 /// On the hero's shooting states: fires his weapon in time with the animation.

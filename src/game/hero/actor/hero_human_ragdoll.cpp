@@ -1,0 +1,110 @@
+// HeroHumanBase: the swap of the body for a ragdoll.
+
+#include "game/combat/ragdoll/ragdoll.h"
+#include "game/combat/ragdoll/wake_up.h"
+#include "game/core/core.h"
+#include "game/hero/actor/hero_human_base.h"
+#include "game/hero/actor/surface_sensors.h"
+#include "game/hero/camera/cam_manager.h"
+#include "game/hero/motion/hero_anim_controller.h"
+#include "game/hero/player/player_die_manager.h"
+#include "game/hero/player/player_manager.h"
+#include "game/hero/powers/transformer.h"
+
+namespace Veltrane {
+
+void HeroHumanBase::ReplaceOnRagdoll(bool canWakeUp, bool isDrowning) {
+    if (IsTransformer && (canWakeUp || Transformer->currentForm == TransformerForm::Car)) return;
+    Ref<SceneObject> ragdoll;
+    ReplaceOnRagdoll(canWakeUp, ragdoll, isDrowning);
+}
+
+void HeroHumanBase::ReplaceOnRagdoll(bool canWakeUp, Vec3 forceVector, bool isDrowning) {
+    if (IsTransformer && canWakeUp) return;
+    Ref<SceneObject> ragdoll;
+    ReplaceOnRagdoll(canWakeUp, ragdoll, isDrowning);
+    const Ref<SceneObject> bareHips = ragdoll->Find("hips");
+    (bareHips ? bareHips : GetHipsTransform(*ragdoll))->Get<Body>()->AddForce(forceVector, Push::Impulse);
+}
+
+void HeroHumanBase::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initRagdoll, bool isDrowning) {
+    // A ragdoll that is already in use stays, and so must the note of where it came from.
+    if (!currentRagdoll) {
+        if (!canWakeUp && !IsTransformer)
+            chosenRagdoll = PlayerDieManager::Instance()->GetSpecificRagdoll(LastDamageType);
+        currentRagdoll = chosenRagdoll ? GamePoolControl::Instance()->GetFromPool(chosenRagdoll)
+                                       : PlayerManager::Instance()->PlayerRagdoll();
+    }
+    PlaceRagdoll();
+    initRagdoll = currentRagdoll;
+    Object().SetActive(false);
+
+    OnRagdollChanged();
+    if (mainRigidbody) mainRigidbody->SetVelocity({});
+    animController->Reset();
+
+    if (isDrowning) {
+        if (!ragdollDrowning) ragdollDrowning = currentRagdoll->Add<GameHeroRagdollDrowning>();
+        ragdollDrowning->Init(GetRagdollHips(), Sensor()->CurrWaterSurfaceHeight());
+    }
+    if (IsHero()) WatchRagdoll(canWakeUp);
+    if (canWakeUp)
+        ArmWakeUp();
+    else if (DestroyTime > 0)
+        DestroyRagdollTime = Clock::Now() + DestroyTime;
+}
+
+void HeroHumanBase::PlaceRagdoll() {
+    currentRagdoll->SetPose(Object().Position(), Object().Rotation());
+    LastDamage = std::min(LastDamage, VelocityTreshold);
+    velocityDamage = LastHitVector * LastDamage / VelocityReduction;
+    currentRagdoll->SetActive(false);
+    CopyTransformRecurse(*rootModel, *currentRagdoll);
+    currentRagdoll->SetActive(true);
+    currentRagdoll->SetParent(Object().Parent());
+}
+
+void HeroHumanBase::WatchRagdoll(bool canWakeUp) {
+    const Ref<CamManager> camera = CamManager::Instance();
+    camera->SetCameraTarget(GetRagdollHips());
+    if (canWakeUp)
+        camera->SetCameraConfigMode("Ragdoll");
+    else
+        camera->SetMode(GameCamType::Dead);
+}
+
+void HeroHumanBase::ArmWakeUp() {
+    if (!RagdollWakeUper) return;
+    Ref<GameRagdollWakeUperZorvik> wakeUper = currentRagdoll->GetBelow<GameRagdollWakeUperZorvik>();
+    if (!wakeUper) {
+        wakeUper = GamePoolControl::Instance()->GetFromPool<GameRagdollWakeUperZorvik>(RagdollWakeUper);
+        wakeUper->Object().SetParent(GetRagdollHips());
+        wakeUper->Object().SetLocalPose({});
+    }
+    wakeUper->Init(Object(), Health->Max, Health->Current, Defence, Faction);
+}
+
+void HeroHumanBase::CopyTransformRecurse(const SceneObject& model, SceneObject& ragdoll) const {
+    ragdoll.SetPose(model.Position(), model.Rotation());
+    ragdoll.SetLocalScale(model.LocalScale());
+    ragdoll.SetLayer(LayerNumber);
+    if (const Ref<Body> body = ragdoll.Get<Body>()) body->SetVelocity(velocityDamage);
+    for (SceneObject* part : ragdoll.Children())
+        if (const Ref<SceneObject> modelPart = model.Find(part->Name())) CopyTransformRecurse(*modelPart, *part);
+}
+
+void HeroHumanBase::ClearCurrentRagdoll() {
+    if (!currentRagdoll) return;
+    const Ref<SceneObject> ragdoll = std::exchange(currentRagdoll, nullptr);
+    if (std::exchange(chosenRagdoll, nullptr))
+        GamePoolControl::Instance()->ReturnToPool(ragdoll);
+    else
+        ragdoll->SetActive(false);
+    if (ragdollDrowning) ragdollDrowning->DestroyNow();
+}
+
+Ref<SceneObject> HeroHumanBase::GetRagdollHips() const {
+    return currentRagdoll ? GetHipsTransform(*currentRagdoll) : nullptr;
+}
+
+}  // namespace Veltrane

@@ -1,0 +1,28 @@
+#include "game/hero/input/desktop_controls.h"
+
+#include "engine/input/input.h"
+#include "engine/rig/orbit_rig.h"
+#include "game/hero/input/sticks.h"
+
+namespace Veltrane {
+namespace {
+
+/// A hit test walks the whole UI, and a popup takes longer than this to open.
+constexpr int kFramesBetweenHitTests = 6;
+
+}  // namespace
+
+void MouseLook::OnFrame() {
+    if (Clock::FrameNumber() % kFramesBetweenHitTests == 0)
+        covered = UiPointers::TopAt(Screen::Size() / 2) != &Object();
+    const bool playing = focused && !covered && Clock::TimeScale() > 0 && !Loop::Suspended();
+    Input::SetCursor(playing && !Input::Held(freeingKey) ? CursorMode::Locked : CursorMode::Free);
+}
+
+void MouseLook::OnDisable() { Input::SetCursor(CursorMode::Free); }
+
+void RigSteering::OnCreate() { Get<OrbitRig>()->steering = {this, &RigSteering::Read}; }
+
+Vec2 RigSteering::Read() const { return CustomOnScreenStick::Read(controlPath) * perPadUnit; }
+
+}  // namespace Veltrane

@@ -1,0 +1,118 @@
+#include "game/hero/motion/climbing.h"
+
+#include "engine/physics/physics.h"
+#include "engine/render/debug_draw.h"
+#include "game/hero/camera/cam_manager.h"
+
+namespace Veltrane {
+namespace {
+
+constexpr float kFaceProbeHeight = 0.5f, kTopProbeDepth = 0.25f;
+/// The normal of a face that is steep enough to vault points less upward than this.
+constexpr float kSteepFace = 0.2f;
+/// After a gap this long, a wall seen before no longer counts.
+constexpr float kForgetWallSeconds = 0.5f;
+constexpr float kLowerStepRay = 0.1f, kUpperStepRay = 0.2f;
+
+RunStatic<Ref<GameTweenerCore>> tweener;
+
+}  // namespace
+
+WallObstacleCore WallObstacleHelperGame::FindObstacle(Vec3 pos, Vec3 dir, float maxDistance, float maxHeight,
+                                                      LayerMask layerMask) {
+    const std::vector<CastHit> hits =
+        Physics::CastRayAll(pos + kUp * kFaceProbeHeight, dir, maxDistance, Physics::Solids(layerMask));
+    const auto face = std::ranges::find_if(hits, [](const CastHit& hit) { return hit.normal.y < kSteepFace; });
+    if (face == hits.end()) return {};
+    const auto top =
+        Physics::CastRay(face->point + dir * kTopProbeDepth + kUp * maxHeight, -kUp, maxHeight, Physics::Solids());
+    if (!top) return {};
+    return {GetType(pos, top->point), top->point, face->normal, top->distance, face->distance};
+}
+
+WallObstacleTypeGame WallObstacleHelperGame::GetType(Vec3 ground, Vec3 wall) {
+    const auto ceiling = Physics::CastRay(wall, kUp, HeightCharacter, Physics::Solids());
+    const float height = wall.y - ground.y;
+    if (ceiling || height >= HeightObstacleHigh) return WallObstacleTypeGame::None;
+    if (height < HeightObstacleLow) return WallObstacleTypeGame::ObstacleLow;
+    return height < HeightObstacleMid ? WallObstacleTypeGame::ObstacleMedium : WallObstacleTypeGame::ObstacleHigh;
+}
+
+ClimbingSensors::Reading ClimbingSensors::CheckWall() {
+    if (disabled || Clock::Now() - lastCheckTime > kForgetWallSeconds) prevHasWall = false;
+    if (disabled) return {};
+
+    const auto sees = [this](const SceneObject& from) {
+        return Physics::CastRay(from.Position(), playerTransform->Forward(), RaycastLength, HookLayerMask).has_value();
+    };
+    const bool top = sees(*TopPoint), bottom = sees(*BottomPoint);
+    Reading reading{.hasWall = top && bottom, .shouldClimbToTop = bottom && !top};
+    if (!reading.hasWall && prevHasWall) {
+        reading.hasWall = timer < maxNoWallTick;
+        timer = reading.hasWall ? timer + 1 : 0;
+    }
+    prevHasWall = reading.hasWall;
+    lastCheckTime = Clock::Now();
+    return reading;
+}
+
+void ClimbingSensors::DisableSensorsForJumpOffTheWall() {
+    disabled = true;
+    CallAfter(disableTime, {this, &ClimbingSensors::EnableSensors});
+}
+
+void ClimbingSensors::OnGizmos(bool) {
+    if (!DrawDebug) return;
+    for (const Ref<SceneObject>& origin : {TopPoint, BottomPoint})
+        DebugDraw::Line(origin->Position(), origin->Position() + playerTransform->Forward() * RaycastLength);
+}
+
+Ref<GameTweenerCore> GameTweenerCore::Instance() {
+    if (!*tweener) *tweener = GameCamInstance::CreateInstance<GameTweenerCore>("Tweener");
+    return *tweener;
+}
+
+void GameTweenerCore::OnCreate() { *tweener = this; }
+
+void GameTweenerCore::MoveTo(Ref<SceneObject> transform, Vec3 targetPos, float time, Action onFinish) {
+    tweens.push_back({transform, TweenPos{transform->Position(), targetPos}, time, std::move(onFinish)});
+}
+
+void GameTweenerCore::RotateTo(Ref<SceneObject> transform, Quat rotation, float time, Action onFinish) {
+    tweens.push_back({transform, TweenRot{transform->Rotation(), rotation}, time, std::move(onFinish)});
+}
+
+void GameTweenerCore::Tween::Advance() {
+    Timeout += Clock::Delta();
+    finished = Time <= Timeout || !transform;
+    if (!transform) return;
+    const float t = finished ? 1 : Timeout / Time;
+    if (const TweenPos* move = std::get_if<TweenPos>(&way))
+        transform->SetPosition(Lerp(move->StartPos, move->TargetPos, t));
+    if (const TweenRot* turn = std::get_if<TweenRot>(&way))
+        transform->SetRotation(Slerp(turn->StartRot, turn->TargetRot, t));
+}
+
+void GameTweenerCore::OnPhysicsStep() {
+    // By index: a callback may add tweens.
+    for (size_t i = 0; i < tweens.size(); ++i) {
+        tweens[i].Advance();
+        if (tweens[i].finished) std::exchange(tweens[i].callback, nullptr)();
+    }
+    std::erase_if(tweens, [](const Tween& tween) { return tween.finished; });
+}
+
+void StairClimb::OnCreate() {
+    stepRayUpper->SetPosition(stepRayUpper->Position().WithY(Object().Position().y + stepHeight));
+}
+
+void StairClimb::OnPhysicsStep() {
+    for (const Vec3 local : {kForward, Vec3{1.5f, 0, 1}, Vec3{-1.5f, 0, 1}}) {
+        const Vec3 direction = Object().DirectionToWorld(local);
+        if (Physics::CastRay(stepRayLower->Position(), direction, kLowerStepRay, Physics::Solids()) &&
+            !Physics::CastRay(stepRayUpper->Position(), direction, kUpperStepRay, Physics::Solids()))
+            Object().Move(kUp * stepSmooth * Clock::Delta());
+    }
+}
+
+}  // namespace Veltrane

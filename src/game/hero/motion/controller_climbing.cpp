@@ -1,0 +1,131 @@
+// HeroAnimController: vaulting and wall climbing.
+
+#include "game/combat/weapons/weapon_controller.h"
+#include "game/hero/camera/cam_manager.h"
+#include "game/hero/motion/animation_keys.h"
+#include "game/hero/motion/hero_anim_controller.h"
+#include "game/hero/motion/rope.h"
+
+namespace Veltrane {
+namespace {
+
+using State = HeroAnimStateCore;
+
+constexpr float kVaultReach = 3, kVaultTurnSeconds = 0.3f, kVaultClearance = 0.1f;
+constexpr float kPullUpSeconds = 0.2f, kPullUpDepth = 1 / 1.5f;
+/// Contact normals that agree less than this belong to the two walls of an inner corner.
+constexpr float kSameWall = 0.8f;
+
+}  // namespace
+
+void HeroAnimController::CheckObstacle() {
+    const bool free = animState == State::Move || animState == State::MoveAim || animState == State::GetInOutVehicle;
+    if (!EnableClimbOverObstacles || !input.jump || !free || ropeIsActive || !AnimOnGround) return;
+    obstacle = WallObstacleHelperGame::FindObstacle(Object().Position(), Object().Forward(), kVaultReach,
+                                                    MaxmaxHeightObstacle, ObstaclesLayerMask);
+    const bool low = obstacle.Type == WallObstacleTypeGame::ObstacleLow;
+    if (!low && obstacle.Type != WallObstacleTypeGame::ObstacleMedium) return;
+
+    animState = State::Obstacle;
+    climbTrigger = true;
+    startClimbEvent = false;
+    climbVelocity = low ? advancedSettings.climbVelocityLow : advancedSettings.climbVelocityMedium;
+    climbTriggerHash = low ? HeroAnim::kClimbLow : HeroAnim::kClimbMedium;
+    GameTweenerCore::Instance()->RotateTo(Object(), Quat::FromYaw(Heading(-obstacle.WallNormal)), kVaultTurnSeconds);
+}
+
+void HeroAnimController::ClimbStart() {
+    startClimbEvent = true;
+    rbody->SetGravity(false);
+    coll->SetEnabled(false);
+}
+
+void HeroAnimController::ClimbEnd() {
+    startClimbEvent = false;
+    animState = defAnimState;
+    rbody->SetGravity(true);
+    coll->SetEnabled(true);
+}
+
+void HeroAnimController::MoveOverObstacle() {
+    if (!startClimbEvent) return;
+    Object().SetPosition(Damp(Object().Position(), obstacle.WallPoint + kUp * kVaultClearance, obstacleVelocity,
+                              Clock::Delta() * climbVelocity, Clock::Delta()));
+}
+
+void HeroAnimController::SetHasWall(bool value) {
+    if (value != _hasWall) CamManager::Instance()->SetCameraConfigMode(value ? "WallClimb" : "Default");
+    _hasWall = value;
+}
+
+void HeroAnimController::CheckWallClimb() {
+    if (AnimOnGround)
+        SetHasWall(false);
+    else
+        CheckClimbSensors();
+
+    if (animState != State::WallClimb) return;
+    if (input.jump && !WallNormal.IsZero())
+        JumpOffTheWall();
+    else if (AnimOnGround || !_hasWall)
+        animState = State::Move;
+}
+
+void HeroAnimController::CheckClimbSensors() {
+    ClimbingSensors::Reading reading;
+    if (climbingSensors) {
+        reading = climbingSensors->CheckWall();
+        SetHasWall(reading.hasWall);
+    }
+
+    if (input.jump && _hasWall && rbody->Velocity().y > 0) {
+        weaponController->ActivateFists();
+    } else if (reading.shouldClimbToTop && animState == State::WallClimb && !tweening) {
+        PullUp();
+    } else if (_hasWall && !tweening && !input.jump && ropeState != RopeShootState::FlyStarting) {
+        ropeState = RopeShootState::Default;
+        animState = State::WallClimb;
+        rbody->SetGravity(false);
+        strafeAmount = input.inputMove.x;
+        forwardAmount = input.inputMove.y;
+        if (rope && rope->RopeEnabled()) AbandonRope();
+    }
+}
+
+void HeroAnimController::PullUp() {
+    tweening = true;
+    const Vec3 top = Object().ToWorld(climbingSensors->TopPoint->LocalPosition() + kForward * kPullUpDepth);
+    GameTweenerCore::Instance()->MoveTo(Object(), top, kPullUpSeconds,
+                                        {this, [self = Self(this)] { self->tweening = false; }});
+}
+
+void HeroAnimController::JumpOffTheWall() {
+    animState = defAnimState;
+    if (climbingSensors) climbingSensors->DisableSensorsForJumpOffTheWall();
+    rbody->AddForce(WallNormal * JumpOffTheWallForce, Engine::Push::Impulse);
+}
+
+void HeroAnimController::OnContactStay(const Contact& contact) {
+    if (animState == State::WallClimb) FaceWall(contact);
+}
+
+void HeroAnimController::FaceWall(const Contact& contact) {
+    WallNormal = {};
+    reverseTurn = false;
+    for (const ContactPoint& point : contact.points) {
+        reverseTurn = reverseTurn || (!WallNormal.IsZero() && Dot(WallNormal, point.normal) < kSameWall);
+        if (IsClimbable(point.normal)) WallNormal += point.normal;
+    }
+    if (WallNormal.IsZero() || !_hasWall) return;
+    WallNormal = WallNormal.Normalized();
+    Object().Face(-WallNormal);
+}
+
+void HeroAnimController::MoveOnWall(Vec3 animationVelocity) {
+    const Vec3 local = Object().DirectionToLocal(animationVelocity);
+    rbody->SetVelocity(Object().DirectionToWorld(local.WithZ(reverseTurn ? 0 : ClimbingForwardSpeed)));
+}
+
+bool HeroAnimController::IsClimbable(Vec3 normal) const { return std::abs(normal.y) < climbDotParameter; }
+
+}  // namespace Veltrane

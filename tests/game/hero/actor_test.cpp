@@ -1,0 +1,140 @@
+#include "engine/ui/ui.h"
+#include "game/hero/actor/hero_human_base.h"
+#include "game/hero/actor/stat_displays.h"
+#include "support/engine_test.h"
+
+namespace Veltrane {
+namespace {
+
+using enum GaDamageTypeCo;
+
+class ActorTest : public EngineTest {
+protected:
+    ActorTest() {
+        actor.Initialization(true, false);
+        actor.OnHitEvent.Add([this](Ref<GameActor>) { order += "hit "; });
+        actor.DiedEvent.Add([this] { order += "died "; });
+        actor.DamageEvent.Add([this](float damage, Ref<GameActor>) { order += Format("damage {} ", damage); });
+    }
+
+    GameActor& actor = Spawn<GameActor>();
+    std::string order;
+};
+
+TEST_F(ActorTest, DefenceLessItsReductionLowersTheDamageButNeverRaisesIt) {
+    actor.Defence.SetValue(Bullet, 0.3f);
+    struct Case {
+        GaDamageTypeCo type;
+        float reduction, applied;
+    };
+    for (const Case& hit : {Case{Bullet, 0, 35}, {Bullet, 0.1f, 40}, {Bullet, 0.5f, 50}, {Energy, 0, 50}}) {
+        actor.Health->Setup();
+        actor.OnHit(hit.type, nullptr, 50, {}, {}, hit.reduction);
+        EXPECT_FLOAT_EQ(actor.LastDamage, hit.applied);
+        EXPECT_FLOAT_EQ(actor.Health->Current, 100 - hit.applied);
+    }
+}
+
+TEST_F(ActorTest, AFatalHitRaisesItsEventsInOrderAndTheDeadIgnoreHits) {
+    actor.OnHit(Bullet, nullptr, 100, {}, kUp);
+    actor.OnHit(Water, nullptr, 5, {}, kRight);
+    EXPECT_EQ(order, "hit died damage 100 ");
+    EXPECT_EQ(actor.LastDamageType, Bullet);
+    EXPECT_EQ(actor.LastHitVector, kUp);
+    actor.OnHealthPickUp(50);
+    EXPECT_EQ(actor.Health->Current, 0);
+
+    actor.Resurrect(false);
+    EXPECT_FALSE(actor.Dead);
+    EXPECT_EQ(actor.Health->Current, 100);
+}
+
+TEST_F(ActorTest, TheImmortalOnlyRecordAHit) {
+    actor.Immortal = true;
+    actor.Die();
+    EXPECT_EQ(order, "");
+    EXPECT_EQ(actor.LastDamage, 200);
+    EXPECT_EQ(actor.Health->Current, 100);
+}
+
+TEST_F(ActorTest, HealthIsSharedOnRequestButNeverByCloning) {
+    GameActor& car = *actor.Object().Clone().Get<GameActor>();
+    car.Health->Change(-10);
+    EXPECT_EQ(actor.Health->Current, 100);
+    car.Health.ShareWith(actor.Health);
+    car.Health->Change(-30);
+    EXPECT_EQ(actor.Health->Current, 70);
+    car.Health.Renew();
+    car.Health->Setup();
+    EXPECT_EQ(actor.Health->Current, 70);
+}
+
+TEST(DefenceTest, ValuesAreClampedToLimitsThatSumsAndDifferencesBothAdd) {
+    MinDefenceCore defence;
+    defence.SetValue(Bullet, 1.7f);
+    EXPECT_EQ(defence.GetValue(Bullet), 1);
+    EXPECT_EQ((defence + defence).GetValue(Bullet), 2);
+    EXPECT_EQ((defence * 3).GetValue(Bullet), 1);
+    EXPECT_EQ((defence - defence * 0.25f).GetValue(Bullet), 0.75f);
+    EXPECT_EQ((defence - defence).MaxLimit, 2);
+
+    defence.defencePrimitives.push_back({Bullet, 0.2f});
+    defence.SetValue(Bullet, 0.6f);
+    EXPECT_EQ(defence.GetValue(Bullet), 0.2f) << "the later entry is read, the earlier one written";
+}
+
+using StatTest = EngineTest;
+
+TEST_F(StatTest, RegenerationFollowsANewRateAndOvershootsByAtMostOneStep) {
+    GameHeroStat stat;
+    stat.Current = 99.65f;
+    stat.RegenPerSecond = 5;
+    stat.DoFixedUpdate();
+    EXPECT_NEAR(stat.Current, 99.75f, 1e-3f);
+    stat.RegenPerSecond = 15;
+    stat.DoFixedUpdate();
+    EXPECT_NEAR(stat.Current, 100.05f, 1e-3f);
+    stat.DoFixedUpdate();
+    EXPECT_EQ(stat.Current, 100);
+}
+
+TEST_F(StatTest, ATextShowsTheClampedValueRounded) {
+    auto& display = Spawn<GameStatText>([](GameStatText& text) { text.Object().Add<UiText>(); });
+    GameHeroStat stat;
+    stat.StatDisplay = display;
+    stat.Setup(150, 0);
+    stat.SetAmount(-0.4f);
+    EXPECT_EQ(display.text->text, "100");
+    stat.Change(-500);
+    EXPECT_EQ(display.text->text, "0");
+}
+
+TEST_F(StatTest, ABarKeepsPulsingOnlyWhileItIsLow) {
+    auto& bar = Spawn<GameStatBarCore>([](GameStatBarCore& fresh) {
+        fresh.imgSlider = fresh.Object().AddChild("Fill").Add<UiImage>();
+        fresh.highlight = fresh.Object().AddChild("Highlight").Add<UiImage>();
+        fresh.enableHighlightEffect = true;
+    });
+    for (const auto& [value, pulses] : {std::pair{60.f, false}, {20.f, true}}) {
+        bar.SetCurrent(value);
+        bar.SetCurrent(value);
+        RunSeconds(1);
+        EXPECT_FLOAT_EQ(bar.imgSlider->FillAmount(), value / 100);
+        EXPECT_EQ(RunUntil([&] { return bar.highlight->color.a > 0.5f; }, 1), pulses);
+    }
+}
+
+TEST_F(EngineTest, NestedInvulnerabilitiesEachNeedTheirOwnRelease) {
+    HeroHumanBase& body = Library::MakeTemplate("Body").Add<HeroHumanBase>();
+    body.SetRDCollInvul(false);
+    body.SetRDCollInvul(true);
+    body.SetRDFullInvul(true);
+    body.SetRDFullInvul(false);
+    EXPECT_TRUE(body.RDCollInvul());
+    EXPECT_FALSE(body.RDFullInvul());
+    body.SetRDCollInvul(false);
+    EXPECT_FALSE(body.RDCollInvul());
+}
+
+}  // namespace
+}  // namespace Veltrane

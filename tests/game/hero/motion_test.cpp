@@ -1,0 +1,138 @@
+#include "engine/render/lines.h"
+#include "game/hero/motion/hero_anim_controller.h"
+#include "game/hero/motion/physics_support.h"
+#include "game/hero/motion/rope.h"
+#include "support/engine_test.h"
+
+namespace Veltrane {
+namespace {
+
+using enum WallObstacleTypeGame;
+
+SceneObject& AddBlock(Vec3 low, Vec3 high) {
+    SceneObject& block = SceneObject::Create("Block");
+    block.Add<BoxCollider>(high - low, (low + high) / 2);
+    return block;
+}
+
+using MotionTest = EngineTest;
+
+TEST_F(MotionTest, ObstaclesAreSortedByHeightAndNeedRoomAbove) {
+    const auto probe = [] { return WallObstacleHelperGame::FindObstacle({}, kForward, 3, 3, kAllLayers); };
+    for (const auto& [height, kind] :
+         {std::pair{0.4f, None}, {0.9f, ObstacleLow}, {1.2f, ObstacleMedium}, {2.f, ObstacleHigh}, {3.2f, None}}) {
+        SceneObject& wall = AddBlock({-1, 0, 2}, {1, height, 3});
+        EXPECT_EQ(probe().Type, kind) << height;
+        wall.DestroyNow();
+    }
+    AddBlock({-1, 0, 2}, {1, 1.4f, 3});
+    EXPECT_TRUE(Near(probe().WallPoint, {0, 1.4f, 2.25f}));
+    AddBlock({-1, 3.2f, 2}, {1, 4, 3});
+    EXPECT_EQ(probe().Type, None);
+}
+
+TEST_F(MotionTest, TheWallSensorsForgiveTenChecksAndRestAfterAJump) {
+    auto& sensors = Spawn<ClimbingSensors>([](ClimbingSensors& fresh) {
+        fresh.TopPoint = fresh.Object().AddChild("Top", kUp * 1.5f);
+        fresh.BottomPoint = fresh.Object().AddChild("Bottom", kUp * 0.5f);
+        fresh.playerTransform = fresh.Object();
+        fresh.HookLayerMask = kAllLayers;
+    });
+    AddBlock({-1, 0, 0.5f}, {1, 2, 1});
+    EXPECT_TRUE(sensors.CheckWall().hasWall);
+    sensors.Object().Move(kUp);
+    int forgiven = 0;
+    while (forgiven < 20 && sensors.CheckWall().hasWall) ++forgiven;
+    EXPECT_EQ(forgiven, 10);
+    EXPECT_TRUE(sensors.CheckWall().shouldClimbToTop);
+
+    sensors.Object().SetPosition({});
+    sensors.DisableSensorsForJumpOffTheWall();
+    RunSeconds(0.9f);
+    EXPECT_FALSE(sensors.CheckWall().hasWall);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(sensors.CheckWall().hasWall);
+}
+
+TEST_F(MotionTest, TweensEndOnTheirTargetAndReportOnce) {
+    SceneObject& object = SceneObject::Create("Mover");
+    int reports = 0;
+    GameTweenerCore::Instance()->MoveTo(object, kUp, 0.2f, [&] { ++reports; });
+    GameTweenerCore::Instance()->RotateTo(object, Quat::FromYaw(90), 0, [&] { reports += 10; });
+    RunSeconds(0.1f);
+    EXPECT_EQ(reports, 10);
+    EXPECT_NEAR(object.Position().y, 0.5f, 0.11f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(reports, 11);
+    EXPECT_TRUE(Near(object.Position() + object.Forward(), {1, 1, 0}));
+}
+
+TEST_F(MotionTest, TheStepLifterMeasuresFromItsBodyWhereverThatIsMade) {
+    auto& stairs = Spawn<StairClimb>([](StairClimb& fresh) {
+        fresh.Object().SetPosition(kUp * 50);
+        fresh.stepRayLower = fresh.Object().AddChild("Lower", kUp * 0.05f);
+        fresh.stepRayUpper = fresh.Object().AddChild("Upper");
+    });
+    SceneObject& wall = AddBlock({-1, 50, 0.05f}, {1, 52, 1});
+    RunSeconds(0.2f);
+    EXPECT_EQ(stairs.Object().Position().y, 50);
+    wall.Move(kUp * -1.8f);
+    RunSeconds(0.2f);
+    EXPECT_NEAR(stairs.Object().Position().y, 50.17f, 0.03f);
+}
+
+TEST_F(MotionTest, ARopeReportsItsArrivalOnceAndCanBeShotAgainAfterItWasHidden) {
+    auto& rope = Spawn<Rope>([](Rope& fresh) {
+        fresh.Object().Add<LineView>();
+        fresh.HookPlaceholder = SceneObject::Create("Hand");
+        fresh.grapplingRope = fresh.Object().Add<GrapplingRope>();
+        fresh.grapplingRope->moveCurve = Curve::Straight({{0, 0}, {200, 200}});
+    });
+    int arrivals = 0, cancels = 0;
+    const auto shoot = [&](float distance) {
+        rope.ShootTarget(kForward * distance, 0.2f, 0.2f, false, [&] { ++arrivals; }, [&] { ++cancels; });
+    };
+    shoot(0.9f);
+    EXPECT_EQ(cancels, 1);
+    shoot(20);
+    RunSeconds(0.3f);
+    rope.Object().SetActive(false);
+    rope.Object().SetActive(true);
+    shoot(20);
+    RunSeconds(2);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(rope.grapplingRope->Lr()->points.size(), 201u);
+    EXPECT_TRUE(Near(rope.grapplingRope->Lr()->points.back(), kForward * 20, 0.01f));
+    rope.Decrease();
+    RunSeconds(0.2f);
+    EXPECT_FALSE(rope.RopeEnabled());
+}
+
+TEST_F(MotionTest, AFallThroughAThinRoofIsCaught) {
+    AddBlock({-5, 10, -5}, {5, 10.05f, 5});
+    auto& guard = Spawn<GameDontGoThroughThings>([](GameDontGoThroughThings& fresh) {
+        fresh.Object().SetPosition(kUp * 20);
+        fresh.Object().Add<Body>().SetKinematic(true);
+        fresh.Object().Add<CapsuleCollider>(0.5f, 2, kUp);
+        fresh.Object().Add<HeroAnimController>();
+    });
+    RunSeconds(0.1f);
+    guard.Object().SetPosition({});
+    RunSeconds(0.1f);
+    EXPECT_NEAR(guard.Object().Position().y, 10.5f, 0.01f);
+}
+
+TEST_F(MotionTest, ADanglingPartSnapsBackToItsDistance) {
+    SceneObject& part = SceneObject::Create("Belt").AddChild("Pouch", kUp * -0.2f);
+    part.Add<RigidBodySlowDown>();
+    RunFrames();
+    part.SetPosition(kRight * 0.29f);
+    RunFrames();
+    EXPECT_TRUE(Near(part.Position(), kRight * 0.29f));
+    part.SetPosition(kRight * 0.31f);
+    RunFrames();
+    EXPECT_TRUE(Near(part.Position(), kRight * 0.2f));
+}
+
+}  // namespace
+}  // namespace Veltrane
