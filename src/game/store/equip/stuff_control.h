@@ -1,14 +1,17 @@
 #pragma once
 
+#include "game/combat/fwd.h"
 #include "game/core/wiring/singleton.h"
 #include "game/store/fwd.h"
 
 namespace Veltrane {
 
-/// The hero's weapon slots by what they take. Slot 0 holds his fists.
+/// The hero's weapon slots by what they take.
 namespace HeroSlot {
-constexpr int kMelee = 1, kPistol = 2, kRifle = 3, kHeavy = 4;
-}
+constexpr int kFists = 0, kMelee = 1, kPistol = 2, kRifle = 3, kHeavy = 4;
+/// Where a weapon goes when the player is not asked.
+int For(GameHeroWeaponTypes type);
+}  // namespace HeroSlot
 
 /// The equip engine: turns the use of an item into its effect on the hero, and saves the loadout.
 class GameStuffControl : public SingletonNormal<GameStuffControl> {

@@ -7,6 +7,9 @@
 
 namespace Veltrane {
 
+/// Plays a clip on the buttons' speaker. Does nothing without a clip.
+void PlayStoreSound(const SoundPtr& clip);
+
 /// A button of the category store that stands for an item.
 class GameStoreElement : public Component {
 public:
@@ -42,18 +45,6 @@ public:
 
 private:
     void OnCreate() override;
-};
-
-enum class EventsLabels : int { Weapon = 13, Skins, Bonuses, Money, Patrons, Superpowers, Vehicles };
-
-/// The analytics label of a category's container. No service takes events of this kind, so it is only a record.
-class AnalyticsEventPerformer : public Component {
-public:
-    enum class ActionType : int { None, AS };
-
-    ActionType actionType = ActionType::None;
-    bool sendOnActivation = false;
-    EventsLabels label = EventsLabels::Weapon;
 };
 
 /// The passive view of a buy button; the store fills it.

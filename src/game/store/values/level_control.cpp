@@ -1,0 +1,45 @@
+#include "game/store/values/level_control.h"
+
+#include "game/hero/player/game_manager.h"
+#include "game/quests/event_control.h"
+#include "game/store/values/player_values.h"
+
+namespace Veltrane {
+
+using Values = CharacterInfoControl;
+
+void GameLvControl::OnCreate() {
+    *instance = this;
+    UpdateThreshold();
+}
+
+void GameLvControl::UpdateThreshold() { ExpForNextLevel = CalculateExpForLvl(Values::Level(), ExpForFirstLevel); }
+
+int GameLvControl::CalculateExpForLvl(int lvl, int exp) const {
+    for (int step = 0; step < lvl; ++step) {
+        const auto before = static_cast<float>(exp);
+        exp = static_cast<int>(before + PercenOfExpForNextLevel * before);
+    }
+    return exp;
+}
+
+void GameLvControl::AddExperience(int exp, bool useVIPmult) {
+    Values::Instance()->ChangeInfoValue(GameCharInfoType::Experience, exp, useVIPmult);
+    while (Values::Experience() >= ExpForNextLevel) {
+        const int leftover = Values::Experience() - ExpForNextLevel;
+        LevelUp();
+        UpdateThreshold();
+        Values::SetExperience(0);
+        Values::Instance()->ChangeInfoValue(GameCharInfoType::Experience, leftover);
+    }
+}
+
+void GameLvControl::LevelUp() {
+    Values::SetUpgradePoints(Values::UpgradePoints() + 1);
+    Values::SetLevel(Values::Level() + 1);
+    GameEventControl::Instance()->Event.GetLevelEvent(Values::Level());
+    OnLevelUpAction();
+    if (*GameManager::ShowDebugs) Log::Info("new lvl: {}", Values::Level());
+}
+
+}  // namespace Veltrane
