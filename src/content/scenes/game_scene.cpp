@@ -2,6 +2,7 @@
 
 #include "content/city/city.h"
 #include "content/screens/hud/hud.h"
+#include "content/screens/hud/map.h"
 #include "game/core/keys.h"
 
 namespace Content {
@@ -22,6 +23,7 @@ void BuildGameScene() {
     // Vehicles and traffic.
 
     // The HUD and the map.
+    AddHud();
 
     // Quests.
 
@@ -35,7 +37,7 @@ void BuildGameScene() {
 }  // namespace
 
 void DefineGameScene() {
-    Scenes::Define(SceneKeys::GameMode, {.build = BuildGameScene, .prepare = {City::PrepareCity}});
+    Scenes::Define(SceneKeys::GameMode, {.build = BuildGameScene, .prepare = {City::PrepareCity, PrepareMapPicture}});
 }
 
 }  // namespace Content

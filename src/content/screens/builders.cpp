@@ -239,6 +239,7 @@ UiText& Style(UiText& label, const Type& type) {
     label.format = {
         .size = type.size, .typeface = type.plain ? Typeface::Regular : Typeface::Bold, .alignment = type.align};
     if (type.plain) return label;
+    label.format.letterSpacing = 0.025f;
     label.outline = 1.5f + type.size * 0.05f;
     label.shadow = type.size * 0.06f;
     label.outlineColor = Theme::kInk;

@@ -1,7 +1,7 @@
 #include "engine/ui/gui.h"
 #include "engine/ui/key_binding.h"
 #include "engine/ui/query.h"
-#include "ui_test.h"
+#include "support/ui_test.h"
 
 namespace Engine {
 namespace {

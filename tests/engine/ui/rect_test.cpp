@@ -1,4 +1,4 @@
-#include "ui_test.h"
+#include "support/ui_test.h"
 
 namespace Engine {
 namespace {

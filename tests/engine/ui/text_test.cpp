@@ -1,7 +1,7 @@
 #include "engine/render/overlay.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
-#include "ui_test.h"
+#include "support/ui_test.h"
 
 namespace Engine {
 namespace {

@@ -100,7 +100,9 @@ public:
     Typesetter(std::vector<PlacedGlyph> styled, const TextFormat& format, Vec2 box)
         : characters(std::move(styled)), format(format), box(box) {
         for (const PlacedGlyph& glyph : characters)
-            advances.push_back(glyph.code == '\n' ? 0 : GlyphAdvance(glyph.typeface, glyph.code) * glyph.size);
+            advances.push_back(glyph.code == '\n'
+                                   ? 0
+                                   : (GlyphAdvance(glyph.typeface, glyph.code) + format.letterSpacing) * glyph.size);
     }
 
     /// Returns whether the text then fits the box without splitting a word.

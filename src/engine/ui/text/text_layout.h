@@ -18,6 +18,7 @@ struct TextFormat {
     bool wrap = true;         ///< Breaks lines at spaces and between Chinese characters.
     bool shrinkToFit = true;  ///< Uses smaller type, down to half the size, rather than run out of the box.
     float lineSpacing = 1;
+    float letterSpacing = 0;  ///< Added to each advance, as a share of the size.
 
     bool operator==(const TextFormat&) const = default;
 };

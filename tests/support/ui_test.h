@@ -1,16 +1,17 @@
 #pragma once
 
 #include "engine/input/input.h"
+#include "engine/ui/query.h"
 #include "engine/ui/ui.h"
 #include "support/engine_test.h"
 
 namespace Engine {
 
-/// A canvas of 1000 x 500 units on a screen of the same size in pixels.
+/// A canvas whose units are the screen's pixels.
 class UiTest : public EngineTest {
 protected:
-    UiTest() {
-        Screen::SetSize(1000, 500);
+    explicit UiTest(int width = 1000, int height = 500) {
+        Screen::SetSize(width, height);
         canvas = SceneObject::Create("Canvas");
         canvas->Add<UiHitTester>();
         canvas->Add<UiCanvas>();
@@ -51,6 +52,36 @@ protected:
     static void SetKey(Key key, bool down) {
         InputFeed::SetKey(key, down);
         RunFrames();
+    }
+
+    /// Runs `build` on a child of the canvas that wakes afterwards.
+    template <class T>
+    T& Build(const std::function<void(T&)>& build) {
+        SceneObject& object = canvas->AddChild(ClassName(typeid(T))).Add<UiRect>().Stretch().Object();
+        object.SetActive(false);
+        T& component = object.Add<T>();
+        build(component);
+        object.SetActive(true);
+        return component;
+    }
+
+    static UiText& AddText(const Component& owner) { return owner.Object().AddChild("Text").Add<UiText>(); }
+
+    /// False if no finger can reach a control of that name.
+    static bool TapOn(std::string_view name) {
+        const Ref<SceneObject> control = UiQuery::Find(name);
+        const std::optional<Vec2> point = control ? UiQuery::PointHitting(*control) : std::nullopt;
+        if (point) Tap(*point);
+        return point.has_value();
+    }
+
+    static void PressBack() {
+        SetKey(Key::Escape, true);
+        SetKey(Key::Escape, false);
+    }
+
+    Action Note(std::string event) {
+        return [this, event] { events.push_back(event); };
     }
 
     std::string TakeEvents() { return Join(std::exchange(events, {}), ", "); }

@@ -1,0 +1,173 @@
+#include "engine/anim/anim_player.h"
+#include "engine/render/camera.h"
+#include "game/core/app/gameplay_utils.h"
+#include "game/core/pooling/object_pool.h"
+#include "game/devtools/levelselect/application.h"
+#include "game/ui/hud/dialogue.h"
+#include "game/ui/hud/game_mode.h"
+#include "game/ui/hud/level_ui.h"
+#include "game/ui/hud/message_feed.h"
+#include "game/ui/hud/screen_markers.h"
+#include "support/ui_test.h"
+
+namespace Veltrane {
+namespace {
+
+class Hud : public UiTest {
+protected:
+    Hud() : UiTest(1920, 1080) {}
+
+    static AnimPlayer& AddPanel(SceneObject& parent, std::string name) {
+        SceneObject& panel = parent.AddChild(std::move(name));
+        panel.SetActive(false);
+        return panel.Add<AnimPlayer>();
+    }
+
+    GameMenuPopupManager& AddSwitcher() {
+        return Build<GameMenuPopupManager>(
+            [](GameMenuPopupManager& it) { it.FirstOpen = AddPanel(it.Object(), "Game"); });
+    }
+
+    GameDialogPopupControl& AddDialogue() {
+        GameMenuPopupManager& switcher = AddSwitcher();
+        return Build<GameDialogPopupControl>([&](GameDialogPopupControl& it) {
+            it.MenuManager = switcher;
+            it.DialogPanel = AddPanel(switcher.Object(), "Dialogue").Object();
+            it.DialogText = AddText(it);
+            it.ActorText = AddText(it);
+        });
+    }
+
+    static std::string VisibleTexts() {
+        std::vector<std::string> texts;
+        for (const UiQuery::Text& text : UiQuery::Texts()) texts.push_back(text.text);
+        return Join(texts, "|");
+    }
+};
+
+TEST_F(Hud, TheFeedShowsOneLineAtATimeAndAtMostThree) {
+    Spawn<GamePoolControl>();
+    Build<GameInGameLogControl>([](GameInGameLogControl& it) {
+        it.TextSample = Library::MakeTemplate("Line").Add<UiText>();
+        it.InGameLogPanel = it.Object();
+        it.StartTextPosition = it.Object().AddChild("Start").Add<UiRect>();
+        it.StartedShowTime = 0.5f;
+        it.MessageLifeTime = 10;
+    });
+    GameInGameLogControl& feed = *GameInGameLogControl::Instance();
+    feed.RegisterNewMessage(GameMessageType::Money, "+5");
+    feed.RegisterNewMessage(GameMessageType::QuestFailed, "{Heist}");
+    feed.RegisterNewMessage(GameMessageType::Enegry, "20");
+    feed.RegisterNewMessage(GameMessageType::NegativeMoney, "-9");
+    RunSeconds(1.2f);
+    EXPECT_EQ(VisibleTexts(), "+5 money|'{Heist}' failed!");
+    Clock::SetTimeScale(0);
+    RunSeconds(20);
+    Clock::SetTimeScale(1);
+    RunSeconds(1);
+    EXPECT_EQ(VisibleTexts(), "'{Heist}' failed!|+20 enegry|-9 money");
+    RunSeconds(10);
+    EXPECT_EQ(VisibleTexts(), "");
+}
+
+TEST_F(Hud, ADialogueTypesCompletesAndMovesOn) {
+    GameDialogPopupControl& dialogue = AddDialogue();
+    dialogue.StartDialog(std::string(
+        R"({"DialogName":"a","Replics":[{"Actor":"Ada","Replica":"你好, hero"},{"Actor":"Bo","Replica":""}]})"));
+    EXPECT_TRUE(GameplayUtils::OnPause());
+    EXPECT_EQ(dialogue.DialogText->text, "你");
+    dialogue.Continue();
+    RunFrames(2);
+    EXPECT_EQ(dialogue.DialogText->text, "你好, hero");
+    dialogue.Continue();
+    Clock::SetTimeScale(1);
+    RunFrames(3);
+    EXPECT_TRUE(GameplayUtils::OnPause()) << "it pauses again if something resumes";
+    EXPECT_EQ(dialogue.ActorText->text, "Bo");
+    dialogue.Continue();
+    RunFrames(2);
+    EXPECT_FALSE(GameplayUtils::OnPause()) << "an empty line is complete at once";
+    EXPECT_TRUE(dialogue.MenuManager->FirstOpen->Object().Active());
+}
+
+TEST_F(Hud, DialoguesQueueByNameAndEmptyOnesAreDropped) {
+    GameDialogPopupControl& dialogue = AddDialogue();
+    dialogue.StartDialog(GameDialogPopup{"empty", false, {}});
+    EXPECT_FALSE(GameplayUtils::OnPause());
+    for (const char* name : {"a", "b", "b"}) dialogue.StartDialog(GameDialogPopup{name, false, {{name, "!"}}});
+    std::string speakers;
+    while (dialogue.IsShowing() && speakers.size() < 5) {
+        RunFrames(2);
+        speakers += dialogue.ActorText->text;
+        dialogue.Continue();
+        RunFrames(2);
+    }
+    EXPECT_EQ(speakers, "ab");
+    EXPECT_FALSE(GameplayUtils::OnPause());
+}
+
+TEST_F(Hud, AWinKeepsTheBestStarsAndOpensTheNextLevel) {
+    auto& level = Spawn<GameUIGame>();
+    level.PanelManager = AddSwitcher();
+    level.WinPanel = AddPanel(*canvas, "Won");
+    level.LoosePanel = AddPanel(*canvas, "Lost");
+    MApplication::SetCurrentLevel(3);
+    LevelsProfile::SetLevelInfo(3, {3, true});
+    level.Win();
+    level.Loose();
+    EXPECT_EQ(level.PanelManager->GetCurrentPanel(), level.WinPanel);
+    EXPECT_EQ(LevelsProfile::GetLevelInfo(3).StarsCount, 3);
+    EXPECT_TRUE(LevelsProfile::GetLevelInfo(4).IsAvailable);
+    EXPECT_EQ(LevelsProfile::GetLevelId(3, LevelsProfile::LevelInfo_isAvaiable), "LevelInfo_3_LevelInfo.isAvaiable");
+}
+
+TEST_F(Hud, TheMarkerFollowsItsTargetAndHidesNearIt) {
+    auto& markers = Build<GameUIMarkControl>([](GameUIMarkControl& it) {
+        it.m_Camera = SceneObject::Create("Camera").Add<Camera>();
+        auto& view = it.Object().AddChild("Marker").Add<GameUIMarkShow>();
+        view.m_CanvasGroup = view.Object().Add<UiGroup>();
+        view.m_Image = view.Object().Add<UiImage>();
+        view.m_DistanceLabel = AddText(view);
+        it.m_StaticMark.mark = view;
+        it.m_MarksData = Library::MakeAsset<GameMarkListBaseCore>();
+    });
+    const GameUIMarkShow& view = *markers.m_StaticMark.mark.As<GameUIMarkShow>();
+    SceneObject& target = SceneObject::Create("Target");
+    markers.SetTargetStaticMark(target);
+    const auto placeFor = [&](Vec3 position) {
+        target.SetPosition(position);
+        RunFrames();
+        return view.Object().Position();
+    };
+    EXPECT_TRUE(Near(placeFor({0, 0, 13.4f}), {960, 540, 0}));
+    EXPECT_EQ(view.m_DistanceLabel->text, "12 M");
+    EXPECT_TRUE(Near(placeFor({5, 0, -20}), {960 + 20 * 1920, 540, 0}, 1));
+    markers.holdOnEdge = true;
+    EXPECT_TRUE(Near(placeFor({5, 0, -20}), {0.9f * 1920, 540, 0}, 1));
+    placeFor({0, 0, 3});
+    EXPECT_EQ(view.m_CanvasGroup->alpha, 0);
+    EXPECT_ANY_THROW(markers.AddDinamicMark(target, "Unknown"));
+}
+
+TEST_F(Hud, LoweringALiftCancelsItAtAnyStage) {
+    GameMode& mode = Library::MakeTemplate("Dormant").Add<GameMode>();
+    SceneObject& element = canvas->AddChild("Status");
+    mode.minimapHighlightCanvas = element.Add<UiCanvas>();
+    mode.minimapHighlightGraphicRaycaster = element.Add<UiHitTester>();
+    mode.objManaHighlight2 = canvas->AddChild("Dim");
+    for (const float seconds : {0.2f, 0.7f, 0.9f, 2.f}) {
+        mode.EnableHighlightMinimap(true);
+        RunSeconds(0.7f);
+        mode.EnableHighlightMinimap(true);
+        RunSeconds(seconds);
+        EXPECT_EQ(mode.minimapHighlightCanvas->overrideSorting, seconds > 0.8f);
+        mode.EnableHighlightMinimap(false);
+        RunSeconds(2);
+        EXPECT_EQ(element.LocalScale(), kOne);
+        EXPECT_FALSE(mode.objManaHighlight2->Active() || mode.minimapHighlightCanvas->overrideSorting);
+        EXPECT_TRUE(mode.minimapHighlightGraphicRaycaster->Enabled());
+    }
+}
+
+}  // namespace
+}  // namespace Veltrane
