@@ -6,7 +6,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kReplanSeconds = 0.5f;
+constexpr float kReplanSeconds = 0.55f;
 constexpr float kSameGoalDistance = 0.2f;
 constexpr float kCornerReach = 0.3f;
 

@@ -52,8 +52,6 @@ private:
     void ShowMeter(bool shown) const;
     void ManageComboMeter();
 
-    Ref<Player> player;
-    Ref<GameHeroWeaponController> weaponController;
     GameWeaponNameInList previousWeapon = GameWeaponNameInList::None;
     float maxTimeBetweenKills = 0;
     float previousKillTime = 0;  ///< 0 while no combo runs.

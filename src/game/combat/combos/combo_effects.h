@@ -72,11 +72,10 @@ private:
     float savedDamage = 0;
 };
 
+/// This and the speed burst note the hero's values at their first stack, so that they never undo an upgrade.
 class DefenceBurstCombo : public GameComboControl::BaseComboEffect {
 public:
     MinDefenceCore DefencePerStack;
-
-    void OnStart() override;
 
 private:
     void AddStackEffect() override;
@@ -90,11 +89,9 @@ class SpeedBurstCombo : public GameComboControl::BaseComboEffect {
 public:
     float SpeedPercentPerStack = 10;
 
-    void OnStart() override;
-
 private:
     void AddStackEffect() override;
-    void ClearStacksEffects() override { ScaleSpeeds(1); }
+    void ClearStacksEffects() override;
     void ScaleSpeeds(float factor) const;
 
     Ref<HeroAnimController> animationController;
@@ -106,8 +103,6 @@ private:
 class ImuneToFallCombo : public GameComboControl::BaseComboEffect {
 public:
     bool CollisionInvul = false, ExplosionInvul = false;
-
-    void OnStart() override;
 
 private:
     void AddStackEffect() override { Hold(CollisionInvul, ExplosionInvul); }

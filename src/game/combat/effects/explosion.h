@@ -47,6 +47,9 @@ private:
     struct Impact {
         Vec3 point, direction;
         float force, damage;
+        mutable std::optional<bool> shielded;  ///< Tested at most once.
+
+        Vec3 Impulse(float multiplier) const { return direction * (force * multiplier); }
     };
 
     static GameExplodableTypesOk KindOf(const SceneObject& object);

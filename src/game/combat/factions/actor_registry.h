@@ -17,6 +17,7 @@ public:
     /// The hero killed this actor, on foot or at the wheel.
     Event<Ref<GameActor>> PlayerKillEvent;
 
+    GameEntityControl();
     static Ref<GameEntityControl> Instance();
     /// The first registered hero body that is not remote-controlled.
     Ref<GameActor> Player() const;
@@ -44,6 +45,7 @@ public:
     static Routine DeInitRagdoll(Ref<GameRagdollStatus> ragdoll);
 
 private:
+    void DropDestroyed(const std::string& sceneName);
     void ForgetCaller(Ref<SceneObject> returned);
 
     // Lists rather than sets, so that the same seed walks them in the same order.

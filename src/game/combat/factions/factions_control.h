@@ -12,8 +12,8 @@ namespace Veltrane {
 class GameHeroFactionsControl : public Component {
 public:
     static constexpr int kOrder = -100;  ///< Displays and actors ask it as they wake.
-    static constexpr std::string_view PlayerRelationsFactionsArrayName = "PlayerRelationsFactions";
-    static constexpr std::string_view PlayerRelationsValuesArrayName = "PlayerRelationsValues";
+    static constexpr const char* PlayerRelationsFactionsArrayName = "PlayerRelationsFactions";
+    static constexpr const char* PlayerRelationsValuesArrayName = "PlayerRelationsValues";
     static constexpr float PoliceRelationWarmingValue = 0.5f;
 
     float relationPlayerVsPolice = -0.5f;   ///< For each crime.

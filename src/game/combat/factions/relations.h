@@ -42,8 +42,8 @@ public:
     Ref<GameHeroNpcRelationsList> m_DefaultNPCRelations, m_NPCRelationsListVariable;
     std::vector<GameHeroFaction> ignoredFactionsToSave = {GameHeroFaction::Police, GameHeroFaction::Civilian};
 
+    /// Starts both run-time tables from the authored ones.
     void OnLoad() override;
-    void OnUnload() override;
 
     void LoadDefaultPlayerRelationValues();
     void LoadDefaultNPCRelationValues();

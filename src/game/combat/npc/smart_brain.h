@@ -75,18 +75,21 @@ private:
 
     // Decisions.
     void Decide();
+    bool DaresToFight() const;
     void UpdateEnemyState();
     bool TargetInSightLine(const GameActor& target) const;
     void RunAwayFromTarget();
     void GoToLastKnownPosition();
     void SearchForTarget();
-    bool FollowPathTo(Vec3 point);
+    void FollowPathTo(Vec3 point);
     void SwitchOnComfortWeapon(float range);
     void SwitchOnMelee();
 
     // Steering.
     void ProceedAttack();
     void ProceedMove();
+    /// Nothing when it is neither fleeing nor on a path.
+    std::optional<Vec3> ChooseWay();
     Vec3 SmoothDirection(Vec3 direction);
     Vec3 CalculateMoveVectorWithObstaclesAvoid(Vec3 moveVector, bool resetEvade, float evadeTime);
 
@@ -113,8 +116,7 @@ private:
     bool frontBlocked = false, rightBlocked = false, leftBlocked = false;
     Vec3 stashedMoveVector;
     float evadeTimer = 0;
-    LayerMask bigDynamicLM = 0, smallDynamicLM = 0;
-    GameSlowUpdateCore slowUpdateProc{{this, &GameSmartHumanoidManager::Decide}, SlowUpdatePeriod};
+    GameSlowUpdateCore slowUpdateProc;
 };
 
 /// The combat brain's eyes: a trigger that reports who comes and goes.

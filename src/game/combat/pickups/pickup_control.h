@@ -10,6 +10,8 @@ namespace Veltrane {
 /// Places pooled pick-ups, keeps their number down, and remembers which were taken.
 class GamePickControl : public Component {
 public:
+    static constexpr int kOrder = -100;  ///< Before anybody can ask for the instance, and make a bare one.
+
     enum class PickupType : int { Money, Bullets, HealthPack, QuestItem, EnegryPack, Weapon, Collection };
     enum class HealthPackType : int { Random = -1, Small, Medium, Large };
 

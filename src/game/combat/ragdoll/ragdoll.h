@@ -7,6 +7,10 @@
 
 namespace Veltrane {
 
+/// Poses `ragdoll` like `model`, part by part of the same name, puts those parts on `layer` and sets their bodies
+/// moving.
+void PoseRagdollLike(const SceneObject& model, SceneObject& ragdoll, int layer, Vec3 velocity);
+
 /// Marks the hips of a ragdoll that will not get up again.
 class GameRagdollMarkCore : public Component {};
 
@@ -32,6 +36,7 @@ public:
     void DeInit();
     /// A change of velocity for every bone, and half as much again for the one that was struck.
     void ApplyForce(Ref<Body> appliedBodyPart, Vec3 force) const;
+    void StopBones() const;
     void CheckWakeUpAbility();
 
     void OnHit(GaDamageTypeCo damageType, Ref<GameActor> owner, float damage, Vec3 hitPos, Vec3 hitVector,

@@ -47,7 +47,10 @@ private:
 
     Vec3 BonePosition(HumanBone bone) const { return anim->Bone(bone)->Position(); }
     void CollectBodyParts(SceneObject& part);
+    void InstallGetUpAnimations();
+    void StorePose();
     void BeginGetUp();
+    static bool IsPosed(const SceneObject& part);
     void PlaceRootUnderBody() const;
     Routine ReplaceAfterGetUp();
     void ScheduleCorpse() const;

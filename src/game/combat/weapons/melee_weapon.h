@@ -41,6 +41,8 @@ public:
     Routine TriggerController(Ref<GameMeleeDameTrigger> trigger, float timer, bool status);
 
 private:
+    /// A pooled weapon changes hands, so its volumes and its speed are set anew for each use.
+    void BindOwner(Ref<GameActor> owner);
     void ApplyAttackSpeed(float speed);
 
     int animationRandom = 0;

@@ -35,7 +35,7 @@ protected:
     /// Stores what every form of `Init` is given and switches the trail on.
     void Arm(Ref<GameActor> owner, float explosionMaxDamage, float projectileDamage, GaDamageTypeCo damageType,
              float damageReduction);
-    /// Trail off, at rest, without an owner.
+    /// Back to the pool: trail off, at rest, without an owner.
     void Disarm();
     GameExplosionOk& TakeExplosion() const;
 
@@ -78,6 +78,7 @@ public:
 private:
     void StartFirstLeg(Vec3 launchPoint);
     void FlyFirstLeg();
+    void ChaseTarget();
     /// Places the projectile one step further along the line from the leg's start to `end`.
     void Advance(Vec3 end);
 

@@ -87,13 +87,13 @@ private:
     void SaveStock() const;
     void Discharge();
     void CheckRecharge(bool isShoot);
-    Routine Recharge();
-    void OfferAmmo(bool isShoot);
+    Routine RechargeRoutine();
     int PelletCount() const;
     bool ReportEnemyHit(Ref<GameActor> owner, const GameCastResult& result);
     void FinishPellet(Ref<GameActor> owner, const GameCastResult& result, Vec3 direction);
     void ShowWeaponObjects(bool shown) const;
 
+    RoutineHandle recharging;
     float rechargeStartTime = 0;
     float maxScatterRadius = 0;
 };

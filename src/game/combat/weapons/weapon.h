@@ -61,8 +61,15 @@ public:
     void PlayAttackSound(Ref<Speaker> source) const { PlaySound(source, SoundAttack); }
     void PlayHitSound(Vec3 position) const;
 
+protected:
+    Ref<GameActor> FindOwner() const;
+
 private:
     Ref<GameActor> weaponOwner;
 };
+
+/// The index of the first weapon of that archetype, leaving out guns without ammunition; -1 if there is none, or if the
+/// list offers no choice.
+int FindUsableWeapon(const std::vector<Ref<GameHeroWeapon>>& weapons, GameHeroWeaponArchetype archetype);
 
 }  // namespace Veltrane

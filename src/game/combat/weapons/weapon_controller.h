@@ -13,6 +13,7 @@ struct GameHeroWeaponSlot {
     Ref<GameHeroWeapon> WeaponInstance;  ///< Its pooled instance, below the placeholder.
     Ref<SceneObject> Placeholder;
     Ref<HeroGameItemCore> BuyToUnlock;
+    bool isTemporary = false;  ///< The saved loadout still names the weapon that it held before.
 
     bool Available() const;
 };
@@ -91,6 +92,9 @@ public:
     void LostCurrentWeapon() {}
 
 private:
+    /// The clip event "HitAlarm" lets bystanders notice a blow.
+    void OnMessage(const Message& message) override;
+
     void InitWeapon();
     void DeInitWeapon(Ref<GameHeroWeapon> weapon);
     void TakeInHand(Ref<GameHeroWeapon> weapon);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/speaker.h"
 #include "engine/render/fwd.h"
 #include "engine/ui/fwd.h"
 #include "game/combat/fwd.h"
@@ -12,12 +13,17 @@ struct GameHeroWeaponSlot;
 /// The scene's muzzle flashes and tracers, and its weapon-choice panel.
 class GameHeroWeaponManager : public Component {
 public:
+    static constexpr int kOrder = -100;  ///< The hero is set up in a creation step, and asks for it.
+
     Ref<GameGunFX> GunShotSfx, LaserShotSfx, AlternativeLaserShotSfx;
     bool DoFlash = true;
     float FlashDuration = 0.1f;
     Ref<SceneObject> chooseWeaponPanel;
 
     static Ref<GameHeroWeaponManager> Instance();
+
+    /// The attack's sound and, for a firearm, its muzzle flash.
+    static void AnnounceAttack(const GameHeroWeapon& weapon, Ref<Speaker> source);
 
     Ref<GameGunFX> GetShotSFX(GameShotFXType type) const;
     void StartShootSFX(Ref<SceneObject> parent, GameShotFXType type);

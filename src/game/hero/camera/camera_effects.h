@@ -6,5 +6,6 @@ namespace Veltrane::CameraEffects {
 void StartSprintShake();
 void StopSprintShake();
 void PlayFall(float impactSpeed);
+void PlayFireKick(float kickAngle);
 
 }  // namespace Veltrane::CameraEffects

@@ -86,6 +86,11 @@ public:
     bool IsRopeActive() const;
     /// Within two seconds of a shot.
     bool IsAttacking() const;
+    /// Lowers the gun at once.
+    void CancelAimTimers() {
+        timeUpdateAim.Cancel();
+        timeUpdateAimWhenMove.Cancel();
+    }
     /// The camera's forward, mirrored to the front when it points behind the hero.
     Vec3 LookVector() const;
     /// Plays or stops one of his two run effects, if he has it.
