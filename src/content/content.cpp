@@ -3,8 +3,12 @@
 #include "content/city/city.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/layers.h"
+#include "content/scenes/shell_scenes.h"
 #include "content/scenes/widget_gallery.h"
+#include "content/screens/core/settings_screen.h"
 #include "content/screens/hud/hud.h"
+#include "content/templates/core/world_services.h"
+#include "content/templates/live/live_content.h"
 #include "engine/ui/gui.h"
 
 namespace Content {
@@ -15,6 +19,10 @@ void DefineContent() {
     DefineUiContent();
     DefineWidgetGallery();
     City::DefineCityContent();
+    DefineWorldServiceContent();
+    DefineSettingsScreen();
+    DefineLiveContent();
+    DefineShellScenes();
     DefineGameScene();
 }
 

@@ -1,8 +1,11 @@
 #include "content/scenes/game_scene.h"
 
 #include "content/city/city.h"
+#include "content/screens/core/radio_panel.h"
 #include "content/screens/hud/hud.h"
 #include "content/screens/hud/map.h"
+#include "content/templates/core/app_services.h"
+#include "content/templates/core/world_services.h"
 #include "game/core/keys.h"
 
 namespace Content {
@@ -11,6 +14,9 @@ namespace {
 /// Nothing wakes until all of this has been built, so a later step can find and wire what an earlier one made
 /// (`Scenes::At`, `Scenes::FindFirst<T>(Search::All)`), and creation hooks then run by `kOrder`.
 void BuildGameScene() {
+    AddAppServices();
+    AddLiveServices();
+    AddSceneServices();
     AddHudFrame();
 
     // The city.
@@ -30,6 +36,11 @@ void BuildGameScene() {
     // The store.
 
     // Offers and rewards.
+
+    // Sound, and the sectors, which switch what all the steps above have placed.
+    AddRadio();
+    AddAmbience();
+    AddSectors();
 
     // The camera kit and the developer's tools.
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "content/content.h"
+
+namespace Content {
+
+/// The weapon crate and the winter event's figures.
+void DefineWorldOffers();
+
+/// The crates' spawner. It needs the hero and the main camera.
+void AddWeaponCrates();
+/// Puts the winter event's figures into the running game scene and starts them. `icon` pulses at each catch.
+void StartWinterEvent(SceneObject& icon);
+
+}  // namespace Content

@@ -1,0 +1,141 @@
+#include "game/core/app/gameplay_utils.h"
+#include "game/core/core.h"
+#include "game/core/timing/main_thread_executer.h"
+#include "game/core/util/fast_math.h"
+#include "game/core/wiring/game_event.h"
+#include "support/engine_test.h"
+
+namespace Veltrane {
+namespace {
+
+using BasicsTest = EngineTest;
+
+struct Keeper : SingletonDontDestroy<Keeper> {};
+struct Local : SingletonNormal<Local> {};
+
+TEST_F(BasicsTest, SingletonsKeepTheFirstAndOnlyOneKindOutlivesItsScene) {
+    EXPECT_FALSE(Local::Instance());
+    const Ref<Keeper> keeper = Keeper::Instance();
+    EXPECT_EQ(keeper->Object().Name(), "Keeper_Singleton");
+    const Ref<Keeper> duplicate = Spawn<Keeper>();
+    const Ref<Local> local = Spawn<Local>();
+    EXPECT_EQ(Local::Instance(), local);
+
+    Scenes::Define("Next", [] {});
+    Scenes::Load("Next");
+    RunFrames();
+    EXPECT_EQ(Keeper::Instance(), keeper);
+    EXPECT_FALSE(duplicate || Local::Instance());
+}
+
+TEST_F(BasicsTest, AChannelCallsItsEnabledListenersLastFirst) {
+    auto& channel = Library::MakeAsset<GameEvent>();
+    std::string heard;
+    for (const char name : {'a', 'b', 'c'}) {
+        Spawn<GameEventListener>([&](GameEventListener& listener) {
+            listener.Event = channel;
+            listener.Response.Add([&heard, &listener, name] {
+                heard += name;
+                listener.SetEnabled(name != 'b');
+            });
+        });
+    }
+    channel.Raise();
+    channel.Raise();
+    EXPECT_EQ(heard, "cbaca");
+}
+
+struct Ticker : Component {
+    void OnPhysicsStep() override {
+        ++step;
+        slow.ProceedOnFixedUpdate();
+    }
+    void Fire() {
+        firings.push_back(step);
+        if (firings.size() == 3) slow.SetUpdateTime(0.11f);
+    }
+
+    GameSlowUpdateCore slow{{this, &Ticker::Fire}, 0.5f};
+    int step = 0;
+    std::vector<int> firings;
+};
+
+TEST_F(BasicsTest, ASlowUpdateFiresAtOnceAndTakesANewPeriodFromItsCallback) {
+    const Ticker& ticker = Spawn<Ticker>();
+    RunUntil([&] { return ticker.firings.size() == 4; });
+    EXPECT_EQ(ticker.firings, (std::vector{1, 26, 51, 57}));
+}
+
+struct Countdown : TimeCoolDownBase {
+    void UpdateUI_Time(int time) override { shown += std::to_string(time) + " "; }
+    std::string shown;
+};
+
+TEST_F(BasicsTest, ACoolDownShowsEachSecondAndCompletesOnce) {
+    for (const auto& [from, expected] : {std::pair{3, "3 2 1 0 done"}, {0, "0 -1 done"}, {-1, "done"}}) {
+        auto& countdown = Spawn<Countdown>();
+        countdown.Run(from, [&] { countdown.shown += "done"; });
+        RunSeconds(5);
+        EXPECT_EQ(countdown.shown, expected);
+    }
+}
+
+TEST_F(BasicsTest, TheExecuterRunsFiveAFrameAndOutlivesAFailure) {
+    auto& executer = Spawn<GameMainThreadExecuterOk>();
+    int done = 0;
+    for (int i = 0; i < 12; ++i) executer.Run([&done, i] { i == 6 ? Fail("broken") : void(++done); });
+    for (const int expected : {5, 6, 11}) {
+        RunFrames();
+        EXPECT_EQ(done, expected);
+    }
+    EXPECT_EQ(TakeFailures(), 1);
+}
+
+TEST_F(BasicsTest, NumbersAndTimesAreFormatted) {
+    for (const auto& [number, text] : {std::pair{9999, "9999"},
+                                       {25'000, "25k"},
+                                       {15'505, "15.51k"},
+                                       {99'999, "100k"},
+                                       {150'040, "150k"},
+                                       {1'234'567, "1.23M"},
+                                       {123'456'789, "123.5M"},
+                                       {2'147'483'647, "2147.5M"},
+                                       {-20'000, "-20000"}})
+        EXPECT_EQ(StringsUtility::FormatNumber(number), text);
+    for (const auto& [seconds, text] : {std::pair{3599, "59:59"}, {3600, "01:00:00"}, {-61, "-01:-01"}})
+        EXPECT_EQ(Helper::FormatTimer(seconds), text);
+    EXPECT_EQ(Helper::FormatTimer_ToDay(90'061), "01d:01h");
+    EXPECT_EQ(Helper::RemoveSpecialCharacter("a b_cé"), "a-b-c-");
+    EXPECT_EQ(Helper::SplitNumber2(1'234'507), (std::vector{1, 23, 45, 7}));
+    EXPECT_EQ(Helper::GetStartDayInWeek(10, 1), 6);
+
+    Screen::SetSize(1920, 1080);
+    Calendar::Set(Moment::Of(2025, 3, 3, 14, 5, 9));
+    EXPECT_EQ(GameplayUtils::ScreenshotName(), "screen-1920x1080-250303-020509.png");
+}
+
+TEST_F(BasicsTest, TheWeightedDrawFollowsItsWeights) {
+    EXPECT_EQ(Helper::RandomSystem({{7, 0}, {9, 0}}), 7);
+    EXPECT_THROW(Helper::RandomSystem({}), std::out_of_range);
+    int heavy = 0;
+    for (int i = 0; i < 4000; ++i) heavy += Helper::RandomSystem({{1, 1}, {2, 3}}) == 2;
+    EXPECT_NEAR(heavy, 3000, 100);
+}
+
+TEST_F(BasicsTest, ASegmentMeetsTheRightEdgeFirst) {
+    const Rect rect{0, 0, 10, 10};
+    EXPECT_TRUE(Near(GameFastMathCore::LineIntersectionRect({-10, 5, 0}, {20, 5, 3}, rect), {10, 5, 2}));
+    EXPECT_TRUE(Near(GameFastMathCore::LineIntersectionRect({5, 5, 0}, {6, -5, 0}, rect), {5.5f, 0, 0}));
+    EXPECT_TRUE(Near(GameFastMathCore::LineIntersectionRect({2, 2, 0}, {3, 3, 0}, rect), {}));
+}
+
+TEST_F(BasicsTest, TwoPausesAreUndoneByOneResume) {
+    Clock::SetTimeScale(0.5f);
+    GameplayUtils::PauseGame();
+    GameplayUtils::PauseGame();
+    GameplayUtils::ResumeGame();
+    EXPECT_EQ(Clock::TimeScale(), 0.5f);
+}
+
+}  // namespace
+}  // namespace Veltrane

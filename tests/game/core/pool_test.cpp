@@ -1,0 +1,98 @@
+#include "game/core/core.h"
+#include "support/engine_test.h"
+
+namespace Veltrane {
+namespace {
+
+struct Pooled : Component, GameActorIInitable {
+    void Init() override { story += Object().Active() ? "init " : "? "; }
+    void DeInit() override { story += Object().Active() ? "? " : "deinit "; }
+    std::string story;
+};
+
+class PoolTest : public EngineTest {
+protected:
+    GamePoolControl& pool = Spawn<GamePoolControl>();
+    const Ref<Pooled> prefab = Library::MakeTemplate("t").Add<Pooled>();
+};
+
+TEST_F(PoolTest, ItStartsWithTwoAndRefillsOneAtATime) {
+    const Ref<Pooled> first = pool.GetFromPool(prefab, {1, 2, 3});
+    EXPECT_TRUE(Near(first->Object().Position(), {1, 2, 3}));
+    EXPECT_FALSE(first->Object().Parent());
+    RunSeconds(1);
+    EXPECT_EQ(pool.TotalItemsCount, 2);
+
+    pool.GetFromPool(prefab);
+    for (const int total : {3, 4, 5, 5}) {
+        RunSeconds(0.6f);
+        EXPECT_EQ(pool.TotalItemsCount, total);
+    }
+
+    EXPECT_TRUE(pool.ReturnToPool(first));
+    EXPECT_TRUE(pool.ReturnToPool(first));
+    EXPECT_FALSE(pool.ReturnToPool(SceneObject::Create("Stranger")));
+    EXPECT_EQ(first->Object().Parent()->Name(), "t_Pool");
+    EXPECT_EQ(pool.GetFromPool(prefab), first);
+    EXPECT_EQ(first->story, "init deinit init ");
+    EXPECT_THROW(pool.GetFromPool(first), Failure);
+}
+
+TEST_F(PoolTest, CallbacksRunNewestFirstOnceAndDespiteAFailureOrASecondReturn) {
+    const Ref<Pooled> item = pool.GetFromPool(prefab);
+    std::string order;
+    pool.AddBeforeReturnEvent(item, [&](Ref<SceneObject> object) { order += pool.ReturnToPool(object) ? "A" : "?"; });
+    pool.AddBeforeReturnEvent(item, [&](Ref<SceneObject>) { Fail("B"); });
+    pool.AddBeforeReturnEvent(item, [&](Ref<SceneObject> object) { order += object->Active() ? "C" : "?"; });
+    pool.ReturnToPool(item);
+    pool.ReturnToPool(pool.GetFromPool(prefab));
+    EXPECT_EQ(order, "CA");
+    EXPECT_EQ(TakeFailures(), 1);
+    EXPECT_EQ(pool.ItemInUseCount, 0);
+    EXPECT_NE(pool.GetFromPool(prefab), pool.GetFromPool(prefab));
+}
+
+TEST_F(PoolTest, AFullPoolFailsAndHoldsNoOtherUp) {
+    std::vector<Ref<Pooled>> taken;
+    for (int i = 0; i < 100; ++i) taken.push_back(pool.GetFromPool(prefab));
+    Guarded(nullptr, [&] { pool.GetFromPool(prefab); });
+    EXPECT_EQ(TakeFailures(), 1);
+    EXPECT_TRUE(Logged("No such pool named t"));
+    EXPECT_TRUE(Logged("PoolManager: pool, named t exceed maximum object count 100"));
+
+    const Ref<SceneObject> other = Library::MakeTemplate("u");
+    pool.GetFromPool(other);
+    pool.GetFromPool(other);
+    RunSeconds(65);
+    EXPECT_EQ(pool.TotalItemsCount, 105);
+
+    taken[0]->Object().DestroyNow();
+    EXPECT_TRUE(pool.GetFromPool(prefab));
+}
+
+TEST_F(PoolTest, ADelayedReturnBelongsToOneUse) {
+    const Ref<Pooled> item = pool.GetFromPool(prefab);
+    pool.ReturnToPoolWithDelay(item, 1);
+    pool.ReturnToPool(item);
+    ASSERT_EQ(pool.GetFromPool(prefab), item);
+    pool.ReturnToPoolWithDelay(item, 2.5f);
+    RunSeconds(2.4f);
+    EXPECT_TRUE(item->Object().Active());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(item->Object().Active());
+}
+
+TEST_F(PoolTest, ASpawnPoolReusesWhatHasDespawnedItself) {
+    SceneObject& spark = Library::MakeTemplate("Spark");
+    spark.Add<DelayDespawn>().poolKey = PoolKeys::hit;
+    SpawnPool& sparks = SpawnPools::Get(PoolKeys::hit);
+    const Ref<SceneObject> first = sparks.Spawn(spark);
+    RunSeconds(2.1f);
+    EXPECT_FALSE(sparks.Despawn(first));
+    EXPECT_EQ(sparks.Spawn(spark, kUp), first);
+    EXPECT_TRUE(first->Active());
+    EXPECT_NE(sparks.Spawn(spark), first);
+}
+
+}  // namespace
+}  // namespace Veltrane

@@ -1,0 +1,126 @@
+#include "engine/storage/preferences.h"
+#include "game/core/save/base_profile.h"
+#include "game/core/save/data_manager.h"
+#include "game/core/wiring/event_hub.h"
+#include "support/engine_test.h"
+
+namespace Veltrane {
+namespace {
+
+class SaveTest : public EngineTest {
+protected:
+    static DataManager& Data() { return *DataManager::Instance(); }
+
+    DataManager& StartOn(int year, int month, int day) {
+        settings.date = Moment::Of(year, month, day, 12);
+        RestartRun();
+        return Data();
+    }
+};
+
+TEST_F(SaveTest, TheDocumentKeepsItsOrderAndComesBackAsSaved) {
+    Data().GameInfoPrefs().UpdateSkillNumber(SkillType::Skill_2_Lightning, 2);
+    Data().GameInfoPrefs().ChangeQuality(QualityType::Low, false);
+    EXPECT_EQ(Data().GameInfoPrefs().SeNumberItemVideoWatched(9), 1);
+    const int64_t stamp = Data().DayPrefs().firstTimeOpenApp;
+    EXPECT_LT(stamp, 0);
+    RestartRun();
+
+    const Json document = Json::Parse(Preferences::GetString("dataKey"));
+    std::string sections;
+    for (const auto& [name, section] : document.Members()) sections += name + " ";
+    EXPECT_EQ(sections,
+              "DayPrefs GameInfoPrefs GameInfoUpdatePrefs_1 TaskNotificationPrefs GameDailyRewardPrefs RemotePrefs "
+              "GameNoelEventPrefs GameSkinPrefs ");
+    EXPECT_EQ(document.At("GameInfoPrefs").At("qualityType").AsInt(), 1);
+    EXPECT_EQ(Data().DayPrefs().firstTimeOpenApp, stamp);
+    EXPECT_EQ(Data().GameInfoPrefs().numberSkill_2_Lightning, 3);
+    EXPECT_EQ(Data().GameInfoPrefs().GeNumberItemVideoWatched(9), 0);
+    EXPECT_TRUE(Files::Exists(Files::DataPath("dataKey")));
+}
+
+TEST_F(SaveTest, OnlyALaterDateIsANewDay) {
+    const struct {
+        int year, month, day;
+        bool isNew;
+    } starts[] = {{2025, 3, 1, true},    {2025, 3, 1, false}, {2025, 2, 28, false},
+                  {2024, 12, 31, false}, {2025, 3, 2, true},  {2026, 1, 1, true}};
+    for (const auto& start : starts) {
+        DataManager& data = StartOn(start.year, start.month, start.day);
+        EXPECT_EQ(data.isNextDay, start.isNew) << start.year << "-" << start.month << "-" << start.day;
+        EXPECT_EQ(data.GameInfoPrefs().isFreeSpin, start.isNew);
+        data.GameInfoPrefs().SetFreeSpin();
+    }
+    EXPECT_EQ(Data().DayPrefs().day, 2);
+}
+
+TEST_F(SaveTest, AnUnreadableDocumentIsSetAsideAndAPartialOneCompleted) {
+    for (const char* bad : {R"({"DayPrefs":{"day":)", "[]", R"({"GameInfoPrefs":{"isFreeSpin":"no"}})"}) {
+        Preferences::SetString("dataKey", bad);
+        Data().LoadData();
+        EXPECT_EQ(Preferences::GetString(DataManager::kBackupKey), bad);
+        EXPECT_EQ(Data().GameInfoPrefs().numberBulletTank, 10);
+        EXPECT_TRUE(Data().GameDailyRewardPrefs().HadReward());
+    }
+    Preferences::SetString("dataKey", R"({"GameSkinPrefs":{"currentSkinID":4},"RemotePrefs":null})");
+    Data().LoadData();
+    EXPECT_EQ(Data().GameSkinPrefs().currentSkinID, 4);
+    EXPECT_EQ(Data().RemotePrefs().open_ads_ids.size(), 3u);
+}
+
+TEST_F(SaveTest, TheLastShellIsAnnouncedAndNoMoreAreSpent) {
+    std::vector<int> counts;
+    Server::Get<OnBulletTankChanged>().AddListener([&](int count) { counts.push_back(count); });
+    GameInfoPrefs info;
+    info.ResetBulletTank(1);
+    EXPECT_TRUE(info.SubBulletTank(1));
+    EXPECT_FALSE(info.SubBulletTank(1));
+    EXPECT_EQ(counts, std::vector{0});
+}
+
+TEST_F(SaveTest, TheProfileConvertsWhatItCanAndOverwritesTheRest) {
+    using namespace BaseProfile;
+    EXPECT_THROW(GetValue<int>("Key"), NullValueStoredExeption);
+    EXPECT_EQ(ResolveValueWitoutDefault<int>("Key"), 0);
+    EXPECT_TRUE(Logged("BaseProfile: Error loading value with key = v1_3_Key"));
+    EXPECT_FALSE(HasKey("Key"));
+
+    for (const char* unusable : {"7", "null", "{", R"({"$content":"many","$type":"string"})"}) {
+        Preferences::SetString("v1_3_Key", unusable);
+        EXPECT_EQ(ResolveValue("Key", 3), 3);
+        EXPECT_EQ(Preferences::GetString("v1_3_Key"), R"({"$content":3,"$type":"int32"})");
+    }
+    StoreValue(true, "Key");
+    EXPECT_EQ(ResolveValue("Key", 3), 1);
+    StoreValue("12", "Key");
+    EXPECT_EQ(ResolveValue("Key", 3), 12);
+}
+
+TEST_F(SaveTest, ArraysAreACountAndOneEntryEach) {
+    using namespace BaseProfile;
+    StoreArray(std::vector{4, 5, 6}, "List");
+    StoreArray(std::vector{7, 8}, "List");
+    EXPECT_TRUE(HasKey("List2"));
+    Preferences::SetString("v1_3_List0", "?");
+    EXPECT_EQ(ResolveArray<int>("List"), (std::vector{0, 8}));
+    ClearArray("List");
+    EXPECT_FALSE(HasKey("List1"));
+    EXPECT_EQ(GetValue<int>("ListLength"), 0);
+    StoreValue(2'000'000'000, "ListLength");
+    EXPECT_TRUE(ResolveArray<int>("List").empty());
+}
+
+TEST_F(SaveTest, TheProgressResetSparesTheSettings) {
+    using namespace BaseProfile;
+    const std::vector<std::string> progress = {"Stamina",      "Katana",  "QwestArrow",
+                                               "SkipTraining", "Loadout", "MainVehicle"};
+    const std::vector<std::string> spared = {"SoundVolume", "FarClipPlane", "AutoAim", "Collections"};
+    for (const auto& keys : {progress, spared})
+        for (const std::string& key : keys) StoreValue(1, key);
+    ClearBaseProfileWithoutSystemSettings();
+    for (const std::string& key : progress) EXPECT_FALSE(HasKey(key)) << key;
+    for (const std::string& key : spared) EXPECT_TRUE(HasKey(key)) << key;
+}
+
+}  // namespace
+}  // namespace Veltrane

@@ -1,0 +1,135 @@
+#include "engine/physics/collider.h"
+#include "game/core/core.h"
+#include "game/core/world/city_tools.h"
+#include "game/core/world/props.h"
+#include "game/core/world/respawner.h"
+#include "game/core/world/sector_grid.h"
+#include "game/core/world/stash.h"
+#include "support/engine_test.h"
+
+namespace Veltrane {
+namespace {
+
+class WorldTest : public EngineTest {
+protected:
+    void Drive(Vec3 velocity, float seconds) {
+        for (float time = 0; time < seconds; time += kFrameSeconds) {
+            viewer.Move(velocity * kFrameSeconds);
+            RunFrames();
+        }
+    }
+
+    static SceneObject& At(Vec3 position) {
+        SceneObject& object = SceneObject::Create("Object");
+        object.SetPosition(position);
+        return object;
+    }
+
+    static GamePDODynamicObj& Prop(Vec3 position) {
+        return Spawn<GamePDODynamicObj>([&](GamePDODynamicObj& prop) {
+            prop.m_Config = Library::MakeAsset<GamePDOSetup>();
+            prop.Object().SetPosition(position);
+            prop.Object().Add<BoxCollider>();
+            prop.Object().Add<GamePDOControl>().m_PdoConfigs = {prop.m_Config};
+        });
+    }
+
+    SceneObject& viewer = At({-50, 0, -50});  // Sector 44.
+    GameSectorControl& grid = Spawn<GameSectorControl>([&](auto& made) { made.dynamicWorldCenter = viewer; });
+};
+
+TEST_F(WorldTest, SectorsAndTheirNeighbourhoodsEndAtTheEdge) {
+    EXPECT_EQ(grid.GetSector({-500, 0, -500}), 0);
+    EXPECT_EQ(grid.GetSector({499.9f, 0, 499.9f}), 99);
+    EXPECT_EQ(grid.GetSector({500, 0, 0}), -1);
+    for (const auto& [centre, count] : {std::pair{0, 9}, {55, 25}, {11, 16}, {51, 20}, {100, 0}, {-1, 0}}) {
+        const std::vector<int> around = grid.GetAroundSectors(centre);
+        EXPECT_EQ(Count(around), count);
+        if (count > 0) EXPECT_EQ(around.back(), centre);
+    }
+}
+
+TEST_F(WorldTest, TheStashLooksAheadAtSpeedAndRebuildsAfterADeath) {
+    SceneObject &behind = At({-250, 0, -50}), &near = At({0, 0, -50}), &farAhead = At({350, 0, -50}),
+                &outside = At({900, 0, 0});
+    Spawn<GameStashControl>([&](auto& stash) { stash.ObjectsToManage = {behind, near, farAhead, outside}; });
+    RunFrames();
+    EXPECT_TRUE(behind.Active() && !farAhead.Active() && !outside.Active());
+
+    Drive({20, 0, 0}, 4);
+    EXPECT_TRUE(!behind.Active() && farAhead.Active());
+    EXPECT_EQ(grid.DynamicSectorSize(), 200);
+
+    RunSeconds(3);
+    grid.PlayerDieEvent();
+    EXPECT_TRUE(RunUntil([&] { return !near.Active(); }, 2.1f));
+    EXPECT_TRUE(RunUntil([&] { return near.Active(); }, 2.1f));
+    EXPECT_FALSE(farAhead.Active());
+}
+
+TEST_F(WorldTest, ARespawnPointRefillsWhenSwitchedOnAndSwapsOnRequest) {
+    auto& pool = Spawn<GamePoolControl>();
+    auto& point =
+        Spawn<GameControlableObjRespawner>([](auto& made) { made.ObjectPrefab = Library::MakeTemplate("Old"); });
+    const Ref<SceneObject> first = point.GetControlledObject();
+    point.Object().SetActive(false);
+    EXPECT_TRUE(first->Active());
+    pool.ReturnToPool(first);
+    EXPECT_FALSE(point.GetControlledObject());
+    point.Object().SetActive(true);
+    EXPECT_EQ(point.GetControlledObject(), first);
+
+    point.SetNewObject(Library::MakeTemplate("New"), GameRespawnedObjType::None, true);
+    EXPECT_EQ(point.GetControlledObject()->Name(), "New(Clone)");
+    EXPECT_FALSE(first->Active());
+}
+
+TEST_F(WorldTest, APropStopsASlowCarGivesWayToAFastOneAndStandsAgainLater) {
+    for (const float speed : {4.f, 20.f}) {
+        const Vec3 place{speed, 0, 0};
+        GamePDODynamicObj& prop = Prop(place);
+        SceneObject& car = At(place - kForward * 2);
+        car.Add<BoxCollider>();
+        Body& body = car.Add<Body>(1200.f);
+        body.SetGravity(false);
+        body.SetVelocity(kForward * speed);
+        RunSeconds(0.5f);
+
+        const bool fast = speed > 10;
+        EXPECT_EQ(bool(prop.OwnBody()), fast);
+        EXPECT_EQ(body.Velocity().z > speed * 0.7f, fast);
+        car.Destroy();
+        prop.Object().SetActive(false);
+        prop.Object().SetActive(true);
+        RunSeconds(0.5f);
+        EXPECT_TRUE(Near(prop.Object().Position(), place));
+        EXPECT_FALSE(prop.Get<Body>());
+    }
+}
+
+TEST_F(WorldTest, ALoosePropIsCappedInSpeed) {
+    GamePDODynamicObj& prop = Prop({});
+    prop.ReplaceOnDynamic(kRight * 190 * 50);
+    prop.ReplaceOnDynamic(kRight * 190 * 50);
+    RunSeconds(0.1f);
+    EXPECT_NEAR(prop.OwnBody()->Velocity().x, 75, 0.1f);
+}
+
+TEST_F(WorldTest, ABuildingPutsTheHeroBackOnOpenGround) {
+    SceneObject& ground = At({0, -1, 0});
+    ground.SetLayer(GameLayers::kTerrain);
+    ground.Add<BoxCollider>(Vec3{2000, 2, 2000});
+    SceneObject& building = At({0, 2, 0});
+    building.Add<BoxCollider>(Vec3{20, 4, 20}).SetTrigger();
+    building.Add<GameDontGoTrowBuilding>();
+    SceneObject& hero = At({0, 2, 0});
+    hero.SetTag(TagKeys::Player);
+    hero.Add<SphereCollider>(0.01f);
+    hero.Add<Body>().SetGravity(false);
+    RunSeconds(0.1f);
+    EXPECT_GT(std::max(std::abs(hero.Position().x), std::abs(hero.Position().z)), 10);
+    EXPECT_NEAR(hero.Position().y, 1, 0.01f);
+}
+
+}  // namespace
+}  // namespace Veltrane

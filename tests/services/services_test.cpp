@@ -1,0 +1,171 @@
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "engine/storage/files.h"
+#include "engine/storage/json.h"
+#include "services/device.h"
+#include "services/local/ad_stage.h"
+#include "services/reporting.h"
+#include "services/settings.h"
+#include "services/web.h"
+#include "support/engine_test.h"
+
+namespace Services {
+namespace {
+
+using namespace Engine;
+
+/// Answers one request on the loopback interface, or with an empty reply just keeps the caller waiting.
+class OneShotServer {
+public:
+    explicit OneShotServer(std::string reply) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+        listen(listener, 1);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        url = Format("http://127.0.0.1:{}/time", ntohs(address.sin_port));
+        if (reply.empty()) return;
+        worker = std::thread([this, reply] {
+            const int connection = accept(listener, nullptr, nullptr);
+            request.resize(4096);
+            request.resize(std::max<ssize_t>(0, read(connection, request.data(), request.size())));
+            send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+            close(connection);
+        });
+    }
+
+    ~OneShotServer() {
+        shutdown(listener, SHUT_RDWR);
+        Request();
+        close(listener);
+    }
+
+    const std::string& Request() {
+        if (worker.joinable()) worker.join();
+        return request;
+    }
+
+    std::string url;
+
+private:
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::string request;
+    std::thread worker;
+};
+
+class ServicesTest : public EngineTest {
+protected:
+    /// The network takes wall time, which frames do not.
+    template <class T>
+    static T Await(const std::optional<T>& answer) {
+        for (const Stopwatch watch; !answer && watch.Seconds() < 20; usleep(1000)) RunFrames();
+        return answer.value();
+    }
+
+    static std::optional<std::string> AskTime() {
+        std::optional<std::optional<std::string>> answer;
+        TimeService::Get().RequestTime([&](std::optional<std::string> body) { answer.emplace(std::move(body)); });
+        return Await(answer);
+    }
+
+    static std::string FetchError(Web::Request request) {
+        std::optional<std::string> error;
+        Web::Get().Fetch(std::move(request), [&](const Web::Reply& reply) { error = reply.error; });
+        return Await(error);
+    }
+
+    static void WriteData(std::string_view name, std::string_view text) {
+        ASSERT_FALSE(Files::Write(Files::DataPath(name), text));
+    }
+};
+
+TEST_F(ServicesTest, OwnSettingsOverrideTheShippedOnesAndABadFileIsIgnoredUnquoted) {
+    WriteData("settings.json", R"({"bannerUnit": "mine", "faults": {"Time": "Fail"}})");
+    EXPECT_EQ(Settings::Get().bannerUnit, "mine");
+    EXPECT_EQ(Settings::Get().productName, "Brasslune");
+    EXPECT_FALSE(TimeService::Get().IsReachable());
+
+    WriteData("settings.json", R"({"bannerUnit": "mine", "timeToken": "hush)");
+    RestartRun();
+    EXPECT_NE(Settings::Get().bannerUnit, "mine");
+    EXPECT_TRUE(Logged("Ignoring settings.json"));
+    EXPECT_FALSE(Logged("hush"));
+}
+
+TEST_F(ServicesTest, AVideoSuspendsTheGameAndCannotBeSkipped) {
+    AdMediator& ads = AdMediator::Get();
+    std::vector<AdNotice::Kind> notices;
+    ads.Notices.Add([&](const AdNotice& notice) { notices.push_back(notice.kind); });
+    ads.Load(AdFormat::Rewarded, "unit");
+    EXPECT_FALSE(ads.IsReady(AdFormat::Rewarded, "unit"));
+    RunFrames();
+
+    ads.Show(AdFormat::Rewarded, "unit");
+    const float shownAt = Clock::Now();
+    RunSeconds(2);
+    AdStage::Get().Skip();
+    RunSeconds(1);
+    EXPECT_EQ(Clock::Now(), shownAt);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    EXPECT_TRUE(RunUntil([] { return !Loop::Suspended(); }));
+
+    ads.Show(AdFormat::Rewarded, "unit");
+    RunFrames();
+    using enum AdNotice::Kind;
+    EXPECT_EQ(notices, (std::vector{Loaded, Displayed, RevenuePaid, Rewarded, Closed, DisplayFailed}));
+}
+
+TEST_F(ServicesTest, RemoteValuesCountOnceActivatedAndOutlastAFailedFetch) {
+    WriteData("remote_values.json", R"({"gap": 7.5, "on": true})");
+    const auto fetchAndActivate = [] {
+        RemoteValues::Get().Fetch([](bool) { RemoteValues::Get().Activate(); });
+        RunFrames();
+    };
+    fetchAndActivate();
+    EXPECT_FALSE(RemoteValues::Get().Number("gap"));
+    RunFrames();
+    EXPECT_EQ(RemoteValues::Get().Number("gap"), 7.5);
+    EXPECT_FALSE(RemoteValues::Get().Number("on"));
+
+    WriteData("remote_values.json", "{");
+    RestartRun();
+    fetchAndActivate();
+    RunFrames();
+    EXPECT_EQ(RemoteValues::Get().Flag("on"), true);
+}
+
+TEST_F(ServicesTest, TimeComesFromTheServerWithItsTokenOrElseFromTheDevice) {
+    Calendar::Set(Moment::Of(1970, 1, 2));
+    EXPECT_NEAR(Json::Parse(AskTime().value()).At("message").AsDouble(), 86'400'000, 100);
+
+    OneShotServer server("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}");
+    Settings::Get().timeUrl = server.url;
+    Settings::Get().timeToken = "hush";
+    EXPECT_EQ(AskTime(), "{}");
+    EXPECT_TRUE(Contains(server.Request(), "Auth-Token: hush\r\n"));
+
+    const OneShotServer refusing("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
+    Settings::Get().timeUrl = refusing.url;
+    EXPECT_FALSE(AskTime());
+    EXPECT_TRUE(Logged("HTTP status 403"));
+    EXPECT_FALSE(Logged("hush") || Logged("127.0.0.1"));
+}
+
+TEST_F(ServicesTest, OnlySafeRequestsAndLinksGoOut) {
+    EXPECT_EQ(FetchError({"file:///etc/hostname"}), "Not a web address");
+    EXPECT_EQ(FetchError({"http://localhost.example.org/", "Auth-Token", "hush"}), "The header needs https");
+    const OneShotServer mute("");
+    EXPECT_TRUE(Contains(FetchError({.url = mute.url, .timeoutSeconds = 0.1f}), "Timeout"));
+
+    for (const char* link : {"", "--help", "file:///bin/sh", "https://example.org/ -x"})
+        EXPECT_FALSE(Links::Get().Open(link));
+    EXPECT_TRUE(Links::Get().Open("https://example.org/"));
+    EXPECT_TRUE(Contains(Files::Read(Files::DataPath("links.log")).value(), "https://example.org/"));
+}
+
+}  // namespace
+}  // namespace Services
