@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "content/content.h"
+#include "engine/storage/json.h"
+
+namespace Engine {
+class Renderer;
+class Window;
+}  // namespace Engine
+
+/// Plays the real game from a script, with no display, at a simulated 60 frames a second.
+namespace Playtest {
+
+using namespace Content;
+
+/// The words after a command's name. Double quotes hold words together. A missing or malformed word fails.
+class Args {
+public:
+    explicit Args(std::vector<std::string> words) : words(std::move(words)) {}
+
+    int Size() const { return Count(words); }
+    const std::string& Text(int index) const;
+    /// The words from `index` on, joined by spaces.
+    std::string Rest(int index) const;
+    float Number(int index) const;
+    float Number(int index, float fallback) const { return index < Size() ? Number(index) : fallback; }
+    int Int(int index) const;
+    Vec3 Point(int index) const { return {Number(index), Number(index + 1), Number(index + 2)}; }
+    bool IsNumber(int index) const { return index < Size() && ParseFloat(words[index]); }
+
+private:
+    std::vector<std::string> words;
+};
+
+class Driver {
+public:
+    static constexpr float kFrameSeconds = 1.f / 60;
+    static constexpr float kPatienceSeconds = 60;
+
+    explicit Driver(App::SessionOptions options);
+    ~Driver();
+
+    /// Runs one line of a script. Whatever goes wrong is thrown.
+    void Execute(std::string_view line);
+
+    /// These fail as soon as a callback of the game has thrown.
+    void RunFrames(int count = 1);
+    void RunSeconds(float seconds) { RunFrames(RoundInt(seconds / kFrameSeconds)); }
+    /// Fails, saying that `what` did not happen, when the limit is reached.
+    void RunUntil(const std::function<bool()>& condition, std::string_view what, float limit = kPatienceSeconds);
+
+    /// Quits and starts again on the same data; the calendar goes on from `date`.
+    void Restart(Moment date);
+    void SaveScreenshot(const std::string& file);
+    Json State() const;
+
+    /// Fingers on controls, named as for `UiQuery::Find`. A hidden or covered control fails.
+    void Tap(const std::string& control);
+    void Hold(const std::string& control, Vec2 offset = {});
+    void Release(const std::string& control);
+    bool IsHeld(const std::string& control) const { return fingers.contains(control); }
+    void TapPoint(Vec2 point);
+
+private:
+    struct HeldFinger {
+        int64_t source;
+        Vec2 landedAt;
+    };
+
+    void Start();
+
+    App::SessionOptions options;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<App::Session> session;
+    std::map<std::string, HeldFinger> fingers;
+    int64_t fingersUsed = 0;
+};
+
+/// A command of the script language. Define one as a constant in any file of this folder.
+struct Command {
+    using Body = void (*)(Driver&, const Args&);
+    Command(std::string name, std::string usage, Body body);
+
+    static std::map<std::string, const Command*>& All();
+
+    std::string usage;
+    Body body;
+};
+
+/// Adds members to what `state` prints and `expect` reads. It must work in every scene and change nothing.
+struct StateSource {
+    using Body = void (*)(Json& state);
+    explicit StateSource(Body body);
+};
+
+Json ToJson(Vec3 v);
+/// Rounded to three decimals.
+Json ToJson(float number);
+
+}  // namespace Playtest

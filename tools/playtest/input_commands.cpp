@@ -1,0 +1,88 @@
+#include "driver.h"
+#include "engine/input/input.h"
+
+// Commands that do what a player's hands do.
+
+namespace Playtest {
+namespace {
+
+constexpr int kKeyFrames = 6, kStrokeFrames = 10;
+
+const Command kTap("tap", "NAME", [](Driver& driver, const Args& args) { driver.Tap(args.Rest(0)); });
+
+const Command kTapAt("tap-at", "X Y  (pixels from the bottom left)",
+                     [](Driver& driver, const Args& args) { driver.TapPoint({args.Number(0), args.Number(1)}); });
+
+const Command kHold("hold", "NAME [DX DY]  (keeps the finger down, moved by so many pixels)",
+                    [](Driver& driver, const Args& args) {
+                        driver.Hold(args.Text(0), {args.Number(1, 0), args.Number(2, 0)});
+                    });
+
+const Command kRelease("release", "NAME", [](Driver& driver, const Args& args) { driver.Release(args.Rest(0)); });
+
+const Command kDrag("drag", "NAME DX DY  (y up; a finger that was held stays down)",
+                    [](Driver& driver, const Args& args) {
+                        const std::string& control = args.Text(0);
+                        const bool wasHeld = driver.IsHeld(control);
+                        const Vec2 stroke{args.Number(1), args.Number(2)};
+                        for (int step = 1; step <= kStrokeFrames; ++step)
+                            driver.Hold(control, stroke * (static_cast<float>(step) / kStrokeFrames));
+                        if (!wasHeld) driver.Release(control);
+                    });
+
+const Command kFinger("finger", "N X Y | N up  (a finger anywhere on the screen)",
+                      [](Driver& driver, const Args& args) {
+                          const int64_t source = -args.Int(0) - 1;
+                          args.IsNumber(1) ? InputFeed::PutFinger(source, {args.Number(1), args.Number(2)})
+                                           : InputFeed::LiftFinger(source);
+                          driver.RunFrames();
+                      });
+
+const Command kKey("key", "KEY down|up|press  (SDL's names, and Mouse Left, Mouse Right, Mouse Middle)",
+                   [](Driver& driver, const Args& args) {
+                       const std::string words = args.Rest(0);
+                       const size_t space = words.rfind(' ');
+                       const std::optional<Key> key = ParseKey(words.substr(0, space));
+                       const std::string action = words.substr(space + 1);
+                       if (!key) Fail("there is no such key");
+                       if (action != "down" && action != "up" && action != "press") Fail("say down, up or press");
+                       InputFeed::SetKey(*key, action != "up");
+                       driver.RunFrames(action == "press" ? kKeyFrames : 1);
+                       if (action != "press") return;
+                       InputFeed::SetKey(*key, false);
+                       driver.RunFrames(2);
+                   });
+
+const Command kMouse("mouse", "DX DY  (pixels, y down as on a desk)", [](Driver& driver, const Args& args) {
+    const Vec2 motion = Vec2{args.Number(0), -args.Number(1)} / kStrokeFrames;
+    for (int step = 0; step < kStrokeFrames; ++step) {
+        InputFeed::MoveMouse(Input::MousePosition() + (Input::Cursor() == CursorMode::Locked ? Vec2{} : motion),
+                             motion);
+        driver.RunFrames();
+    }
+});
+
+const Command kMouseAt("mouse-at", "X Y  (pixels from the bottom left)", [](Driver& driver, const Args& args) {
+    InputFeed::MoveMouse({args.Number(0), args.Number(1)}, {});
+    driver.RunFrames();
+});
+
+const Command kWheel("wheel", "NOTCHES", [](Driver& driver, const Args& args) {
+    InputFeed::TurnWheel(args.Number(0));
+    driver.RunFrames();
+});
+
+const Command kFocus("focus", "on|off", [](Driver& driver, const Args& args) {
+    const bool focused = args.Text(0) == "on";
+    if (!focused) InputFeed::ReleaseAll();
+    Loop::NotifyFocus(focused);
+    driver.RunFrames();
+});
+
+const Command kResize("resize", "WIDTH HEIGHT", [](Driver& driver, const Args& args) {
+    Screen::SetSize(args.Int(0), args.Int(1));
+    driver.RunFrames(2);
+});
+
+}  // namespace
+}  // namespace Playtest

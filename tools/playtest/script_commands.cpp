@@ -1,0 +1,139 @@
+#include <cstdio>
+
+#include "driver.h"
+#include "engine/ui/query.h"
+
+// Commands that wait, look and assert.
+
+namespace Playtest {
+namespace {
+
+/// Follows "hero.position.1" or "hero.position[1]"; "length" is a list's size. What is not there is null.
+Json Follow(Json value, std::string_view path) {
+    for (const std::string& step : Split(ReplaceAll(ReplaceAll(path, "[", "."), "]", ""), '.')) {
+        const std::optional<int> index = ParseInt(step);
+        Json next;
+        if (const Json* member = value.Find(step))
+            next = *member;
+        else if (value.IsArray() && step == "length")
+            next = Count(value.Items());
+        else if (value.IsArray() && index && *index >= 0 && *index < Count(value.Items()))
+            next = value.Items()[*index];
+        value = std::move(next);
+    }
+    return value;
+}
+
+std::string Plain(const Json& value) { return value.IsString() ? value.AsString() : value.Text(); }
+
+bool Includes(const Json& value, const std::string& wanted) {
+    if (!value.IsArray()) return Contains(Plain(value), wanted);
+    return std::ranges::any_of(value.Items(), [&](const Json& item) {
+        return item.IsObject() ? Contains(item.Text(), wanted) : Plain(item) == wanted;
+    });
+}
+
+bool Compare(const Json& value, const std::string& op, const std::string& wanted) {
+    if (op == "has" || op == "contains") return Includes(value, wanted);
+    if (op == "lacks") return !value.IsNull() && !Includes(value, wanted);
+    const std::optional<Json> number = Json::TryParse(wanted);
+    const bool numeric = value.IsNumber() && number && number->IsNumber();
+    const double difference = numeric ? value.AsDouble() - number->AsDouble() : std::nan("");
+    if (op == "==" || op == "!=") return (numeric ? difference == 0 : Plain(value) == wanted) == (op == "==");
+    if (op == "<") return difference < 0;
+    if (op == "<=") return difference <= 0;
+    if (op == ">") return difference > 0;
+    if (op == ">=") return difference >= 0;
+    Fail("the operators are == != < <= > >= has lacks");
+}
+
+std::map<std::string, Json> remembered;
+
+/// "$name" is a remembered value; a number may follow it with its sign, as in "$money-500".
+std::string Operand(const std::string& text) {
+    if (!text.starts_with('$')) return text;
+    const size_t sign = text.find_first_of("+-");
+    const auto value = remembered.find(text.substr(1, sign - 1));
+    if (value == remembered.end()) Fail("nothing is remembered as " + text);
+    if (sign == std::string::npos) return Plain(value->second);
+    return Json(value->second.AsDouble() + Args({text.substr(sign)}).Number(0)).Text();
+}
+
+Json Lookup(const Driver& driver, const std::string& path) {
+    const Json state = driver.State();
+    if (!state.Find(path.substr(0, path.find_first_of(".[")))) Fail(Format("the state has no \"{}\"", path));
+    return Follow(state, path);
+}
+
+bool IsShown(const std::string& name) {
+    const Ref<SceneObject> object = UiQuery::Find(name);
+    return object && UiQuery::IsShown(*object);
+}
+
+bool ShowsText(const std::string& piece) {
+    return std::ranges::any_of(UiQuery::Texts(), [&](const UiQuery::Text& text) { return Contains(text.text, piece); });
+}
+
+/// The conditions of `until` and `expect`.
+bool Holds(const Driver& driver, const Args& args) {
+    const std::string& kind = args.Text(0);
+    if (kind == "shown") return IsShown(args.Rest(1));
+    if (kind == "hidden") return !IsShown(args.Rest(1));
+    if (kind == "text") return ShowsText(args.Rest(1));
+    if (kind == "no-text") return !ShowsText(args.Rest(1));
+    if (kind == "scene" && args.Size() == 2) return static_cast<bool>(Scenes::FindLoaded(args.Text(1)));
+    return Compare(Lookup(driver, kind), args.Text(1), Operand(args.Rest(2)));
+}
+
+std::string Finding(const Driver& driver, const Args& args) {
+    return driver.State().Find(Split(args.Text(0), '.').front()) ? "it is " + Lookup(driver, args.Text(0)).Text()
+                                                                 : "it is not so";
+}
+
+constexpr const char* kConditions =
+    "scene|shown|hidden NAME | text|no-text WORDS | PATH ==|!=|<|<=|>|>=|has|lacks VALUE";
+
+const Command kWait("wait", "SECONDS", [](Driver& driver, const Args& args) { driver.RunSeconds(args.Number(0)); });
+
+const Command kUntil("until", kConditions, [](Driver& driver, const Args& args) {
+    for (int left = RoundInt(Driver::kPatienceSeconds / Driver::kFrameSeconds); !Holds(driver, args); --left) {
+        if (left == 0) Fail(Format("after {} s {}", Driver::kPatienceSeconds, Finding(driver, args)));
+        driver.RunFrames();
+    }
+});
+
+const Command kExpect("expect", kConditions, [](Driver& driver, const Args& args) {
+    if (!Holds(driver, args)) Fail(Finding(driver, args));
+});
+
+const Command kRemember("remember", "NAME PATH  (later a VALUE may be $NAME, $NAME+5 or $NAME-5)",
+                        [](Driver& driver, const Args& args) {
+                            remembered[args.Text(0)] = Lookup(driver, args.Text(1));
+                        });
+
+const Command kState("state", "[PATH]", [](Driver& driver, const Args& args) {
+    std::puts((args.Size() > 0 ? Lookup(driver, args.Text(0)) : driver.State()).Text().c_str());
+});
+
+const Command kShot("shot", "FILE.png", [](Driver& driver, const Args& args) { driver.SaveScreenshot(args.Text(0)); });
+
+const Command kUi("ui", "", [](Driver&, const Args&) {
+    for (const UiQuery::Control& control : UiQuery::Controls())
+        std::puts(Format("control {} \"{}\"{}{}", control.object->Path(), control.caption,
+                         control.point ? "" : " (covered)", control.interactable ? "" : " (off)")
+                      .c_str());
+    for (const UiQuery::Text& text : UiQuery::Texts())
+        std::puts(Format("text {} \"{}\"", text.object->Name(), text.text).c_str());
+});
+
+const Command kRestart("restart", "[DAYS]  (so many days later)", [](Driver& driver, const Args& args) {
+    driver.Restart(Calendar::Local() + Duration::OfDays(args.Number(0, 0)));
+});
+
+const Command kLoad("load", "SCENE  (set-up)", [](Driver& driver, const Args& args) {
+    Scenes::Load(args.Rest(0));
+    driver.RunFrames(2);
+});
+
+}  // namespace
+}  // namespace Playtest
