@@ -6,6 +6,7 @@
 #include "content/screens/hud/map.h"
 #include "content/templates/core/app_services.h"
 #include "content/templates/core/world_services.h"
+#include "content/templates/live/live_content.h"
 #include "game/core/keys.h"
 
 namespace Content {
@@ -36,6 +37,7 @@ void BuildGameScene() {
     // The store.
 
     // Offers and rewards.
+    AddOffers();
 
     // Sound, and the sectors, which switch what all the steps above have placed.
     AddRadio();

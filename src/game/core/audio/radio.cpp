@@ -71,7 +71,7 @@ void GameRadioControl::EnableStation() {
     GameRadioStationCore& station = Station();
     if (RadioLogoImage) RadioLogoImage->sprite = station.LogoSprite;
     if (RadioNameText) RadioNameText->text = station.Name;
-    if (const auto feed = GameInGameLogControl::Instance())
+    if (const auto feed = Scenes::FindFirst<GameInGameLogControl>())
         feed->RegisterNewMessage(GameMessageType::RadioName, station.Name);
     if (station.AudioClips.empty()) return TurnClipFromPlace(0, true);
 
