@@ -8,6 +8,7 @@
 #include "content/screens/core/settings_screen.h"
 #include "content/screens/hud/hud.h"
 #include "content/templates/core/world_services.h"
+#include "content/templates/hero/hero.h"
 #include "content/templates/live/live_content.h"
 #include "engine/ui/gui.h"
 
@@ -23,6 +24,7 @@ void DefineContent() {
     DefineSettingsScreen();
     DefineLiveContent();
     DefineShellScenes();
+    DefineHeroContent();
     DefineGameScene();
 }
 

@@ -6,6 +6,7 @@
 #include "content/screens/hud/map.h"
 #include "content/templates/core/app_services.h"
 #include "content/templates/core/world_services.h"
+#include "content/templates/hero/hero.h"
 #include "content/templates/live/live_content.h"
 #include "game/core/keys.h"
 
@@ -24,6 +25,7 @@ void BuildGameScene() {
     City::AddCity();
 
     // The hero, his cameras and his controls.
+    AddHeroAndCamera();
 
     // Combat.
 

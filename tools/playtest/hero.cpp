@@ -1,0 +1,212 @@
+#include "content/templates/hero/hero.h"
+
+#include "content/city/city_plan.h"
+#include "driver.h"
+#include "engine/anim/anim_player.h"
+#include "engine/render/camera.h"
+#include "engine/rig/orbit_rig.h"
+#include "engine/ui/query.h"
+#include "game/combat/weapons/weapon.h"
+#include "game/core/app/manager.h"
+#include "game/core/core.h"
+#include "game/core/save/data_manager.h"
+#include "game/hero/camera/cam_manager.h"
+#include "game/hero/camera/camera_manager.h"
+#include "game/hero/camera/underwater_effect.h"
+#include "game/hero/input/control_panels.h"
+#include "game/hero/motion/hero_anim_controller.h"
+#include "game/hero/motion/physics_support.h"
+#include "game/hero/player/player.h"
+#include "game/hero/player/player_manager.h"
+#include "game/hero/powers/target_manager.h"
+#include "game/ui/popups/base_popup.h"
+#include "game/vehicles/core/vehicle.h"
+#include "game/vehicles/interaction/interaction_controller.h"
+
+// The hero's state, the way into the city, and the set-up commands that place him and things around him.
+
+namespace Playtest {
+namespace {
+
+/// Play counts as begun once nothing has interrupted it for this long.
+constexpr float kCalmSeconds = 2;
+constexpr float kStartUpLimitSeconds = 180, kPopupPauseSeconds = 0.5f;
+constexpr float kSpawnDistance = 6;
+
+Ref<Player> FindHero() {
+    const Ref<PlayerManager> manager = PlayerManager::Existing();
+    return manager ? manager->Player : nullptr;
+}
+
+Player& Hero() {
+    if (!FindHero()) Fail("this scene has no hero");
+    return *FindHero();
+}
+
+Ref<GameHeroDrivableVehicle> Vehicle() {
+    return Player::InVehicle() ? CharacterInteractionController::Instance()->LastDrivableVehicle : nullptr;
+}
+
+Json Describe(Player& hero) {
+    Json state;
+    const HeroAnimController& moves = *hero.animController;
+    const Ref<SceneObject> hips = hero.GetRagdollHips();
+    const Ref<GameHeroDrivableVehicle> vehicle = Vehicle();
+    const SceneObject& standIn = vehicle ? vehicle->Object() : hips ? *hips : hero.Object();
+    state.Set("position", ToJson(standIn.Position()));
+    state.Set("health", ToJson(hero.Health->Current));
+    state.Set("stamina", ToJson(hero.stats.stamina.Current));
+    state.Set("moveState", std::string(EnumName(hero.State())));
+    state.Set("weapon", hero.CurrentWeapon() ? Json(hero.CurrentWeapon()->Name) : Json());
+    state.Set("vehicle", vehicle ? Json(ReplaceAll(vehicle->Object().Name(), "(Clone)", "")) : Json());
+
+    state.Set("yaw", ToJson(Heading(standIn.Forward())));
+    state.Set("speed", ToJson(standIn.Get<Body>()->Velocity().Flat().Length()));
+    state.Set("animState", std::string(EnumName(moves.CurAnimState())));
+    state.Set("clip", moves.MainAnimator->State().name.Name());
+    state.Set("armsClip", moves.MainAnimator->State(1).name.Name());
+    state.Set("onGround", moves.AnimOnGround);
+    state.Set("gliding", moves.IsGliding());
+    state.Set("rope", moves.IsRopeFlying());
+    state.Set("swimming", hero.IsSwiming);
+    state.Set("ragdoll", bool(hips));
+    state.Set("dead", hero.Dead);
+    state.Set("robot", hero.IsTransformer);
+    state.Set("invulnerable", hero.RDCollInvul());
+    state.Set("fireballs", DataManager::Instance()->GameInfoPrefs().numberSkill_1_FireBall);
+    state.Set("lightnings", DataManager::Instance()->GameInfoPrefs().numberSkill_2_Lightning);
+    return state;
+}
+
+Json Describe(const Camera& camera) {
+    Json state;
+    state.Set("rig", std::string(EnumName(CameraManager::Instance()->curCameraType)));
+    state.Set("position", ToJson(camera.Object().Position()));
+    state.Set("yaw", ToJson(Heading(camera.Object().Forward())));
+    state.Set("fov", ToJson(camera.fieldOfView));
+    state.Set("toTarget",
+              ToJson(Distance(camera.Object().Position(), CamManager::Instance()->CameraTarget->Position())));
+    state.Set("underwater", GameUnderwaterEff::Instance()->IsOn());
+    state.Set("onTarget", bool(TargetManager::Instance()->AutoAimTarget));
+    state.Set("controls", std::string(EnumName(GameControlPopupManager::Instance()->curControlType)));
+    return state;
+}
+
+const StateSource kHeroState([](Json& state) {
+    const Ref<Player> hero = FindHero();
+    state.Set("hero", hero ? Describe(*hero) : Json());
+    if (hero) state.Set("camera", Describe(*CamManager::Instance()->SceneCamera));
+});
+
+Ref<BasePopup> TopPopup() {
+    const Ref<PopupManager> manager = PopupManager::Instance();
+    const std::vector<Ref<BasePopup>> open = manager ? manager->OpenPopups() : std::vector<Ref<BasePopup>>{};
+    return open.empty() ? nullptr : open.back();
+}
+
+/// Taps what gets a player past an ad, a dialogue or a popup, taking no reward where there is a choice.
+void TapAWayOut(Driver& driver) {
+    const std::vector<UiQuery::Control> controls = UiQuery::Controls();
+    for (const std::string_view name : {"Close", "Skip", "Ok", "Claim"})
+        for (const UiQuery::Control& control : controls)
+            if (control.point && control.interactable && control.object->Name() == name)
+                return driver.TapPoint(*control.point);
+}
+
+bool InControl() {
+    const Ref<Player> hero = FindHero();
+    if (!hero || !hero->IsLive() || !hero->animController->AnimOnGround) return false;
+    const Ref<SceneObject> stick = UiQuery::Find("MoveStick");
+    return !Manager::Instance()->isIntro && Clock::TimeScale() > 0 && !TopPopup() && stick &&
+           UiQuery::PointHitting(*stick);
+}
+
+const Command kEnterCity("enter-city", "", [](Driver& driver, const Args&) {
+    float calm = 0;
+    for (float elapsed = 0; calm < kCalmSeconds; elapsed += kPopupPauseSeconds) {
+        if (elapsed > kStartUpLimitSeconds) Fail("the hero never came under control");
+        if (Scenes::Current().Name() == SceneKeys::Menu && UiQuery::Find("Play") && !TopPopup()) driver.Tap("Play");
+        driver.RunSeconds(kPopupPauseSeconds);
+        calm = InControl() ? calm + kPopupPauseSeconds : 0;
+        if (calm == 0) TapAWayOut(driver);
+    }
+});
+
+Pose PlaceNamed(const std::string& name) {
+    if (const std::optional<City::Place> place = ParseEnum<City::Place>(name); place && place != City::Place::Count) {
+        const City::Spot& spot = City::ThePlan().At(*place);
+        return {spot.position, Quat::FromYaw(spot.yaw)};
+    }
+    Ref<SceneObject> found = Scenes::Find(name);
+    for (SceneObject* root : Scenes::Current().Roots())
+        for (const std::string& wanted : {name, name + "(Clone)"})
+            if (!found) found = root->Name() == wanted ? Ref(root) : root->FindBelow(wanted);
+    if (!found) Fail("there is no such place or object");
+    return {found->Position(), Quat::FromYaw(Heading(found->Forward()))};
+}
+
+const Command kTeleport("teleport",
+                        "X Y Z [YAW] | NAME  (set-up: a place of the city, or any object; his vehicle goes too)",
+                        [](Driver& driver, const Args& args) {
+                            Player& hero = Hero();
+                            const Quat facing =
+                                Quat::FromYaw(args.IsNumber(0) ? args.Number(3, Heading(hero.Object().Forward())) : 0);
+                            const Pose place =
+                                args.IsNumber(0) ? Pose{args.Point(0), facing} : PlaceNamed(args.Rest(0));
+                            if (hero.currentRagdoll) Fail("the hero is lying down");
+                            SceneObject& moved = Vehicle() ? Vehicle()->Object() : hero.Object();
+                            moved.SetPose(place.position, place.rotation);
+                            moved.Get<Body>()->SetVelocity({});
+                            hero.dontGoThroughThings->SetPrevPostion();
+                            if (const Ref<OrbitRig> rig = OrbitRig::Live())
+                                rig->ForcePose(place.position, place.rotation);
+                            driver.RunFrames(2);
+                        });
+
+const Command kLook("look", "YAW [ELEVATION]  (set-up: 0 looks up, 0.5 ahead, 1 down)",
+                    [](Driver& driver, const Args& args) {
+                        OrbitRig& rig = *OrbitRig::Live();
+                        rig.heading = args.Number(0);
+                        rig.elevation = args.Number(1, 0.5f);
+                        driver.RunFrames(2);
+                    });
+
+SceneObject& TemplateNamed(const std::string& name) {
+    for (const std::string& path : Library::Paths())
+        if (path == name || path.ends_with("/" + name))
+            if (const Ref<SceneObject> found = Library::FindTemplate(path)) return *found;
+    Fail("there is no such template");
+}
+
+const Command kSpawn("spawn",
+                     "TEMPLATE [X Y Z [YAW]]  (set-up: a path or its last piece; by default ahead of the hero)",
+                     [](Driver& driver, const Args& args) {
+                         const SceneObject& hero = Hero().Object();
+                         const Vec3 position =
+                             args.Size() > 1 ? args.Point(1) : hero.WorldPose() * Vec3{0, 0.1f, kSpawnDistance};
+                         const Quat rotation = Quat::FromYaw(args.Number(4, Heading(hero.Forward())));
+                         GamePoolControl::Instance()->GetFromPool(Ref(TemplateNamed(args.Text(0))), position, rotation);
+                         driver.RunFrames(2);
+                     });
+
+const Command kHurt("hurt", "DAMAGE [TYPE]  (set-up)", [](Driver& driver, const Args& args) {
+    const auto type = args.Size() > 1 ? ParseEnum<GaDamageTypeCo>(args.Text(1)) : GaDamageTypeCo::Bullet;
+    if (!type) Fail("there is no such type of damage");
+    GameActor& victim = *PlayerManager::Instance()->PlayerAsTarget();
+    victim.OnHit(*type, nullptr, args.Number(0), victim.Object().Position(), {});
+    driver.RunFrames();
+});
+
+const Command kStamina("stamina", "AMOUNT  (set-up)",
+                       [](Driver&, const Args& args) { Hero().stats.stamina.Set(args.Number(0)); });
+
+const Command kBecome("become", "robot|hero  (set-up)", [](Driver& driver, const Args& args) {
+    if (args.Text(0) == "robot")
+        PlayerManager::Instance()->SwitchPlayer(Library::Template(HeroPaths::kRobot));
+    else
+        PlayerManager::Instance()->ResetPlayer();
+    driver.RunFrames(2);
+});
+
+}  // namespace
+}  // namespace Playtest
