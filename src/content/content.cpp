@@ -10,6 +10,7 @@
 #include "content/templates/core/world_services.h"
 #include "content/templates/hero/hero.h"
 #include "content/templates/live/live_content.h"
+#include "content/templates/vehicles/vehicles.h"
 #include "engine/ui/gui.h"
 
 namespace Content {
@@ -25,6 +26,7 @@ void DefineContent() {
     DefineLiveContent();
     DefineShellScenes();
     DefineHeroContent();
+    DefineVehicleContent();
     DefineGameScene();
 }
 

@@ -17,6 +17,10 @@ void DefineLayers() {
     Physics::SetLayerMeetsOnly(kHeroPresence, LayerBit(kAmbiantSound));
     Physics::SetLayerMeetsOnly(kKickZoneLayer, kMovers | LayerBit(kSimpleStaticObject));
     Physics::SetLayerMeetsOnly(kFireballLayer, kMovers | kScenery | LayerBit(Layers::kWater));
+    Physics::SetLayerMeetsOnly(kVehicleProbe, kScenery | LayerBit(kBigDynamic));
+    Physics::SetLayerMeetsOnly(kAutopilotSensor, LayerBit(kBuilding) | LayerBit(kBigDynamic) | LayerBit(kCharacter));
+    Physics::SetLayerMeetsOnly(kVehicleSource, LayerBit(kCollisionSensor));
+    Physics::SetLayerMeetsOnly(kGarageSensor, LayerBit(kVehicleSource) | LayerBit(kCharacter));
     for (const int layer : {Layers::kUi, kMiniMap, kPreview}) Physics::SetLayerMeetsOnly(layer, 0);
 }
 

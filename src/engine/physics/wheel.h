@@ -21,6 +21,7 @@ public:
     float sideGrip = 1.5f;   ///< The same across its rolling direction.
     float rollLeverage = 1;  ///< How much of the tyre's lever about the centre of mass counts: less never tips over.
     float rollingDrag = 0.015f;  ///< A brake that is always on, as a share of its load.
+    float brakeGain = 1;         ///< Multiplies `brakeTorque`.
 
     // These stay until they are written again.
     float motorTorque = 0;  ///< Newton metres; positive drives forward.

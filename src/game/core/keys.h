@@ -57,7 +57,11 @@ constexpr int kTrafficSensor = 16;           ///< A lane driver's forward trigge
 constexpr int kAmbiantSound = 17;            ///< Only `kHeroPresence` touches it.
 constexpr int kHeroPresence = 18;
 constexpr int kMiniMap = 21;
-constexpr int kPreview = 22;  ///< Models that only a preview camera sees.
+constexpr int kPreview = 22;       ///< Models that only a preview camera sees.
+constexpr int kVehicleProbe = 27;  ///< Wheels, and the trigger at a rider's head: they pass through loose things.
+constexpr int kAutopilotSensor = 28;
+constexpr int kVehicleSource = 29;  ///< The box by which sensors know a vehicle.
+constexpr int kGarageSensor = 30;
 
 /// Gives the layers their names: "Terrain", "Building" and so on.
 void DefineNames();

@@ -40,7 +40,7 @@ constexpr float kSeatedHipsHeight = 0.5f;
 /// Seated*: SitCar SitMoto SitBicycle SitDead Pedal
 /// Vehicles, on the spot beside the seat: EnterCar 1.4, HijackCar 2.4, ExitCar 1.4, MountLeft MountRight 0.9,
 ///     Dismount 0.9, JumpOutCar 1.05, JumpOffMoto 0.2
-/// Drivers, from the seat to the ground 1.1 m to its left: DriverGetOut 2.8, DriverPulledOut 3, DriverFallDead 1.7
+/// Drivers, from a seat 1.1 m to the right to the origin: DriverGetOut 2.8, DriverPulledOut 3, DriverFallDead 1.7
 Ref<Clip> HumanClip(std::string_view name);
 
 /// A copy that is the caller's own, to rename or to add events to. `seconds` above 0 stretches it to that length.

@@ -122,6 +122,11 @@ constexpr Stance kDiving{.chest = {20, 0, 0},
 
 constexpr Vec3 kKerbside{-1.1f, 0, 0};
 
+/// A performance laid out around the seat, with its origin moved to where the driver ends up.
+Performance SeenFromKerb(Performance aroundSeat) {
+    return [aroundSeat = std::move(aroundSeat)](float phase) { return aroundSeat(phase).Shifted(-kKerbside); };
+}
+
 Stance Gesturing(Hand left, Hand right, Vec3 head) {
     return Stance{.chest = {0, head.y / 2, 0}, .head = head, .left = left, .right = right}.Over(kAtEase);
 }
@@ -200,10 +205,13 @@ std::vector<Motion> Pastimes() {
 
 std::vector<Motion> EverydayMotions() {
     const Stance slumped = kSlumped.Over(kDriving), astride = kRiding.Shifted({0.3f, 0.4f, 0}),
-                 inside = kDriving.Shifted({0.5f, 0, 0});
+                 inside = kDriving.Shifted(-kKerbside * 0.9f);
     const Stance halfOut = kDucking.Shifted(kKerbside * 0.75f), sprawled = kOnBack.Shifted(kKerbside);
-    const Performance enter =
-        Through({{0, kStanding}, {0.2f, kAtDoor}, {0.42f, kPullingDoor}, {0.72f, kDucking}, {1, inside}});
+    const Performance enter = Through({{0, kStanding},
+                                       {0.2f, kAtDoor},
+                                       {0.42f, kPullingDoor},
+                                       {0.72f, kDucking.Shifted(-kKerbside * 0.3f)},
+                                       {1, inside}});
     const Performance mount = Through({{0, kStanding}, {0.5f, kLegOver}, {1, astride}});
     std::vector<Motion> motions = Pastimes();
     motions.insert(motions.end(),
@@ -243,24 +251,24 @@ std::vector<Motion> EverydayMotions() {
                         Through({{0, kDriving}, {0.5f, kDucking.Shifted({-0.4f, 0, 0})}, {1, kDiving}})},
                        {"JumpOffMoto", 0.2f, kOnce, Through({{0, kRiding}, {1, kSquat.Shifted({0, 0.3f, 0})}})},
                        {"DriverGetOut", 2.8f, kOnce,
-                        Through({{0, kDriving},
-                                 {0.2f, kPullingDoor.Over(kDriving)},
-                                 {0.5f, halfOut},
-                                 {0.75f, kAtDoor.Shifted(kKerbside)},
-                                 {1, kStanding.Shifted(kKerbside)}})},
+                        SeenFromKerb(Through({{0, kDriving},
+                                              {0.2f, kPullingDoor.Over(kDriving)},
+                                              {0.5f, halfOut},
+                                              {0.75f, kAtDoor.Shifted(kKerbside)},
+                                              {1, kStanding.Shifted(kKerbside)}}))},
                        {"DriverPulledOut", 3, kOnce,
-                        Through({{0, kDriving},
-                                 {0.25f, kStruck.Over(kDriving)},
-                                 {0.38f, halfOut},
-                                 {0.5f, kOnAllFours.Shifted(kKerbside * 1.3f)},
-                                 {0.75f, kSquat.Shifted(kKerbside * 1.2f)},
-                                 {1, kStanding.Shifted(kKerbside)}})},
+                        SeenFromKerb(Through({{0, kDriving},
+                                              {0.25f, kStruck.Over(kDriving)},
+                                              {0.38f, halfOut},
+                                              {0.5f, kOnAllFours.Shifted(kKerbside * 1.3f)},
+                                              {0.75f, kSquat.Shifted(kKerbside * 1.2f)},
+                                              {1, kStanding.Shifted(kKerbside)}}))},
                        {"DriverFallDead", 1.7f, kOnce,
-                        Through({{0, slumped},
-                                 {0.3f, slumped.Shifted({-0.15f, 0, 0})},
-                                 {0.65f, kToppling.Shifted(kKerbside * 0.7f)},
-                                 {0.88f, sprawled},
-                                 {1, sprawled}})},
+                        SeenFromKerb(Through({{0, slumped},
+                                              {0.3f, slumped.Shifted({-0.15f, 0, 0})},
+                                              {0.65f, kToppling.Shifted(kKerbside * 0.7f)},
+                                              {0.88f, sprawled},
+                                              {1, sprawled}}))},
                    });
     return motions;
 }

@@ -17,6 +17,7 @@ constexpr float kBumpStopPerStep = 0.2f;
 /// Anything steeper under a wheel is a wall.
 constexpr float kLeastUprightness = 0.3f;
 
+float BrakeOf(const Wheel& wheel) { return std::abs(wheel.brakeTorque) * wheel.brakeGain; }
 float InertiaOf(const Wheel& wheel) { return wheel.massKg * Square(wheel.radius) / 2; }
 
 /// One direction in which a wheel pushes the body, with the impulse given so far.
@@ -61,9 +62,7 @@ struct WheelSolver::Tyre {
     float turningImpulse = 0;  ///< The wheel's spin and its motor's, about its axle.
 
     float Load() const { return std::min(spring.Impulse(), restLoad * kMostLoad); }
-    float BrakeImpulse() const {
-        return std::abs(wheel->brakeTorque) * Clock::kStep + Load() * wheel->rollingDrag * wheel->radius;
-    }
+    float BrakeImpulse() const { return BrakeOf(*wheel) * Clock::kStep + Load() * wheel->rollingDrag * wheel->radius; }
 
     void Solve(btRigidBody& body) {
         const float rising = spring.FreeSpeed(body);
@@ -137,7 +136,7 @@ void WheelSolver::Push(Rigid& rigid, Vec3 gravity) {
             tyres.push_back(Prepare(rigid, *wheel, gravity.Length()));
         } else {
             wheel->state->radiansPerSecond *= 1 - kAxleDragPerSecond * Clock::kStep;
-            Roll(*wheel, 0, std::abs(wheel->brakeTorque) * Clock::kStep);
+            Roll(*wheel, 0, BrakeOf(*wheel) * Clock::kStep);
         }
     }
     // Going round the other way each time keeps the order from favouring one side.
@@ -161,7 +160,7 @@ void WheelSolver::Roll(Wheel& wheel, float groundImpulse, float brakeImpulse) {
 
 bool WheelSolver::IsDriven(const Rigid& rigid) {
     return std::ranges::any_of(rigid.wheels,
-                               [](const Wheel* wheel) { return std::abs(wheel->motorTorque) > wheel->brakeTorque; });
+                               [](const Wheel* wheel) { return std::abs(wheel->motorTorque) > BrakeOf(*wheel); });
 }
 
 void WheelSolver::Stop(Rigid& rigid) {

@@ -27,7 +27,7 @@ Ref<AnimPlayer> GameManagerPopup2::GetPanelAnimator() {
 
 void HeroSticks::EnableSticks(bool open) const {
     if (AimJoystick) AimJoystick->SetEnabled(false);
-    RotatePad->SetEnabled(open);
+    if (RotatePad) RotatePad->SetEnabled(open);
     MoveJoystick->SetEnabled(open);
 }
 
