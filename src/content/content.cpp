@@ -5,6 +5,7 @@
 #include "content/scenes/layers.h"
 #include "content/scenes/shell_scenes.h"
 #include "content/scenes/widget_gallery.h"
+#include "content/scenes/workshops/workshops.h"
 #include "content/screens/core/settings_screen.h"
 #include "content/screens/hud/hud.h"
 #include "content/templates/core/world_services.h"
@@ -27,6 +28,7 @@ void DefineContent() {
     DefineShellScenes();
     DefineHeroContent();
     DefineVehicleContent();
+    DefineWorkshops();
     DefineGameScene();
 }
 

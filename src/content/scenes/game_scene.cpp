@@ -1,6 +1,7 @@
 #include "content/scenes/game_scene.h"
 
 #include "content/city/city.h"
+#include "content/scenes/workshops/workshops.h"
 #include "content/screens/core/radio_panel.h"
 #include "content/screens/hud/hud.h"
 #include "content/screens/hud/map.h"
@@ -47,6 +48,7 @@ void BuildGameScene() {
     AddSectors();
 
     // The camera kit and the developer's tools.
+    AddDeveloperTools();
 }
 
 }  // namespace

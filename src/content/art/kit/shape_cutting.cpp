@@ -8,6 +8,7 @@ using Polygon = std::vector<Shape::Point>;
 
 /// Faces steeper than this to a decal's line of sight would smear it.
 constexpr float kLeastFacing = 0.12f;
+constexpr float kWidestCreaseDegrees = 120;
 
 Shape::Point Between(const Shape::Point& a, const Shape::Point& b, float t) {
     Shape::Point point = t < 0.5f ? a : b;
@@ -100,7 +101,11 @@ Shape Shape::Patch(SeenFrom side, const Outline& outline, Surface surface, float
         for (std::size_t k = 0; k < prism.size() && !inside.empty(); ++k) Split(inside, prism[k]);
         AddPolygon(patch, inside);
     }
-    return std::move(patch.Inflate(lift).Paint(surface));
+    // Lifted along shared normals, so that it does not crack open over creases.
+    Shape rounded = patch;
+    rounded.Smooth(kWidestCreaseDegrees);
+    for (std::size_t i = 0; i < patch.points.size(); ++i) patch.points[i].position += rounded.points[i].normal * lift;
+    return std::move(patch.Paint(surface));
 }
 
 Shape& Shape::Decal(SeenFrom side, const Outline& outline, Surface surface, float lift) {

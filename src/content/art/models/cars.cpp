@@ -81,8 +81,9 @@ void CutArches(Car& car) {
         lip.insert(lip.begin(), lip.front().WithY(s.sill + 0.02f));
         lip.push_back(lip.back().WithY(s.sill + 0.02f));
         car.fittings.AddPair(Tube(lip, 0.042f, 4).Paint(kDarkPaintwork));
+        const float wellTop = std::min(hub.y + radius, s.noseHeight), inside = s.halfWidth - kTyreWidth;
         car.fittings.Add(
-            Block(hub + kUp * (radius * 0.42f), {2 * (s.halfWidth - kTyreWidth), radius * 1.2f, radius * 2.2f}, kInk));
+            BoxBetween({-inside, s.sill + 0.01f, axle - radius}, {inside, wellTop, axle + radius}).Paint(kInk));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/fwd.h"
 #include "game/core/fwd.h"
+#include "game/devtools/mapsnapshot/map_snapshot.h"
 #include "game/ui/fwd.h"
 
 namespace Veltrane {
@@ -31,6 +32,7 @@ public:
     Ref<SceneObject> UserMark;
     Ref<SceneObject> PlayerMark;  ///< With a `GameMarkMiniMap`; shown on the full map only.
     TexturePtr MapTexture;
+    gameSnapShotMiniMap::AdvancedSnapshotData AdvancedSnapshotData;
     bool IsFullScreen = false;
     Color tintColor{1, 1, 1, 0.9f}, specularColor{1, 1, 1, 0.9f}, emessiveColor{0, 0, 0, 0.9f};
 
