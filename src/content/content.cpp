@@ -4,6 +4,7 @@
 #include "content/scenes/game_scene.h"
 #include "content/scenes/layers.h"
 #include "content/scenes/shell_scenes.h"
+#include "content/scenes/store.h"
 #include "content/scenes/widget_gallery.h"
 #include "content/scenes/workshops/workshops.h"
 #include "content/screens/core/settings_screen.h"
@@ -29,6 +30,7 @@ void DefineContent() {
     DefineHeroContent();
     DefineVehicleContent();
     DefineWorkshops();
+    DefineStoreContent();
     DefineGameScene();
 }
 

@@ -3,6 +3,7 @@
 #include "content/art/cast/hero_model.h"
 #include "content/art/clips/clips.h"
 #include "content/art/kit/solids.h"
+#include "content/scenes/store.h"
 #include "engine/anim/clip_player.h"
 #include "engine/audio/speaker.h"
 #include "engine/render/camera.h"
@@ -54,6 +55,7 @@ void AddMenuBackdrop() {
 
     SceneObject& hero = root.AddChild("MenuHero", {1.15f, 0, 0}, Quat::FromYaw(205));
     AddHero(hero);
+    AddMenuOutfit(hero);
     auto& idle = hero.Add<ClipPlayer>();
     idle.clips = {HumanClip("HeroIdle")};
     idle.playOnStart = true;

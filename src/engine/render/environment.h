@@ -10,9 +10,9 @@ namespace Engine {
 struct Environment {
     Vec3 toSun{-0.52f, 0.70f, -0.49f};
     /// Lights are linear: where they add up to 1, a surface shows its own colour.
-    Color sunLight{1.00f, 0.80f, 0.52f, 1};
-    Color skyLight{0.34f, 0.44f, 0.66f, 1};     ///< Ambient, on what faces up.
-    Color groundLight{0.40f, 0.37f, 0.40f, 1};  ///< Ambient, on what faces down.
+    Color sunLight{0.92f, 0.72f, 0.44f, 1};
+    Color skyLight{0.44f, 0.53f, 0.72f, 1};     ///< Ambient, on what faces up.
+    Color groundLight{0.50f, 0.46f, 0.48f, 1};  ///< Ambient, on what faces down.
 
     Color zenithColor{0.20f, 0.47f, 0.88f, 1};
     float cloudCover = 0.42f;             ///< 0..1.
@@ -25,7 +25,7 @@ struct Environment {
 
     bool shadows = true;
     /// Everything casts a sharp shadow this far ahead of the camera. Beyond, only building-sized meshes do.
-    float nearShadowDistance = 60;
+    float nearShadowDistance = 48;
 
     /// The size at which cameras draw the screen's picture, which is then stretched; the overlay stays sharp. Set it
     /// through `SetRenderSize`.

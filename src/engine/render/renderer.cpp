@@ -57,7 +57,7 @@ private:
     void DrawInto(const Gl::Canvas& canvas, const Camera& camera) {
         const Gl::Stage& stage = device.ScratchStage(canvas.size, camera.smoothEdges);
         scenePainter.Paint(camera, stage, Colors::kClear);
-        stage.Resolve(canvas);
+        device.Resolve(stage, canvas);
     }
 
     void DrawScreenCameras(std::span<Camera* const> cameras, Gl::Size renderSize, const Gl::Canvas& canvas) {
@@ -74,7 +74,7 @@ private:
         for (const Camera* camera : cameras.subspan(first + 1)) scenePainter.Paint(*camera, stage, std::nullopt);
 
         const Gl::Canvas& resolved = device.ScratchCanvas(renderSize);
-        stage.Resolve(resolved);
+        device.Resolve(stage, resolved);
         if (&resolved != &canvas) resolved.CopyTo(canvas.framebuffer, canvas.size);
     }
 

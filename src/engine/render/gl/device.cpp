@@ -54,6 +54,11 @@ void AttachStage(GLuint program, GLenum stage, const std::string& text) {
     CheckBuilt(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
 }
 
+bool IsSoftware() {
+    const std::string name = ToLower(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return Contains(name, "llvmpipe") || Contains(name, "softpipe") || Contains(name, "swiftshader");
+}
+
 /// The device checks none of these, and reads whatever memory lies beyond.
 void CheckIndices(const Mesh& mesh) {
     const auto vertexMissing = [&](std::uint32_t index) { return index >= mesh.vertices.size(); };
@@ -96,7 +101,7 @@ Program::Program(const ShaderSource& source, unsigned features) : name(glCreateP
 
 Program::~Program() { glDeleteProgram(name); }
 
-Device::Device() {
+Device::Device() : smoothing(IsSoftware() ? Smoothing::Filter : Smoothing::Samples) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     SetFrame({});
@@ -178,13 +183,24 @@ const Canvas& Device::CanvasOf(const TexturePtr& renderTarget) {
 const Stage& Device::ScratchStage(Size size, bool smooth) {
     Scratch<Stage>& scratch = stages[{size, smooth}];
     scratch.idleFrames = 0;
-    return scratch.target ? *scratch.target : scratch.target.emplace(size, smooth);
+    return scratch.target ? *scratch.target : scratch.target.emplace(size, smooth ? smoothing : Smoothing::None);
 }
 
 const Canvas& Device::ScratchCanvas(Size size) {
     Scratch<Canvas>& scratch = canvases[size];
     scratch.idleFrames = 0;
     return scratch.target ? *scratch.target : scratch.target.emplace(size);
+}
+
+void Device::Resolve(const Stage& stage, const Canvas& canvas) {
+    stage.CopyTo(canvas);
+    if (stage.smoothing != Smoothing::Filter) return;
+    canvas.Bind();
+    Use(kEdgeFilterShader, 0);
+    BindTexture(kSurfaceUnit, stage.texture);
+    SetBlend(Blend::Opaque);
+    glDisable(GL_CULL_FACE);
+    DrawCover();
 }
 
 void Device::Draw(std::size_t firstIndex, std::size_t indexCount, std::size_t instances) {

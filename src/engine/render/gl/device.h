@@ -69,6 +69,9 @@ public:
     const Stage& ScratchStage(Size size, bool smooth);
     const Canvas& ScratchCanvas(Size size);
 
+    /// Moves a finished stage to a canvas of its size, with its edges smoothed. Honours the scissor.
+    void Resolve(const Stage& stage, const Canvas& canvas);
+
     /// Triangles of the bound vertex array, whose indices have 32 bits.
     void Draw(std::size_t firstIndex, std::size_t indexCount, std::size_t instances = 1);
     /// One triangle over the whole picture, for a shader that needs no vertex inputs.
@@ -100,6 +103,7 @@ private:
     static void Upload(const Mesh& mesh, const DeviceMesh& to);
     static void Upload(const Texture& texture);
 
+    Smoothing smoothing;
     Buffer frameBlock;
     VertexArray noInputs;
     std::map<std::pair<const ShaderSource*, unsigned>, Program> programs;

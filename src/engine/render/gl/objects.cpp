@@ -88,21 +88,25 @@ TexturePtr Canvas::Read() const {
     return picture;
 }
 
-Stage::Stage(Size size, bool smooth) : size(size) {
+Stage::Stage(Size size, Smoothing smoothing) : size(size), smoothing(smoothing) {
+    const GLsizei sampleCount = smoothing == Smoothing::Samples ? kSmoothSamples : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const auto attach = [&](GLuint buffer, GLenum attachment, GLenum format) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, smooth ? kSmoothSamples : 0, format, size.width, size.height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, sampleCount, format, size.width, size.height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
-    attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8);
+    if (sampleCount > 0)
+        attach(samples, GL_COLOR_ATTACHMENT0, GL_RGBA8);
+    else
+        AttachTexture(framebuffer, GL_COLOR_ATTACHMENT0, texture, GL_RGBA8, size);
     attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
     CheckComplete(size);
 }
 
 void Stage::Bind() const { BindForDrawing(framebuffer, size); }
 
-void Stage::Resolve(const Canvas& canvas) const { Blit(framebuffer, size, canvas.framebuffer, size); }
+void Stage::CopyTo(const Canvas& canvas) const { Blit(framebuffer, size, canvas.framebuffer, size); }
 
 DepthMap::DepthMap(int side) : side(side) {
     AttachTexture(framebuffer, GL_DEPTH_ATTACHMENT, texture, GL_DEPTH_COMPONENT16, {side, side});

@@ -87,19 +87,30 @@ public:
     const Framebuffer framebuffer;
 };
 
-/// Where 3D is drawn: colour and depth, with several samples to a pixel for smooth edges.
+/// How the steps of slanted edges are smoothed.
+enum class Smoothing {
+    None,
+    Samples,  ///< Several samples to a pixel.
+    /// A filter over the finished picture. For software rasterisers, which with several samples shade even what is
+    /// hidden: a street took three times as long.
+    Filter,
+};
+
+/// Where 3D is drawn: colour and depth.
 class Stage {
 public:
-    Stage(Size size, bool smooth);
+    Stage(Size size, Smoothing smoothing);
 
     void Bind() const;
-    /// `canvas` has the same size. Honours the scissor.
-    void Resolve(const Canvas& canvas) const;
+    /// Copies the colour, merging the samples. `canvas` has the same size. Honours the scissor.
+    void CopyTo(const Canvas& canvas) const;
 
     const Size size;
+    const Smoothing smoothing;
+    const TextureObject texture;  ///< The colour, unless there are several samples.
 
 private:
-    Renderbuffer color, depth;
+    Renderbuffer samples, depth;
     Framebuffer framebuffer;
 };
 

@@ -80,7 +80,7 @@ void OverlayPainter::PaintModel(const Overlay::Batch& batch, const Canvas& canva
     const Stage& stage = device.ScratchStage(canvas.size, true);
     Clip(area.Grown(2), canvas.size);
     scenePainter.PaintFlat(views, bounds, stage);
-    stage.Resolve(*modelCanvas);
+    device.Resolve(stage, *modelCanvas);
 
     const Vec2 texel{1 / Screen::Size().x, 1 / Screen::Size().y};
     const float alpha = batch.modelAlpha;

@@ -274,6 +274,61 @@ void main() {
 }
 )"};
 
+// Finds the edge that a pixel lies on, follows it both ways to the ends of its step, and blends the pixel with its
+// neighbour across the edge by as much as a straight line between those ends would cover.
+const ShaderSource kEdgeFilterShader{
+    R"(
+void main() {
+    gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0.0, 1.0);
+}
+)",
+    R"(
+uniform sampler2D surfaceTexture;
+out vec4 pixel;
+
+float Brightness(vec4 color) {
+    return dot(color, vec4(0.35, 0.55, 0.1, 0.3));
+}
+
+float BrightnessAt(vec2 uv) {
+    return Brightness(textureLod(surfaceTexture, uv, 0.0));
+}
+
+void main() {
+    ivec2 size = textureSize(surfaceTexture, 0), at = ivec2(gl_FragCoord.xy);
+    ivec2 low = max(at - 1, 0), high = min(at + 1, size - 1);
+    float middle = Brightness(texelFetch(surfaceTexture, at, 0));
+    vec2 before = vec2(Brightness(texelFetch(surfaceTexture, ivec2(low.x, at.y), 0)),
+                       Brightness(texelFetch(surfaceTexture, ivec2(at.x, low.y), 0))) - middle;
+    vec2 after = vec2(Brightness(texelFetch(surfaceTexture, ivec2(high.x, at.y), 0)),
+                      Brightness(texelFetch(surfaceTexture, ivec2(at.x, high.y), 0))) - middle;
+    vec2 steepest = max(abs(before), abs(after));
+    float contrast = max(steepest.x, steepest.y);
+    if (contrast < 0.06) discard;
+
+    // At the corner of a step both axes differ alike; the edge goes on along the one whose diagonal differs too.
+    vec2 texel = 1.0 / vec2(size), uv = gl_FragCoord.xy * texel;
+    vec2 toward = mix(vec2(-1.0), vec2(1.0), step(abs(before), abs(after))) * texel;
+    float levelness = abs(BrightnessAt(uv + toward * vec2(-1.0, 1.0)) - middle) -
+                      abs(BrightnessAt(uv + toward * vec2(1.0, -1.0)) - middle);
+    vec2 axis = steepest.y - steepest.x + 0.5 * levelness > 0.0 ? vec2(0.0, 1.0) : vec2(1.0, 0.0);
+    vec2 across = toward * axis, along = texel * axis.yx;
+    float rise = dot(mix(before, after, step(0.0, toward)), axis);
+
+    vec2 reach = vec2(0.0), change = vec2(0.0), searching = vec2(1.0);
+    for (float stride = 1.0; stride < 5.0 && searching != vec2(0.0); stride *= 1.45) {
+        reach += searching * stride;
+        change = vec2(BrightnessAt(uv + across * 0.5 - along * reach.x),
+                      BrightnessAt(uv + across * 0.5 + along * reach.y)) - (middle + rise * 0.5);
+        searching = step(abs(change), vec2(abs(rise) * 0.25));
+    }
+    bool stepsOverThisPixel = (reach.x < reach.y ? change.x : change.y) * rise > 0.0;
+    float cover = stepsOverThisPixel ? 0.5 - (min(reach.x, reach.y) - 0.5) / (reach.x + reach.y - 1.0) : 0.0;
+    float alone = abs(dot(before + after, vec2(0.25))) / contrast;  // Softens specks and hairlines.
+    pixel = textureLod(surfaceTexture, uv + across * max(cover, 0.6 * alone * alone), 0.0);
+}
+)"};
+
 const ShaderSource kOverlayShader{
     R"(
 layout(location = 0) in vec2 position;

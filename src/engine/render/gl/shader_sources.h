@@ -13,6 +13,7 @@ extern const char* const kShaderPrelude;  ///< Starts every stage: the `Frame` b
 extern const ShaderSource kMeshShader;
 extern const ShaderSource kStreamShader;
 extern const ShaderSource kSkyShader;
+extern const ShaderSource kEdgeFilterShader;  ///< Rewrites only the pixels on an edge.
 extern const ShaderSource kOverlayShader;
 
 }  // namespace Engine::Gl

@@ -88,7 +88,8 @@ std::vector<Ref<HeroGameItemCore>> GameStuffControl::GetSkinConflicts(const Ref<
 }
 
 void GameStuffControl::RefreshOutfit() const {
-    const std::array models{CurrentHelper(), CurrentHelperRagdoll()};
+    std::vector models{CurrentHelper(), CurrentHelperRagdoll()};
+    std::erase(models, nullptr);
     for (const Ref<StuffHelper>& model : models) UpdateAllAccesories(model);
     for (const Ref<StuffHelper>& model : models) UpdateClothes(model);
 }

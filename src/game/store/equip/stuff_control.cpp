@@ -55,10 +55,14 @@ int HeroSlot::For(GameHeroWeaponTypes type) {
     }
 }
 
-Ref<StuffHelper> GameStuffControl::CurrentHelper() { return PlayerManager::Instance()->DefaultStuffHelper(); }
+Ref<StuffHelper> GameStuffControl::CurrentHelper() {
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    return players ? players->DefaultStuffHelper() : nullptr;
+}
 
 Ref<StuffHelper> GameStuffControl::CurrentHelperRagdoll() {
-    return PlayerManager::Instance()->DefaultRagdollStuffHelper();
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    return players ? players->DefaultRagdollStuffHelper() : nullptr;
 }
 
 void GameStuffControl::OnDestroy() { ActivePowerUps->clear(); }
@@ -232,7 +236,9 @@ void GameStuffControl::CalculateBonusStats(const Ref<GameUpgradeListCore>& upgra
 
 // Without refilling anything: changing clothes must not heal.
 void GameStuffControl::RefreshStats() const {
-    Player& hero = *PlayerManager::Instance()->Player;
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    if (!players) return;
+    Player& hero = *players->Player;
     CalculateBonusStats(hero.stats.upgradeValues);
     hero.UpdateStats(false);
 }

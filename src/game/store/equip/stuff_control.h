@@ -19,7 +19,7 @@ public:
     /// The power-ups that are on, in the order switched on.
     static inline RunStatic<std::vector<Ref<HeroGameItemPowerUpOk>>> ActivePowerUps;
 
-    /// Of the default hero and of his ragdoll.
+    /// Of the default hero and of his ragdoll; empty in a scene without him.
     static Ref<StuffHelper> CurrentHelper();
     static Ref<StuffHelper> CurrentHelperRagdoll();
 

@@ -170,8 +170,10 @@ void GameStoreControl::Buy(const ItemRef& item) {
 void GameStoreControl::GiveAsPurchase(const ItemRef& item) {
     // The item is paid for: a quest that fails on hearing of it must not keep it from the player.
     Guarded(this, [&] {
-        GameEventControl::Instance()->Event.GetShopEvent();
-        GameEventControl::Instance()->Event.BuyItemEvent(item);
+        const Ref<GameEventControl> quests = GameEventControl::Existing();
+        if (!quests) return;
+        quests->Event.GetShopEvent();
+        quests->Event.BuyItemEvent(item);
     });
     Give(item, true);
 }

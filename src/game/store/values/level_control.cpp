@@ -37,7 +37,7 @@ void GameLvControl::AddExperience(int exp, bool useVIPmult) {
 void GameLvControl::LevelUp() {
     Values::SetUpgradePoints(Values::UpgradePoints() + 1);
     Values::SetLevel(Values::Level() + 1);
-    GameEventControl::Instance()->Event.GetLevelEvent(Values::Level());
+    if (const Ref<GameEventControl> quests = GameEventControl::Existing()) quests->Event.GetLevelEvent(Values::Level());
     OnLevelUpAction();
     if (*GameManager::ShowDebugs) Log::Info("new lvl: {}", Values::Level());
 }

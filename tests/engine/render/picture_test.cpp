@@ -1,0 +1,215 @@
+// Real frames, drawn offscreen and read back.
+
+#include <fstream>
+
+#include "engine/render/camera.h"
+#include "engine/render/capture.h"
+#include "engine/render/environment.h"
+#include "engine/render/lines.h"
+#include "engine/render/mesh.h"
+#include "engine/render/overlay.h"
+#include "engine/render/particles.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/render/window.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using namespace Colors;
+
+class PictureTest : public EngineTest {
+protected:
+    static constexpr int kSide = 100;
+
+    PictureTest() {
+        Screen::SetSize(kSide, kSide);
+        camera.orthographic = true;
+        camera.backdrop = Backdrop::Color;
+        camera.Object().SetPosition({0, 0, -10});
+    }
+
+    static MeshView& Show(const MeshPtr& mesh, MaterialPtr material, Vec3 position = {}, Vec3 scale = kOne * 2) {
+        MeshView& view = SceneObject::Create("Mesh").Add<MeshView>(mesh, std::move(material));
+        view.Object().SetPosition(position);
+        view.Object().SetLocalScale(scale);
+        return view;
+    }
+
+    /// The colour that a world point has on the screen.
+    Color At(Vec3 world) {
+        const Vec3 pixel = camera.WorldToScreen(world);
+        return renderer.DrawPicture()->Pixel(FloorInt(pixel.x), FloorInt(pixel.y)).ToColor();
+    }
+
+    static ::testing::AssertionResult Is(Color actual, Color expected) {
+        return Near({actual.r, actual.g, actual.b}, {expected.r, expected.g, expected.b}, 0.04f);
+    }
+
+    Window window{{.offscreen = true}};
+    Renderer renderer{window};
+    Camera& camera = Spawn<Camera>();
+};
+
+TEST_F(PictureTest, ShowsFrontsOnItsLayersWithinTheDrawDistance) {
+    MeshView& view = Show(Primitives::Quad(), Material::Unlit(kRed), {2, 3, 0});
+    EXPECT_TRUE(Is(At({2, 3, 0}), kRed));
+    EXPECT_TRUE(Is(At({-2, -3, 0}), kBlack));
+    view.Object().SetLocalScale({-2, 2, 2});
+    EXPECT_TRUE(Is(At({2, 3, 0}), kRed)) << "mirrored";
+    view.drawDistance = 5;
+    EXPECT_TRUE(Is(At({2, 3, 0}), kBlack));
+    view.drawDistance = 0;
+    camera.layers = LayerBit(9);
+    EXPECT_TRUE(Is(At({2, 3, 0}), kBlack));
+    view.Object().SetLayer(9);
+    view.Object().Turn(Quat::FromYaw(180));
+    EXPECT_TRUE(Is(At({2, 3, 0}), kBlack)) << "its back";
+}
+
+TEST_F(PictureTest, FadedMaterialsBlendFromFarToNear) {
+    Show(Primitives::Quad(), Material::Unlit(kBlue.WithAlpha(0.5f)), {0, 0, 1});
+    MeshView& behind = Show(Primitives::Quad(), Material::Unlit(kRed.WithAlpha(0.5f)), {0, 0, 2});
+    EXPECT_TRUE(Is(At({}), {0.25f, 0, 0.5f}));
+    behind.sortingOrder = 1;
+    EXPECT_TRUE(Is(At({}), {0.5f, 0, 0.25f}));
+}
+
+TEST_F(PictureTest, CopiesOfAMeshAreOneCallAndKeepTheirOwnPaint) {
+    const auto painted = std::make_shared<Mesh>(*Primitives::Quad());
+    for (Vertex& vertex : painted->vertices) vertex.finish.paint = 255;
+    const MaterialPtr material = Material::Unlit();
+    Show(painted, material, {-3, 0, 0}).properties.SetColor(kPaintProperty, kGreen);
+    Show(painted, material, {3, 0, 0}).properties.SetColor(kPaintProperty, kBlue);
+    Show(painted, material, {300, 0, 0});
+    EXPECT_TRUE(Is(At({-3, 0, 0}), kGreen));
+    EXPECT_TRUE(Is(At({3, 0, 0}), kBlue));
+    camera.smoothEdges = false;
+    renderer.DrawPicture(camera, kSide, kSide);
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
+    EXPECT_EQ(renderer.Stats().triangles, 4);
+}
+
+TEST_F(PictureTest, ASlantedEdgeHasShadesBetweenItsSteps) {
+    Show(Primitives::Quad(), Material::Unlit(), {0, -10, 0}, kOne * 20).Object().SetAngles({0, 0, 6});
+    const TexturePtr picture = renderer.DrawPicture();
+    const auto between = [](Rgba8 pixel) { return pixel.r > 20 && pixel.r < 235; };
+    EXPECT_GT(std::ranges::count_if(picture->Pixels(), between), kSide / 2);
+}
+
+TEST_F(PictureTest, EditsReachThePictureAndBadMeshesFail) {
+    const auto texture = std::make_shared<Texture>(1, 1, kRed);
+    const auto mesh = std::make_shared<Mesh>(*Primitives::Quad());
+    Show(mesh, Material::Unlit(kWhite, texture));
+    EXPECT_TRUE(Is(At({}), kRed));
+    texture->SetPixel(0, 0, kGreen);
+    EXPECT_TRUE(Is(At({}), kGreen));
+    mesh->indices[0] = 99;
+    mesh->MarkChanged();
+    EXPECT_THROW(renderer.DrawFrame(), Failure);
+}
+
+TEST_F(PictureTest, SkinFollowsABoneFarFromItsModel) {
+    const auto mesh = std::make_shared<Mesh>(*Primitives::Quad());
+    mesh->skin.resize(mesh->vertices.size());
+    mesh->inverseBindPoses = {Mat4::Compose({-1, 0, 0})};
+    SkinnedView& view = SceneObject::Create("Model").Add<SkinnedView>(mesh, Material::Unlit(kYellow));
+    view.Object().SetPosition({500, 0, 0});
+    view.bones = {SceneObject::Create("Bone")};
+    view.bones[0]->SetPosition({3, 2, 0});
+    EXPECT_TRUE(Is(At({2, 2, 0}), kYellow));
+}
+
+TEST_F(PictureTest, ThingsNearAndBuildingsFarCastShadowsThatFollowThem) {
+    Environment::Current().toSun = {-1, 1, 0};
+    camera.orthographicSize = 50;
+    Show(Primitives::Plane(), nullptr, {}, kOne * 20);
+    MeshView& slab = Show(Primitives::Cube(), nullptr, {0, 10, 0}, {6, 1, 6});
+    const auto darkness = [&](float x) { return At({-40, 0, 0}).r - At({x, 0, 0}).r; };
+    camera.Object().SetPose({0, 25, 0}, Quat::FromAngles(90, 0, 0));
+    EXPECT_GT(darkness(10), 0.2f);
+    slab.castShadows = false;
+    EXPECT_NEAR(darkness(10), 0, 0.02f);
+
+    camera.Object().SetPosition({0, 250, 0});
+    MeshView& tower = Show(Primitives::Cube(), nullptr, {0, 15, 0}, {8, 30, 8});
+    EXPECT_GT(darkness(20), 0.2f);
+    tower.Object().Move(kForward * 30);
+    EXPECT_NEAR(darkness(20), 0, 0.02f);
+}
+
+TEST_F(PictureTest, HazeHidesTheFarPlaneUnlessSwitchedOff) {
+    camera.orthographic = false;
+    camera.farClip = 300;
+    Show(Primitives::Quad(), Material::Unlit(kRed), {0, 0, 289}, kOne * 100);
+    EXPECT_TRUE(Is(At({}), Environment::Current().hazeColor));
+    Environment::Current().haze = false;
+    EXPECT_TRUE(Is(At({}), kRed));
+}
+
+TEST_F(PictureTest, QuadViewsAndDecalsShow) {
+    const auto place = [](Vec3 position) -> SceneObject& {
+        SceneObject& object = SceneObject::Create("View");
+        object.SetPosition(position);
+        return object;
+    };
+    SpriteView& sprite = place({-3, 3, 0}).Add<SpriteView>();
+    sprite.sprite = Sprite::Whole(std::make_shared<Texture>(100, 100, Color{0.25f, 0, 0}));
+    sprite.color = {4, 1, 1};
+    LineView& line = place({}).Add<LineView>();
+    line.points = {{1, 3, 0}, {4, 3, 0}};
+    line.startWidth = line.endWidth = 1;
+    place({-3, -3, 0}).Add<ParticleEmitter>(ParticleSettings{.size = 4, .colorA = kGreen, .colorB = kGreen}).Emit(1);
+    Show(Primitives::Quad(), Material::Unlit(kBlack), {3, -3, 0}, kOne * 4);
+    place({3, -3, -3}).Add<DecalView>().SetMaterial(Material::Unlit(kBlue, Texture::White()));
+
+    EXPECT_TRUE(Is(At({-3, 3, 0}), kRed)) << "a colour above 1";
+    EXPECT_TRUE(Is(At({2.5f, 3, 0}), kWhite));
+    EXPECT_TRUE(Is(At({-3, -3, 0}), kGreen));
+    EXPECT_TRUE(Is(At({3, -3, 0}), kBlue));
+    EXPECT_TRUE(Is(At({4.5f, -3, 0}), kBlack));
+}
+
+TEST_F(PictureTest, TheOverlayShowsTargetsModelsAndEffectsInOrderAndClipped) {
+    Camera& preview = Spawn<Camera>();
+    preview.target = Texture::RenderTarget(8, 8);
+    preview.backdrop = Backdrop::Color;
+    preview.background = kGreen;
+    preview.layers = camera.layers = 0;
+    const MeshView& model = Show(Primitives::Quad(), Material::Unlit(kBlue), {75, 75, 70}, kOne * 30);
+    Overlay::AddPainter(0, [&](Overlay& overlay) {
+        overlay.AddRect({.texture = preview.target, .clip = Rect{0, 0, 25, 50}}, {0, 0, 50, 50}, {0, 0, 1, 1}, {});
+        overlay.AddRect({}, {50, 50, 50, 50}, {}, kRed);
+        overlay.AddModel(model.Object(), 0.5f);
+        overlay.AddRect({.greyMix = 1}, {50, 0, 50, 50}, {}, kRed);
+        overlay.AddRect({.shine = {0.5f, 0.3f, 1}}, {0, 50, 49, 50}, {}, kBlack);
+    });
+    Environment::Current().SetRenderSize(70, 70);
+    for (const int factor : {1, 2}) {
+        const TexturePtr picture = renderer.DrawPicture(factor);
+        const auto at = [&](int x, int y) { return picture->Pixel(x * factor, y * factor).ToColor(); };
+        EXPECT_TRUE(Is(at(10, 10), kGreen));
+        EXPECT_TRUE(Is(at(40, 10), kBlack));
+        EXPECT_TRUE(Is(at(75, 75), {0.5f, 0, 0.5f}));
+        EXPECT_TRUE(Is(at(75, 25), {0.3f, 0.3f, 0.3f}));
+        EXPECT_TRUE(Is(at(24, 75), kWhite));
+        EXPECT_TRUE(Is(at(2, 75), kBlack));
+    }
+    EXPECT_TRUE(Is(Capture::Read(*preview.target)->Pixel(4, 4).ToColor(), kGreen));
+}
+
+TEST_F(EngineTest, AScreenshotNeedsNeitherRendererNorCamera) {
+    Screen::SetSize(40, 20);
+    const std::string file = settings.dataFolder + "/shot.png";
+    ASSERT_TRUE(Capture::SaveScreen(file, 2));
+    std::array<char, 24> header{};
+    std::ifstream(file, std::ios::binary).read(header.data(), header.size());
+    EXPECT_EQ(std::string_view(&header[1], 3), "PNG");
+    EXPECT_EQ(header[19], 80);
+    EXPECT_EQ(header[23], 40);
+}
+
+}  // namespace
+}  // namespace Engine

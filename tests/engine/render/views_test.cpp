@@ -1,0 +1,153 @@
+// What needs no graphics device.
+
+#include "engine/render/camera.h"
+#include "engine/render/cloth.h"
+#include "engine/render/debug_draw.h"
+#include "engine/render/lines.h"
+#include "engine/render/mesh.h"
+#include "engine/render/overlay.h"
+#include "engine/render/particles.h"
+#include "engine/render/texture.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using ViewsTest = EngineTest;
+
+TEST_F(ViewsTest, TrianglesFaceTheWayOfTheirNormalsAlsoWhenMirrored) {
+    for (const MeshPtr& shape : {Primitives::Cube(), Primitives::Sphere(), Primitives::Quad(), Primitives::Plane()}) {
+        Mesh mesh = *shape;
+        mesh.Append(*shape, Mat4::Compose({5, 0, 0}, Quat::FromYaw(30), {-2, 1, 3}));
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const Vertex &a = mesh.vertices[mesh.indices[i]], &b = mesh.vertices[mesh.indices[i + 1]];
+            const Vec3 front = Cross(b.position - a.position, mesh.vertices[mesh.indices[i + 2]].position - a.position);
+            ASSERT_GT(Dot(front, a.normal), -1e-6f);
+        }
+    }
+    EXPECT_TRUE(Near(Primitives::Plane()->vertices[0].normal, kUp));
+    EXPECT_TRUE(Near(Primitives::Quad()->vertices[0].normal, -kForward));
+}
+
+TEST_F(ViewsTest, PixelBlocksCountRowsFromTheBottomAndStayInside) {
+    Texture texture(4, 3);
+    const Rgba8 red{255, 0, 0}, blue{0, 0, 255};
+    texture.SetBlock(3, 1, 1, 2, std::array{red, blue});
+    EXPECT_EQ(texture.Pixel(3, 2), blue);
+    EXPECT_EQ(texture.Block(2, 1, 2, 1).back(), red);
+    EXPECT_THROW(texture.Block(3, 0, 2, 1), Failure);
+    EXPECT_THROW(texture.SetPixel(0, -1, red), Failure);
+    EXPECT_THROW(Texture::RenderTarget(2, 2)->Pixel(0, 0), Failure);
+    EXPECT_FALSE(texture.SavePng(settings.dataFolder + "/no/such/folder.png"));
+}
+
+TEST_F(ViewsTest, CameraConversionsAgreeInBothProjections) {
+    Screen::SetSize(800, 400);
+    Camera& camera = Spawn<Camera>();
+    camera.Object().SetPose({10, 5, -3}, Quat::FromAngles(20, 90, 0));
+    const Vec3 point = camera.Object().ToWorld({1, 2, 10});
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        const Vec3 screen = camera.WorldToScreen(point);
+        EXPECT_GT(screen.x, 400);
+        EXPECT_NEAR(screen.y, 200 + 200 * 2 / (orthographic ? 5 : 10 * std::tan(Radians(30))), 0.01f);
+        EXPECT_TRUE(Near(camera.ScreenToWorld(screen), point));
+        const Ray ray = camera.ScreenRay(screen.XY());
+        EXPECT_TRUE(Near(ray.At(Distance(ray.origin, point)), point));
+        EXPECT_LT(camera.WorldToViewport(camera.Object().ToWorld({0, 0, -4})).z, 0);
+
+        const Vec3 beyond[] = {{-90, 0, 10}, {90, 0, 10}, {0, -90, 10}, {0, 90, 10}, {0, 0, 0.1f}, {0, 0, 1001}};
+        for (int side = 0; side < 6; ++side) {
+            EXPECT_GT(camera.FrustumPlanes()[side].DistanceTo(point), 0);
+            EXPECT_LT(camera.FrustumPlanes()[side].DistanceTo(camera.Object().ToWorld(beyond[side])), 0);
+        }
+    }
+}
+
+TEST_F(ViewsTest, OwnMaterialLeavesClonesAlone) {
+    MeshView& view = Spawn<MeshView>([](MeshView& it) { it.SetMaterial(Material::Lit(Colors::kRed)); });
+    MeshView& clone = *view.Object().Clone().Get<MeshView>();
+    clone.OwnMaterial().color.a = 0.5f;
+    EXPECT_EQ(view.SharedMaterial()->color.a, 1);
+    EXPECT_EQ(clone.OwnMaterial().color, Colors::kRed.WithAlpha(0.5f));
+    view.Object().SetActive(false);
+    EXPECT_EQ(std::vector(View::Active().begin(), View::Active().end()), std::vector<View*>{&clone});
+}
+
+TEST_F(ViewsTest, ABurstComesWhereThePooledEffectWasPlacedAndPlayReachesChildren) {
+    const ParticleSettings burst{.playOnEnable = false, .burst = 5, .lifetime = 0.5f, .speed = 0};
+    ParticleEmitter& emitter = Spawn<ParticleEmitter>([&](ParticleEmitter& it) { it.settings = burst; });
+    const ParticleEmitter& child = emitter.Object().AddChild("Child").Add<ParticleEmitter>(burst);
+    emitter.Play();
+    emitter.Object().SetPosition({7, 0, 0});
+    RunFrames();
+    emitter.Object().SetPosition({});
+    RunFrames();
+    ASSERT_EQ(Count(child.particles), 5);
+    EXPECT_TRUE(Near(emitter.particles.at(0).position, {7, 0, 0}));
+    RunSeconds(1.1f);
+    EXPECT_FALSE(emitter.IsPlaying());
+}
+
+TEST_F(ViewsTest, ParticlesKeepTheirRateAndStandStillInAPauseUnlessSteppedByHand) {
+    ParticleEmitter& emitter = Spawn<ParticleEmitter>(
+        [](ParticleEmitter& it) { it.settings = {.loop = true, .perSecond = 20, .lifetime = 10}; });
+    const float next = Dice(Random::Shared()).Unit();
+    RunSeconds(2.52f);
+    EXPECT_EQ(Count(emitter.particles), 50);
+    EXPECT_EQ(Random::Unit(), next) << "effects must not disturb the game's dice";
+    Clock::SetTimeScale(0);
+    RunSeconds(1);
+    emitter.Simulate(0.25f);
+    EXPECT_EQ(Count(emitter.particles), 55);
+    emitter.Stop();
+    emitter.Simulate(1);
+    EXPECT_EQ(Count(emitter.particles), 55);
+}
+
+TEST_F(ViewsTest, ATrailForgetsOldPointsAndAllOfThemWhenPooled) {
+    TrailView& trail = Spawn<TrailView>([](TrailView& it) { it.seconds = 0.25f; });
+    for (int frame = 0; frame < 60; ++frame) {
+        trail.Object().Move(kRight);
+        RunFrames();
+    }
+    EXPECT_NEAR(trail.WorldBounds().Size().x, 15, 1.5f);
+    trail.Object().SetActive(false);
+    EXPECT_EQ(trail.PointCount(), 0);
+}
+
+TEST_F(ViewsTest, ClothHangsFromItsPinsWithoutChangingTheSharedMesh) {
+    const auto flap = std::make_shared<Mesh>();
+    flap->AddQuad({0, -0.1f, -1}, {0, 0, 0}, {1, 0, 0}, {1, -0.1f, -1});
+    const MeshView& view = Spawn<MeshView>([&](MeshView& it) { it.mesh = flap; });
+    Cloth& cloth = view.Object().Add<Cloth>();
+    RunSeconds(4);
+    EXPECT_TRUE(Near(view.mesh->vertices[0].position, {0, -1, 0}, 0.05f));
+    EXPECT_TRUE(Near(view.mesh->vertices[2].position, {1, 0, 0}));
+    cloth.SetEnabled(false);
+    EXPECT_TRUE(Near(view.mesh->vertices[0].position, {0, -0.1f, -1}));
+}
+
+TEST_F(ViewsTest, DebugLinesLastTheirTime) {
+    DebugDraw::Line({}, kUp);
+    EXPECT_TRUE(DebugDraw::Segments().empty());
+    DebugDraw::SetShown(true);
+    DebugDraw::Line({}, kUp, {}, 1);
+    DebugDraw::Box({}, kOne, {});
+    EXPECT_EQ(Count(DebugDraw::Segments()), 13);
+    RunFrames();
+    EXPECT_EQ(Count(DebugDraw::Segments()), 1);
+    RunSeconds(1);
+    EXPECT_TRUE(DebugDraw::Segments().empty());
+}
+
+TEST_F(ViewsTest, TheOverlayJoinsRunsOfOneStyle) {
+    Overlay overlay;
+    for (const float grey : {0.f, 0.f, 1.f, 0.f}) overlay.AddRect({.greyMix = grey}, {0, 0, 1, 1}, {}, {});
+    ASSERT_EQ(Count(overlay.Batches()), 3);
+    EXPECT_EQ(overlay.Batches()[0].indexCount, 12u);
+    EXPECT_EQ(overlay.Indices().back(), 15u);
+}
+
+}  // namespace
+}  // namespace Engine
