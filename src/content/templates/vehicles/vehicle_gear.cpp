@@ -9,6 +9,7 @@
 #include "content/templates/vehicles/chassis.h"
 #include "engine/audio/speaker.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/render/lines.h"
 #include "engine/render/view.h"
 #include "game/combat/factions/factions_control.h"
 #include "game/combat/weapons/launcher.h"
@@ -206,7 +207,7 @@ void DefineVehicleGuns() {
         gun.RangedWeaponType = GameRangedWeaponType::Lasergun;
         gun.ShotSfx = GameShotFXType::Laser;
         gun.ScatterAngle = 0.3f;
-        gun.Object().Add<GameLaserTracer>().LaserPrefab = Library::Template(ShotEffects::kRedLaser);
+        gun.Object().Add<GameLaserTracer>().LaserPrefab = Library::Template(ShotEffects::kRedLaser).Get<LineView>();
     });
     DefineLauncher("HelicopterLauncher", {500, 0.3f, 300, Sfx::RocketLaunch, 1, 1}, ProjectileKind::Rocket, 70);
     DefineLauncher("TankCannon", {900, 0.3f, 300, Sfx::Cannon, 1, 1.6f}, ProjectileKind::Shell, 90);
