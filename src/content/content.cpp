@@ -9,6 +9,7 @@
 #include "content/scenes/workshops/workshops.h"
 #include "content/screens/core/settings_screen.h"
 #include "content/screens/hud/hud.h"
+#include "content/templates/combat/combat_scene.h"
 #include "content/templates/core/world_services.h"
 #include "content/templates/hero/hero.h"
 #include "content/templates/live/live_content.h"
@@ -20,6 +21,7 @@ namespace Content {
 void DefineContent() {
     Gui::Install();
     DefineLayers();
+    DefineCombatContent();
     DefineUiContent();
     DefineWidgetGallery();
     City::DefineCityContent();

@@ -5,6 +5,7 @@
 #include "content/screens/core/radio_panel.h"
 #include "content/screens/hud/hud.h"
 #include "content/screens/hud/map.h"
+#include "content/templates/combat/combat_scene.h"
 #include "content/templates/core/app_services.h"
 #include "content/templates/core/world_services.h"
 #include "content/templates/hero/hero.h"
@@ -29,6 +30,8 @@ void BuildGameScene() {
     AddHeroAndCamera();
 
     // Combat.
+    AddCombat();
+    AddStreetPopulation();
 
     // Vehicles and traffic.
 

@@ -21,6 +21,11 @@ void DefineLayers() {
     Physics::SetLayerMeetsOnly(kAutopilotSensor, LayerBit(kBuilding) | LayerBit(kBigDynamic) | LayerBit(kCharacter));
     Physics::SetLayerMeetsOnly(kVehicleSource, LayerBit(kCollisionSensor));
     Physics::SetLayerMeetsOnly(kGarageSensor, LayerBit(kVehicleSource) | LayerBit(kCharacter));
+    Physics::SetLayerMeetsOnly(kNpcSightLayer, LayerBit(kCharacter) | LayerBit(kBigDynamic));
+    Physics::SetLayerMeetsOnly(kNpcFeelerLayer,
+                               LayerBit(kBuilding) | LayerBit(kSimpleStaticObject) | LayerBit(kBigDynamic));
+    Physics::SetLayerMeetsOnly(kCarWatchLayer, LayerBit(kBigDynamic));
+    Physics::SetLayerMeetsOnly(kWaterSensorLayer, LayerBit(Layers::kWater));
     for (const int layer : {Layers::kUi, kMiniMap, kPreview}) Physics::SetLayerMeetsOnly(layer, 0);
 }
 

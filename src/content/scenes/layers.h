@@ -8,6 +8,9 @@ namespace Content {
 /// Layers for the hero's two triggers that must notice solid things only.
 constexpr int kKickZoneLayer = 19, kFireballLayer = 20;
 
+/// Layers for the triggers of NPCs, each of which meets only what it is meant to notice.
+constexpr int kNpcSightLayer = 23, kNpcFeelerLayer = 24, kCarWatchLayer = 25, kWaterSensorLayer = 26;
+
 namespace LayerSets {
 using namespace GameLayers;
 constexpr LayerMask kWalls = LayerBit(kTerrain) | LayerBit(kBuilding);

@@ -152,7 +152,7 @@ Recipes HeroSounds() {
 
 Recipes WeaponSounds() {
     return {
-        {Sfx::Swing, "Swing", 0.3f, 0.3f, false, 0, 0, {1, 0.75f}, {Whoosh(0.26f, {500, 1900})}},
+        {Sfx::Swing, "Swing", 0.3f, 0.12f, false, 0, 0, {1, 0.75f}, {Whoosh(0.26f, {500, 1900})}},
         {Sfx::Punch, "Punch", 0.28f, 0.65f, false, 3, 0.1f, {1, 0.87f, 1.13f}, {Thump(180, 0.035f), Burst(3600, 0.02f)}},
         {Sfx::BladeHit, "BladeHit", 0.4f, 0.55f, false, 1.5f, 0.1f, {1},
          {{.decay = 0.05f, .bandPass = {5200, 1500}}, Ring(0, 3150, 0.07f, 0.2f), Thump(170, 0.03f, 0.7f)}},

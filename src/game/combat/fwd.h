@@ -24,6 +24,7 @@ class GameJointAmmoContainer;
 class BaseFX;
 class BulletTrail;
 class GameEffArea;
+class GameDameOverTimeArea;
 class GameExplosionOk;
 class GameExplosionFX;
 class GameSparksHitEffCore;

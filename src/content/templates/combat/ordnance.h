@@ -1,11 +1,12 @@
 #pragma once
 
 #include "content/content.h"
+#include "game/combat/fwd.h"
 
 namespace Content {
 
 /// A pooled explosion keeps the values of its last use, so each purpose has its own.
-enum class ExplosionKind : int { Projectile, Wreck, Smash, HeroLanding };
+enum class ExplosionKind : int { Projectile, Wreck, Smash, HeroLanding, LightProjectile, RobotSmash };
 /// "Explosions/" plus the value's name, with a `GameExplosionOk` whose masks are set.
 SceneObject& ExplosionTemplate(ExplosionKind kind);
 
@@ -18,10 +19,14 @@ SceneObject& ProjectileTemplate(ProjectileKind kind);
 /// three.
 namespace ShotEffects {
 inline constexpr std::string_view kHitGround = "Effects/HitGround", kFireEffect = "Effects/FireEffect",
-                                  kBulletTrail = "Effects/BulletTrail", kMeleeHit = "Effects/MeleeHit";
+                                  kBulletTrail = "Effects/BulletTrail", kMeleeHit = "Effects/MeleeHit",
+                                  kRobotFall = "Effects/RobotFall";
 /// For `GameLaserTracer::LaserPrefab`.
 inline constexpr std::string_view kRedLaser = "Effects/RedLaser", kBlueLaser = "Effects/BlueLaser";
 }  // namespace ShotEffects
+
+/// Makes `root` a permanent sphere of fumes that hurts once a second.
+GameDameOverTimeArea& AddPoisonCloud(SceneObject& root, float radius);
 
 void DefineOrdnanceTemplates();
 

@@ -65,6 +65,7 @@ void GameComboControl::ComboCount(Ref<GameActor> enemy) {
     previousKillTime = Clock::Now();
     previousWeapon = weapon;
 
+    showsLatestKill = false;
     OverallComboEvent(overallComboInfo);
     if (!CharacterInteractionController::Instance()->IsDrivingAVehicle()) WeaponComboEvent(weaponComboInfo);
     if (!DebugLog) return;
@@ -102,6 +103,7 @@ void GameComboControl::ManageComboMeter() {
 }
 
 void GameComboControl::UpdateComboMeter(int comboMult, std::string_view weaponName, bool turnOff) {
+    showsLatestKill = !turnOff;
     if (!HasMeter()) return;
     // Turning it off holds no text back: that happens every frame between combos, and would hide each first kill.
     const bool shown = ComboPanel->ActiveSelf();
@@ -109,6 +111,10 @@ void GameComboControl::UpdateComboMeter(int comboMult, std::string_view weaponNa
     ShowMeter(!turnOff);
     ComboMeterText->text = turnOff ? "" : Format("X{} COMBO with {}", comboMult, weaponName);
     previousComboMeterUpdateTime = Clock::Now();
+}
+
+void GameComboControl::ReleaseMeter() {
+    if (!showsLatestKill) UpdateComboMeter(0, "", true);
 }
 
 bool GameComboControl::HasMeter() const { return ComboPanel && ComboMeterText && ComboMeterSlider; }

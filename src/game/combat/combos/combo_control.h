@@ -44,6 +44,9 @@ public:
     /// Kills alone do not show the meter: special weapons and quests do, through this.
     void UpdateComboMeter(int comboMult, std::string_view weaponName, bool turnOff = false);
 
+    /// Turns the meter off, unless another listener has just shown the latest kill on it.
+    void ReleaseMeter();
+
 private:
     void OnStart() override;
     void OnFrame() override;
@@ -56,6 +59,7 @@ private:
     float maxTimeBetweenKills = 0;
     float previousKillTime = 0;  ///< 0 while no combo runs.
     float previousComboMeterUpdateTime = 0;
+    bool showsLatestKill = false;
     ComboInfo weaponComboInfo, overallComboInfo;
 };
 

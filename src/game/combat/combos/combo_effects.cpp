@@ -129,7 +129,7 @@ void SpecialWeaponComboController::OnStart() {
 void SpecialWeaponComboController::OnCombo(const ComboInfo& comboInfo) {
     GameComboControl& combos = *GameComboControl::Instance();
     const bool ownWeapon = LinkedWeapon && comboInfo.WeaponNameInList == LinkedWeapon->WeaponNameInList;
-    if (!comboAllowed || (WeaponDependent && !ownWeapon)) return combos.UpdateComboMeter(0, "", true);
+    if (!comboAllowed || (WeaponDependent && !ownWeapon)) return combos.ReleaseMeter();
 
     if (DebugLog) Log::Info("X{} COMBO with {}!", comboInfo.ComboMultiplier, EnumName(comboInfo.WeaponNameInList));
     combos.UpdateComboMeter(comboInfo.ComboMultiplier, MeterName(comboInfo), false);

@@ -39,12 +39,18 @@ void GameSmartHumanoidManager::Init(Ref<GameBaseNPCCore> controlledNPC) {
     currentStatus->OnHitEvent.Add(this, &GameSmartHumanoidManager::AggroOnHitEvent);
     currentStatus->DiedEvent.Add(this, &GameSmartHumanoidManager::DropGunOnDeath);
     rootTransform = controlledNPC->Object();
+    wasManiac = IsFCKingManiac;
 
     AnimationController->Init(controlledNPC);
     WeaponController->Init(controlledNPC);
     attackDistance = MeleeAttackDistance;
     SwitchOnComfortWeapon(RangeAttackDistance);
     AutoAimTrigger->SetEnabled(true);
+    if (const auto hitbox = AutoAimTrigger->Get<GameHumanDamageReciever>()) {
+        hitbox->RerouteEntity = currentStatus;
+        hitbox->Faction = currentStatus->Faction;
+        hitbox->NpcShootVectorOffset = currentStatus->NpcShootVectorOffset;
+    }
     navigationAgent->SetEnabled(true);
     for (const Ref<GameHeroWeapon>& weapon : WeaponController->Weapons) {
         if (const auto firearm = weapon.As<GameRangedWeapon>()) RangeAttackDistance = firearm->RangedFireDistanceNPC;
@@ -61,6 +67,7 @@ void GameSmartHumanoidManager::DeInit() {
     currentStatus = nullptr;
     rootTransform = nullptr;
     enemyTarget = nullptr;
+    IsFCKingManiac = wasManiac;
     previousAim = attackEnemy = moveToDestination = false;
     stashedMoveVector = {};
     evadeTimer = SearchingStartTime = 0;

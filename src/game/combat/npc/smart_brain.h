@@ -37,7 +37,7 @@ public:
     bool VehiclesAsTargets = false;
     Ref<GameSmartHumanoidAnimationManager> AnimationController;
     Ref<GameSmartHumanoidWeaponManager> WeaponController;
-    Ref<Collider> AutoAimTrigger;
+    Ref<Collider> AutoAimTrigger;  ///< A hitbox on its object stands for the NPC that the brain runs.
     Ref<NavAgent> navigationAgent;
 
     /// Somebody who attacked or provoked the NPC. These come before all other targets. Friends are never added.
@@ -111,6 +111,7 @@ private:
     HeroAttackStateCore currentAttackState;
     float strafeTimer = 0;
     float BackToTargetSearching = 0;
+    bool wasManiac = false;  ///< As taken from the pool: a spawn point may have changed it since.
     bool changeOnDummy = false;
     float SearchingStartTime = 0;  ///< 0 when not searching.
     bool frontBlocked = false, rightBlocked = false, leftBlocked = false;

@@ -15,6 +15,10 @@ void AddOnce(std::vector<Ref<GameActor>>& targets, const Ref<GameActor>& target)
     if (!Has(targets, target)) targets.push_back(target);
 }
 
+Ref<GameActor> ActorAbove(const Collider& collider) {
+    return GameHumanDamageReciever::Resolve(collider.Object().GetAbove<GameActor>());
+}
+
 bool IsHeroOrHisDriver(const Ref<GameActor>& actor) {
     const auto driver = actor.As<GameDriverStatusCore>();
     return actor.As<Player>() || (driver && driver->IsPlayer());
@@ -107,7 +111,7 @@ float GameSmartHumanoidManager::SquaredDistanceTo(const GameActor& target) const
 void GameNPCSensorCore::OnTriggerEnter(Collider& other) {
     GameSmartHumanoidManager& brain = *SmartNpcController;
     if (!brain.IsInited()) return;
-    brain.AddTarget(other.Object().GetAbove<GameActor>(), false);
+    brain.AddTarget(ActorAbove(other), false);
 
     const auto vehicle = other.Object().GetAbove<GameHeroDrivableVehicle>();
     if (!vehicle || !vehicle->CurrentDriver) return;
@@ -119,7 +123,7 @@ void GameNPCSensorCore::OnTriggerEnter(Collider& other) {
 }
 
 void GameNPCSensorCore::OnTriggerExit(Collider& other) {
-    const Ref<GameActor> actor = other.Object().GetAbove<GameActor>();
+    const Ref<GameActor> actor = ActorAbove(other);
     if (!actor || !SmartNpcController->IsInited()) return;
     if (DebugLog) Log::Info(actor->Object().Name());
     SmartNpcController->RemoveTarget(actor, true);

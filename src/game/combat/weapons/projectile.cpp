@@ -150,6 +150,7 @@ void GameHomingProjectile::ChaseTarget() {
 
 void GameHomingProjectile::Advance(Vec3 end) {
     homingStep += Clock::Delta() * Speed;
+    Get<Body>()->SetVelocity({});  // Or gravity would drag it further off the line with every step.
     Object().SetPosition(Approach(startPosition, end, homingStep));
 }
 

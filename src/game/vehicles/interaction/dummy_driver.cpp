@@ -174,7 +174,7 @@ Routine GameHeroDummyDriver::PushOffSeat(Ref<GameHeroHumanoidStatusNPC> status) 
     const Ref<SceneObject> hips = status->GetRagdollHips();
     for (int push = 0; push < kPushes && hips; ++push) {
         hips->GetBelow<Body>()->AddForce((Object().Up() * kHipsLift - Object().Forward()) * kHipsForce);
-        hips->At("spine.001").GetBelow<Body>()->AddForce(Object().Forward() * kSpineForce);
+        hips->At("spine").GetBelow<Body>()->AddForce(Object().Forward() * kSpineForce);
         co_await NextStep();
     }
 }

@@ -1,0 +1,153 @@
+#include "content/templates/combat/fighting_clips.h"
+
+#include "game/combat/npc/npc_animation.h"
+#include "game/combat/npc/npc_weapons.h"
+
+namespace Content {
+namespace {
+
+using namespace When;
+using enum HeroMeleeAttackStateCore;
+
+constexpr float kSnap = 0.05f;
+
+constexpr Strike kStrikes[] = {
+    {PunchLeft1, "Jab"},
+    {PunchLeft2, "HookLeft"},
+    {PunchLeft3, "Elbow"},
+    {PunchRight1, "Cross"},
+    {PunchRight2, "HookRight"},
+    {PunchRight3, "Uppercut"},
+    {PunchRight4, "Hammer"},
+    {StabRight1, "Stab"},
+    {StabRight2, "Slash"},
+    {StabRight3, "Backslash"},
+    {DoubleArmHit1, "Swing"},
+    {DoubleArmHit2, "SwingBack"},
+    {DoubleArmHit3, "Overhead"},
+    {BattleAxeHit1, "Chop"},
+    {BattleAxeHit2, "Cleave"},
+    {LowKickLeft1, "Sweep", true},
+    {LowKickRight1, "Knee", true},
+    {HighKickLeft1, "KickSide", true},
+    {HighKickRight1, "KickFront", true},
+    {HighKickRight2, "KickRound", true},
+    {HighKick360Right1, "KickSpin", true},
+    {GroundSmash, "Smash", true},
+};
+
+void BuildQuietGraph(AnimGraph& graph) {
+    AnimLayer& layer = graph.AddLayer();
+    layer.Add("Idle", HumanClip("Idle")).To("Walk", {On("Walk")}, 0.25f);
+    layer.Add("Walk", HumanClip("Stroll")).To("Idle", {Off("Walk")}, 0.25f);
+}
+
+void AddLegs(AnimLayer& layer) {
+    const Ref<Clip> idle = HumanClip("Idle");
+    // "Forward" is 0.01 while it turns on the spot, and 2.5 in the first sprint of a flight.
+    layer
+        .Add("Move", AnimMotion::Blend(
+                         "Forward",
+                         {{0.05f, idle}, {0.5f, HumanClip("Jog")}, {1, HumanClip("Run")}, {2.5f, HumanClip("Panic")}}))
+        .To("Fall", {Off("OnGround")}, 0.4f)
+        .To("Strafe", {On("Strafe")});
+    layer
+        .Add("Strafe", AnimMotion::Blend("StrafeDir", "Forward",
+                                         {{idle, {0, 0}},
+                                          {HumanClip("StrafeForward"), {0, 1}},
+                                          {HumanClip("StrafeLeft"), {-1, 0}, 0.6f},
+                                          {HumanClip("StrafeRight"), {1, 0}, 0.6f}}))
+        .To("Fall", {Off("OnGround")}, 0.4f)
+        .To("Move", {Off("Strafe")});
+    layer.Add("Fall", HumanClip("Fall")).To("Move", {On("OnGround")});
+
+    const AnimBehaviourMaker release = Behaving<GameForceGetOutResetCore>();
+    layer.Add("FallOut", HumanClip("DriverFallDead")).With(release);
+    layer.Add("PulledOut", HumanClip("DriverPulledOut")).With(release).Then("Move");
+    layer.Add("GetOut", HumanClip("DriverGetOut")).With(release).Then("Move");
+    layer.AnyTo("FallOut", {Fired("StartInCar"), On("DeadInCar")}, 0);
+    layer.AnyTo("PulledOut", {Fired("StartInCar"), On("ForceGet")}, 0);
+    layer.AnyTo("GetOut", {Fired("StartInCar")}, 0);
+}
+
+void AddArms(AnimLayer& layer) {
+    layer.Add("Rest").To("Guard", {On("DoMelee")}).To("Aim", {On("Strafe"), Above("RangedWeaponType", -1)});
+    AnimState& guard =
+        layer.Add("Guard", GuardByWeapon()).To("Rest", {Off("DoMelee")}, 0.3f).To("Pound", {On("DoSmash")});
+    for (const Strike& strike : kStrikes) {
+        AnimState& state = layer.Add(strike.clip, HumanClip(strike.clip));
+        state.With(Behaving<GameHeroNPCMeleeHitAssistant>()).Then("Guard", 0.85f);
+        if (strike.wholeBody) state.Mask({});
+        guard.To(strike.clip, {On("DoMelee"), Is("Melee", static_cast<int>(strike.move))}, kSnap);
+    }
+    // A smash has no cooldown of its own: the pause after it lets the hero get up.
+    layer.Add("Pound", HumanClip("Smash")).Mask({}).Sends(kStrikeFraction, "Smash").Then("Gloat");
+    layer.Add("Gloat", HumanClip("Roar")).Mask({}).Lasting(3).Then("Rest");
+
+    // "RangedWeaponShoot" holds whenever no blow is asked for, so aiming alone decides.
+    const auto whileArmed = [](AnimState& state) -> AnimState& {
+        return state.To("Rest", {Off("Strafe")}, 0.3f)
+            .To("Rest", {On("DoMelee")})
+            .To("Rest", {Below("RangedWeaponType", 0)});
+    };
+    whileArmed(layer.Add("Aim", ByGun("Aim")).Lasting(0.5f)).Then("Shoot", 1, kSnap, {On("RangedWeaponShoot")});
+    whileArmed(layer.Add("Shoot", ByGun("Shoot")))
+        .SpeedFrom("ShootSpeed")
+        .With(Behaving<GameHeroNPCShootingAssistant>())
+        .To("Reload", {On("RangedWeaponRecharge")});
+    whileArmed(layer.Add("Reload", ByGun("Reload"))).To("Aim", {Off("RangedWeaponRecharge")});
+}
+
+void BuildFightingGraph(AnimGraph& graph) {
+    graph.SetDefault("OnGround", 1);
+    graph.SetDefault("ShootSpeed", 1);
+    graph.SetDefault("Melee", -1);
+    graph.SetDefault("RangedWeaponType", -1);
+    AddLegs(graph.AddLayer());
+    AddArms(graph.AddLayer("spine"));
+}
+
+void BuildGetUpGraph(AnimGraph& graph) {
+    AnimLayer& layer = graph.AddLayer();
+    layer.Add("Down");
+    for (const char* name : {"GetUpFromBack", "GetUpFromChest"}) {
+        layer.Add(name, HumanClip(name));
+        layer.AnyTo(name, {On(name)}, 0);
+    }
+}
+
+}  // namespace
+
+std::span<const Strike> Strikes() { return kStrikes; }
+
+AnimMotion GuardByWeapon() {
+    return AnimMotion::Blend("MeleeWeaponType", {{0, HumanClip("GuardFists")},
+                                                 {1, HumanClip("GuardKnife")},
+                                                 {2, HumanClip("GuardTwoHanded")},
+                                                 {3, HumanClip("GuardAxe")}});
+}
+
+AnimMotion ByGun(std::string_view action) {
+    // How each `GameRangedWeaponType` is held.
+    constexpr const char* kHolds[] = {"Pistol", "Pistol", "Rifle",    "Rifle", "Rifle",
+                                      "Rifle",  "Rifle",  "Shoulder", "Hip",   "Eyes"};
+    std::vector<AnimMotion::LinePart> parts;
+    for (const char* hold : kHolds)
+        parts.push_back({static_cast<float>(parts.size()), HumanClip(Format("{}{}", action, hold))});
+    return AnimMotion::Blend("RangedWeaponType", parts);
+}
+
+void DefineNpcGraphs() {
+    Library::DefineAsset<AnimGraph>("Animations/QuietNpc", BuildQuietGraph);
+    Library::DefineAsset<AnimGraph>("Animations/FightingNpc", BuildFightingGraph);
+    Library::DefineAsset<AnimGraph>("Animations/GetUp", BuildGetUpGraph);
+}
+
+AnimPlayer& AddGraphHolder(SceneObject& parent, std::string_view graphPath) {
+    AnimPlayer& holder = parent.AddChild("Animations").Add<AnimPlayer>();
+    holder.SetGraph(Library::GetAsset<AnimGraph>(graphPath));
+    holder.SetEnabled(false);
+    return holder;
+}
+
+}  // namespace Content

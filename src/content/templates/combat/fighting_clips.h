@@ -1,0 +1,30 @@
+#pragma once
+
+#include "content/art/clips/clips.h"
+#include "content/content.h"
+#include "engine/anim/anim_player.h"
+#include "game/hero/motion/attack_state.h"
+
+// The clips that the hero and NPCs share for blows and guns.
+namespace Content {
+
+struct Strike {
+    HeroMeleeAttackStateCore move;
+    const char* clip;
+    bool wholeBody = false;
+};
+
+std::span<const Strike> Strikes();
+
+/// The fighting stance for the parameter "MeleeWeaponType".
+AnimMotion GuardByWeapon();
+/// "Aim", "Shoot" or "Reload" for the parameter "RangedWeaponType".
+AnimMotion ByGun(std::string_view action);
+
+/// Defines "Animations/QuietNpc", "Animations/FightingNpc" and "Animations/GetUp".
+void DefineNpcGraphs();
+
+/// A switched-off animator on a new child, from which others take that graph.
+AnimPlayer& AddGraphHolder(SceneObject& parent, std::string_view graphPath);
+
+}  // namespace Content

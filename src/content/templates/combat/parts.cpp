@@ -1,0 +1,38 @@
+#include "content/templates/combat/parts.h"
+
+#include "content/art/effects/effects.h"
+#include "engine/render/lines.h"
+#include "engine/render/particles.h"
+#include "game/core/audio/sound_controllers.h"
+
+namespace Content {
+
+Speaker& AddWorldSpeaker(SceneObject& object, float maxDistance) {
+    Speaker& speaker = object.Add<Speaker>();
+    speaker.minDistance = 7;  // The camera hangs about this far behind the hero.
+    speaker.maxDistance = maxDistance;
+    auto& volume = object.Add<BaseDinamicSoundController>();
+    volume.IsInGameSound = true;
+    volume.sources = {speaker};
+    return speaker;
+}
+
+ParticleEmitter& AddIdleEffect(SceneObject& parent, std::string_view name) {
+    SceneObject& object = parent.AddChild(std::string(name));
+    ParticleEmitter& first = AddEffect(object, name);
+    for (const auto& emitter : object.GetAllBelow<ParticleEmitter>()) emitter->settings.playOnEnable = false;
+    return first;
+}
+
+TrailView& AddTrail(SceneObject& object, Color color, float width, float seconds) {
+    TrailView& trail = object.Add<TrailView>();
+    trail.SetMaterial(BeamMaterial());
+    trail.startColor = color;
+    trail.endColor = color.WithAlpha(0);
+    trail.startWidth = width;
+    trail.endWidth = width / 3;
+    trail.seconds = seconds;
+    return trail;
+}
+
+}  // namespace Content
