@@ -232,7 +232,7 @@ std::vector<Motion> AirMotions() {
                   {0.78f, landed},
                   {1, kStanding}})},
         {"CastForward", 1.8f, kOnce, Unleash(kGathering, kCasting, 1 / 1.8f, 0.08f)},
-        {"CastGround", 1.8f, kOnce, Unleash(kFistsHigh.Shifted({0, 0.25f, 0}), kKneel, 1 / 1.8f, 0.08f)},
+        {"CastGround", 1.8f, kOnce, Unleash(kFistsHigh.Shifted({0, 0.25f, 0}), kFistsDown, 1 / 1.8f, 0.08f)},
         {"Smash", 1.2f, kOnce, Unleash(kFistsHigh, kFistsDown, kStrikeFraction, 0.11f)},
         {"Roar", 1.6f, kOnce, Unleash(kSquat, kRoaring, kStrikeFraction, 0.14f)},
         {"Claim", 1.2f, kOnce,

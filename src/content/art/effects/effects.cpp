@@ -166,7 +166,7 @@ Spray Flames(int count, float size, float speed, float seconds, float cone, floa
              .rotation = kAnyAngle,
              .spin = {-90, 90},
              .gravity = -0.3f,
-             .drag = cone >= 180 ? 4.f : 0.5f,
+             .drag = cone > 45 ? 4.f : 0.5f,
              .colorOverLife = {{0, kHot},
                                {0.25f, Hex(0xffd040)},
                                {0.5f, kBlaze},
@@ -224,7 +224,7 @@ Spray Skirt(int count, float size, float speed) {
 
 std::vector<Spray> Explosion(float scale) {
     return {Puffs(10, 2.2f * scale, 7 * scale, 2.2f, kSoot, 55, 0.85f).Up(),
-            Flames(16, 2.2f * scale, 10 * scale, 0.75f, 180, 1.7f),
+            Flames(18, 2 * scale, 12 * scale, 0.8f, 75, 1.7f).Up(),
             Flare(Fleck::Glow, 8 * scale, 0.2f, kBlaze),
             Streaks(22, 24 * scale, 180, kHot, kBlaze, 0.12f),
             Bits(Fleck::Chip, 12, 0.4f * scale, 14 * scale, 60, kSoot, kSlate, 1.5f, 1.4f).Up(),
@@ -269,7 +269,7 @@ std::vector<Effect> Bursts() {
         {"Shockwave",
          {Wave(11, 0.55f, kWhite), Skirt(16, 1, 11), Bits(Fleck::Chip, 14, 0.3f, 9, 50, kAsphalt, kConcrete).Up()}},
         {"FireBurst",
-         {Flames(14, 1.2f, 7, 0.6f, 180, 1.4f), Wave(7, 0.4f, kBlaze), Streaks(14, 12, 180, kHot, kBlaze, 0.08f)}},
+         {Flames(14, 1.2f, 8, 0.6f, 75, 1.4f).Up(), Wave(7, 0.4f, kBlaze), Streaks(14, 12, 180, kHot, kBlaze, 0.08f)}},
         {"ElectricBurst",
          {Flare(Fleck::Flash, 4, 0.18f, kCyan), Wave(9, 0.4f, kCyan), Streaks(26, 16, 180, kCyan, kWhite, 0.08f)}},
         {"Splash",

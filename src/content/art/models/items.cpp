@@ -40,7 +40,7 @@ Shape Coin() {
               16)
             .Turn({90, 0, 0})
             .Paint(kGold);
-    return std::move(coin.Add(Emblem(CrescentOutline(0.13f), 0.07f, Glossy(kYellow))));
+    return std::move(coin.Add(ExtrudeZ(CrescentOutline(0.13f), 0.07f).Paint(Glossy(Lighter(kYellow)))));
 }
 
 Shape Jewel() {
@@ -50,7 +50,7 @@ Shape Jewel() {
 
 Shape MedicalCase(float width) {
     Shape kit = Block({}, {width, width * 0.75f, width * 0.35f}, kWhite, width * 0.07f)
-                    .Add(Emblem(PlusSign(width * 0.26f, width * 0.09f), width * 0.4f, Glowing(kGreen, 0.4f)));
+                    .Add(ExtrudeZ(PlusSign(width * 0.26f, width * 0.09f), width * 0.38f).Paint(Glowing(kGreen, 0.4f)));
     return std::move(
         kit.Add(Torus(width * 0.16f, width * 0.035f, 8, 4).Turn({90, 0, 0}).Move({0, width * 0.38f, 0}).Paint(kSlate)));
 }

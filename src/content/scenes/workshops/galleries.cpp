@@ -36,7 +36,7 @@ void Perform(SceneObject& exhibit, const Ref<Clip>& clip) {
 }
 
 void BuildCastGallery() {
-    const Workshop shop("The cast", {0, 7.5f, -10.5f}, {0, 0.8f, 3});
+    const Workshop shop("The cast", {0, 7, -8.5f}, {0, 0.7f, 2.6f});
     shop.AddFloor(40);
     Rows rows{11, {1.25f, 2.3f}};
     for (std::string_view outfit : kHeroOutfits) {

@@ -10,6 +10,7 @@ using Doll = Quenfel::Framework::RagdollCharacter;
 using Quenfel::Framework::RagdollCreator;
 
 constexpr const char* kDollPath = "Workshops/Ragdoll";
+constexpr float kKnockOverDegrees = 85;
 
 /// One body of the right side or the middle, with places in the standing doll's space.
 struct Limb {
@@ -46,11 +47,14 @@ constexpr Limb kLimbs[] = {
 };
 
 Body& AddLimb(SceneObject& root, const Limb& limb, Vec3 side) {
-    SceneObject& object = AddShape(root, "Limb", BevelBox(limb.size, 0.035f).Paint(limb.color), limb.centre * side);
-    object.Add<BoxCollider>(limb.size);
+    // It stands still only while its weight is between its feet's origins, so one is at a toe and one at a heel.
+    const Vec3 shift = limb.right == &Doll::leg_foot_r ? kForward * (side.x * limb.size.z / 2) : Vec3{};
+    SceneObject& object =
+        AddShape(root, "Limb", BevelBox(limb.size, 0.035f).Move(-shift).Paint(limb.color), limb.centre * side + shift);
+    object.Add<BoxCollider>(limb.size, -shift);
     Body& body = object.Add<Body>(limb.massKg);
     auto& joint = object.Add<SixAxisJoint>();
-    joint.anchor = (limb.pivot - limb.centre) * side;
+    joint.anchor = (limb.pivot - limb.centre) * side - shift;
     joint.connectedAnchor = (limb.pivot - limb.parentCentre) * side;
     return body;
 }
@@ -94,7 +98,7 @@ void BuildLab() {
     Generate(shop.camera);
     const auto doll = [] { return Scenes::FindFirst<Doll>(); };
     shop.AddButton("Generate", [camera = Self(&shop.camera)] { Generate(*camera); });
-    shop.AddButton("Knock Over", [doll] { doll()->body->AddForce(kForward * 150, Push::Impulse); });
+    shop.AddButton("Knock Over", [doll] { doll()->Object().TurnAbout(doll()->COM, kRight, kKnockOverDegrees); });
     shop.AddGauge("z", [doll] { return doll()->COM.z; });
     shop.AddGauge("height", [doll] { return doll()->body->Object().Position().y; });
     shop.AddGauge("down", [doll] { return doll()->Fall ? 1.f : 0.f; });

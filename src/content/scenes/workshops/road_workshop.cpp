@@ -70,8 +70,10 @@ private:
 
 void BuildLabel(SceneObject& root) {
     auto& label = root.Add<RoadMapPointDefind>();
-    label.txtIndex = AddSign(root, "", kUp * 7, 4, Palette::kYellow);
-    label.txtLinkID = AddSign(root, "", kUp * 3, 2.4f);
+    label.txtIndex = AddSign(root, "", kUp * 4, 6, Palette::kYellow);
+    label.txtIndex->alignment = Engine::Side::kBottom;
+    label.txtLinkID = AddSign(root, "", kUp * 4, 3.5f);
+    label.txtLinkID->alignment = Engine::Side::kTop;
 }
 
 GameRoadMap1& LaneMap() {
