@@ -1,0 +1,106 @@
+#include "game/quests/collectibles.h"
+
+#include "game/combat/pickups/pickups.h"
+#include "game/core/pooling/object_pool.h"
+#include "game/core/save/base_profile.h"
+#include "game/core/world/respawner.h"
+#include "game/hero/player/game_manager.h"
+#include "game/quests/event_control.h"
+#include "game/ui/hud/message_feed.h"
+
+namespace Veltrane {
+namespace {
+
+constexpr const char* kProfileKey = "Collections";
+
+Ref<GameCollectionPick> CollectibleOf(const GameObjRespawner& respawner) {
+    return respawner.ObjectPrefab ? respawner.ObjectPrefab->Get<GameCollectionPick>() : nullptr;
+}
+
+void ReportSetComplete(CollectionTypes type) {
+    if (type == CollectionTypes::Quorrel && *GameManager::ShowDebugs) Log::Info("You Have Collected All Quorrel.");
+    GameEventControl::Instance()->Event.PickUpCollectionEvent(EnumName(type));
+}
+
+}  // namespace
+
+Ref<GameCollectionPickUpsControl> GameCollectionPickUpsControl::Instance() {
+    if (!*_instance) *_instance = Scenes::FindFirst<GameCollectionPickUpsControl>();
+    return *_instance;
+}
+
+void GameCollectionPickUpsControl::OnCreate() {
+    if (initialized) return;
+    collectionRespauners = collectionsContainer->GetAllBelow<GameObjRespawner>(Search::All);
+    if (restart) ResetCollections();
+    LoadCollections();
+    for (size_t i = 0; i < collectionRespauners.size(); ++i) {
+        collectionRespauners[i]->SetCollectionRespawner();
+        collectionRespauners[i]->SetIsTaken(collectinBools[i]);
+    }
+    for (const auto& [respawner, pickup] : respawnerPickUpDict)
+        if (respawner->isTaken && pickup) GamePoolControl::Instance()->ReturnToPool(pickup);
+    RefreshAmmount();
+    AddRevard();
+    initialized = true;
+    OnManagerInitAction();
+}
+
+void GameCollectionPickUpsControl::ResetCollections() {
+    collectinBools.assign(collectionRespauners.size(), false);
+    BaseProfile::StoreArray(collectinBools, kProfileKey);
+}
+
+void GameCollectionPickUpsControl::LoadCollections() {
+    collectinBools = BaseProfile::ResolveArray<bool>(kProfileKey);
+    if (collectinBools.size() != collectionRespauners.size()) ResetCollections();
+}
+
+void GameCollectionPickUpsControl::SaveCollections() const {
+    if (initialized) BaseProfile::StoreArray(collectinBools, kProfileKey);
+}
+
+void GameCollectionPickUpsControl::RefreshAmmount() {
+    for (const CollectionTypes type : EnumValues<CollectionTypes>()) totalAmmount[type] = countAmmount[type] = 0;
+    for (size_t i = 0; i < collectionRespauners.size(); ++i) {
+        if (collectinBools[i]) collectionRespauners[i]->SetIsTaken(true);
+        const Ref<GameCollectionPick> collectible = CollectibleOf(*collectionRespauners[i]);
+        if (!collectible) continue;
+        ++totalAmmount[collectible->CollectionType];
+        countAmmount[collectible->CollectionType] += collectinBools[i] ? 1 : 0;
+    }
+}
+
+void GameCollectionPickUpsControl::AddRevard() {
+    for (const CollectionTypes type : {CollectionTypes::Olvessa, CollectionTypes::Quorrel, CollectionTypes::Threnwick})
+        RewardList.push_back({type, totalAmmount[type], [type] { ReportSetComplete(type); }});
+}
+
+void GameCollectionPickUpsControl::OnPickupCreate(const Ref<GameObjRespawner>& respawner,
+                                                  const Ref<SceneObject>& pickupObject) {
+    if (!pickupObject) return;
+    std::erase_if(pickUpRespawnerDict, [&](const auto& link) { return link.second == respawner; });
+    std::erase_if(respawnerPickUpDict, [&](const auto& link) { return link.second == pickupObject; });
+    pickUpRespawnerDict[pickupObject] = respawner;
+    respawnerPickUpDict[respawner] = pickupObject;
+}
+
+void GameCollectionPickUpsControl::ElementWasTaken(const Ref<SceneObject>& elem) {
+    const auto link = pickUpRespawnerDict.find(elem);
+    if (link == pickUpRespawnerDict.end()) return;
+    if (const int index = IndexOf(collectionRespauners, link->second); index >= 0) collectinBools[index] = true;
+    RefreshAmmount();
+
+    const Ref<GameCollectionPick> collectible = CollectibleOf(*link->second);
+    if (!collectible) return;
+    const CollectionTypes type = collectible->CollectionType;
+    const std::string name = collectible->m_ShowedName.empty() ? EnumName(type) : collectible->m_ShowedName;
+    GameInGameLogControl::Instance()->RegisterNewMessage(
+        GameMessageType::Collect,
+        Format("You have collected {} / {} of {}", countAmmount[type], totalAmmount[type], name));
+    OnElementTakenEvent(type);
+    for (const Reward& reward : RewardList)
+        if (reward.collectionType == type && reward.count == countAmmount[type]) reward.Action();
+}
+
+}  // namespace Veltrane
