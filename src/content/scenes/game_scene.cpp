@@ -10,6 +10,7 @@
 #include "content/templates/core/world_services.h"
 #include "content/templates/hero/hero.h"
 #include "content/templates/live/live_content.h"
+#include "content/templates/vehicles/vehicles.h"
 #include "game/core/keys.h"
 
 namespace Content {
@@ -34,6 +35,7 @@ void BuildGameScene() {
     AddStreetPopulation();
 
     // Vehicles and traffic.
+    AddVehicles();
 
     // The HUD and the map.
     AddHud();

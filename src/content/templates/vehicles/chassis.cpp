@@ -3,6 +3,7 @@
 #include "content/art/cast/skeleton.h"
 #include "content/art/clips/clips.h"
 #include "content/art/effects/effects.h"
+#include "content/scenes/layers.h"
 #include "content/sound/sounds.h"
 #include "content/templates/combat/ordnance.h"
 #include "engine/anim/anim_player.h"
@@ -149,7 +150,7 @@ void FitChassis(GameHeroDrivableVehicle& vehicle, const VehicleSpec& spec, std::
     SceneObject& source = AddOnLayer(root, "Source", kVehicleSource);
     source.Add<BoxCollider>(bulk.Size(), bulk.Center()).SetTrigger();
     source.Add<GameHeroVehicleSource>();
-    SceneObject& keel = AddOnLayer(root, "WaterSensor", kCollisionSensor, kUp * 0.4f);
+    SceneObject& keel = AddOnLayer(root, "WaterSensor", kWaterSensorLayer, kUp * 0.4f);
     keel.Add<SphereCollider>(0.2f).SetTrigger();
     vehicle.WaterSensor = keel.Add<HeroWaterSensorCore>();
     AddPoints(vehicle, model);

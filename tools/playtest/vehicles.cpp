@@ -1,0 +1,143 @@
+#include "driver.h"
+#include "game/combat/npc/damage_receivers.h"
+#include "game/core/save/data_manager.h"
+#include "game/hero/motion/physics_support.h"
+#include "game/hero/player/player.h"
+#include "game/vehicles/armed/autopilot.h"
+#include "game/vehicles/controllers/car_controller.h"
+#include "game/vehicles/controllers/police_siren.h"
+#include "game/vehicles/core/vehicle_status.h"
+#include "game/vehicles/interaction/dummy_driver.h"
+#include "game/vehicles/interaction/interaction_controller.h"
+#include "game/vehicles/interaction/lane_driver.h"
+#include "game/vehicles/traffic/traffic_control.h"
+
+// The state of the hero's vehicle and of the traffic, and the set-up commands for both.
+
+namespace Playtest {
+namespace {
+
+using Vehicle = Ref<GameHeroDrivableVehicle>;
+
+/// The one on offer, driven or last left.
+Vehicle Chosen() {
+    const Ref<CharacterInteractionController> interaction = CharacterInteractionController::Instance();
+    return interaction ? interaction->LastDrivableVehicle : nullptr;
+}
+
+Player& TheHero() { return *CharacterInteractionController::Instance()->Player(); }
+
+Json Describe(const GameHeroDrivableVehicle& vehicle) {
+    const SceneObject& object = vehicle.Object();
+    const GameHeroVehicleStatus& status = *vehicle.GetVehicleStatus();
+    const Ref<GameCarManager> car = vehicle.controller.As<GameCarManager>();
+    const Ref<GameCarSpecific> part = car ? car->VehicleSpecific.As<GameCarSpecific>() : nullptr;
+    const Ref<GameHeroDummyDriver> seat = vehicle.DummyDriver;
+    Json state;
+    state.Set("name", std::string(EnumName(vehicle.VehicleSpecificPrefab->Name)));
+    state.Set("active", object.Active());
+    state.Set("position", ToJson(object.Position()));
+    state.Set("yaw", ToJson(Heading(object.Forward())));
+    state.Set("roll", ToJson(TurnBetween(0, object.Angles().z)));
+    state.Set("upright", ToJson(object.Up().y));
+    state.Set("kmh", ToJson(vehicle.Speed()));
+    state.Set("health", ToJson(status.Health->Current));
+    state.Set("smoke", std::string(EnumName(status.CurrentSmokeState())));
+    state.Set("burning", status.IsBurning());
+    state.Set("sunk", vehicle.DeepInWater);
+    state.Set("engine", vehicle.controller && vehicle.controller->EngineEnabled());
+    state.Set("gear", car ? car->Gear() : 0);
+    state.Set("brakeLights", part && part->Taillights.at(0)->Active());
+    state.Set("npcDriver", !seat ? "none" : seat->DriverDead ? "dead" : "alive");
+    return state;
+}
+
+Json Describe(const GameTrafficControl& traffic) {
+    constexpr float kMovingKmh = 5;
+    int moving = 0, overturned = 0, sirens = 0, blocked = 0;
+    float nearestChaser = 1e4f;
+    for (const Vehicle& vehicle : traffic.SpawnedVehicles()) {
+        const SceneObject& object = vehicle->Object();
+        const Ref<GameHeroPoliceSiren> siren = object.Get<GameHeroPoliceSiren>();
+        const Ref<GameTrafficDriverOk> laneDriver = object.GetBelow<GameTrafficDriverOk>();
+        moving += vehicle->Speed() > kMovingKmh;
+        overturned += object.Up().y < 0.5f;
+        sirens += siren && siren->IsWorking();
+        blocked += laneDriver && laneDriver->IsRoadBlocked();
+        if (object.GetBelow<GameAutopilot>())
+            nearestChaser = std::min(nearestChaser, Distance(object.Position(), TheHero().Object().Position()));
+    }
+    Json state;
+    state.Set("vehicles", traffic.Live().vehicles);
+    state.Set("pedestrians", traffic.Live().pedestrians);
+    state.Set("cops", traffic.Live().cops);
+    state.Set("robots", traffic.Live().transformers);
+    state.Set("moving", moving);
+    state.Set("blocked", blocked);
+    state.Set("overturned", overturned);
+    state.Set("sirens", sirens);
+    state.Set("nearestChaser", ToJson(nearestChaser));
+    return state;
+}
+
+const StateSource kVehicleState([](Json& state) {
+    const Ref<GameTrafficControl> traffic = GameTrafficControl::Existing();
+    if (!traffic) return;
+    state.Set("vehicle", Chosen() ? Describe(*Chosen()) : Json());
+    state.Set("traffic", Describe(*traffic));
+    state.Set("shells", DataManager::Instance()->GameInfoPrefs().numberBulletTank);
+    state.Set("rockets", DataManager::Instance()->GameInfoPrefs().numberBulletHelicopter);
+    state.Set("wrecks", Count(Scenes::FindAll<GameDestroyedCar>()));
+});
+
+const Command kListTraffic("traffic", " (lists the vehicles of the traffic)", [](Driver&, const Args&) {
+    for (const Vehicle& vehicle : GameTrafficControl::Instance()->SpawnedVehicles())
+        std::puts(Describe(*vehicle).Text().c_str());
+});
+
+/// One with a lane driver that is well on its way, and of the kind asked for.
+Vehicle RollingTraffic(GameHeroGameHeroVehicleType kind) {
+    constexpr float kRollingKmh = 20;
+    for (const Vehicle& vehicle : GameTrafficControl::Instance()->SpawnedVehicles()) {
+        const bool driven = vehicle->Object().GetBelow<GameTrafficDriverOk>() && vehicle->Speed() > kRollingKmh;
+        const bool straight = std::abs(vehicle->Object().Forward().x * vehicle->Object().Forward().z) < 0.01f;
+        if (driven && straight && vehicle->GetVehicleType() == kind) return vehicle;
+    }
+    return {};
+}
+
+const Command kStopTraffic(
+    "stop-traffic", "[Motorbike]  (set-up: puts the hero in the way of a civilian, who stops for him)",
+    [](Driver& driver, const Args& args) {
+        constexpr float kAhead = 4.5f, kLimitSeconds = 900;
+        const auto kind = args.Size() > 0 ? GameHeroGameHeroVehicleType::Motorbike : GameHeroGameHeroVehicleType::Car;
+        driver.RunUntil([&] { return static_cast<bool>(RollingTraffic(kind)); }, "traffic of that kind", kLimitSeconds);
+        const Vehicle vehicle = RollingTraffic(kind);
+        const SceneObject& mount = *vehicle->VehiclePoints.TrafficDriverPosition;
+        vehicle->MainRigidbody()->SetVelocity(mount.Forward() * 2);
+        TheHero().Object().SetPose(mount.Position() + mount.Forward() * (kAhead / 2),
+                                   Quat::Facing(-mount.Forward().Flat()));
+        TheHero().dontGoThroughThings->SetPrevPostion();
+        driver.RunUntil([&] { return Chosen() == vehicle && std::abs(vehicle->Speed()) < 1; }, "its stop", 10);
+    });
+
+const Command kHurtVehicle("hurt-vehicle",
+                           "DAMAGE [driver]  (set-up: the hero's doing, to the vehicle on offer or driven)",
+                           [](Driver& driver, const Args& args) {
+                               GameActor& victim = args.Size() > 1 ? static_cast<GameActor&>(*Chosen()->CurrentDriver)
+                                                                   : *Chosen()->GetVehicleStatus();
+                               victim.OnHit(GaDamageTypeCo::Bullet, TheHero(), args.Number(0),
+                                            victim.Object().Position(), {});
+                               driver.RunFrames();
+                           });
+
+const Command kRobotCars("robot-cars", " (set-up: a burst of them is due at once)", [](Driver&, const Args&) {
+    SceneObject& area = SceneObject::Create("FastSpawnArea");
+    area.SetPosition(TheHero().Object().Position());
+    area.Add<SphereCollider>(3.f).SetTrigger();
+    area.Add<GameFastSpawnArea>();
+    area.DestroyAfter(5);
+});
+
+}  // namespace
+}  // namespace Playtest
