@@ -4,6 +4,7 @@
 #include "content/screens/builders.h"
 #include "content/screens/core/settings_screen.h"
 #include "content/screens/live/outreach_widgets.h"
+#include "content/screens/popups/system_screens.h"
 #include "content/screens/popups/title_art.h"
 #include "content/templates/core/app_services.h"
 #include "engine/physics/collider.h"
@@ -79,8 +80,7 @@ void BuildMenu() {
     Ui::LabelOf(play).format.size = Theme::kHugeType;
     Ui::BindKeys(Logged(play).Object(), {Key::Return});
     AddMenuTiles(canvas, menu);
-    Ui::RoundButton(canvas, "Quit", At(Side::kTopRight, {-36, -36}, {100, 100}), "power", Theme::kGrey,
-                    &Loop::RequestQuit);
+    AddMenuQuestions(canvas);
 
     AddFollowUs(canvas, At(Side::kBottomLeft, {120, 50}, {690, 150}));
     AddPromotionStrip(canvas);

@@ -1,11 +1,13 @@
 #include "content/screens/popups/system_screens.h"
 
+#include "content/screens/core/settings_screen.h"
 #include "content/screens/popups/title_art.h"
 #include "content/screens/shape_painter.h"
 #include "engine/render/material.h"
+#include "game/core/app/scene_flow.h"
 #include "game/core/keys.h"
 #include "game/ui/hud/hud_widgets.h"
-#include "game/ui/hud/panel_switcher.h"
+#include "game/ui/hud/level_ui.h"
 #include "game/ui/popups/loading_popups.h"
 #include "game/ui/popups/system_popups.h"
 #include "game/ui/popups/tutorial.h"
@@ -127,7 +129,7 @@ void BuildPause(PopupPause& popup) {
 
     constexpr Vec2 kHalfWidth{440, 112};
     Ui::Button(body, "Resume", Ui::AlongBottom(140, 142), "RESUME", Theme::kGreen, close);
-    Ui::Button(body, "Settings", At(Side::kBottomLeft, {}, kHalfWidth), "SETTINGS", Theme::kBlue, {},
+    Ui::Button(body, "Settings", At(Side::kBottomLeft, {}, kHalfWidth), "SETTINGS", Theme::kBlue, &ShowSettings,
                IconSprite("settings", true));
     Ui::Button(body, "MainMenu", At(Side::kBottomRight, {}, kHalfWidth), "MAIN MENU", Theme::kRed,
                {&popup, &PopupPause::ButtonYes}, IconSprite("home", true));
@@ -221,6 +223,23 @@ GameUniversalYesNoPopup& AddYesNoPanel(SceneObject& canvas) {
     question.m_MasterColor = Theme::kGreen;
     question.m_SlaveColor = Theme::kGrey;
     return question;
+}
+
+void AddMenuQuestions(SceneObject& canvas) {
+    auto& menu = canvas.Add<GameUIMain>();
+    menu.PanelManager = canvas.Add<GameMenuPopupManager>();
+    menu.SceneController = canvas.Add<LoadSceneController>();
+    Ui::RoundButton(canvas, "NewGame", At(Side::kTopRight, {-156, -36}, {100, 100}), "reload", Theme::kGrey,
+                    {&menu, &GameUIMain::StartNewGame});
+    Ui::RoundButton(canvas, "Quit", At(Side::kTopRight, {-36, -36}, {100, 100}), "power", Theme::kGrey,
+                    {&menu, &GameUIMain::CloseApplication});
+
+    menu.LoadingPanel = Ui::SwitchedPanel(canvas, "LoadingPanel");
+    SceneObject& loading = menu.LoadingPanel->Object();
+    Ui::SubCanvas(loading, kTopmostOrder).overrideSorting = true;
+    AddTitleBackdrop(loading).catchesPointers = true;
+    loading.Add<PopupFirstLoadingDelay>().txtLoading = AddLoadingText(loading, Side::kLeft);
+    AddYesNoPanel(canvas);
 }
 
 void AddDescriptor(SceneObject& canvas) {

@@ -9,6 +9,8 @@ void DefineSystemPopups();
 
 /// The scene's yes/no question, over everything else on `canvas` and over the popups.
 GameUniversalYesNoPopup& AddYesNoPanel(SceneObject& canvas);
+/// The menu's buttons for a new game and for quitting, each of which asks first.
+void AddMenuQuestions(SceneObject& canvas);
 /// The scene's tooltip.
 void AddDescriptor(SceneObject& canvas);
 

@@ -1,0 +1,107 @@
+// What scripts can read and set up of the popups, the HUD and the map.
+
+#include "engine/ui/ui.h"
+#include "driver.h"
+#include "engine/render/camera.h"
+#include "engine/render/lines.h"
+#include "engine/storage/archive.h"
+#include "engine/ui/query.h"
+#include "game/live/weapons/weapon_popup.h"
+#include "game/ui/hud/dialogue.h"
+#include "game/ui/hud/game_mode.h"
+#include "game/ui/hud/hud_widgets.h"
+#include "game/ui/hud/message_feed.h"
+#include "game/ui/hud/screen_markers.h"
+#include "game/ui/hud/weapon_select.h"
+#include "game/ui/map/map_popup.h"
+#include "game/ui/map/mini_map.h"
+
+namespace Playtest {
+namespace {
+
+Json DescribeHud(const GameMode& mode) {
+    const WeaponSelect& carousel = *mode._weaponSelect;
+    const GameUIMarkShowBase& marker = *GameUIMarkControl::Instance()->m_StaticMark.mark;
+    return Json::Object{{"panels", Count(carousel.lstWeaponID)},
+                        {"panel", carousel.curWeaponCenter},
+                        {"ammo", carousel.txtNumber->text},
+                        {"ammoRed", carousel.txtNumber->color == Colors::kRed},
+                        {"dialogue", GameDialogPopupControl::Instance()->IsShowing()},
+                        {"marker", UiQuery::IsShown(marker.Object())},
+                        {"danger", DangerIndicator::Instance()->IsActive},
+                        {"mapLifted", mode.minimapHighlightCanvas->overrideSorting},
+                        {"weaponLifted", mode.weaponHighlightCanvas->overrideSorting}};
+}
+
+Json DescribeMap(const GameCoreMiniMap& map, const LineMinimap& route) {
+    return Json::Object{{"centre", ToJson(map.Object().Position())},
+                        {"size", ToJson(map.MiniMapCamera->orthographicSize)},
+                        {"coneYaw", ToJson(Heading(map.VisibleAreaImage->Right()))},
+                        {"routeCorners", Count(route._lineRenderer->points)},
+                        {"routeEnd", ToJson(route.target->Position())}};
+}
+
+const StateSource kUiState([](Json& state) {
+    Json::Array popups;
+    if (const Ref<PopupManager> manager = PopupManager::Instance())
+        for (const Ref<BasePopup>& popup : manager->OpenPopups()) popups.emplace_back(popup->Object().Name());
+    state.Set("popups", std::move(popups));
+    const Ref<GameMode> mode = GameMode::Instance();
+    state.Set("hud", mode ? DescribeHud(*mode) : Json());
+    state.Set("map", mode ? DescribeMap(*GameCoreMiniMap::Instance(), *mode->_lineMinimap) : Json());
+});
+
+/// Nothing lies over its middle that would take a finger, other than what it is a part of.
+bool IsInFront(const UiQuery::Text& text) {
+    const Ref<SceneObject> top = UiPointers::TopAt(text.area.Center());
+    const Ref<BasePopup> cover = top ? top->GetAbove<BasePopup>() : nullptr;
+    return !cover || text.object->IsWithin(cover->Object());
+}
+
+const Command kCheckLayout("check-layout", " (fails if a text leaves the screen or its rect, or lies on another)",
+                           [](Driver&, const Args&) {
+                               constexpr float kSlackPixels = 4;
+                               std::vector<UiQuery::Text> texts = UiQuery::Texts();
+                               std::erase_if(texts, [](const UiQuery::Text& text) {
+                                   return !IsInFront(text) || text.object->GetAbove<UiClip>() ||
+                                          Contains(text.object->Path(), "Markers");
+                               });
+                               const Rect screen = Rect::Between({}, Screen::Size());
+                               for (const UiQuery::Text& text : texts) {
+                                   const Rect ink = text.area.Grown(-kSlackPixels);
+                                   if (!screen.Contains(ink.Min()) || !screen.Contains(ink.Max()))
+                                       Fail(Format("\"{}\" leaves the screen", text.text));
+                                   if (ink.width > text.object->Get<UiRect>()->ScreenRect().width)
+                                       Fail(Format("\"{}\" is wider than its rect", text.text));
+                                   for (const UiQuery::Text& other : texts)
+                                       if (&other != &text && ink.Overlaps(other.area.Grown(-kSlackPixels)))
+                                           Fail(Format("\"{}\" lies on \"{}\"", text.text, other.text));
+                               }
+                           });
+
+const Command kDialogue("dialogue", "ACTOR LINE...  (set-up: each further word is a line)",
+                        [](Driver&, const Args& args) {
+                            GameDialogPopup dialogue{args.Rest(0), false, {}};
+                            for (int line = 1; line < args.Size(); ++line)
+                                dialogue.Replics.push_back({args.Text(0), args.Text(line)});
+                            GameDialogPopupControl::Instance()->StartDialog(Engine::ToJson(dialogue).Text());
+                        });
+
+const Command kFeed("feed", "KIND TEXT  (set-up)", [](Driver&, const Args& args) {
+    const std::optional<GameMessageType> kind = ParseEnum<GameMessageType>(args.Text(0));
+    if (!kind) Fail("there is no such kind of message");
+    GameInGameLogControl::Instance()->RegisterNewMessage(*kind, args.Rest(1));
+});
+
+const Command kHudOffer("hud-offer", "stamina|trial|weapon-tutorial  (set-up)", [](Driver&, const Args& args) {
+    GameMode& mode = *GameMode::Instance();
+    if (args.Text(0) == "stamina")
+        mode.ShowPopupStamina();
+    else if (args.Text(0) == "weapon-tutorial")
+        mode.ShowTutorialSelectWeapon({});
+    else
+        PopupWeaponBox::ShowPaused(mode.GetFreeWeaponDataByID(false).value(), {});
+});
+
+}  // namespace
+}  // namespace Playtest
