@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/rig/rig_brain.h"
+#include "game/camerakit/interim.h"
 #include "game/core/keys.h"
 #include "game/core/wiring/game_event.h"
 #include "game/hero/camera/cam_manager.h"
@@ -145,6 +146,8 @@ CamManager& BuildGameCamera(SceneObject& target) {
     auto& manager = root.AddChild("CamManager").Add<CamManager>();
     manager.SceneCamera = camera;
     manager.CameraTarget = target;
+    manager.ActivateModeOnStart = root.AddChild("zz").Add<GameCamModeCore2>();
+    root.AddChild("zz").Add<GameCamModeCore2>().t = GameCamType::ThirdPersonBig;
     return manager;
 }
 
@@ -160,7 +163,9 @@ void AddHeroAndCamera() {
     SceneObject& managers = SceneObject::Create("HeroManagers");
     managers.Add<GameManager>().TransformationTypes = {GameActorControlsType::Character, GameActorControlsType::Car};
     managers.Add<InputManager>();
-    managers.Add<PlayerManager>().PlayerSignlineMask = LayerBit(kBuilding);
+    auto& heroes = managers.Add<PlayerManager>();
+    heroes.Player = hero;
+    heroes.PlayerSignlineMask = LayerBit(kBuilding);
     auto& underwater = managers.Add<GameUnderwaterEff>();
     underwater.FogColor = Darker(Palette::kSea, 0.35f);
     underwater.sightDistance = 30;
