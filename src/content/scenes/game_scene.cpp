@@ -2,6 +2,7 @@
 
 #include "content/city/city.h"
 #include "content/scenes/workshops/workshops.h"
+#include "content/screens/combat/combat_hud.h"
 #include "content/screens/core/radio_panel.h"
 #include "content/screens/hud/hud.h"
 #include "content/screens/hud/map.h"
@@ -43,6 +44,8 @@ void BuildGameScene() {
     // Quests.
 
     // The store.
+
+    AddWeaponPanel();
 
     // Offers and rewards.
     AddOffers();

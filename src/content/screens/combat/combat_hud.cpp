@@ -1,11 +1,32 @@
 #include "content/screens/combat/combat_hud.h"
 
 #include "content/screens/hud/hud.h"
+#include "content/templates/hero/hero.h"
 #include "game/combat/combos/combo_control.h"
 #include "game/combat/factions/factions_control.h"
+#include "game/combat/weapons/weapon_controller.h"
+#include "game/combat/weapons/weapon_manager.h"
 #include "game/core/wiring/game_event.h"
+#include "game/ui/hud/weapon_select.h"
 
 namespace Content {
+namespace {
+
+void AddSlotButton(SceneObject& row, int slotIndex) {
+    SceneObject& cell = Ui::Image(row, Format("Slot{}", slotIndex), Ui::Centered({230, 230}), Theme::Well()).Object();
+    Ui::MakeButton(cell);
+    auto& slot = cell.Add<GameHeroUIWeaponHelper>();
+    slot.RelatedSlotIndex = slotIndex;
+    slot.bgNormal = Ui::Image(cell, "Normal", Ui::Filling(), Theme::Card());
+    slot.bgSelect = Ui::Image(cell, "Selected", Ui::Filling(), Theme::Card(Theme::kBrass));
+    slot.bgClose = Ui::Image(cell, "Closed", Ui::Filling(), Theme::Card(Theme::kGrey));
+    slot.WeaponIcon = Ui::Picture(cell, "Weapon", Ui::Centered({200, 130}), nullptr);
+    slot.EmptySlotIcon = Theme::Ring(4);
+    slot.objAdd = Ui::Icon(cell, "Add", Ui::Centered({70, 70}), "plus", Theme::kSoftText).Object();
+    slot.objLocked = Ui::VideoMark(cell).Object();
+}
+
+}  // namespace
 
 void AddWantedStars(const GameHeroFactionsControl& factions) {
     constexpr int kStars = 5;
@@ -25,11 +46,28 @@ void AddWantedStars(const GameHeroFactionsControl& factions) {
 }
 
 void AddComboMeter(GameComboControl& combos) {
-    SceneObject& panel = Ui::Image(Hud::Combo(), "ComboMeter", Ui::Filling(), Theme::Glass()).Object();
+    SceneObject& panel = Ui::Image(Hud::Combo(), "ComboMeter", Ui::Filling({0, 0, 94, 0}), Theme::Glass()).Object();
     combos.ComboPanel = panel;
     combos.ComboMeterText = Ui::Text(panel, "ComboText", Ui::AlongTop(60, 8, 16), "", {.color = Theme::kBrass});
     combos.ComboMeterSlider = Ui::Meter(panel, "ComboTime", Ui::AlongBottom(24, 14, 22), Theme::kOrange);
     combos.AutoCalculateMult = 0.6f;
+}
+
+void AddWeaponPanel() {
+    SceneObject& panel = Ui::Node(Hud::Notices(), "ChooseWeapon");
+    panel.SetActive(false);
+    auto& chooser = panel.Add<ChooseWeaponPanel>();
+    Ui::Blocker(panel, "Dim", Theme::kDim);
+    const Ui::Window window = Ui::Framed(panel, "Weapons", {1660, 480}, {&chooser, &ChooseWeaponPanel::ClosePanel});
+    SceneObject& row = Ui::Row(window.body, "Slots", Ui::Filling()).Object();
+    const int slots = Count(Scenes::At(HeroPaths::kHero).Get<GameHeroWeaponController>()->WeaponSet.Slots);
+    for (int slot = 0; slot < slots; ++slot) AddSlotButton(row, slot);
+    Scenes::FindFirst<GameHeroWeaponManager>()->chooseWeaponPanel = panel;
+
+    SceneObject& button = Ui::RoundButton(Hud::Combo(), "WeaponSlots", Ui::At(Side::kTopRight, {}, {84, 84}),
+                                          "view-grid", Theme::kBlue, {&chooser, &ChooseWeaponPanel::OpenPanel})
+                              .Object();
+    Ui::BindKeys(button, {Key::Tab});
 }
 
 }  // namespace Content
