@@ -36,7 +36,7 @@ constexpr StatSpec kStats[] = {
     {Stat::MeleeWeaponDamage, &kCombat, "Melee damage", "sword", {1, 1.2f, 1.45f, 1.75f, 2.1f, 2.5f}, 0.5f},
     {Stat::MeleeWeaponAttackSpeed, &kCombat, "Melee speed", "timer", {1, 1.08f, 1.16f, 1.24f, 1.32f, 1.4f}, 0.2f},
     {Stat::ScatterBullets, &kCombat, "Accuracy", "crosshairs", {1, 0.88f, 0.76f, 0.64f, 0.52f, 0.4f}, 0},
-    {Stat::ExplosionDamageMult, &kCombat, "Blast damage", "bomb", {1, 1.15f, 1.3f, 1.5f, 1.75f, 2}, 0.4f},
+    {Stat::ExplosionDamageMult, &kCombat, "Blast damage", "fire", {1, 1.15f, 1.3f, 1.5f, 1.75f, 2}, 0.4f},
     {Stat::ExplosionForceMult, &kCombat, "Blast force", "weather-windy", {1, 1.1f, 1.2f, 1.35f, 1.5f, 1.7f}, 0.3f},
     {Stat::DrivingMaxSpeed, &kSpeed, "Top speed", "speedometer", {1, 1.05f, 1.1f, 1.16f, 1.23f, 1.3f}, 0.15f},
     {Stat::CarAcceleration, &kSpeed, "Acceleration", "car", {1, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f}, 0.2f},

@@ -1,5 +1,7 @@
 #include "content/scenes/game_scene.h"
 
+#include "content/scenes/store.h"
+
 #include "content/city/city.h"
 #include "content/scenes/workshops/workshops.h"
 #include "content/screens/combat/combat_hud.h"
@@ -44,6 +46,7 @@ void BuildGameScene() {
     // Quests.
 
     // The store.
+    AddStore();
 
     AddWeaponPanel();
 

@@ -122,7 +122,7 @@ void AddSuperpowers(SceneObject& registry) {
                       Stance::SuperLanding, kPassive);
     AddPower<HeroGameItemHeroWallClimb>(shelf, {ItemId::kWallClimb, "Wall Grip", "Climb any wall."}, "city",
                                         Stance::ClimbWalls, kPassive);
-    AddPower<Landing>(shelf, {7006006, "Meteor Drop", "Hard landings explode.", Money(6000).FromLevel(3)}, "bomb",
+    AddPower<Landing>(shelf, {7006006, "Meteor Drop", "Hard landings explode.", Money(6000).FromLevel(3)}, "fire",
                       Stance::SuperLanding, kPassive)
         .SuperLandingExplosion = true;
     AddPower<Rope>(shelf, {7006007, "Sky Hook", "Use the grapple line in flight.", Money(3500).FromLevel(2)},

@@ -1,6 +1,6 @@
 // The hero's animation state machines: the whole body, and the arms that fight over it.
 
-#include "content/art/clips/clips.h"
+#include "content/templates/combat/fighting_clips.h"
 #include "content/templates/hero/hero.h"
 #include "engine/anim/anim_player.h"
 #include "game/combat/weapons/melee_weapon.h"
@@ -227,55 +227,10 @@ void AddBody(AnimLayer& layer) {
     layer.AnyTo("Death", {Fired(kDie)});
 }
 
-struct Strike {
-    HeroMeleeAttackStateCore move;
-    const char* clip;
-    bool wholeBody = false;
-};
-
-using enum HeroMeleeAttackStateCore;
-constexpr Strike kStrikes[] = {
-    {PunchLeft1, "Jab"},
-    {PunchLeft2, "HookLeft"},
-    {PunchLeft3, "Elbow"},
-    {PunchRight1, "Cross"},
-    {PunchRight2, "HookRight"},
-    {PunchRight3, "Uppercut"},
-    {PunchRight4, "Hammer"},
-    {StabRight1, "Stab"},
-    {StabRight2, "Slash"},
-    {StabRight3, "Backslash"},
-    {DoubleArmHit1, "Swing"},
-    {DoubleArmHit2, "SwingBack"},
-    {DoubleArmHit3, "Overhead"},
-    {BattleAxeHit1, "Chop"},
-    {BattleAxeHit2, "Cleave"},
-    {LowKickLeft1, "Sweep", true},
-    {LowKickRight1, "Knee", true},
-    {HighKickLeft1, "KickSide", true},
-    {HighKickRight1, "KickFront", true},
-    {HighKickRight2, "KickRound", true},
-    {HighKick360Right1, "KickSpin", true},
-    {GroundSmash, "Smash", true},
-};
-
-/// How each `GameRangedWeaponType` is held.
-constexpr const char* kGunHolds[] = {"Pistol", "Pistol", "Rifle",    "Rifle", "Rifle",
-                                     "Rifle",  "Rifle",  "Shoulder", "Hip",   "Eyes"};
-
-AnimMotion ByGun(std::string_view action) {
-    std::vector<AnimMotion::LinePart> parts;
-    for (const char* hold : kGunHolds) parts.push_back({float(parts.size()), HumanClip(Format("{}{}", action, hold))});
-    return AnimMotion::Blend(kRangedWeaponType, parts);
-}
-
 void AddAttacks(AnimLayer& layer) {
     AnimState& rest = layer.Add("Rest");
-    AnimState& guard = layer.Add("Guard", AnimMotion::Blend(kMeleeWeaponType, {{0, HumanClip("GuardFists")},
-                                                                               {1, HumanClip("GuardKnife")},
-                                                                               {2, HumanClip("GuardTwoHanded")},
-                                                                               {3, HumanClip("GuardAxe")}}));
-    for (const Strike& strike : kStrikes) {
+    AnimState& guard = layer.Add("Guard", GuardByWeapon());
+    for (const Strike& strike : Strikes()) {
         AnimState& state = layer.Add(strike.clip, HumanClip(strike.clip));
         state.SpeedFrom(kMeleeWeaponAttackSpeed)
             .With(Behaving<GameMeleeHitAssistant>())

@@ -85,12 +85,7 @@ void HeroHumanBase::ArmWakeUp() {
 }
 
 void HeroHumanBase::CopyTransformRecurse(const SceneObject& model, SceneObject& ragdoll) const {
-    ragdoll.SetPose(model.Position(), model.Rotation());
-    ragdoll.SetLocalScale(model.LocalScale());
-    ragdoll.SetLayer(LayerNumber);
-    if (const Ref<Body> body = ragdoll.Get<Body>()) body->SetVelocity(velocityDamage);
-    for (SceneObject* part : ragdoll.Children())
-        if (const Ref<SceneObject> modelPart = model.Find(part->Name())) CopyTransformRecurse(*modelPart, *part);
+    PoseRagdollLike(model, ragdoll, LayerNumber, velocityDamage);
 }
 
 void HeroHumanBase::ClearCurrentRagdoll() {

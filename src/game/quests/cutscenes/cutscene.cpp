@@ -1,10 +1,10 @@
 #include "game/quests/cutscenes/cutscene.h"
 
-#include ""
 #include "engine/anim/anim_player.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphics.h"
+#include "game/camerakit/interim.h"
 #include "game/core/pooling/object_pool.h"
 #include "game/hero/camera/cam_manager.h"
 #include "game/hero/motion/hero_anim_controller.h"
