@@ -13,6 +13,7 @@
 #include "game/live/offers/rewarded_offers.h"
 #include "game/live/outreach/cross_promotion.h"
 #include "game/live/rewards/reward_popup.h"
+#include "game/live/weapons/claim_cutscene.h"
 #include "game/live/weapons/weapon_popup.h"
 #include "game/store/items/items.h"
 #include "game/store/items/skins.h"
@@ -58,6 +59,10 @@ void AddPopupEntries(SceneObject& grid) {
     AddEntry(grid, "PlainAd", [] { PopupAdsReward::Show(PopupAdsReward::AdsType::video, {}); });
     AddEntry(grid, "AdBreak",
              [] { PopupDelayInterstitial::Show([] { GameModeAdControl_Old::ShowFullscreenAdLocal(); }); });
+    AddEntry(grid, "ClaimScene", [] {
+        PopupLiveDemo::Dismiss();
+        Scenes::FindFirst<PlayerCalimWeapon>()->Init({});
+    });
     AddEntry(grid, "WinterEvent", &ShowEventPanel);
     AddEntry(grid, "DayBonuses", &ShowDayBonuses);
 }

@@ -6,6 +6,7 @@
 #include "content/screens/live/outreach_widgets.h"
 #include "content/screens/popups/system_screens.h"
 #include "content/screens/popups/title_art.h"
+#include "content/screens/store/store_screens.h"
 #include "content/templates/core/app_services.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
@@ -82,6 +83,7 @@ void BuildMenu() {
     AddMenuTiles(canvas, menu);
     AddMenuQuestions(canvas);
 
+    StoreUi::AddPopupBalances(canvas, At(Side::kTopRight, {-160, -46}, {660, 80}));
     AddFollowUs(canvas, At(Side::kBottomLeft, {120, 50}, {690, 150}));
     AddPromotionStrip(canvas);
     menu.imgBGDark = Ui::Image(canvas, "Fade", Ui::Filling(), nullptr, Colors::kBlack);

@@ -1,9 +1,10 @@
+#include "engine/render/texture.h"
 #include "game/core/app/gameplay_utils.h"
 #include "game/core/core.h"
 #include "game/core/timing/main_thread_executer.h"
 #include "game/core/util/fast_math.h"
 #include "game/core/wiring/game_event.h"
-#include "support/engine_test.h"
+#include "support/one_shot_server.h"
 
 namespace Veltrane {
 namespace {
@@ -127,6 +128,22 @@ TEST_F(BasicsTest, ASegmentMeetsTheRightEdgeFirst) {
     EXPECT_TRUE(Near(GameFastMathCore::LineIntersectionRect({-10, 5, 0}, {20, 5, 3}, rect), {10, 5, 2}));
     EXPECT_TRUE(Near(GameFastMathCore::LineIntersectionRect({5, 5, 0}, {6, -5, 0}, rect), {5.5f, 0, 0}));
     EXPECT_TRUE(Near(GameFastMathCore::LineIntersectionRect({2, 2, 0}, {3, 3, 0}, rect), {}));
+}
+
+TEST_F(BasicsTest, APictureIsDownloadedTheRightWayUpAndAnythingElseIsLogged) {
+    const auto download = [](const std::string& body) {
+        const OneShotServer server("HTTP/1.0 200 OK\r\n\r\n" + body);
+        std::optional<TexturePtr> answer;
+        Helper::LoadTextureFromWeb(server.url, [&](TexturePtr texture) { answer = texture; });
+        for (const Stopwatch watch; !answer && watch.Seconds() < 20; usleep(1000)) RunFrames();
+        return answer.value();
+    };
+    Texture picture(3, 2);
+    picture.SetPixel(2, 0, Colors::kRed);
+    const std::vector<uint8_t> png = picture.EncodePng();
+    EXPECT_EQ(download({png.begin(), png.end()})->Block(0, 0, 3, 2), picture.Block(0, 0, 3, 2));
+    EXPECT_FALSE(download("<html>"));
+    EXPECT_TRUE(Logged("Not a picture, URL:http://127.0.0.1"));
 }
 
 TEST_F(BasicsTest, TwoPausesAreUndoneByOneResume) {

@@ -1,4 +1,6 @@
 #include "engine/physics/collider.h"
+#include "engine/render/mesh.h"
+#include "engine/render/view.h"
 #include "game/core/core.h"
 #include "game/core/world/city_tools.h"
 #include "game/core/world/props.h"
@@ -113,6 +115,16 @@ TEST_F(WorldTest, ALoosePropIsCappedInSpeed) {
     prop.ReplaceOnDynamic(kRight * 190 * 50);
     RunSeconds(0.1f);
     EXPECT_NEAR(prop.OwnBody()->Velocity().x, 75, 0.1f);
+}
+
+TEST_F(WorldTest, CombiningMeshesBakesTheChildrenIntoOne) {
+    const auto& combiner = Spawn<CombineMesh>([](CombineMesh& made) {
+        made.Object().Add<MeshView>();
+        for (const float x : {-3.f, 5.f}) made.Object().AddChild("Part", {x, 0, 0}).Add<MeshView>(Primitives::Cube());
+    });
+    RunFrames();
+    EXPECT_TRUE(combiner.Object().Active() && !combiner.Object().Child(0).Active());
+    EXPECT_TRUE(Near(combiner.Get<MeshView>()->mesh->LocalBounds().Size(), {9, 1, 1}));
 }
 
 TEST_F(WorldTest, ABuildingPutsTheHeroBackOnOpenGround) {

@@ -1,6 +1,7 @@
 #include "game/core/app/scene_flow.h"
 #include "game/live/ads/app_open_ads.h"
 #include "game/live/ads/help_offers.h"
+#include "game/live/ads/native_ad_box.h"
 #include "game/live/ads/older_ad_layer.h"
 #include "game/live/offers/rewarded_offers.h"
 #include "game/live/telemetry/telemetry.h"
@@ -159,6 +160,29 @@ TEST_F(AdsTest, TheWaterfallsGiveUpAfterTheirLastUnit) {
     std::optional<bool> shown;
     AppOpenAdsManager::Instance()->ShowOpenAds([&](bool answer) { shown = answer; });
     EXPECT_EQ(shown, false);
+}
+
+TEST_F(AdsTest, TheNativeBoxLaysOutAnAdOrRunsOutOfUnits) {
+    const auto loadBox = []() -> NativeAdsUI& {
+        auto& box = Spawn<NativeAdsUI>([](NativeAdsUI& made) {
+            SceneObject& root = made.Object();
+            for (auto* object : {&made.objAds, &made.objLoading, &made.objLogo}) *object = root.AddChild("Part");
+            for (auto* image : {&made.imgAdsIcon, &made.imgAdsChoise, &made.imgLogo})
+                *image = root.AddChild("Image").Add<UiRawImage>();
+            for (auto* text : {&made.txtHeadline, &made.txtAdsAvertiser, &made.txtCallToAction})
+                *text = root.AddChild("Text").Add<UiText>();
+        });
+        RunFrames(6);
+        return box;
+    };
+    const NativeAdsUI& filled = loadBox();
+    EXPECT_TRUE(filled.objAds->Active() && !filled.objLoading->Active() && !filled.txtHeadline->text.empty());
+    EXPECT_FLOAT_EQ(filled.objLogo->LocalScale().x, 16.f / 9);
+    EXPECT_TRUE(Contains(DataFile("attribution.log"), R"("ad_format":"unit")"));
+
+    Break(ServiceName::AdNetwork);
+    EXPECT_TRUE(loadBox().objLoading->Active());
+    EXPECT_TRUE(Logged("Get Native ID: 2") && Logged("Out of native ID"));
 }
 
 TEST_F(AdsTest, RemoteValuesArriveOneStartLateAndAMissingKeyKeepsItsValue) {

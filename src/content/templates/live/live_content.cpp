@@ -51,6 +51,7 @@ void AddOffers() {
     AddHelpOffers();
     AddHudOffers();
     AddWeaponCrates();
+    AddClaimCutscene();
 }
 
 }  // namespace Content

@@ -6,17 +6,22 @@
 #include "content/art/effects/effects.h"
 #include "content/art/models/models.h"
 #include "content/city/city_plan.h"
+#include "content/screens/hud/hud.h"
 #include "content/sound/sounds.h"
 #include "engine/anim/anim_player.h"
 #include "engine/audio/speaker.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
+#include "engine/rig/orbit_rig.h"
+#include "engine/rig/rig_brain.h"
+#include "game/combat/weapons/weapon_controller.h"
 #include "game/core/audio/sound_controllers.h"
 #include "game/core/keys.h"
 #include "game/hero/player/player.h"
 #include "game/live/noel/reindeer_cart.h"
 #include "game/live/noel/santa_claus.h"
+#include "game/live/weapons/claim_cutscene.h"
 #include "game/live/weapons/weapon_crate.h"
 #include "game/ui/hud/game_mode.h"
 #include "game/ui/hud/screen_markers.h"
@@ -26,6 +31,7 @@ namespace Content {
 namespace {
 
 constexpr const char *kCrate = "Offers/WeaponCrate", *kSanta = "Offers/Santa", *kCart = "Offers/ReindeerCart";
+constexpr int kRifleSlot = 3;
 
 Speaker& AddWorldSpeaker(SceneObject& object) {
     auto& speaker = object.Add<Speaker>();
@@ -108,7 +114,7 @@ void DefineWorldOffers() {
 }
 
 void AddWeaponCrates() {
-    const GameMode& hud = *Scenes::FindFirst<GameMode>(Search::All);
+    const GameMode& hud = Hud::Mode();
     auto& spawner = SceneObject::Create("WeaponCrates").Add<WeaponBoxSpawner>();
     spawner.player = hud.player->Object();
     spawner.animator = spawner.player->Get<AnimPlayer>();
@@ -117,6 +123,29 @@ void AddWeaponCrates() {
     spawner.weaponBoxPrefab = Library::Template(kCrate);
     spawner.boxAppearEffect = AddBurst(spawner.Object(), "Appear");
     spawner.layerCheck = Layers::Mask({LayerKeys::Terrain, LayerKeys::Building, "BigDynamic", "Water"});
+}
+
+void AddClaimCutscene() {
+    const GameMode& hud = Hud::Mode();
+    SceneObject& hero = hud.player->Object();
+    auto& scene = hero.Add<PlayerCalimWeapon>();
+    hud.player->PlayerClaimWeapon = scene;
+    scene.animator = hero.Get<AnimPlayer>();
+    scene.brain = hud.camera->Get<RigBrain>();
+    scene.weaponHolder = hero.GetBelow<GameHeroWeaponController>()->WeaponSet.Slots.at(kRifleSlot).Placeholder;
+    scene.weaponThrowPoint = hero.AddChild("WeaponThrowPoint", {1.5f, 0.5f, 1});
+    scene.canvas = Hud::Canvas().Get<UiRect>();
+    scene.uiControl = Hud::Controls().Get<UiRect>();
+    scene.crosshair = Hud::Game().FindBelow("Crosshair");
+
+    SceneObject& rigs = SceneObject::Create("ClaimCameras");
+    for (Ref<OrbitRig>* rig : {&scene.claimCamera, &scene.handOverCamera}) {
+        *rig = rigs.AddChild("Rig").Add<OrbitRig>();
+        (*rig)->SetEnabled(false);
+    }
+    scene.claimCamera->follow = hero;
+    scene.claimCamera->aimOffset = kUp * 1.3f;
+    scene.claimCamera->middle = {1.4f, 4};
 }
 
 void StartWinterEvent(SceneObject& icon) {

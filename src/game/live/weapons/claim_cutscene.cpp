@@ -2,6 +2,7 @@
 
 #include "engine/anim/anim_player.h"
 #include "engine/render/camera.h"
+#include "engine/rig/orbit_rig.h"
 #include "engine/rig/rig_brain.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/tweens.h"
@@ -16,8 +17,8 @@ Routine PlayerCalimWeapon::Play(Action onComplete) {
     PopupBlockOperation::Show(0, {});
     Manager::Instance()->ChangeTimeScale(true);
     const Pose view = Camera::Main()->Object().WorldPose();
-    handOverCamera->SetPose(view.position, view.rotation);
-    handOverCamera->SetActive(true);
+    handOverCamera->ForcePose(view.position, view.rotation);
+    handOverCamera->SetEnabled(true);
     brain->realTime = true;
     weaponHolder->SetActive(false);
     animator->Set(Strafe, false);
@@ -25,8 +26,9 @@ Routine PlayerCalimWeapon::Play(Action onComplete) {
 
     co_await EndOfFrame();
     animator->realTime = true;
-    claimCamera->SetActive(true);
-    handOverCamera->SetActive(false);
+    claimCamera->heading = Heading(-Object().Forward());
+    claimCamera->SetEnabled(true);
+    handOverCamera->SetEnabled(false);
     crosshair->SetActive(false);
     animator->Set(isClaimWeapon, true);
     const Vec2 controlsPlace = uiControl->AnchoredPosition();
@@ -36,14 +38,14 @@ Routine PlayerCalimWeapon::Play(Action onComplete) {
     StartRoutine(CatchWeapon());
 
     co_await WaitReal(timeClaimWeapon);
-    handOverCamera->SetPose(view.position, view.rotation);
-    handOverCamera->SetActive(true);
-    claimCamera->SetActive(false);
+    handOverCamera->ForcePose(view.position, view.rotation);
+    handOverCamera->SetEnabled(true);
+    claimCamera->SetEnabled(false);
     crosshair->SetActive(true);
     animator->Set(isClaimWeaponJump, false);
 
     co_await WaitReal(timeCameraTransition);
-    handOverCamera->SetActive(false);
+    handOverCamera->SetEnabled(false);
     Manager::Instance()->ChangeTimeScale(false);
     brain->realTime = animator->realTime = false;
     uiControl->Object().SetActive(true);

@@ -5,6 +5,7 @@
 
 namespace Engine {
 class AnimPlayer;
+class OrbitRig;
 class RigBrain;
 }  // namespace Engine
 
@@ -15,7 +16,8 @@ class PlayerCalimWeapon : public Component {
 public:
     Ref<AnimPlayer> animator;
     Ref<RigBrain> brain;
-    Ref<SceneObject> claimCamera, handOverCamera;  ///< Rigs; the second holds the gameplay view.
+    Ref<OrbitRig> claimCamera;
+    Ref<OrbitRig> handOverCamera;  ///< Follows nothing: it holds the gameplay view.
     Ref<SceneObject> crosshair, weaponHolder, weaponThrowPoint;
     Ref<UiRect> canvas, uiControl;
 
