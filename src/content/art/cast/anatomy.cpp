@@ -7,7 +7,7 @@ namespace {
 
 using enum HumanBone;
 
-constexpr float kSkinCreaseDegrees = 58;
+constexpr float kSkinCreaseDegrees = 66;
 constexpr float kCrownHeight = kPersonHeight;
 
 /// All `upper` above `top`, all `lower` below `bottom`.

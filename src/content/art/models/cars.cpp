@@ -114,10 +114,10 @@ void AddLampsAndBumpers(Car& car) {
     car.livery.AddPair(car.shell.Patch(
         SeenFrom::Back, RectangleBetween({w * 0.45f, tailTop - 0.14f}, {w - 0.04f, tailTop}), kRearLamp, 0.012f));
     car.Stripe(SeenFrom::Back, Shifted(Rectangle(0.42f, 0.13f), {0, tailTop - 0.14f}), kCream, 0.012f);
-    const Outline bar = Symmetric({{w - 0.01f, -0.3f}, {w - 0.06f, -0.04f}, {w - 0.24f, 0.06f}});
+    const Outline bar = Symmetric({{w + 0.02f, -0.3f}, {w + 0.005f, -0.04f}, {w - 0.2f, 0.06f}});
     car.fittings.Add(ExtrudeY(bar, 0.17f).Move({0, bumper, s.nose}).Paint(kCharcoal));
     car.fittings.Add(ExtrudeY(bar, 0.17f).Turn({0, 180, 0}).Move({0, bumper + 0.03f, s.tail}).Paint(kCharcoal));
-    car.fittings.Add(Pipe(0.045f, s.tail - 0.1f, s.tail + 0.2f, kChrome, 6).Move({w * 0.55f, s.sill + 0.02f, 0}));
+    car.fittings.Add(Pipe(0.045f, s.tail - 0.1f, s.tail + 0.2f, kChrome, 6).Move({w * 0.55f, s.sill + 0.06f, 0}));
 }
 
 Vec3 SeatOf(const CarShape& s) { return {-s.halfWidth * 0.42f, s.roof - 0.99f, s.doorEnd + 0.2f}; }

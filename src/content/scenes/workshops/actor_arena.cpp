@@ -216,9 +216,9 @@ void BuildShield(SceneObject& root) {
 /// The four displays go on the actor's own object, and before its driver, so that they hear its first changes.
 void AddBars(SceneObject& fighter, SceneObject& canvas) {
     const auto row = [&](const std::string& name, float height, Color color) {
-        UiImage& bar = Ui::Bar(canvas, name, Ui::At(Engine::Side::kBottom, {0, height}, {600, 50}), color);
+        UiImage& bar = Ui::Bar(canvas, name, Ui::At(Side::kBottom, {0, height}, {600, 50}), color);
         return std::pair<Ref<UiImage>, Ref<UiText>>{
-            bar, Ui::Text(canvas, name + "Text", Ui::At(Engine::Side::kBottom, {0, height}, {600, 50}), "")};
+            bar, Ui::Text(canvas, name + "Text", Ui::At(Side::kBottom, {0, height}, {600, 50}), "")};
     };
     std::tie(fighter.Add<Fw::HealthBarImage>().healthBar, fighter.Add<Fw::HealthBarText>().txtHealth) =
         row("Health", 100, Theme::kRed);

@@ -90,9 +90,9 @@ void BuildLevelButton(SceneObject& root) {
     level.LevelText =
         Ui::Text(level.Button->Object(), "Number", Ui::Filling({0, 0, 0, 70}), "", {.size = Theme::kHugeType});
     for (float x : {-62.f, 0.f, 62.f}) {
-        SceneObject& socket = Ui::Picture(level.Button->Object(), "Socket",
-                                          Ui::At(Engine::Side::kBottom, {x, 26}, {56, 56}), Theme::Star(false))
-                                  .Object();
+        SceneObject& socket =
+            Ui::Picture(level.Button->Object(), "Socket", Ui::At(Side::kBottom, {x, 26}, {56, 56}), Theme::Star(false))
+                .Object();
         level.Stars.emplace_back(Ui::Picture(socket, "Star", Ui::Filling(), Theme::Star()).Object())->SetActive(false);
     }
     root.SetActive(false);
@@ -119,8 +119,7 @@ void BuildLevelSelect() {
     auto& preset = shop.canvas.Add<MenuPreSetter>();
     preset.MenuPanelManager = switcher;
     preset.LevelsPanel = levels;
-    Ui::RoundButton(levels.Object(), "Reload", Ui::At(Engine::Side::kTopLeft, {30, -30}, {120, 120}), "reload",
-                    Theme::kBlue)
+    Ui::RoundButton(levels.Object(), "Reload", Ui::At(Side::kTopLeft, {30, -30}, {120, 120}), "reload", Theme::kBlue)
         .Object()
         .Add<LevelReset>();
     shop.AddGauge("open", [menu = Self(&menu)] {

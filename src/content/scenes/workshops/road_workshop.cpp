@@ -71,9 +71,9 @@ private:
 void BuildLabel(SceneObject& root) {
     auto& label = root.Add<RoadMapPointDefind>();
     label.txtIndex = AddSign(root, "", kUp * 4, 6, Palette::kYellow);
-    label.txtIndex->alignment = Engine::Side::kBottom;
+    label.txtIndex->alignment = Side::kBottom;
     label.txtLinkID = AddSign(root, "", kUp * 4, 3.5f);
-    label.txtLinkID->alignment = Engine::Side::kTop;
+    label.txtLinkID->alignment = Side::kTop;
 }
 
 GameRoadMap1& LaneMap() {

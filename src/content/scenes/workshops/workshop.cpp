@@ -34,14 +34,13 @@ void Readings::OnLateFrame() {
 Workshop::Workshop(std::string title, Vec3 eye, Vec3 lookAt)
     : camera(AddCamera(eye, lookAt)),
       canvas(Ui::Canvas(SceneObject::Create("Canvas"))),
-      buttons(Ui::Grid(canvas, "Buttons",
-                       Ui::At(Engine::Side::kTopLeft, {kMargin, -kMargin}, {kWorkshopButton.x, 1000}), kWorkshopButton,
-                       12)
+      buttons(Ui::Grid(canvas, "Buttons", Ui::At(Side::kTopLeft, {kMargin, -kMargin}, {kWorkshopButton.x, 1000}),
+                       kWorkshopButton, 12)
                   .Object()),
       readings(canvas.Add<Readings>()) {
     Ui::Text(canvas, "Title", Ui::AlongTop(90, kMargin, 420), std::move(title), {.size = Theme::kTitleType});
-    readings.label = Ui::Text(canvas, "Readings", Ui::At(Engine::Side::kTopRight, {-kMargin, -kMargin}, {400, 700}), "",
-                              {.size = Theme::kSmallType, .align = Engine::Side::kTopRight});
+    readings.label = Ui::Text(canvas, "Readings", Ui::At(Side::kTopRight, {-kMargin, -kMargin}, {400, 700}), "",
+                              {.size = Theme::kSmallType, .align = Side::kTopRight});
 }
 
 void Workshop::AddFloor(float side) const {

@@ -29,7 +29,7 @@ void gameSnapShotMiniMap::CreateNewMinimapSnapshot(float width, float height, co
     gameSnapShotMiniMap& tool = *camera.Get<gameSnapShotMiniMap>();
     tool.ResWidth = static_cast<int>(width);
     tool.ResHeight = static_cast<int>(height);
-    const Ref<GameCoreMiniMap> map = Scenes::FindFirst<GameCoreMiniMap>();
+    const Ref<GameCoreMiniMap> map = Scenes::FindFirst<GameCoreMiniMap>(Search::All);
     if (!tool.TakeSnapshot().empty() && map) map->MapTexture = tool.ren;
     camera.DestroyNow();
 }
