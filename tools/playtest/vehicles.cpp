@@ -1,5 +1,6 @@
 #include "driver.h"
 #include "game/combat/npc/damage_receivers.h"
+#include "game/core/app/manager.h"
 #include "game/core/save/data_manager.h"
 #include "game/hero/motion/physics_support.h"
 #include "game/hero/player/player.h"
@@ -129,6 +130,12 @@ const Command kHurtVehicle("hurt-vehicle",
                                victim.OnHit(GaDamageTypeCo::Bullet, TheHero(), args.Number(0),
                                             victim.Object().Position(), {});
                                driver.RunFrames();
+                           });
+
+const Command kUndisturbed("undisturbed", " (set-up: no weapon crates and no timed ads from now on)",
+                           [](Driver&, const Args&) {
+                               Scenes::At("WeaponCrates").SetActive(false);
+                               Manager::Instance()->curTimeShowInter = kInfinity;
                            });
 
 const Command kRobotCars("robot-cars", " (set-up: a burst of them is due at once)", [](Driver&, const Args&) {

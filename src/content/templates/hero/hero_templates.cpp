@@ -151,7 +151,7 @@ HeroAnimController& AddLocomotion(SceneObject& hero, SceneObject& model) {
 void AddSensors(Player& player) {
     SceneObject& hero = player.Object();
     SceneObject& reach = AddZone(hero, "Sensor", kUp, kCollisionSensor);
-    reach.Add<SphereCollider>(1.6f).SetTrigger();
+    reach.Add<SphereCollider>(2.4f).SetTrigger();
     player.CharacterSensor = reach.Add<GameHeroSensor>();
 
     SceneObject& feet = AddZone(hero, "SurfaceSensor", {}, kCollisionSensor);

@@ -49,11 +49,11 @@ void BuildVehicle(SceneObject& root, const VehicleSpec& spec) {
 }
 
 /// Lays the network out as nodes, which are needed only until they have been baked.
-GameRoadMap1& BakeMap(std::string name, const City::Network& network, float spacer, int lanes) {
+GameRoadMap1& BakeMap(std::string name, const City::Network& network, float spacer, int lanes, float lift) {
     SceneObject& scaffold = Library::MakeTemplate(name);
     std::vector<Ref<GameNode1>> nodes;
     for (const City::Network::Node& planned : network.nodes) {
-        auto& node = scaffold.AddChild("Node", planned.position).Add<GameNode1>();
+        auto& node = scaffold.AddChild("Node", planned.position + kUp * lift).Add<GameNode1>();
         node.LineCount = lanes;
         if (planned.isJunction) node.SpeedLimit = kJunctionKmh;
         nodes.emplace_back(node);
@@ -102,8 +102,9 @@ void AddTraffic() {
     SceneObject& root = SceneObject::Create("Traffic");
     auto& traffic = root.Add<GameTrafficControl>();
     traffic.FlyIntro = Scenes::FindFirst<FlyIntro>(Search::All);
-    traffic.m_RoadMapCars = BakeMap("Lanes", plan.lanes, City::kLaneSpacer, 1);
-    traffic.m_RoadMapPedestrian = BakeMap("Sidewalks", plan.sidewalks, 0.2f, 2);
+    // A lane lies above its points, and a driver measures from his vehicle's origin, which here is on the ground.
+    traffic.m_RoadMapCars = BakeMap("Lanes", plan.lanes, City::kLaneSpacer, 1, -GameTrafficControl::LinePointUpShift);
+    traffic.m_RoadMapPedestrian = BakeMap("Sidewalks", plan.sidewalks, 0.2f, 2, 0);
     traffic.OffsetFromCrossRoadPoint = 4;
     traffic.CollisionDetectionLayes = LayerBit(kBigDynamic) | LayerBit(kCharacter);
     traffic.humanPointOffset = kUp * 0.05f;
