@@ -6,7 +6,7 @@
 namespace Content {
 
 /// Metres beyond which people are not drawn.
-constexpr float kPeopleDrawDistance = 120;
+constexpr float kPeopleDrawDistance = 90;
 
 /// How much taller than a person the look is shown.
 float ScaleOf(std::string_view look);

@@ -3,6 +3,7 @@
 #include "content/templates/combat/npcs.h"
 #include "content/templates/combat/ordnance.h"
 #include "game/combat/effects/effect_area.h"
+#include "game/combat/npc/crowd_control.h"
 #include "game/core/world/respawner.h"
 
 namespace Content {
@@ -18,13 +19,13 @@ public:
         const Spot& spot = spawn.spot;
         switch (spawn.kind) {
             case SpawnKind::Stroller: return AddPerson(spot, AnyOf(Faction::Civilian), false);
-            case SpawnKind::Police: return AddPerson(spot, AnyOf(Faction::Police), true);
-            case SpawnKind::Soldier: return AddPerson(spot, AnyOf(Faction::Military), true);
-            case SpawnKind::Gang: return AddPerson(spot, AnyOf(Faction::Gang), true);
-            case SpawnKind::Mafia: return AddPerson(spot, AnyOf(Faction::Mafia), true);
-            case SpawnKind::Yakuza: return AddPerson(spot, AnyOf(Faction::Yakuza), true);
+            case SpawnKind::Police: return AddPerson(spot, AnyOf(Faction::Police), false);
+            case SpawnKind::Soldier: return AddPerson(spot, AnyOf(Faction::Military), false);
+            case SpawnKind::Gang: return AddPerson(spot, AnyOf(Faction::Gang), false);
+            case SpawnKind::Mafia: return AddPerson(spot, AnyOf(Faction::Mafia), false);
+            case SpawnKind::Yakuza: return AddPerson(spot, AnyOf(Faction::Yakuza), false);
             case SpawnKind::Robot: return AddPerson(spot, AnyOf(Faction::Transformer), true);
-            case SpawnKind::Maniac: AddPoint(spot, NpcTemplate("Trapper")).SpawnManiacNpc = true; return;
+            case SpawnKind::Maniac: return AddPerson(spot, NpcTemplate("Trapper"), true);
             case SpawnKind::Health: return AddPickup(spot, "Pickups/Health");
             case SpawnKind::Energy: return AddPickup(spot, "Pickups/Energy");
             case SpawnKind::Ammo: return AddPickup(spot, "Pickups/Ammo");
@@ -32,6 +33,21 @@ public:
             case SpawnKind::Money: return AddPickup(spot, "Pickups/Money");
             case SpawnKind::Hazard: return AddSpill(spot);
             case SpawnKind::Santa: return;  // The winter event places its own.
+        }
+    }
+
+    /// About one for each side of each block, who sets off along the sidewalks.
+    void AddWalkers(const City::Network& sidewalks) {
+        constexpr float kMetresEach = 70;
+        for (int index = 0; index < Count(sidewalks.nodes); ++index) {
+            const Vec3 from = sidewalks.nodes[index].position;
+            for (const int link : sidewalks.nodes[index].links) {
+                const Vec3 to = sidewalks.nodes[link].position, place = Mix(from, to, dice.Float(0.1f, 0.9f));
+                if (link < index || !dice.Chance(Distance(from, to) / kMetresEach)) continue;
+                if (City::ThePlan().SurfaceAt(place.x, place.z) == City::Surface::Road) continue;
+                AddPerson({place, Heading(to - from)}, AnyOf(Faction::Civilian), false);
+                crowd.places.back().walks = true;
+            }
         }
     }
 
@@ -47,28 +63,40 @@ public:
 private:
     SceneObject& AnyOf(Faction faction) { return *dice.Pick(NpcTemplatesOf(faction)); }
 
-    SceneObject& AddPlace(const Spot& spot, std::string name) {
-        SceneObject& place = root.AddChild(std::move(name), spot.position, Quat::FromYaw(spot.yaw));
+    SceneObject& AddPlace(SceneObject& parent, const Spot& spot, std::string name) {
+        SceneObject& place = parent.AddChild(std::move(name), spot.position, Quat::FromYaw(spot.yaw));
         place.SetActive(false);  // Its sector switches it on.
         return place;
     }
 
-    GameObjRespawner& AddPoint(const Spot& spot, SceneObject& prefab) {
-        auto& point = AddPlace(spot, prefab.Name() + "Point").Add<GameObjRespawner>();
+    GameObjRespawner& AddPoint(SceneObject& parent, const Spot& spot, SceneObject& prefab) {
+        auto& point = AddPlace(parent, spot, prefab.Name() + "Point").Add<GameObjRespawner>();
         point.ObjectPrefab = prefab;
         return point;
     }
 
-    void AddPerson(const Spot& spot, SceneObject& prefab, bool guard) { AddPoint(spot, prefab).SpawnGuardNpc = guard; }
+    GameObjRespawner& AddNpcPoint(const Spot& spot, SceneObject& prefab) {
+        SceneObject& gate = root.AddChild("Gate");
+        gate.SetActive(false);
+        GameObjRespawner& point = AddPoint(gate, spot, prefab);
+        crowd.places.push_back({gate, point, spot.position});
+        return point;
+    }
+
+    /// A guard attacks everybody in sight who is not his friend; the others wait to be provoked.
+    void AddPerson(const Spot& spot, SceneObject& prefab, bool guard) {
+        AddNpcPoint(spot, prefab).SpawnGuardNpc = guard;
+    }
 
     void AddPickup(const Spot& spot, std::string_view pathPrefix) {
-        AddPoint(spot, Library::Template(dice.Pick(Library::Paths(pathPrefix)))).ObjectType =
+        AddPoint(root, spot, Library::Template(dice.Pick(Library::Paths(pathPrefix)))).ObjectType =
             GameRespawnedObjType::Pickup;
     }
 
-    void AddSpill(const Spot& spot) { AddPoisonCloud(AddPlace(spot, "ChemicalSpill"), 4).DamagePerTic = 12; }
+    void AddSpill(const Spot& spot) { AddPoisonCloud(AddPlace(root, spot, "ChemicalSpill"), 4).DamagePerTic = 12; }
 
     SceneObject& root = SceneObject::Create("Population");
+    CrowdControl& crowd = root.Add<CrowdControl>();
     Dice dice{7};
 };
 
@@ -78,6 +106,7 @@ void AddStreetPopulation() {
     const City::Plan& plan = City::ThePlan();
     Populace populace;
     for (const City::Spawn& spawn : plan.spawns) populace.Add(spawn);
+    populace.AddWalkers(plan.sidewalks);
     populace.AddFeud(plan.At(City::Place::StuntPark), Faction::Gang, Faction::Rednecks);
 }
 
