@@ -109,9 +109,9 @@ void AddPoints(GameHeroDrivableVehicle& vehicle, const Model& model) {
 void AddCameraOrbits(SceneObject& root, const Bounds& bulk) {
     const float radius = 3.4f + 0.75f * std::max(bulk.Size().z, bulk.Size().y * 1.7f), height = bulk.max.y;
     auto& config = root.Add<VehiclesConfig>();
-    config.cameraOffset = kUp * (0.6f + height * 0.65f);
+    config.cameraOffset = kUp * (0.3f + height * 0.55f);
     config.cameraTopRig = {radius * 0.85f, radius * 0.6f};
-    config.cameraMiddleRig = {radius * 0.17f, radius};
+    config.cameraMiddleRig = {radius * 0.27f, radius};
     config.cameraBottomRig = {-0.6f, radius * 0.85f};
 }
 

@@ -80,7 +80,7 @@ void GameHeroDrivableVehicle::Drive(Ref<Player> driver) {
     controller->Init(this);
     if (SimpleModel) SimpleModel->SetActive(false);
     ReturnBelow<GameTrafficDriverOk>(Object());
-    GameEventControl::Instance()->Event.GetIntoVehicleEvent(this);
+    if (const auto quests = GameEventControl::Existing()) quests->Event.GetIntoVehicleEvent(this);
     AnimateGetInOut = true;
 }
 
@@ -99,7 +99,7 @@ void GameHeroDrivableVehicle::GetOut() {
 void GameHeroDrivableVehicle::FinishGetOut(const Ref<GameHeroVehicleManager>& oldController) {
     if (!controller) ChangeSubstrate(true);
     Pool().ReturnToPool(oldController);
-    GameEventControl::Instance()->Event.GetOutVehicleEvent(this);
+    if (const auto quests = GameEventControl::Existing()) quests->Event.GetOutVehicleEvent(this);
 }
 
 void GameHeroDrivableVehicle::ChangeSubstrate(bool isSubstrate) const {
@@ -139,7 +139,7 @@ void GameHeroDrivableVehicle::OnPhysicsStep() {
     waterDepth = WaterSensor->waterHeight;
     if (IsSunk() && CurrentDriver) {
         CurrentDriver->Drowning(waterDepth, 1);
-        GameEventControl::Instance()->Event.VehicleDrawingEvent(this);
+        if (const auto quests = GameEventControl::Existing()) quests->Event.VehicleDrawingEvent(this);
     }
     DrowningDummyDriver();
     CheckLocationOnGround();

@@ -56,7 +56,8 @@ bool CharacterInteractionController::IsPlayerInMetro() const {
 }
 
 bool CharacterInteractionController::InteractionsAllowed() const {
-    return !GameEventControl::Instance()->MassacreTaskActive && !PlayerManager::Instance()->WeaponIsRecharging();
+    const Ref<GameEventControl> quests = GameEventControl::Existing();
+    return !(quests && quests->MassacreTaskActive) && !PlayerManager::Instance()->WeaponIsRecharging();
 }
 
 bool CharacterInteractionController::IsDrivingAVehicle() const {

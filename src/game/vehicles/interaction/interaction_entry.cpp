@@ -162,7 +162,7 @@ void CharacterInteractionController::AnnounceEntry() {
                                                          EnumName(LastDrivableVehicle->VehicleSpecificPrefab->Name));
     if (const Ref<GameCoreMiniMap> map = GameCoreMiniMap::Instance()) map->SetTarget(LastDrivableVehicle->Object());
     inVehicle = true;
-    GameEventControl::Instance()->RefreshQwestArrow();
+    if (const auto quests = GameEventControl::Existing()) quests->RefreshQwestArrow();
 }
 
 void CharacterInteractionController::OnFrame() {

@@ -109,7 +109,7 @@ void CharacterInteractionController::HandVehicleBack() const {
 void CharacterInteractionController::FinishExit() {
     outFromCar = true;
     inVehicle = false;
-    GameEventControl::Instance()->RefreshQwestArrow();
+    if (const auto quests = GameEventControl::Existing()) quests->RefreshQwestArrow();
     sitInVehicle = false;
 }
 
