@@ -32,8 +32,7 @@ using namespace Veltrane;
 
 /// What the store does as a game starts: loads its preview room, and hands a new player what he starts with.
 class StoreOpening final : public Component {
-    static constexpr int kStartingPowers[] = {ItemId::kRope, ItemId::kKick, ItemId::kFlight, ItemId::kLanding,
-                                              ItemId::kWallClimb};
+    static constexpr int kStartingPowers[] = {ItemId::kRope, ItemId::kKick, ItemId::kFlight, ItemId::kWallClimb};
 
     void OnStart() override {
         GameStoreControl& store = *GameStoreControl::Instance();

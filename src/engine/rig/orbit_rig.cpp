@@ -66,9 +66,9 @@ const Shot& OrbitRig::Advance(float seconds) {
 
     const Orbit orbit = OrbitNow();
     const float size = follow->WorldScale().y;
-    const Vec3 target = (lookAt ? lookAt : follow)->Position() + aimOffset * size;
+    const Vec3 target = (lookAt ? lookAt : follow)->Position() + (aimOffset + kUp * lift) * size;
     const Vec3 aim = target + (anchor - follow->Position());
-    Vec3 position = anchor + Quat::FromYaw(heading) * Vec3{0, orbit.height, -orbit.radius} * size;
+    Vec3 position = anchor + Quat::FromYaw(heading) * Vec3{0, orbit.height + lift, -orbit.radius} * size;
     const Quat rotation = Quat::Facing(aim - position) * Quat::FromAngles(-orbit.tilt, 0, 0);
     if (const Ref<RigOffset> shift = Get<RigOffset>(); shift && shift->Enabled())
         position += rotation * shift->offset * size;

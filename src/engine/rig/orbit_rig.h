@@ -46,6 +46,7 @@ public:
     Ref<SceneObject> follow;
     Ref<SceneObject> lookAt;  ///< None means `follow`.
     Vec3 aimOffset;           ///< World offset of the aim point from `lookAt`.
+    float lift = 0;           ///< Raises both the orbits and the aim point.
     Orbit top{4.5f, 1.75f}, middle{2.5f, 3}, bottom{0.4f, 1.3f};
     float fieldOfView = 50;
     /// Seconds in which the camera makes up nearly all of its lag: sideways, upward and along the view.

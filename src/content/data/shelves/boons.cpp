@@ -118,7 +118,7 @@ void AddSuperpowers(SceneObject& registry) {
                                         Stance::SuperKick, kActive);
     AddPower<Fly>(shelf, {ItemId::kFlight, "Flight", "Leave the streets behind."}, "airplane", Stance::IronFly,
                   kActive);
-    AddPower<Landing>(shelf, {ItemId::kLanding, "Iron Knees", "Land unharmed from any height."}, "download",
+    AddPower<Landing>(shelf, {ItemId::kLanding, "Iron Knees", "Land unharmed from any height.", Money(400)}, "download",
                       Stance::SuperLanding, kPassive);
     AddPower<HeroGameItemHeroWallClimb>(shelf, {ItemId::kWallClimb, "Wall Grip", "Climb any wall."}, "city",
                                         Stance::ClimbWalls, kPassive);

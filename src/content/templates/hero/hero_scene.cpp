@@ -50,7 +50,7 @@ OrbitRig& AddCharacterRig(SceneObject& rigs, float heading) {
     rig.middle = {2.15f, 4.6f};
     rig.bottom = {0.4f, 2.2f, 35};
     rig.damping = {0.25f, 0.5f, 0.3f};
-    rig.maxLag = 1.2f;
+    rig.maxLag = 0.6f;
     rig.heading = heading;
     rig.inheritsView = true;
     // Gently, and not while he runs sideways or back: he steers by the camera, and would go in circles.

@@ -73,7 +73,7 @@ LineView& AddLine(SceneObject& object, float width, Color color) {
 
 void AddRope(HeroAnimController& moves, SceneObject& model) {
     SceneObject& object = moves.Object().AddChild("Rope");
-    AddLine(object, 0.045f, Palette::kBrass);
+    AddLine(object, 0.06f, Palette::kInk);
     auto& drawing = object.Add<GrapplingRope>();
     drawing.quality = 60;
     drawing.speedMoveRope = 4.5f;
@@ -241,7 +241,7 @@ void AddSilk(Player& player) {
     silk.AnimationController = player.animController;
     silk.animator = hero.Get<AnimPlayer>();
     silk.rb = player.rigidbody;
-    silk.rope = AddLine(points, 0.03f, Palette::kCloud);
+    silk.rope = AddLine(points, 0.05f, Palette::kCloud);
     // Well ahead of the capsule, so that he arrives before he touches the wall.
     silk.startPoint = points.AddChild("Start", {0, 1.5f, 0.6f});
     silk.tfCheckWall = points.AddChild("Wall", {0, 1, 0.2f});

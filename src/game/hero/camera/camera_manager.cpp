@@ -7,6 +7,8 @@ namespace Veltrane {
 namespace {
 
 constexpr float kSprintZoomSeconds = 0.3f;
+/// The character rig is set up for somebody standing, and comes down for somebody lying.
+constexpr float kLiftOverRagdoll = -1;
 
 void SetOrbit(Orbit& orbit, VehiclesConfig::Rig wanted) {
     orbit.height = wanted.height;
@@ -91,6 +93,7 @@ void CameraManager::ChangeCamera_Vehicle_Tank(Ref<SceneObject> follow, Ref<Scene
 
 void CameraManager::FollowCharacter(Ref<SceneObject> target) {
     for (const Ref<OrbitRig>& rig : {camera_Character, camera_Character_Dead}) rig->follow = rig->lookAt = target;
+    camera_Character->lift = target && target->Name() == "hips" ? kLiftOverRagdoll : 0;
 }
 
 void CameraManager::ChangeFOVCameraCharacter(bool sprint) {

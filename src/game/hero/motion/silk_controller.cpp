@@ -89,6 +89,8 @@ void SilkController::Pull() {
     if (Distance(Object().Position(), endPoint) > kLastStretch)
         direction = (endPoint - startPoint->Position()).Normalized();
     rb->SetVelocity(direction * force);
+    // Otherwise the snap to the ground would undo each step of an upward pull.
+    if (direction.y > 0) AnimationController->AnimOnGround = false;
     Object().Face(direction.Flat());
     if (Distance(startPoint->Position(), endPoint) <= kArrived) MoveDone();
 }
