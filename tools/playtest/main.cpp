@@ -1,28 +1,15 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "driver.h"
+#include "temporary_folder.h"
 
 using namespace Playtest;
 
 namespace {
-
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        if (!mkdtemp(path.data())) Fail("cannot make a temporary folder");
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path = std::filesystem::temp_directory_path() / "brasslune-playtest-XXXXXX";
-};
 
 std::string CommandList() {
     std::string list = "Commands, one a line:\n";
