@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kFurnitureOffset = kKerbOffset + 0.7f;
 constexpr PropKind kTownProps[] = {PropKind::Bin, PropKind::Hydrant, PropKind::Mailbox, PropKind::Sign, PropKind::Bin};
-constexpr float kParkedCarOdds = 0.3f, kStrollerOdds = 0.12f;
+constexpr float kParkedCarOdds = 0.3f, kStrollerOdds = 0.3f;
 
 /// One side of a street. `At` gives spots by their distance along it and from its centre line, facing the road.
 struct Kerb {

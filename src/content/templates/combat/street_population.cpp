@@ -44,7 +44,8 @@ public:
             for (const int link : sidewalks.nodes[index].links) {
                 const Vec3 to = sidewalks.nodes[link].position, place = Mix(from, to, dice.Float(0.1f, 0.9f));
                 if (link < index || !dice.Chance(Distance(from, to) / kMetresEach)) continue;
-                if (City::ThePlan().SurfaceAt(place.x, place.z) == City::Surface::Road) continue;
+                const City::Patch* patch = City::ThePlan().PatchAt(place.x, place.z);
+                if (!patch || patch->ground == City::Ground::Road) continue;
                 AddPerson({place, Heading(to - from)}, AnyOf(Faction::Civilian), false);
                 crowd.places.back().walks = true;
             }
