@@ -26,7 +26,7 @@ constexpr Vec3 kOffStage{0, -20, 0};
 constexpr float kPlinthHeight = 0.12f, kCounterHeight = 1;
 constexpr float kFieldOfView = 36;
 /// The window's shelves cover the left of the screen, so the camera looks this far to the left of its subject.
-constexpr float kAsideDegrees = 3.6f;
+constexpr float kAsideDegrees = 5.5f;
 
 struct ShotSpec {
     Shot shot;
@@ -34,10 +34,10 @@ struct ShotSpec {
     float distance, pitch;
 };
 constexpr ShotSpec kShots[] = {
-    {Shot::Weaponry, kWeaponry + kUp * 1.2f, 4.3f, 6},      {Shot::Counter, kCounter + kUp * 1.3f, 2.6f, 10},
-    {Shot::CounterHigh, kCounter + kUp * 1.7f, 3.6f, 6},    {Shot::Wardrobe, kWardrobe + kUp * 1.12f, 4.2f, 6},
+    {Shot::Weaponry, kWeaponry + kUp * 1.12f, 4.6f, 6},     {Shot::Counter, kCounter + kUp * 1.3f, 2.6f, 10},
+    {Shot::CounterHigh, kCounter + kUp * 1.7f, 3.6f, 6},    {Shot::Wardrobe, kWardrobe + kUp * 1.08f, 4.5f, 6},
     {Shot::WardrobeHead, kWardrobe + kUp * 1.85f, 1.7f, 3}, {Shot::WardrobeLegs, kWardrobe + kUp * 0.45f, 2.2f, 14},
-    {Shot::Garage, kGarage + kUp * 0.75f, 5.5f, 13},        {Shot::GarageRobot, kGarage + kUp * 1.4f, 5.8f, 6},
+    {Shot::Garage, kGarage + Vec3{-1.6f, 1.2f, 0}, 6, 13},  {Shot::GarageRobot, kGarage + kUp * 1.4f, 5.8f, 6},
 };
 
 constexpr std::pair<Stance, const char*> kStances[] = {

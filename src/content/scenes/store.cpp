@@ -11,6 +11,7 @@
 #include "game/combat/weapons/ammo.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/keys.h"
+#include "game/core/save/base_profile.h"
 #include "game/core/world/respawner.h"
 #include "game/store/equip/garage.h"
 #include "game/store/equip/loadout.h"
@@ -38,6 +39,7 @@ class StoreOpening final : public Component {
         GameStoreControl& store = *GameStoreControl::Instance();
         store.StartRoutine(store.LoadPreviewRoom());
         store.Give(HeroItemsControl::Find(ItemId::kHatchback));
+        if (GarageManager::MainVehicleId() == 0) BaseProfile::StoreValue(ItemId::kHatchback, GarageManager::VehicleKey);
         for (const int id : kStartingPowers) {
             const auto power = HeroItemsControl::Find<HeroGameItemAbility>(id);
             if (store.BoughtAlredy(power)) continue;

@@ -93,7 +93,7 @@ void AddUpgradeScreen() {
     screen.m_TabController = tabs;
 
     SceneObject& button = Ui::Tile(Hud::Offers(), "Upgrade", Hud::TileSpot(), IconSprite("chevron-double-up", true),
-                                   "Skills", Theme::kTeal, Calling(panel, OpenPausedPanel))
+                                   "SKILLS", Theme::kTeal, Calling(panel, OpenPausedPanel))
                               .Object();
     button.SetIndexInParent(1);
     Ui::BindKeys(button, {Key::U});

@@ -95,14 +95,15 @@ StatView& BlankStatView() {
 void AddSkinPanel(GameStoreInfoPopupManager& manager, Kind kind, StatView& blank) {
     constexpr float kRoomForRows = 186;
     auto& panel = AddPanel<GameStoreInfoPopupSkin>(manager, kind);
-    UiStack& rows =
-        Ui::Column(panel.Object(), "Bonuses", Ui::AlongBottom(kRoomForRows, -kRoomForRows - kDetailsSlide), 8);
+    SceneObject& room =
+        Ui::Node(panel.Object(), "Bonuses", Ui::AlongBottom(kRoomForRows, -kRoomForRows - kDetailsSlide));
+    UiStack& rows = Ui::Column(room, "Rows", Ui::Filling(), 8);
     rows.alignment = Side::kTop;
     rows.stretchAcross = true;
     panel.m_StatViewHolder = rows.Object();
     panel.m_StatViewPrefab = blank;
     panel.m_StatDefenitions = StatDefinitions();
-    AddFigure(AddDetails(panel, rows.Object(), 1), "When", 0).text = "ITS BONUS LASTS WHILE YOU WEAR IT";
+    AddFigure(AddDetails(panel, room, 1), "When", 0).text = "ITS BONUS LASTS WHILE YOU WEAR IT";
 }
 
 void AddAmmoPanel(GameStoreInfoPopupManager& manager) {

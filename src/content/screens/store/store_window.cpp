@@ -44,7 +44,7 @@ GameStoreIcons Icons() {
             .iconShopWeaponItemOn = CellBack(Theme::kBlue.Shaded(0.85f), Theme::kBrass),
             .iconShopWeaponItemOff = CellBack(Theme::kCard, Theme::kInk),
             .ShopItemBackScaleOn = kOne * 1.04f,
-            .NotAvailablePriceColor = Color::Hex(0xffb3a8)};
+            .NotAvailablePriceColor = Color::Hex(0xff8a80)};
 }
 
 /// Writes an element's name once the store has given it its item.
@@ -221,7 +221,7 @@ void AddStoreWindow(GameStoreControl& store, Action openProperties) {
     store.BlankContainer = BlankContainer();
     store.GenerateUI();
 
-    SceneObject& button = Ui::Tile(Hud::Offers(), "Emporium", Hud::TileSpot(), IconSprite("store", true), "Store",
+    SceneObject& button = Ui::Tile(Hud::Offers(), "Emporium", Hud::TileSpot(), IconSprite("store", true), "STORE",
                                    Theme::kViolet, Calling(panel, OpenStore))
                               .Object();
     button.SetIndexInParent(0);
