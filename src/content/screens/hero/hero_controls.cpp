@@ -26,11 +26,6 @@ namespace {
 constexpr float kStickArea = 520, kStickSize = 250, kThumbSize = 110;
 constexpr int kRings = 2;
 
-/// A square by its middle, measured from the bottom right corner.
-Ui::Spot FromRight(float x, float y, float size) {
-    return Ui::At(Side::kBottomRight, {size / 2 - x, y - size / 2}, {size, size});
-}
-
 void AddPressEffect(UIButtonGameControl& button) {
     SceneObject& object = button.Object();
     auto& effect = object.Add<ButtonEffectGameControl>();
@@ -144,9 +139,7 @@ void AddOnFootControls(SceneObject& panel, Player& hero) {
     HeldControl(panel, "Jump", "Jump", FromRight(420, 130, 160), "arrow-up-bold", {Key::Space});
     Lasting(panel, "Crouch", FromRight(590, 90, 100), "arrow-down-bold", {Key::C});
     Lasting(panel, "Walk", Ui::At(Side::kBottomLeft, {530, 40}, {92, 92}), "walk", {Key::X});
-    HeldControl(panel, "Transformation", "Action", VehicleButtonSpot(), "autorenew", {Key::E})
-        .Object()
-        .SetActive(false);
+    AddTransformationButton(panel);
 
     HeroAnimController& moves = *hero.animController;
     SceneObject& rope =
@@ -205,7 +198,17 @@ Joystick& MoveStick(SceneObject& parent, std::string name) {
     return stick;
 }
 
+Ui::Spot FromRight(float x, float y, float size) {
+    return Ui::At(Side::kBottomRight, {size / 2 - x, y - size / 2}, {size, size});
+}
+
 Ui::Spot VehicleButtonSpot() { return FromRight(570, 420, 128); }
+
+void AddTransformationButton(SceneObject& panel) {
+    HeldControl(panel, "Transformation", "Action", VehicleButtonSpot(), "autorenew", {Key::E})
+        .Object()
+        .SetActive(false);
+}
 
 void AddHeroControls(Player& hero) {
     SceneObject& controls = Hud::Controls();

@@ -20,5 +20,10 @@ Joystick& MoveStick(SceneObject& parent, std::string name);
 
 /// Where the on-foot panel leaves room for "GetInButton"; a robot's "Transformation" takes the same place.
 Ui::Spot VehicleButtonSpot();
+/// Hidden until a hero who can transform comes into play.
+void AddTransformationButton(SceneObject& panel);
+
+/// A square by its middle, measured from the bottom right corner.
+Ui::Spot FromRight(float x, float y, float size);
 
 }  // namespace Content

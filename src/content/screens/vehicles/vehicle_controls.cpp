@@ -21,11 +21,6 @@ using Keys = std::vector<Key>;
 /// How long a panel keeps its get-out button back.
 constexpr float kBoardingSeconds = 2;
 
-/// A square by its middle, measured from the bottom right corner.
-Ui::Spot FromRight(float x, float y, float size) {
-    return Ui::At(Side::kBottomRight, {size / 2 - x, y - size / 2}, {size, size});
-}
-
 const Ui::Spot kMainSpot = FromRight(190, 200, 210), kSecondSpot = FromRight(420, 130, 160);
 const Ui::Spot kUpperSpot = FromRight(130, 560, 140), kLowerSpot = FromRight(130, 400, 140);
 
@@ -103,6 +98,7 @@ void AddCarPanel(CharacterInteractionController& interaction) {
     SceneObject& panel = AddPanel<GameCarManagerPopup>("Car", GameActorControlsType::Car).Object();
     AddSteering(panel);
     AddPedals(panel);
+    AddTransformationButton(panel);
     interaction.GetOutVehicleButton = GetOutButton(panel);
     Hud::Mode().objButtonGetOutDriver = interaction.GetOutVehicleButton->Object();
 }

@@ -304,7 +304,7 @@ void BuildRobot(SceneObject& robot) {
 
 void BuildFireball(SceneObject& root) {
     root.SetLayer(kFireballLayer);
-    AddEffect(root.AddChild("Flames"), "Fireball");
+    AddEffect(root.AddChild("Flames"), "Fireball").Object().SetLocalScale(kOne * 0.5f);
     auto& fireball = root.Add<Skill_1>();
     fireball.rb = root.Add<Body>();
     fireball.rb->SetGravity(false);

@@ -37,6 +37,7 @@ void SilkController::OnDisable() {
     // A knock-down or a death must not leave him to be pulled on when he is back.
     MoveCancel();
     SuspendLook(false);
+    if (objButtonSilk) objButtonSilk->SetActive(false);
 }
 
 void SilkController::OnDestroy() { GameInputManager::onButtonSilk->Remove(this, &SilkController::OnButtonSilk); }

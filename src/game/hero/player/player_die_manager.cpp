@@ -113,7 +113,8 @@ Routine PlayerDieManager::DeathRoutine() {
     GameControls2::SetControlsSubPanel(GameActorControlsType::Character, GameControls2::kOnFootPanel);
     co_await Wait(DeadEventDelay);
     if (OnPlayerDieEvent) OnPlayerDieEvent->Raise();
-    GameEventControl::Instance()->Event.PlayerDeadEvent(TakeKindOfDeath());
+    const DethType kind = TakeKindOfDeath();
+    if (const Ref<GameEventControl> quests = GameEventControl::Existing()) quests->Event.PlayerDeadEvent(kind);
 }
 
 Routine PlayerDieManager::EraseMessage() {

@@ -133,7 +133,7 @@ void PlayerManager::PutInPlay(PlayerSetuperHelper& helper) {
 }
 
 void PlayerManager::RefreshQuestArrowAndKick() {
-    GameEventControl::Instance()->RefreshQwestArrow();
+    if (const Ref<GameEventControl> quests = GameEventControl::Existing()) quests->RefreshQwestArrow();
     const Ref<CharacterKick> kick = defaultPlayerInstance->GetBelow<CharacterKick>(Search::All);
     if (!kick) return;
     kick->Reset();

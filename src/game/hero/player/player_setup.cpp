@@ -80,7 +80,7 @@ void SetUpManagers(PlayerSetuperHelper& helper, Ref<SceneObject>) {
 }
 
 void SetUpUI(PlayerSetuperHelper& helper, PlayerSetuperHelper& defaultHelper, Ref<SceneObject> gameUi) {
-    if (!gameUi) gameUi = GameUIGame::Instance()->Object();
+    if (!gameUi) gameUi = GameUIGame::Instance()->Object().Root();
     HandOverWidgets(helper, defaultHelper);
 
     const bool transforms = !helper.TransformationControlsPanels.empty();
