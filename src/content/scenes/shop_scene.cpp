@@ -132,7 +132,7 @@ void AddCamera(GamePreviewControl& room) {
 }
 
 void AddStands(GamePreviewControl& room, PreviewRotator& rotator) {
-    constexpr float kThreeQuarterYaw = 215;
+    constexpr float kThreeQuarterYaw = 125;
     const auto stand = [&](const char* name, Vec3 position) -> SceneObject& {
         SceneObject& point = room.ShopObject->AddChild(name, position, Quat::FromYaw(kThreeQuarterYaw));
         rotator.RotatableTransforms.emplace_back(point);

@@ -40,6 +40,10 @@ class StoreOpening final : public Component {
         store.StartRoutine(store.LoadPreviewRoom());
         store.Give(HeroItemsControl::Find(ItemId::kHatchback));
         if (GarageManager::MainVehicleId() == 0) BaseProfile::StoreValue(ItemId::kHatchback, GarageManager::VehicleKey);
+        // So that a first gun can be fired as it is bought.
+        for (const Ref<HeroGameItemAmmo>& ammo : store.GameItemsHierarhy->GetAllBelow<HeroGameItemAmmo>()) {
+            if (!store.BoughtAlredy(ammo)) store.Give(ammo);
+        }
         for (const int id : kStartingPowers) {
             const auto power = HeroItemsControl::Find<HeroGameItemAbility>(id);
             if (store.BoughtAlredy(power)) continue;

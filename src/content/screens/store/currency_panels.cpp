@@ -89,7 +89,7 @@ void AddExchangeControls(GameExtendedConvertManager& panel, SceneObject& body, S
                                .Object();
     panel.m_ExchangeButton =
         Ui::Button(row, "Trade", Ui::Centered({320, 112}), "EXCHANGE", Theme::kBlue, {&panel, &Panel::Exchange});
-    UIButton& andBuy = Ui::Button(row, "TradeAndBuy", Ui::Centered({460, 112}), "EXCHANGE AND BUY", Theme::kGreen,
+    UIButton& andBuy = Ui::Button(row, "TradeAndBuy", Ui::Centered({480, 112}), "EXCHANGE & BUY", Theme::kGreen,
                                   {&panel, &Panel::Exchange});
     andBuy.clicked.Add(&panel, &Panel::DoOnExchangeEvent);
     andBuy.clicked.Add(Switching(panel.Object(), false));

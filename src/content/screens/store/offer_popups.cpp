@@ -14,8 +14,8 @@ struct PackSpec {
     int reward;
     const char* model;
 };
-constexpr PackSpec kGoldPacks[] = {{"Handful", 1000, "Coin"}, {"Wad", 1500, "Money"}, {"Heap", 2000, "MoneyPile"}};
-constexpr PackSpec kGemPacks[] = {{"Chip", 20, "Gem"}, {"Cluster", 30, "GemPile"}, {"Hoard", 40, "Crown"}};
+constexpr PackSpec kGoldPacks[] = {{"Handful", 3000, "Coin"}, {"Wad", 5000, "Money"}, {"Heap", 8000, "MoneyPile"}};
+constexpr PackSpec kGemPacks[] = {{"Chip", 50, "Gem"}, {"Cluster", 100, "GemPile"}, {"Hoard", 150, "Crown"}};
 
 template <class Tab, class Cell>
 Tab& AddPackTab(SceneObject& body, std::string name, std::span<const PackSpec> packs,
