@@ -6,6 +6,9 @@
 #include "engine/render/lines.h"
 #include "engine/storage/archive.h"
 #include "engine/ui/query.h"
+#include "game/combat/weapons/ammo.h"
+#include "game/combat/weapons/ranged_weapon.h"
+#include "game/combat/weapons/weapon_controller.h"
 #include "game/live/weapons/weapon_popup.h"
 #include "game/ui/hud/dialogue.h"
 #include "game/ui/hud/game_mode.h"
@@ -91,6 +94,15 @@ const Command kFeed("feed", "KIND TEXT  (set-up)", [](Driver&, const Args& args)
     const std::optional<GameMessageType> kind = ParseEnum<GameMessageType>(args.Text(0));
     if (!kind) Fail("there is no such kind of message");
     GameInGameLogControl::Instance()->RegisterNewMessage(*kind, args.Rest(1));
+});
+
+const Command kEmptyGun("empty-gun", " (set-up: the gun in hand and its stock)", [](Driver&, const Args&) {
+    GameHeroWeaponController& weapons = *GameMode::Instance()->_weaponSelect->WeaponController;
+    const Ref<GameRangedWeapon> gun = weapons.CurrentWeapon().As<GameRangedWeapon>();
+    gun->SetAmmoInCartridgeCount(0);
+    gun->AmmoContainer->SetAmmoCount(0);
+    gun->AmmoContainer->SaveAmmo();
+    weapons.UpdateAmmoText(gun);
 });
 
 const Command kHudOffer("hud-offer", "stamina|trial|weapon-tutorial  (set-up)", [](Driver&, const Args& args) {

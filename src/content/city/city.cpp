@@ -61,6 +61,7 @@ struct SolidStyle {
 SolidStyle StyleOf(SolidKind kind) {
     switch (kind) {
         case SolidKind::Terrain: return {GameLayers::kTerrain, TagKeys::Terrain};
+        case SolidKind::Road: return {GameLayers::kTerrain, TagKeys::Road};
         case SolidKind::Building: return {GameLayers::kBuilding, TagKeys::Building};
         case SolidKind::Tree: return {GameLayers::kSimpleStaticObject, TagKeys::Tree};
         case SolidKind::Water: return {Layers::kWater, ""};

@@ -65,8 +65,7 @@ UIButton& Tile(SceneObject& parent, std::string name, const Spot& spot, SpritePt
                Color color, Action onClick) {
     SceneObject& face = Image(parent, std::move(name), spot, Theme::Button(color)).Object();
     Picture(face, "Icon", OnFace(0.66f), std::move(icon));
-    if (!caption.empty())
-        Text(face, "Label", AlongBottom(30, -14, -10), std::move(caption), {.size = Theme::kSmallType});
+    if (!caption.empty()) Text(face, "Label", AlongBottom(30, -14, -10), ToUpper(caption), {.size = Theme::kSmallType});
     return MakeButton(face, std::move(onClick));
 }
 

@@ -101,7 +101,9 @@ SpritePtr Glass() {
     return Once([] {
         ShapePainter painter(64, 64);
         const FlatShape outline = FlatShape::Box(painter.Area(), 26);
-        return painter.Fill(outline, kInk.WithAlpha(0.62f)).Fill(outline.Rim(2), White(0.2f)).Finish(AllRound(28));
+        return painter.Fill(outline, Hex(0x0b1450).WithAlpha(0.7f))
+            .Fill(outline.Rim(2), White(0.2f))
+            .Finish(AllRound(28));
     });
 }
 
@@ -144,7 +146,7 @@ SpritePtr GlassDisc() {
     return Once([] {
         const FlatShape outline = FlatShape::Circle(kLargeMiddle, 126);
         return ShapePainter(kLargeSide, kLargeSide)
-            .Shade(outline, kPanel.WithAlpha(0.5f), kInk.WithAlpha(0.66f))
+            .Shade(outline, Hex(0x1d3aa8).WithAlpha(0.56f), Hex(0x0b1660).WithAlpha(0.7f))
             .Shade(outline.Grown(-3).Rim(6), White(0.9f), White(0.45f))
             .Finish();
     });

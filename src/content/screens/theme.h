@@ -14,7 +14,7 @@ inline constexpr Color kInk = Hex(0x111630),  ///< Outlines and shadows.
     kNight = Hex(0x182149),                   ///< Sunken areas.
     kPanel = Hex(0x263572),                   ///< Panels.
     kCard = Hex(0x3a4f9c),                    ///< Rows and cells on a panel.
-    kText = Hex(0xffffff), kSoftText = Hex(0xb9c6f2), kDim = Color::Hex(0x080b1c, 0.74f);
+    kText = Hex(0xffffff), kSoftText = Hex(0xb9c6f2), kDim = Color::Hex(0x050a2e, 0.76f);
 
 inline constexpr Color kBrass = Hex(0xffb92e),  ///< Money, titles, what is selected, the main offer.
     kGreen = Hex(0x4cc93f),                     ///< Yes, claim, buy.

@@ -147,7 +147,7 @@ TEST_F(Widgets, TheTooltipOpensTowardTheMiddleAndOutlivesItsElement) {
         it.Container = it.DescriptionText->Box();
     });
     SceneObject& list = Pad(*canvas, "List", {0, 0, 500, 500});
-    tip.ShowInfo(Pad(list, "Cell", kArea).Get<UiRect>(), "Hello", 3);
+    tip.ShowInfo(Pad(list, "Cell", kArea).Get<UiRect>()->Place(Side::kMiddle, {-50, -50}, kArea.Size()), "Hello", 3);
     EXPECT_EQ(tip.Get<UiRect>()->ScreenRect().Min(), kArea.Max());
     list.DestroyChildren();
     RunFrames();

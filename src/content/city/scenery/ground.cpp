@@ -115,7 +115,8 @@ void AddPatch(Model& model, const Plan& plan, const City::Block& block, const Pa
     const Color color = ColorOf(patch.ground, block.district);
     const float foot = patch.isDeck ? -kDeckThickness : kSeaBedLevel;
     LayFlat(model.shell, a, LevelOf(patch), color);
-    model.Collide({a.west, foot, a.south}, {a.east, LevelOf(patch), a.north}, SolidKind::Terrain);
+    model.Collide({a.west, foot, a.south}, {a.east, LevelOf(patch), a.north},
+                  patch.ground == Ground::Road ? SolidKind::Road : SolidKind::Terrain);
     if (patch.isDeck)
         model.detail.Add(Floor(RectangleBetween({a.west, a.south}, {a.east, a.north})).Flip().Paint(kQuay),
                          {0, foot, 0});

@@ -10,7 +10,7 @@
 /// The city's looks and its solid shapes are modelled side by side, so that they cannot disagree.
 namespace Content::City {
 
-enum class SolidKind : int { Terrain, Building, Fixture, Tree, Water, Boundary };
+enum class SolidKind : int { Terrain, Road, Building, Fixture, Tree, Water, Boundary };
 
 /// A box that bodies collide with or, for water, swim in.
 struct Solid {

@@ -95,7 +95,8 @@ NavGeometry MakeNavGeometry(const std::vector<Solid>& solids) {
     for (const Solid& solid : solids) {
         const bool isSeaBed = solid.pose.position.y < kSeaBedLevel;
         if (solid.kind == SolidKind::Boundary || solid.kind == SolidKind::Water || isSeaBed) continue;
-        const NavArea top = solid.kind == SolidKind::Terrain ? NavArea::Walkable : NavArea::Blocked;
+        const bool isGround = solid.kind == SolidKind::Terrain || solid.kind == SolidKind::Road;
+        const NavArea top = isGround ? NavArea::Walkable : NavArea::Blocked;
         geometry.AddBox(solid.pose.position, solid.size, solid.pose.rotation, top);
     }
     return geometry;

@@ -83,7 +83,7 @@ SpritePtr ViewCone() {
                                        .Paint([](Vec2 p) {
                                            const Vec2 out = p / 64 - Vec2{1, 1};
                                            const float inside = Saturate((out.x * 0.8f - std::abs(out.y)) * 40);
-                                           return Colors::kWhite.WithAlpha(inside * Saturate(1 - out.Length()) * 0.9f);
+                                           return Hex(0xffe14d).WithAlpha(inside * Saturate(1 - out.Length()));
                                        })
                                        .Finish();
     return kCone;
@@ -163,7 +163,7 @@ PopupMiniMap& AddMapPopup(Camera& camera) {
     Ui::BindKeys(window.frame.At("Close"), {Key::M});
     popup.bg = window.frame;
     AddMapLegend(window.body, At(Side::kTopRight, {}, {400, 650}));
-    Ui::Text(window.body, "Advice", At(Side::kBottomRight, {}, {400, 140}), "Tap a street to plan a route",
+    Ui::Text(window.body, "Advice", At(Side::kBottomRight, {}, {400, 140}), "Tap a street\nto plan a route",
              {.size = 34, .color = Theme::kBrass});
 
     SceneObject& frame = Ui::Node(window.body, "Frame", At(Side::kLeft, {}, {kShownSide, kShownSide}));

@@ -7,7 +7,7 @@
 namespace Content {
 
 /// What the map shows. Each kind has its own icon and a line in the legend.
-enum class MapSymbol : int { Hero, QuestStart, QuestTarget, Mission, Metro, Property, Garage, Destination };
+enum class MapSymbol : int { Hero, QuestStart, QuestTarget, Mission, Metro, Property, Garage, Vehicle, Destination };
 
 /// Gives a mark the look of its kind. The two quest kinds and missions get an edge arrow.
 void StyleMapMark(GameMarkMiniMap& mark, MapSymbol symbol);

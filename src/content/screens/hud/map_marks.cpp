@@ -25,6 +25,7 @@ constexpr SymbolLook kLooks[] = {
     {MapSymbol::Metro, "Metro", "subway", Theme::kBlue},
     {MapSymbol::Garage, "Garage", "car", Theme::kOrange},
     {MapSymbol::Property, "Property", "store", Theme::kGreen},
+    {MapSymbol::Vehicle, "Vehicle", "motorbike", Theme::kCard},
 };
 
 SpritePtr IconOf(const SymbolLook& look) { return Theme::Medallion(look.icon, look.color); }
@@ -54,7 +55,7 @@ void StyleMapMark(GameMarkMiniMap& mark, MapSymbol symbol) {
 void AddMapLegend(SceneObject& parent, const Ui::Spot& spot) {
     SceneObject& well = Ui::Image(parent, "Legend", spot, Theme::Well()).Object();
     well.Add<GameMapLegendControl>();
-    UiStack& rows = Ui::Column(well, "Rows", Ui::Filling(22), 10);
+    UiStack& rows = Ui::Column(well, "Rows", Ui::Filling(22), 5);
     rows.stretchAcross = true;
     for (const SymbolLook& look : kLooks) {
         SceneObject& row = Ui::Node(rows.Object(), look.caption, Ui::Centered({300, 64}));

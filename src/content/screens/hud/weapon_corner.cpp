@@ -21,6 +21,7 @@ constexpr Vec2 kCarouselSize{330, 146};
 void AddCarousel(WeaponSelect& select) {
     SceneObject& glass =
         Ui::Image(select.Object(), "Carousel", At(Side::kRight, {}, kCarouselSize), Theme::Glass()).Object();
+    Ui::Image(glass, "Spotlight", Filling({-10, -24, -10, 4}), Theme::Glow(), Hex(0xd6e4ff).WithAlpha(0.85f));
     select.objSelected = Ui::Image(glass, "Selected", Filling(-3), Theme::Frame(28, 6), Theme::kBrass).Object();
     select.objSelected->SetActive(false);
     Ui::Icon(glass, "Previous", At(Side::kLeft, {-6, 0}, {52, 52}), "chevron-left", Theme::kSoftText);
@@ -99,7 +100,7 @@ TutorialUseWeapon& AddWeaponTutorial(WeaponSelect& select, UiCanvas& lifted) {
              {.size = Theme::kTitleType});
     tutorial.objButtonTapToContinue.obj = tap.Object();
 
-    SceneObject& hint = Ui::Node(root, "Swipe", At(Side::kTopRight, {-28, -320}, {620, 300}));
+    SceneObject& hint = Ui::Node(root, "Swipe", At(Side::kTopRight, {-28, -320}, {720, 300}));
     Ui::Text(hint, "Advice", Ui::AlongBottom(110),
              "<icon=chevron-double-left> Swipe to change weapon <icon=chevron-double-right>",
              {.size = Theme::kButtonType});

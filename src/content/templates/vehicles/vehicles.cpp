@@ -163,7 +163,7 @@ void AddParkedVehicles() {
         SceneObject& spot =
             root.AddChild(Format("Parked{}", EnumName(model)), parking.spot.position, Quat::FromYaw(yaw));
         if (!stock.icon.empty()) {
-            auto& mark = AddMapMark(spot, MapSymbol::Garage);
+            auto& mark = AddMapMark(spot, MapSymbol::Vehicle);
             mark.IconImage = Theme::Medallion(stock.icon, Theme::kCard);
             mark.IconScale = 19;
         }

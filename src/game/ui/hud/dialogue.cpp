@@ -99,17 +99,15 @@ void GameDialogPopupControl::ExitFromDialog() {
     Pause(false);
     StopRoutines();
     dialogsStash.erase(dialogsStash.begin());
-    if (dialogsStash.empty())
-        OfferFollowUp();
-    else
-        StartRoutine(TypeDialog(dialogsStash.front()));
+    if (IsShowing()) StartRoutine(TypeDialog(dialogsStash.front()));
+    OfferFollowUp();
 }
 
-// Only after the last dialogue of the queue: over another one, the hint would cover the dialogue and point at a button
-// that is hidden, and nothing could be pressed.
 void GameDialogPopupControl::OfferFollowUp() {
     const Ref<GameMode> mode = GameMode::Instance();
     if (mode && mode->isTutorialFly) {
+        // Over a further dialogue the hint would cover that and point at a hidden button: nothing could be pressed.
+        if (IsShowing()) return;
         Manager::Instance()->ChangeTimeScale(true);
         PopupTutorial::Show(mode->objButtonFly, HandTutData{true, HandTutorialType::none});
     } else if (Manager::Instance()->isShowWeaponPack) {

@@ -63,16 +63,18 @@ void GameBackBtn::OnEnable() {
 void GameBackBtn::OnDisable() { RemoveFirst(*s_Buttons, _button); }
 
 void GameBackBtn::OnFrame() {
-    if (!Input::Pressed(Key::Escape) || !GetButton() || Newest() != _button) return;
-    if (std::exchange(*answeredFrame, Clock::FrameNumber()) == Clock::FrameNumber()) return;
-    const bool covered = UiQuery::IsShown(Object()) && !UiQuery::PointHitting(Object());
-    if (!covered) _button->clicked();
+    if (!Input::Pressed(Key::Escape) || *answeredFrame == Clock::FrameNumber()) return;
+    if (!GetButton() || Newest() != _button) return;
+    *answeredFrame = Clock::FrameNumber();
+    _button->clicked();
 }
 
 Ref<UiButton> GameBackBtn::Newest() {
     for (const Ref<UiButton>& button : *s_Buttons | std::views::reverse) {
-        const Ref<BasePopup> popup = button ? button->Object().GetAbove<BasePopup>() : nullptr;
-        if (button && !(popup && popup->IsClosing())) return button;
+        if (!button) continue;
+        const Ref<BasePopup> popup = button->Object().GetAbove<BasePopup>();
+        const bool covered = UiQuery::IsShown(button->Object()) && !UiQuery::PointHitting(button->Object());
+        if (!covered && !(popup && popup->IsClosing())) return button;
     }
     return nullptr;
 }

@@ -63,7 +63,7 @@ private:
     void OnDisable() override;
     void OnFrame() override;
 
-    /// Those of a closing popup do not count.
+    /// Those that are covered, or on a closing popup, do not count.
     static Ref<UiButton> Newest();
 
     static inline RunStatic<std::vector<Ref<UiButton>>> s_Buttons;
