@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "game/hero/player/player.h"
 #include "game/quests/event_control.h"
+#include "game/quests/quest.h"
 #include "game/store/values/level_control.h"
 #include "game/store/values/player_values.h"
 #include "game/ui/map/mini_map.h"
@@ -31,6 +32,11 @@ void CheatControl::ResetStamina() { player->stats.stamina.Setup(); }
 void CheatControl::AddMoney() { CharacterInfoControl::AddToBalance(false, moneyForAdd); }
 
 void CheatControl::AddGems() { CharacterInfoControl::AddToBalance(true, GemsForAdd); }
+
+void CheatControl::CompleteTask() {
+    const Ref<GameQuest> quest = GameEventControl::Instance()->MarkedQwest;
+    if (quest) quest->MoveToTask(quest->GetCurrentTask()->NextTask);
+}
 
 void CheatControl::Teleport() {
     const std::optional<CastHit> ground =
