@@ -54,10 +54,11 @@ const StateSource kUiState([](Json& state) {
     state.Set("map", mode ? DescribeMap(*GameCoreMiniMap::Instance(), *mode->_lineMinimap) : Json());
 });
 
-/// Nothing lies over its middle that would take a finger, other than what it is a part of.
+/// No popup or question lies over it.
 bool IsInFront(const UiQuery::Text& text) {
     const Ref<SceneObject> top = UiPointers::TopAt(text.area.Center());
-    const Ref<BasePopup> cover = top ? top->GetAbove<BasePopup>() : nullptr;
+    Ref<Component> cover = top ? top->GetAbove<BasePopup>() : nullptr;
+    if (top && !cover) cover = top->GetAbove<GameUniversalYesNoPopup>();
     return !cover || text.object->IsWithin(cover->Object());
 }
 

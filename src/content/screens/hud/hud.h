@@ -28,7 +28,7 @@ SceneObject& Menu();      ///< A row for tiles left of the pause button: room fo
 SceneObject& Headline();  ///< 640 x 130, under the offers: timers, a boss's health.
 SceneObject& Trial();     ///< 150 x 150, left of the shop button.
 SceneObject& Combo();     ///< 420 x 110, under the weapon carousel.
-SceneObject& Radio();     ///< 460 x 90, at the bottom, in the middle.
+SceneObject& Radio();     ///< 420 x 90, under the combo meter, where vehicles have no buttons.
 SceneObject& Notices();   ///< The whole screen, over all panels and never switched off.
 
 /// The scene's hubs, for each area to set its own references on.

@@ -30,7 +30,7 @@ void AddHudFrame() {
     Ui::Node(game, "Headline", At(Side::kTop, {0, -150}, {640, 130}));
     Ui::Node(game, "Trial", At(Side::kTopRight, {-500, -146}, {150, 150}));
     Ui::Node(game, "Combo", At(Side::kTopRight, {-28, -312}, {420, 110}));
-    Ui::Node(game, "Radio", At(Side::kBottom, {0, 130}, {460, 90}));
+    Ui::Node(game, "Radio", At(Side::kTopRight, {-28, -432}, {420, 90}));
 
     Ui::SubCanvas(Ui::Node(canvas, "Notices"), 1).overrideSorting = true;
     Ui::PopupCanvas();

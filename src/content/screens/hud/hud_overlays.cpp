@@ -18,7 +18,7 @@ using Ui::Filling;
 
 constexpr const char *kFeedLinePath = "Hud/FeedLine", *kMarkerPath = "Hud/Marker", *kIndicatorPath = "Hud/Indicator";
 constexpr const char* kMarkTypesPath = "Hud/MarkTypes";
-constexpr Vec2 kFeedLineSize{640, 46};
+constexpr Vec2 kFeedLineSize{640, 40};
 constexpr float kFeedLineSeconds = 3;
 
 Ui::Spot FeedLineSpot() { return At(Side::kTopLeft, {}, kFeedLineSize); }
@@ -48,7 +48,7 @@ class FeedLineMotion : public Component {
 
 void BuildFeedLine(SceneObject& root) {
     Ui::Put(root, FeedLineSpot());
-    Ui::Style(root.Add<UiText>(), {.size = 36, .align = Side::kLeft});
+    Ui::Style(root.Add<UiText>(), {.size = 34, .align = Side::kLeft});
     root.Add<FeedLineMotion>();
 }
 
@@ -94,7 +94,7 @@ void FillMarkTypes(GameMarkListBaseCore& types) {
 }  // namespace
 
 void AddMessageFeed() {
-    SceneObject& panel = Ui::Node(Hud::Game(), "Feed", At(Side::kTopLeft, {36, -486}, {kFeedLineSize.x, 140}));
+    SceneObject& panel = Ui::Node(Hud::Game(), "Feed", At(Side::kTopLeft, {36, -578}, {kFeedLineSize.x, 140}));
     auto& feed = Hud::Canvas().Add<GameInGameLogControl>();
     feed.InGameLogPanel = panel;
     feed.StartTextPosition = Ui::Node(panel, "Start", FeedLineSpot()).Get<UiRect>();

@@ -48,7 +48,7 @@ void AddFreeWeapon() {
     AddPreviewStudio(offer);
 
     SceneObject& panel =
-        Ui::Image(Hud::Game(), "FreeWeapon", At(Side::kRight, {-28, 40}, {260, 156}), Theme::Glass()).Object();
+        Ui::Image(Hud::Game(), "FreeWeapon", At(Side::kTopRight, {-464, -316}, {260, 156}), Theme::Glass()).Object();
     Ui::MakeButton(panel, {&offer, &FreeWeapon::ButtonClick});
     offer.bg = panel;
     Ui::Node(panel, "Preview", At(Side::kTop, {}, {210, 105})).Add<UiRawImage>().texture = offer.camera->target;
@@ -72,7 +72,7 @@ TimeTrial& AddTrial() {
 }
 
 void AddTaskNotice() {
-    auto& tasks = Ui::Node(Hud::Game(), "Tasks", At(Side::kLeft, {28, -4}, {480, 92})).Add<TaskNotification>();
+    auto& tasks = Ui::Node(Hud::Game(), "Tasks", At(Side::kTopLeft, {28, -482}, {480, 92})).Add<TaskNotification>();
     tasks.weaponSelect = Scenes::FindFirst<WeaponSelect>(Search::All);
     UIButton& button =
         Ui::Tile(tasks.Object(), "TaskButton", At(Side::kLeft, {}, {92, 92}), IconSprite("clipboard-alert", true), "",

@@ -229,7 +229,7 @@ void AddMenuQuestions(SceneObject& canvas) {
     auto& menu = canvas.Add<GameUIMain>();
     menu.PanelManager = canvas.Add<GameMenuPopupManager>();
     menu.SceneController = canvas.Add<LoadSceneController>();
-    Ui::RoundButton(canvas, "NewGame", At(Side::kTopRight, {-156, -36}, {100, 100}), "reload", Theme::kGrey,
+    Ui::RoundButton(canvas, "NewGame", At(Side::kTopRight, {-36, -152}, {100, 100}), "reload", Theme::kGrey,
                     {&menu, &GameUIMain::StartNewGame});
     Ui::RoundButton(canvas, "Quit", At(Side::kTopRight, {-36, -36}, {100, 100}), "power", Theme::kGrey,
                     {&menu, &GameUIMain::CloseApplication});

@@ -85,9 +85,11 @@ UiImage& AddTitleBackdrop(SceneObject& parent) {
 }
 
 SceneObject& AddLogo(SceneObject& parent, const Ui::Spot& spot) {
+    constexpr float kDrawnWidth = 1300;
     SceneObject& logo = Ui::Node(parent, "Logo", spot);
-    UiText& name = Ui::Text(logo, "Name", Ui::Centered({1300, 220}, {0, 30}), "<i>BRASS<color=#7fe9f2>LUNE</color></i>",
-                            {.size = 190});
+    logo.SetLocalScale(kOne * (logo.Get<UiRect>()->Size().x / kDrawnWidth));
+    UiText& name = Ui::Text(logo, "Name", Ui::Centered({kDrawnWidth, 220}, {0, 30}),
+                            "<i>BRASS<color=#7fe9f2>LUNE</color></i>", {.size = 190});
     name.outline = 14;
     name.shadow = 16;
     SceneObject& ribbon =

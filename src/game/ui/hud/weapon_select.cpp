@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui.h"
 #include "game/combat/weapons/ammo.h"
+#include "game/combat/weapons/ranged_weapon.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/app/manager.h"
 #include "game/core/core.h"
@@ -172,6 +173,8 @@ Ref<GameHeroWeapon> WeaponSelect::CentredFirearm() const {
 }
 
 bool WeaponSelect::IsShowHighlightNeedAmmo() const {
+    const Ref<GameRangedWeapon> gun = WeaponController->CurrentWeapon().As<GameRangedWeapon>();
+    if (gun && !gun->IsFiniteAmmo) return false;  // An endless one keeps no counts.
     return WeaponController->currentAmmo + WeaponController->maxAmmo <= 0;
 }
 
