@@ -43,7 +43,6 @@ int ZoneOf(const Shape::Point& point) { return RoundInt(point.surface.color.r); 
 Shape Helmet() {
     Shape helmet = Scalp(1.775f, 1.63f, 1.6f, 0.016f, kShell);
     helmet.Decal(SeenFrom::Back, Symmetric({{0.12f, 1.59f}, {0.12f, 1.665f}, {0, 1.71f}}), kSuit);
-    DecalPair(helmet, SeenFrom::Back, {{0.025f, 1.645f}, {0.085f, 1.625f}, {0.085f, 1.64f}, {0.025f, 1.66f}}, kLight);
     const Outline crest = {{0.135f, 1.775f}, {0.115f, 1.86f},   {0.03f, 1.915f},  {-0.08f, 1.915f},
                            {-0.2f, 1.85f},   {-0.115f, 1.845f}, {-0.135f, 1.74f}, {-0.02f, 1.76f}};
     helmet.Add(ExtrudeX(crest, 0.034f, 0.008f).Paint(kMetal));

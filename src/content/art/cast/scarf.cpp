@@ -9,6 +9,8 @@ constexpr Vec3 kChest = RestPosition(HumanBone::Chest);
 constexpr float kGravity = 9, kDragPerSecond = 6;
 constexpr float kLongestStepSeconds = 1.f / 30, kTeleportMetres = 3;
 constexpr float kBackClearance = 0.2f;  ///< How far behind the chest bone it stays.
+/// It streams out to his left, where it neither hides the moon on his back nor points straight at the camera.
+constexpr float kSideClearance = 0.17f, kSidewindPerSpeed = 3;
 constexpr float kFlutterRate = 16, kFlutterLag = 1.5f, kFlutterPerSpeed = 5, kBreeze = 1.2f, kFastestFlutter = 12;
 
 }  // namespace
@@ -40,13 +42,14 @@ void Scarf::Swing(float seconds) {
     const float speed = std::min(Distance(places[0], RestPlace(0)) / seconds, kFastestFlutter);
     const Vec3 across = Object().Right() * 0.5f + Object().Up();
     flutterPhase = Wrap(flutterPhase + seconds * kFlutterRate * Lerp(0.2f, 1.f, speed / 4), 2 * kPi);
+    const Vec3 sidewind = Object().Right() * (-kSidewindPerSpeed * speed);
     places[0] = RestPlace(0);
     for (std::size_t i = 1; i < places.size(); ++i) {
         const float gust =
             std::sin(flutterPhase - kFlutterLag * static_cast<float>(i)) * (kBreeze + kFlutterPerSpeed * speed);
-        velocities[i] += (across * gust - kUp * kGravity - velocities[i] * kDragPerSecond) * seconds;
+        velocities[i] += (across * gust + sidewind - kUp * kGravity - velocities[i] * kDragPerSecond) * seconds;
         const Vec3 free = Object().ToLocal(places[i] + velocities[i] * seconds);
-        const Vec3 clear = Object().ToWorld(free.WithZ(std::min(free.z, -kBackClearance)));
+        const Vec3 clear = Object().ToWorld(Min(free, {-kSideClearance, kInfinity, -kBackClearance}));
         const Vec3 held =
             places[i - 1] + (clear - places[i - 1]).Normalized() * Distance(RestPlace(i), RestPlace(i - 1));
         velocities[i] = Mix(velocities[i], (held - places[i]) / seconds, 0.5f);

@@ -13,11 +13,11 @@ public:
 
     /// The joints at rest, in the model's space, from the knot down.
     static constexpr std::array<Vec3, 6> kRest = {{{-0.09f, 1.55f, -0.09f},
-                                                   {-0.14f, 1.48f, -0.2f},
-                                                   {-0.17f, 1.32f, -0.22f},
-                                                   {-0.18f, 1.15f, -0.22f},
-                                                   {-0.18f, 0.98f, -0.22f},
-                                                   {-0.18f, 0.81f, -0.22f}}};
+                                                   {-0.17f, 1.49f, -0.2f},
+                                                   {-0.19f, 1.32f, -0.22f},
+                                                   {-0.2f, 1.15f, -0.22f},
+                                                   {-0.2f, 0.98f, -0.22f},
+                                                   {-0.2f, 0.81f, -0.22f}}};
 
     /// Adds the joints under the chest bone, with a Scarf to move them.
     static std::vector<Ref<SceneObject>> AddTo(SceneObject& chest);

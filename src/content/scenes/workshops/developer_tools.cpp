@@ -81,7 +81,7 @@ void DefineSnapshotCamera() {
 }
 
 void AddDeveloperTools() {
-    // One small button by the top edge opens the others, which would else cover the game.
+    // One small button in a corner opens the others, which would else cover the game.
     SceneObject& panel = Ui::Node(Hud::Notices(), "CheatPanel");
     auto& cheats = SceneObject::Create("Cheats").Add<CheatControl>();
     cheats.cheatPanel = panel;
@@ -89,11 +89,11 @@ void AddDeveloperTools() {
     SceneObject& grid = Ui::Grid(panel, "Cheats", Ui::Centered(gridSize, {0, 60}), kCell, kGap).Object();
     grid.SetActive(false);
     AddCheatButtons(grid, cheats);
-    Ui::Button(panel, "Developer", Ui::At(Side::kBottom, {-340, 12}, {150, 64}), "DEV", Theme::kViolet,
+    Ui::Button(panel, "Developer", Ui::At(Side::kBottomLeft, {12, 12}, {140, 60}), "DEV", Theme::kViolet,
                [grid = Self(&grid)] { grid->SetActive(!grid->ActiveSelf()); });
     if (!Run::Settings().development) return;
 
-    Ui::Text(panel, "FrameRate", Ui::At(Side::kBottom, {-340, 80}, {200, 44}), "", {.size = Theme::kSmallType})
+    Ui::Text(panel, "FrameRate", Ui::At(Side::kBottomLeft, {160, 20}, {130, 44}), "", {.size = Theme::kSmallType})
         .Object()
         .Add<GameFPSCounter>();
     AddTestButtons(panel, grid);
