@@ -104,7 +104,7 @@ void AddUpgradeScreen() {
 
 void AddPowerUpStrip() {
     constexpr float kCell = 96;
-    const Ui::Spot spot = Ui::At(Side::kBottom, {0, 130}, {kCell, kCell + 16});
+    const Ui::Spot spot = Ui::At(Side::kBottom, {-280, 150}, {kCell, kCell + 16});
     SceneObject& root = Ui::Image(Hud::Game(), "PowerUps", spot, Theme::Glass()).Object();
     auto& strip = root.Add<HeroPowerUpTimeStatusPopup>();
     strip.ContentContainer = root;

@@ -103,8 +103,8 @@ Action AddPropertyMap() {
     const Ui::Window window = Ui::Framed(map, "PROPERTIES", {1560, 940}, {}, Theme::kGreen);
     AddFullMapView(window.body, Ui::At(Side::kLeft, {}, {kMapSide, kMapSide}));
     const Ui::Spot beside = Ui::Filling({kMapSide + 30, 0, 0, 0});
-    Ui::Text(window.body, "Advice", beside, "Tap a green mark to buy a business, collect its income or go there.",
-             {.color = Theme::kSoftText});
+    Ui::Text(window.body, "Advice", Ui::Filling({kMapSide + 90, 0, 60, 0}),
+             "Tap a green mark to buy a business, collect its income or go there.", {.color = Theme::kSoftText});
 
     SceneObject& root = Hidden(Ui::Node(window.body, "Property", beside));
     auto& animator = root.Add<AnimPlayer>();

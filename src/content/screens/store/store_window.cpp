@@ -127,6 +127,7 @@ void AddButtons(SceneObject& window, GameStoreControl& store) {
         AddBuyButton(window, "BuyAmmo", row(1), {&store, &GameStoreControl::BuyWeaponAmmoItem}, {});
     UIButton& equip =
         Ui::Button(window, "Equip", row(0), "", Theme::kBlue, Calling(store, [](GameStoreControl& it) { it.Equip(); }));
+    equip.clicked.Add(Switching(Hud::Game(), false));  // A change of hero switches the HUD on.
     links.EquipButton = Hidden(equip.Object());
     links.EquipButtonLabel = Ui::LabelOf(equip);
     links.EquipedButton = Hidden(Ui::Image(window, "InGarage", row(0), Theme::Glass()).Object());

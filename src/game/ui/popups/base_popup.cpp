@@ -130,6 +130,9 @@ Ref<SceneObject> PopupManager::CreatePopup(const std::string& popupName) {
 void PopupManager::DestroyPopup(const Ref<SceneObject>& popup) {
     const auto cached = popupsDict.find(popup->Name());
     if (cached == popupsDict.end() || !cached->second) return;
+    // One that is closing will never finish, which would leave the closing cover over the popup below.
+    if (const Ref<BasePopup> closing = cached->second->Get<BasePopup>(); closing && closing->IsClosing())
+        HidePopupComplete(cached->second, closing->popupType);
     cached->second->Destroy();
     popupsDict.erase(cached);
 }

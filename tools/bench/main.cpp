@@ -1,0 +1,224 @@
+// Plays fixed, seeded scenes of the real game and prints one "name value" line for each figure. docs/performance.md
+// says what they mean.
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <numeric>
+
+#include "content/city/city_plan.h"
+#include "content/templates/combat/npcs.h"
+#include "content/templates/combat/ordnance.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "game/combat/effects/explosion.h"
+#include "game/combat/factions/factions_control.h"
+#include "game/combat/factions/relations.h"
+#include "game/core/app/manager.h"
+#include "game/core/core.h"
+#include "game/hero/player/player.h"
+#include "game/hero/player/player_manager.h"
+#include "playtest/driver.h"
+#include "playtest/temporary_folder.h"
+#include "yardsticks.h"
+
+namespace Bench {
+namespace {
+
+using namespace Veltrane;
+using Playtest::Driver;
+
+constexpr int kFramesPerSecond = 60;
+/// Northward along a downtown avenue: its pavement, and its lane from the edge of the city.
+constexpr const char *kOnPavement = "teleport -31 0.2 -190 0", *kBesideLane = "teleport -40.5 0.2 -300 0";
+constexpr Vec3 kLaneStart{-38, 0.5f, -300};
+constexpr float kTrafficGatherSeconds = 20;
+
+void Print(const char* name, double value) { std::printf("%s %.4g\n", name, value); }
+
+/// A new game on a data folder of its own.
+class Game {
+public:
+    explicit Game(std::string scene = {})
+        : driver({.run = {.seed = 1, .date = Moment::Of(2025, 6, 11, 12), .dataFolder = folder.path, .lockstep = true},
+                  .width = kPictureWidth,
+                  .height = kPictureHeight,
+                  .scene = std::move(scene)}) {}
+
+    void Do(std::initializer_list<std::string_view> lines) {
+        for (const std::string_view line : lines) driver.Execute(line);
+    }
+
+    /// Into the city, with no ad to interrupt, and on to a street that has had time to fill.
+    void GoTo(std::string_view teleport) {
+        Do({"enter-city"});
+        Manager::Instance()->isNoAds = true;
+        Do({teleport});
+        Play(kTrafficGatherSeconds);
+    }
+
+    /// The main thread's time for each frame. `arrange` runs before each, off the clock.
+    std::vector<double> Play(float seconds, const std::function<void(int frame)>& arrange = {}) {
+        std::vector<double> frames;
+        for (int frame = 0; frame < RoundInt(seconds * kFramesPerSecond); ++frame) {
+            Player& hero = *PlayerManager::Instance()->Player;
+            hero.Health->Set(hero.Health->Max);
+            hero.stats.stamina.Set(hero.stats.stamina.Max);
+            if (arrange) arrange(frame);
+            const double start = ThreadSeconds();
+            driver.RunFrames();
+            frames.push_back(ThreadSeconds() - start);
+            if (Clock::TimeScale() == 0) DeclineOffer();
+        }
+        return frames;
+    }
+
+private:
+    void DeclineOffer() {
+        Do({"wait 2", "tap Close"});
+        driver.RunUntil([] { return Clock::TimeScale() > 0; }, "the game to go on");
+    }
+
+    Playtest::TemporaryFolder folder;
+    Driver driver;
+};
+
+double Mean(const std::vector<double>& samples) {
+    return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+}
+
+Vec3 HeroPosition() { return PlayerManager::Instance()->Player->Object().Position(); }
+
+/// Plays with the forward key held, and fails if that does not carry the hero as far as the scene is meant to.
+std::vector<double> GoForward(Game& game, float seconds, float leastMetres) {
+    const Vec3 start = HeroPosition();
+    game.Do({"key W down"});
+    std::vector<double> frames = game.Play(seconds);
+    const float metres = Distance(start, HeroPosition());
+    if (metres < leastMetres) Fail(Format("the hero got stuck after {:.0f} m", metres));
+    return frames;
+}
+
+double LoadSeconds() {
+    const Stopwatch watch;
+    const Game game(SceneKeys::GameMode);
+    return watch.Seconds();
+}
+
+double StreetSeconds() {
+    Game game;
+    game.GoTo(kOnPavement);
+    return Mean(GoForward(game, 20, 50));
+}
+
+double FightSeconds() {
+    constexpr int kFighters = 20, kFramesBetweenBlasts = 2 * kFramesPerSecond;
+    constexpr float kRingMetres = 12, kBlastDamage = 400, kBlastMetres = 6;
+    Game game;
+    game.GoTo(kBesideLane);
+    const std::vector<Ref<SceneObject>> police = Content::NpcTemplatesOf(GameHeroFaction::Police);
+    const auto onRing = [](float degrees) {
+        return HeroPosition() + Quat::FromYaw(degrees) * Vec3{0, 0.3f, kRingMetres};
+    };
+    std::vector<Ref<SceneObject>> fighters(kFighters);
+    GameHeroFactionsControl::Instance()->ChangePlayerRelations(GameHeroFaction::Police, GameHRelations::Hostile);
+    game.Do({"expect stars == 5"});
+
+    return Mean(game.Play(20, [&](int frame) {
+        if (frame % kFramesBetweenBlasts != 0) return;
+        GamePoolControl& pool = *GamePoolControl::Instance();
+        SceneObject& blast = Content::ExplosionTemplate(Content::ExplosionKind::Projectile);
+        pool.GetFromPool<GameExplosionOk>(Ref(blast), onRing(Random::Float(0, 360)))
+            ->Init(PlayerManager::Instance()->Player, kBlastDamage, kBlastMetres);
+        for (int i = 0; i < kFighters; ++i) {
+            if (fighters[i] && fighters[i]->Active()) continue;
+            fighters[i] = pool.GetFromPool(Random::Pick(police), onRing(360.f * static_cast<float>(i) / kFighters));
+        }
+    }));
+}
+
+double DriveHitches() {
+    Game game;
+    game.GoTo(kBesideLane);
+    game.Do({Format("spawn Vehicles/Racer {} {} {}", kLaneStart.x, kLaneStart.y, kLaneStart.z), "wait 1", "key E press",
+             "wait 4"});
+    const std::vector<double> frames = GoForward(game, 20, 250);
+    return Quantile(frames, 0.999) / Quantile(frames, 0.5);
+}
+
+double PeakMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+double WallSeconds(const std::function<void()>& work) {
+    const Stopwatch watch;
+    work();
+    return watch.Seconds();
+}
+
+// The frame and its yardstick take turns, so that both meet the same noise.
+void MeasureDrawing() {
+    constexpr int kSamples = 40;
+    Game game;
+    game.GoTo(kOnPavement);
+    game.Do({"key W down"});
+    Window window({.width = kPictureWidth, .height = kPictureHeight, .offscreen = true});
+    Renderer renderer(window);
+    const std::function<void()> reference = MakeReferenceDraw();
+    std::vector<double> frames, references, calls, triangles;
+    for (int sample = 0; sample < kSamples; ++sample) {
+        game.Play(0.25f);
+        frames.push_back(WallSeconds([&] { renderer.DrawFrame(); }));
+        references.push_back(WallSeconds(reference));
+        calls.push_back(renderer.Stats().drawCalls);
+        triangles.push_back(renderer.Stats().triangles);
+    }
+    Print("reference_draw_ms", Quantile(references, 0.5) * 1000);
+    Print("draw_ms", Quantile(frames, 0.5) * 1000);
+    Print("draw_vs_reference", Quantile(frames, 0.5) / Quantile(references, 0.5));
+    Print("draw_calls", Quantile(calls, 0.5));
+    Print("draw_triangles", Quantile(triangles, 0.5));
+}
+
+/// The order matters: the load comes first, while no art is cached, and memory is read before the larger city and the
+/// graphics driver add to it.
+void Measure(const std::vector<std::string>& wanted) {
+    const auto wants = [&](const char* part) { return wanted.empty() || Has(wanted, part); };
+    const double step = ReferenceStepSeconds();
+    Print("reference_step_ms", step * 1000);
+    if (wants("load")) Print("load_vs_reference", LoadSeconds() / step);
+    const double street = wants("street") || wants("city4x") ? StreetSeconds() : 0;
+    if (street > 0) Print("street_vs_reference", street / step);
+    if (wants("fight")) Print("fight_vs_reference", FightSeconds() / step);
+    if (wants("drive")) Print("drive_p999_vs_median", DriveHitches());
+    Print("peak_mib", PeakMebibytes());
+    if (wants("city4x")) {
+        Content::City::SetCitySize(2 * Content::City::kStandardBlocksPerSide + 1);
+        Print("city4x_vs_city1x", StreetSeconds() / street);
+        Content::City::SetCitySize(Content::City::kStandardBlocksPerSide);
+    }
+    if (wants("draw")) MeasureDrawing();
+}
+
+}  // namespace
+}  // namespace Bench
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> wanted(argv + 1, argv + argc);
+    for (const std::string& part : wanted) {
+        if (Engine::Has(std::array{"load", "street", "fight", "drive", "city4x", "draw"}, part)) continue;
+        std::fprintf(stderr, "usage: bench [load] [street] [fight] [drive] [city4x] [draw]\n");
+        return 2;
+    }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    Engine::Log::SetSink([](Engine::Log::Level, std::string_view) {});
+    try {
+        Bench::Measure(wanted);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench: %s\n", error.what());
+        return 1;
+    }
+}

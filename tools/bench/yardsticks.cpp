@@ -1,0 +1,142 @@
+#include "yardsticks.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <ctime>
+
+#include "engine/render/gl/device.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace Bench {
+namespace {
+
+using namespace Engine;
+
+class BareWorld {
+public:
+    BareWorld() {
+        constexpr int kStaticsAcross = 40, kStatics = 1000, kBoxesAcross = 10, kBoxes = 100;
+        Add(ground, 0, {0, -1, 0});
+        for (int i = 0; i < kStatics; ++i) Add(box, 0, Spot(i, kStaticsAcross, 4) + btVector3(-80, 0, 25));
+        for (int i = 0; i < kBoxes; ++i) Add(box, 1, Spot(i, kBoxesAcross, 2)).setActivationState(DISABLE_DEACTIVATION);
+    }
+
+    ~BareWorld() {
+        for (btRigidBody& body : bodies) world.removeRigidBody(&body);
+    }
+
+    void Step() { world.stepSimulation(Clock::kStep, 0); }
+
+private:
+    static btVector3 Spot(int index, int across, float pitch) {
+        const auto [row, column] = std::div(index, across);
+        return {static_cast<float>(column) * pitch, 0.5f, static_cast<float>(row) * pitch};
+    }
+
+    btRigidBody& Add(btCollisionShape& shape, float mass, const btVector3& position) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) shape.calculateLocalInertia(mass, inertia);
+        btRigidBody& body = bodies.emplace_back(mass, nullptr, &shape, inertia);
+        body.setWorldTransform(btTransform(btQuaternion::getIdentity(), position));
+        world.addRigidBody(&body);
+        return body;
+    }
+
+    btBoxShape ground{{200, 1, 200}}, box{{0.5f, 0.5f, 0.5f}};
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    std::deque<btRigidBody> bodies;
+};
+
+constexpr Gl::ShaderSource kLitTextured{
+    R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+out vec3 facing;
+out vec2 at;
+void main() {
+    gl_Position = vec4(position, 1.0);
+    facing = normal;
+    at = uv;
+})",
+    R"(
+in vec3 facing;
+in vec2 at;
+uniform sampler2D surfaceTexture;
+out vec4 pixel;
+void main() {
+    pixel = texture(surfaceTexture, at) * (0.3 + 0.7 * max(dot(normalize(facing), vec3(0.0, 0.6, -0.8)), 0.0));
+})"};
+
+/// A sheet of 150,000 triangles that share their vertices and cover the picture once.
+Mesh Sheet() {
+    constexpr uint32_t kColumns = 375, kRows = 200;
+    Mesh mesh;
+    for (uint32_t row = 0; row <= kRows; ++row) {
+        for (uint32_t column = 0; column <= kColumns; ++column) {
+            const Vec2 uv{static_cast<float>(column) / kColumns, static_cast<float>(row) / kRows};
+            mesh.vertices.push_back({{uv.x * 2 - 1, uv.y * 2 - 1, 0}, -kForward, uv});
+            if (row == kRows || column == kColumns) continue;
+            const uint32_t here = row * (kColumns + 1) + column, above = here + kColumns + 1;
+            mesh.indices.insert(mesh.indices.end(), {here, above, above + 1, here, above + 1, here + 1});
+        }
+    }
+    return mesh;
+}
+
+struct ReferenceScene {
+    Gl::Device device;
+    Gl::Stage stage{{kPictureWidth, kPictureHeight}, Gl::Smoothing::None};
+    MeshPtr sheet = std::make_shared<Mesh>(Sheet());
+    TexturePtr texture = std::make_shared<Texture>(256, 256, Colors::kGrey);
+
+    void Draw() {
+        stage.Bind();
+        Gl::Clear(Colors::kBlack);
+        Gl::ClearDepth();
+        Gl::Device::SetBlend(Blend::Opaque);
+        glEnable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        device.Use(kLitTextured, 0);
+        device.Bind(Gl::kSurfaceUnit, texture);
+        device.Bind(sheet);
+        device.Draw(0, sheet->indices.size());
+        glFinish();
+    }
+};
+
+}  // namespace
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double Quantile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<size_t>(share * static_cast<double>(samples.size() - 1)));
+}
+
+double ReferenceStepSeconds() {
+    constexpr int kSteps = 1000;
+    BareWorld world;
+    std::vector<double> steps;
+    for (int i = 0; i < kSteps; ++i) {
+        const double start = ThreadSeconds();
+        world.Step();
+        steps.push_back(ThreadSeconds() - start);
+    }
+    return Quantile(steps, 0.5);
+}
+
+std::function<void()> MakeReferenceDraw() {
+    return [scene = std::make_shared<ReferenceScene>()] { scene->Draw(); };
+}
+
+}  // namespace Bench
