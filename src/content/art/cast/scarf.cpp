@@ -6,11 +6,12 @@ namespace Content {
 namespace {
 
 constexpr Vec3 kChest = RestPosition(HumanBone::Chest);
-constexpr float kGravity = 9, kDragPerSecond = 6;
+constexpr float kGravity = 14, kDragPerSecond = 7;
 constexpr float kLongestStepSeconds = 1.f / 30, kTeleportMetres = 3;
 constexpr float kBackClearance = 0.2f;  ///< How far behind the chest bone it stays.
 /// It streams out to his left, where it neither hides the moon on his back nor points straight at the camera.
 constexpr float kSideClearance = 0.17f, kSidewindPerSpeed = 3;
+constexpr float kWindPickUpPerSecond = 3;
 constexpr float kFlutterRate = 16, kFlutterLag = 1.5f, kFlutterPerSpeed = 5, kBreeze = 1.2f, kFastestFlutter = 12;
 
 }  // namespace
@@ -39,7 +40,8 @@ void Scarf::OnLateFrame() {
 }
 
 void Scarf::Swing(float seconds) {
-    const float speed = std::min(Distance(places[0], RestPlace(0)) / seconds, kFastestFlutter);
+    travel = Lerp(travel, (RestPlace(0) - places[0]) / seconds, kWindPickUpPerSecond * seconds);
+    const float speed = std::min(travel.Length(), kFastestFlutter);
     const Vec3 across = Object().Right() * 0.5f + Object().Up();
     flutterPhase = Wrap(flutterPhase + seconds * kFlutterRate * Lerp(0.2f, 1.f, speed / 4), 2 * kPi);
     const Vec3 sidewind = Object().Right() * (-kSidewindPerSpeed * speed);

@@ -32,6 +32,7 @@ private:
 
     std::vector<Ref<SceneObject>> joints;
     std::array<Vec3, kRest.size()> places, velocities;  ///< In the world.
+    Vec3 travel;  ///< The knot's velocity, smoothed so that a twist of the chest raises no wind.
     float flutterPhase = 0;
     bool settled = false;
 };

@@ -13,7 +13,7 @@ namespace {
 using namespace Palette;
 using enum EmitShape;
 
-constexpr int kTextureSize = 64;
+constexpr int kTextureSize = 96;
 
 /// What a particle looks like: its picture and how it is blended.
 enum class Fleck { Puff, Flame, Glow, Flash, Streak, Drop, Ring, Chip, Plus, Beam };
@@ -28,11 +28,14 @@ Color FleckAt(Fleck fleck, Vec2 p) {
         case Fleck::Puff: {
             const float rim = 0.76f + 0.17f * std::abs(std::sin(angle * 2.5f));
             return Colors::kWhite.Shaded(Lerp(1.f, 0.74f, Smooth(Distance(p, {-0.25f, 0.3f}) - 0.25f)))
-                .WithAlpha(Smooth((rim - radius) * 5));
+                .WithAlpha(Smooth((rim - radius) * 11));
         }
-        case Fleck::Flame:
-            return Mix(Colors::kWhite, Hex(0xffc890), Smooth(radius * 1.3f))
-                .WithAlpha(Smooth((0.8f + 0.14f * std::sin(angle * 3) - radius) * 3));
+        case Fleck::Flame: {
+            // A bright heart inside a darker rim, so that each tongue stands out from those behind it.
+            const float rim = 0.74f + 0.2f * std::abs(std::sin(angle * 2.5f));
+            const float heart = Edge((rim * 0.68f - Distance(p, {0.08f, 0.08f})) / 4);
+            return Mix(Hex(0xffa878), Colors::kWhite, heart).WithAlpha(Edge(rim - radius));
+        }
         case Fleck::Glow: return white(Square(Saturate(1 - radius)) * 1.4f);
         case Fleck::Flash:
             return white((1 - std::sqrt(std::abs(p.x)) * 0.95f - std::sqrt(std::abs(p.y)) * 0.95f) * 5 *
@@ -59,7 +62,7 @@ MaterialPtr MaterialOf(Fleck fleck) {
         for (int y = 0; y < kTextureSize; ++y) {
             for (int x = 0; x < kTextureSize; ++x) pixels.push_back(FleckAt(fleck, {coordinate(x), coordinate(y)}));
         }
-        const bool addsLight = fleck == Fleck::Glow || fleck == Fleck::Flash || fleck == Fleck::Beam;
+        const bool addsLight = fleck == Fleck::Glow || fleck == Fleck::Beam;
         return Material::Unlit(Colors::kWhite, std::make_shared<Texture>(kTextureSize, kTextureSize, std::move(pixels)),
                                addsLight ? Blend::Additive : Blend::Alpha);
     });
@@ -167,11 +170,8 @@ Spray Flames(int count, float size, float speed, float seconds, float cone, floa
              .spin = {-90, 90},
              .gravity = -0.3f,
              .drag = cone > 45 ? 4.f : 0.5f,
-             .colorOverLife = {{0, kHot},
-                               {0.25f, Hex(0xffd040)},
-                               {0.5f, kBlaze},
-                               {0.78f, kEmber.WithAlpha(0.85f)},
-                               {1, kSoot.WithAlpha(0)}}}};
+             .colorOverLife = {
+                 {0, kHot}, {0.3f, Hex(0xffe050)}, {0.6f, kBlaze}, {0.82f, kEmber}, {1, kEmber.WithAlpha(0)}}}};
 }
 
 Spray Bits(Fleck fleck, int count, float size, float speed, float cone, Color first, Color second, float gravity = 1.3f,
@@ -224,7 +224,7 @@ Spray Skirt(int count, float size, float speed) {
 
 std::vector<Spray> Explosion(float scale) {
     return {Puffs(10, 2.2f * scale, 7 * scale, 2.2f, kSoot, 55, 0.85f).Up(),
-            Flames(18, 2 * scale, 12 * scale, 0.8f, 75, 1.7f).Up(),
+            Flames(24, 1.6f * scale, 14 * scale, 0.75f, 75, 1.5f).Up(),
             Flare(Fleck::Glow, 8 * scale, 0.2f, kBlaze),
             Streaks(22, 24 * scale, 180, kHot, kBlaze, 0.12f),
             Bits(Fleck::Chip, 12, 0.4f * scale, 14 * scale, 60, kSoot, kSlate, 1.5f, 1.4f).Up(),
@@ -254,7 +254,7 @@ struct Effect {
 
 std::vector<Effect> Bursts() {
     return {
-        {"MuzzleFlash", {Flare(Fleck::Flash, 0.6f, 0.06f, kHot), Flames(4, 0.16f, 7, 0.07f, 8)}},
+        {"MuzzleFlash", {Flare(Fleck::Flash, 0.7f, 0.06f, kYellow), Flames(4, 0.16f, 7, 0.07f, 8)}},
         {"MuzzleBlast",
          {Flare(Fleck::Flash, 1.1f, 0.08f, kHot), Flames(7, 0.3f, 9, 0.11f, 18),
           Puffs(3, 0.3f, 3, 0.6f, kSilver, 20, 0.4f)}},
@@ -301,7 +301,7 @@ std::vector<Effect> Loops() {
          kWaist},
         {"Poison", {Puffs(0, 0.45f, 0.6f, 1.1f, kLime, 20, 0.5f).OverBody().Looping(9)}, kWaist},
         {"Heal", {Motes(Fleck::Plus, 0, 0.22f, kGreen).OverBody().Looping(9)}, kWaist},
-        {"Aura", {Motes(Fleck::Glow, 0, 0.3f, kBrass).OverBody().Looping(18)}, kWaist},
+        {"Aura", {Motes(Fleck::Flash, 0, 0.3f, kBrass).OverBody().Looping(18)}, kWaist},
         {"Beacon",
          {Wave(3.5f, 1.5f, kYellow).Looping(1.2f), Motes(Fleck::Flash, 0, 0.35f, kYellow, 2).OverBody().Looping(8)}},
         {"Bubbles", {Motes(Fleck::Ring, 0, 0.14f, kCloud, 0.6f).Looping(12)}},
@@ -311,10 +311,10 @@ std::vector<Effect> Loops() {
           Flames(0, 0.4f, 0.5f, 0.12f, 180).Looping(30, 3)}},
         {"Fireball", {Flames(0, 0.9f, 1, 0.3f, 180).Looping(40, 2), Flare(Fleck::Glow, 2, 0.15f, kBlaze).Looping(14)}},
         {"RunDust", {Puffs(0, 0.28f, 0.7f, 0.5f, kDust, 180, 0.4f).Looping(0, 1.2f)}},
-        {"FlightTrail", {Bits(Fleck::Glow, 0, 0.35f, 0.3f, 180, kCyan, kTeal, 0, 0.45f).Looping(14, 3)}},
+        {"FlightTrail", {Bits(Fleck::Flash, 0, 0.3f, 0.8f, 180, kCyan, kWhite, 0, 0.4f).Looping(14, 3)}},
         {"ScrapeSparks", {Streaks(0, 7, 180, kHot, kBlaze).Looping(50)}},
         {"Flame", {Flames(0, 0.35f, 14, 0.55f, 5, 4).Looping(50)}},
-        {"Jet", {Bits(Fleck::Glow, 0, 0.4f, 7, 4, kCyan, kSky, 0, 0.16f).Looping(60)}},
+        {"Jet", {Bits(Fleck::Drop, 0, 0.2f, 7, 4, kCyan, kWhite, 0, 0.16f).Looping(60)}},
         {"SpeedLines", {SpeedLines()}, {0, 0, 2}},
     };
 }

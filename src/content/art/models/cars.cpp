@@ -114,6 +114,10 @@ void AddLampsAndBumpers(Car& car) {
     car.livery.AddPair(car.shell.Patch(
         SeenFrom::Back, RectangleBetween({w * 0.45f, tailTop - 0.14f}, {w - 0.04f, tailTop}), kRearLamp, 0.012f));
     car.Stripe(SeenFrom::Back, Shifted(Rectangle(0.42f, 0.13f), {0, tailTop - 0.14f}), kCream, 0.012f);
+    car.Stripe(SeenFrom::Back, RectangleBetween({-w * 0.45f, tailTop - 0.05f}, {w * 0.45f, tailTop - 0.01f}), kInk,
+               0.012f);
+    car.livery.AddPair(
+        car.shell.Patch(SeenFrom::Back, Shifted(Rectangle(0.13f, 0.05f), {w * 0.56f, tailTop - 0.1f}), kLamp, 0.018f));
     const Outline bar = Symmetric({{w + 0.02f, -0.3f}, {w + 0.005f, -0.04f}, {w - 0.2f, 0.06f}});
     car.fittings.Add(ExtrudeY(bar, 0.17f).Move({0, bumper, s.nose}).Paint(kCharcoal));
     car.fittings.Add(ExtrudeY(bar, 0.17f).Turn({0, 180, 0}).Move({0, bumper + 0.03f, s.tail}).Paint(kCharcoal));
@@ -132,6 +136,8 @@ void AddInterior(Car& car) {
     tub.Cut({{{0, s.belt - 0.02f, 0}, kUp}});
     car.fittings.Add(tub).Add(
         Block({0, s.belt - 0.08f, s.screenFoot - 0.18f}, {2 * inside - 0.16f, 0.2f, 0.36f}, kInk));
+    const float shelf = s.halfWidth - kShoulder - 0.03f;
+    car.Stripe(SeenFrom::Top, RectangleBetween({-shelf, s.backFoot + 0.02f}, {shelf, s.screenFoot}), kCharcoal);
     Shape chair = TaperBox({0.5f, 0.8f, 0.16f}, {0.3f, 0.1f}, {0, -0.2f})
                       .Move({0, 0.3f, -0.2f})
                       .Add(Box({0.5f, 0.12f, 0.5f}).Move({0, -0.17f, 0.1f}));

@@ -90,7 +90,7 @@ void AddGround(AnimLayer& layer) {
         .To("Flip", {Off(kOnGround), Is(kJumpId, 1), Above(kAhead, 0.7f), Above(kJump, 4)}, kQuick);
     YieldAbove(grounded, {}).To("Smash", {On(kDoSmash)}, kQuick);
 
-    AddMode(layer, "Strafe", FourWays("Idle", "StrafeForward", "StrafeBack", "StrafeLeft", "StrafeRight"))
+    AddMode(layer, "Strafe", FourWays("GuardFists", "StrafeForward", "StrafeBack", "StrafeLeft", "StrafeRight"))
         .To("Smash", {On(kDoSmash)}, kQuick);
     AddMode(layer, "Crouch",
             AnimMotion::Blend(kAhead, {{0, HumanClip("CrouchIdle")}, {kFull, HumanClip("CrouchWalk"), 1.3f}}));
