@@ -75,6 +75,8 @@ Shape Torso() {
                   .Turn({-8, 0, 0})
                   .Move({0, 1.425f, 0.135f})
                   .Paint(kMetal));
+    // Shows when his pack is off.
+    torso.Add(ExtrudeZ(CrescentOutline(0.085f), 0.02f).Turn({0, 0, 35}).Move({0, 1.36f, -0.132f}).Paint(kMetal));
     torso.Add(trunk.Layer(0.85f, 1.04f, kUnder)).Add(trunk.Layer(1.015f, 1.065f, kMetal, 0.012f));
     torso.Add(Gem(0.032f).Move({0, 1.04f, 0.12f}).Paint(kLight));
     torso.AddPair(

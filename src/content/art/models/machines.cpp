@@ -188,14 +188,17 @@ Model Mech(const MechSpec& spec) {
                       .Facet();
     cabin.Decal(SeenFrom::Front, Symmetric({{w * 0.5f, 0.92f}, {w * 0.68f, 1.2f}, {w * 0.5f, 1.55f}}), kGlass, 0.015f);
     cabin.Decal(SeenFrom::Front, Shifted(Rectangle(w, 0.1f), {0, 0.55f}), Glowing(spec.light), 0.015f);
-    cabin.AddPair(Pipe(0.2f, -1.5f, -0.9f, kGunmetal)
-                      .Add(Pipe(0.14f, -1.52f, -1.5f, Glowing(spec.light)))
-                      .Move({w * 0.4f, 0.8f, 0}));
+    cabin.Add(Block({0, 0.85f, -1.25f}, {w * 1.35f, 0.95f, 0.5f}, kGunmetal, 0.1f));
+    for (float y : {0.62f, 0.85f, 1.08f})
+        cabin.Add(Block({0, y, -1.5f}, {w * 0.95f, 0.08f, 0.04f}, Glowing(spec.light)));
+    cabin.Add(Rod({-w * 0.5f, 1.3f, -1.2f}, {-w * 0.55f, 2.6f, -1.35f}, 0.02f, 4).Paint(kInk));
     const Vec3 arm{w + 0.32f, 0.65f, 0};
     Shape cannon = Block({}, {0.55f, 0.65f, 1.3f}, kDarkPaintwork, 0.12f)
                        .Add(Pipe(0.13f, 0.6f, 1.8f, kGunmetal))
                        .Add(Pipe(0.17f, 1.35f, 1.55f, Glowing(spec.light)));
-    cabin.AddPair(cannon.Move(arm)).AddPair(RocketPod(0.3f, 0.9f).Move({w * 0.62f, 1.85f, -0.45f}));
+    cabin.AddPair(cannon.Move(arm));
+    cabin.Add(Block({0, 1.9f, -0.5f}, {1.2f, 0.55f, 0.9f}, kDarkPaintwork, 0.08f))
+        .AddPair(RocketPod(0.24f, 0.3f).Move({0.28f, 1.9f, -0.15f}));
 
     Model model{.paint = spec.paint};
     model.Add("Body", Cone(0.55f, spec.rightLegs[0].hip.x + 0.15f, 0.75f, 8).Facet().Move(pelvis).Paint(kGunmetal),
