@@ -18,6 +18,7 @@
 #include "game/hero/player/player_manager.h"
 #include "game/hero/powers/target_manager.h"
 #include "game/store/items/items.h"
+#include "game/ui/hud/weapon_select.h"
 
 // The wanted level, the hero's gun and the NPCs that a script has named, and the set-up commands for fights.
 
@@ -84,6 +85,7 @@ Json DescribeFight(Player& hero) {
               }));
     state.Set("pickups", CountWhere<GamePick>(nearby));
     state.Set("corpses", CountWhere<GameRagdollMarkCore>(nearby));
+    state.Set("floating", Count(Scenes::FindAll<GameHeroRagdollDrowning>()));
     state.Set("people", Count(Scenes::FindAll<GameBaseNPCCore>()));
     state.Set("huntingPolice", CountWhere<GameSmartHumanoidManager>([](const GameSmartHumanoidManager& brain) {
                   return brain.IsInited() &&
@@ -104,7 +106,8 @@ const StateSource kCombatState([](Json& state) {
     state.Set("npcs", npcs);
 });
 
-const Command kNpc("npc", "NAME LOOK RIGHT AHEAD [guard]  (set-up: metres from the hero; its state is npcs.NAME)",
+const Command kNpc("npc",
+                   "NAME LOOK RIGHT AHEAD [guard|hunter]  (set-up: metres from the hero; its state is npcs.NAME)",
                    [](Driver& driver, const Args& args) {
                        const SceneObject& hero = Hero().Object();
                        const Vec3 position = hero.WorldPose() * Vec3{args.Number(2), 0.05f, args.Number(3)};
@@ -116,7 +119,8 @@ const Command kNpc("npc", "NAME LOOK RIGHT AHEAD [guard]  (set-up: metres from t
                        pool.AddBeforeReturnEvent(status->Object(), [name = args.Text(0), status](Ref<SceneObject>) {
                            if ((*named)[name].status == status) (*named)[name] = {.gone = true, .dead = status->Dead};
                        });
-                       if (args.Size() > 4) status->BaseNPC->BecomeSmart();
+                       const auto brain = args.Size() > 4 ? status->BaseNPC->BecomeSmart() : nullptr;
+                       if (brain && args.Text(4) == "hunter") brain->AddPersonalTarget(Hero());
                        driver.RunFrames(2);
                    });
 
@@ -135,18 +139,44 @@ const Command kClearStreet("clear-street",
 const Command kWield("wield", "WEAPON [STACKS]  (set-up: a `GameWeaponNameInList`, with that much ammunition)",
                      [](Driver& driver, const Args& args) {
                          GameHeroWeaponController& weapons = *Hero().WeaponController();
-                         if (args.Text(0) == "Fists") return weapons.ChooseSlot(0);
                          for (const auto& item : Scenes::FindAll<HeroGameItemHeroWeapon>(Search::All)) {
                              if (EnumName(item->Weapon->WeaponNameInList) != args.Text(0)) continue;
-                             for (int stack = 0; stack < args.Number(1, 1); ++stack)
-                                 GameAmmoController::Instance()->AddAmmo(item->Weapon->AmmoType);
+                             if (const auto stock =
+                                     GameAmmoController::Instance()->GetContainer(item->Weapon->AmmoType))
+                                 stock->SetAmmoCount(
+                                     RoundInt(args.Number(1, 1) * stock->GameItemAmmo->ShopVariables.PerStackAmount));
                              const int slot = weapons.WeaponSet.FirstSlotOfType(weapons.GetTargetSlot(item->Weapon));
                              weapons.EquipWeapon(item, slot);
-                             weapons.ChooseSlot(slot);
-                             return driver.RunFrames(2);
+                             Scenes::FindFirst<WeaponSelect>()->SelectWeaponByWeaponSlotID(slot);
+                             return driver.RunSeconds(1);
                          }
                          Fail("there is no such weapon");
                      });
+
+const Command kBeside("beside", "NAME  (set-up: puts the hero at arm's length from that NPC)",
+                      [](Driver& driver, const Args& args) {
+                          const Vec3 spot = Npc(args.Text(0)).Object().WorldPose() * kForward;
+                          driver.Execute(Format("teleport {} {} {}", spot.x, spot.y, spot.z));
+                      });
+
+const Command kToPickup("to-pickup", "NAME  (set-up: puts the hero on the nearest pick-up whose name starts so)",
+                        [](Driver& driver, const Args& args) {
+                            const Vec3 here = Hero().Object().Position();
+                            Vec3 nearest = kOne * kInfinity;
+                            for (const Ref<GamePick>& pickup : Scenes::FindAll<GamePick>()) {
+                                const SceneObject& object = pickup->Object();
+                                if (object.Name().starts_with(args.Text(0)) &&
+                                    Distance(object.Position(), here) < Distance(nearest, here))
+                                    nearest = object.Position();
+                            }
+                            if (!nearest.IsFinite()) Fail("there is no such pick-up");
+                            driver.Execute(Format("teleport {} {} {}", nearest.x, nearest.y, nearest.z));
+                        });
+
+const Command kTough("tough", " (set-up: the hero outlasts any fight)", [](Driver&, const Args&) {
+    constexpr float kHealth = 1e6f;
+    Hero().Health->Setup(kHealth, kHealth);
+});
 
 const Command kAim("aim", "NAME | X Y Z  (set-up: turns the camera until the crosshair lies on that NPC or point)",
                    [](Driver& driver, const Args& args) {

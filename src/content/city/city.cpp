@@ -111,7 +111,11 @@ void AddCity() {
     const Plan& plan = ThePlan();
     const Scenery& scenery = TheScenery();
     SceneObject& root = SceneObject::Create(kCityRoot);
-    root.Add<NavSurface>().Bake(MakeNavGeometry(scenery.solids));
+    NavGeometry walkable = MakeNavGeometry(scenery.solids);
+    constexpr Vec3 kLanes{2.2f, 0.5f, 2.2f};  // From the centre line: drivers keep clear of kerbs and parked cars.
+    for (const Street& street : ThePlan().streets)
+        walkable.Paint({street.from - kLanes, street.to + kLanes}, NavArea::Road);
+    root.Add<NavSurface>().Bake(std::move(walkable));
     AddViews(root.AddChild("Scenery"), scenery);
     SceneObject& solids = root.AddChild("Solids");
     for (const Solid& solid : scenery.solids) AddSolid(solids, solid);

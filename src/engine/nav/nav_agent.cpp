@@ -24,7 +24,7 @@ bool NavAgent::SetDestination(Vec3 point) {
 }
 
 NavPath NavAgent::PlanTo(Vec3 point) const {
-    return IsLive() ? Navigation::FindPath(Object().Position(), point) : NavPath{};
+    return IsLive() ? Navigation::FindPath(Object().Position(), point, traveller) : NavPath{};
 }
 
 void NavAgent::Follow(NavPath planned) {

@@ -11,6 +11,7 @@ class NavAgent : public Component {
 public:
     static constexpr int kOrder = kEngineOrder;
 
+    NavTraveller traveller = NavTraveller::Walker;
     float speed = 3.5f;
     float stoppingDistance = 0;
     bool stopped = false;  ///< Zeroes the desired velocity; the path is kept and planning goes on.

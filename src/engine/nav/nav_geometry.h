@@ -9,7 +9,10 @@
 namespace Engine {
 
 /// What a surface is to somebody walking on it. Paths avoid water where they can and never cross `Blocked`.
-enum class NavArea : uint8_t { Blocked, Walkable, Water };
+enum class NavArea : uint8_t { Blocked, Walkable, Water, Road };
+
+/// Who a path is for. Drivers go a long way round to stay on `NavArea::Road`.
+enum class NavTraveller { Walker, Driver };
 
 /// The world-space shapes from which a navigation mesh is baked: everything that can be stood on or is in the way.
 /// Only surfaces that are flat and roomy enough get their area; the rest just block.
@@ -35,7 +38,10 @@ public:
     void AddTriangles(std::span<const Vec3> vertices, std::span<const uint32_t> indices,
                       NavArea area = NavArea::Walkable);
 
-    std::vector<Box> boxes;
+    /// Gives another area to the floors within a region; it is no shape itself.
+    void Paint(const Bounds& region, NavArea area) { paint.push_back({{region.Center(), {}}, region.Size(), area}); }
+
+    std::vector<Box> boxes, paint;
     std::vector<Triangle> triangles;
 
     float cellSize =

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kPolygonIdBits = 22;  ///< What Detour leaves for tile and polygon together.
 constexpr int kSearchNodes = 16384, kMaxPathPolygons = 2048, kMaxCorners = 256;
-constexpr float kWaterCost = 20;
+constexpr float kWaterCost = 20, kOffRoadCost = 6;
 constexpr Vec3 kStartReach{2, 2.5f, 2}, kGoalReach{5, 4, 5};
 constexpr float kOffMeshGoalDistance = 1.5f;
 /// A path may stray this far, plus half its span, outside the box around its ends.
@@ -109,7 +109,7 @@ std::optional<NavPoint> NavMesh::Sample(Vec3 position, Vec3 reach) {
     return NavPoint{anchor.position, static_cast<NavArea>(area)};
 }
 
-NavPath NavMesh::FindPath(Vec3 from, Vec3 to, CutOuts cutOuts) {
+NavPath NavMesh::FindPath(Vec3 from, Vec3 to, CutOuts cutOuts, NavTraveller traveller) {
     const Bounds level = baker.WorldBounds().Grown(kGoalReach.x);
     if (!level.Contains(from) || !level.Contains(to)) return {};
     AttachAll(Bounds{Min(from, to), Max(from, to)}.Grown(kDetourMargin + Distance(from, to) / 2));
@@ -117,6 +117,7 @@ NavPath NavMesh::FindPath(Vec3 from, Vec3 to, CutOuts cutOuts) {
 
     const Anchor start = Nearest(from, kStartReach), end = Nearest(to, kGoalReach);
     if (!start.polygon || !end.polygon) return {};
+    filter->setAreaCost(static_cast<int>(NavArea::Walkable), traveller == NavTraveller::Driver ? kOffRoadCost : 1);
     NavPath path = Search(start, end);
     if (path.complete && (to - end.position).Flat().Length() < kOffMeshGoalDistance)
         path.corners.back() = to.WithY(end.position.y);

@@ -24,7 +24,7 @@ public:
     ~NavMesh();
 
     std::optional<NavPoint> Sample(Vec3 position, Vec3 reach);
-    NavPath FindPath(Vec3 from, Vec3 to, CutOuts cutOuts);
+    NavPath FindPath(Vec3 from, Vec3 to, CutOuts cutOuts, NavTraveller traveller);
 
 private:
     struct Tile {

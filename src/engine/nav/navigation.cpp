@@ -54,10 +54,10 @@ std::optional<NavPoint> Navigation::Sample(Vec3 position, float reach) {
     return nearest;
 }
 
-NavPath Navigation::FindPath(Vec3 from, Vec3 to) {
+NavPath Navigation::FindPath(Vec3 from, Vec3 to, NavTraveller traveller) {
     const std::vector<NavGeometry::Box> cutOuts = CutOuts();
     for (NavMesh* mesh : ActiveMeshes()) {
-        if (NavPath path = mesh->FindPath(from, to, cutOuts)) return path;
+        if (NavPath path = mesh->FindPath(from, to, cutOuts, traveller)) return path;
     }
     return {};
 }

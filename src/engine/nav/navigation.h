@@ -66,7 +66,7 @@ std::optional<NavPoint> Sample(Vec3 position, float reach = 2);
 
 /// There is no path when either end is more than a few metres from the mesh. A goal just off the mesh, such as a car
 /// door or a spot against a wall, is still the last corner.
-NavPath FindPath(Vec3 from, Vec3 to);
+NavPath FindPath(Vec3 from, Vec3 to, NavTraveller traveller = NavTraveller::Walker);
 
 }  // namespace Navigation
 }  // namespace Engine

@@ -122,8 +122,13 @@ private:
 
     bool BuildPolygons() {
         const Owned<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
-        return rcErodeWalkableArea(&context, kClearanceCells, *open) &&
-               rcBuildRegionsMonotone(&context, *open, kBorderCells, kSmallestIslandCells, kMergedRegionCells) &&
+        if (!rcErodeWalkableArea(&context, kClearanceCells, *open)) return false;
+        for (int index : shapes.paint) {
+            const Bounds region = geometry.paint[index].WorldBounds();
+            rcMarkBoxArea(&context, &region.min.x, &region.max.x,
+                          static_cast<unsigned char>(geometry.paint[index].area), *open);
+        }
+        return rcBuildRegionsMonotone(&context, *open, kBorderCells, kSmallestIslandCells, kMergedRegionCells) &&
                rcBuildContours(&context, *open, kOutlineErrorCells, 0, *outlines) && outlines->nconts > 0 &&
                rcBuildPolyMesh(&context, *outlines, kCornersPerPolygon, *polygons) && polygons->npolys > 0 &&
                rcBuildPolyMeshDetail(&context, *polygons, *open, kHeightSampleSpacing, kHeightError, *heights);
@@ -196,6 +201,7 @@ TileBaker::TileBaker(NavGeometry source) : geometry(std::move(source)) {
         });
     };
     for (size_t i = 0; i < geometry.boxes.size(); ++i) file(geometry.boxes[i].WorldBounds(), &TileShapes::boxes, i);
+    for (size_t i = 0; i < geometry.paint.size(); ++i) file(geometry.paint[i].WorldBounds(), &TileShapes::paint, i);
     for (size_t i = 0; i < geometry.triangles.size(); ++i)
         file(BoundsOf(geometry.triangles[i]), &TileShapes::triangles, i);
 }

@@ -37,7 +37,7 @@ public:
 
 private:
     struct TileShapes {
-        std::vector<int> boxes, triangles;
+        std::vector<int> boxes, triangles, paint;
         float lowY = kInfinity, highY = -kInfinity;
     };
     class Job;

@@ -43,6 +43,17 @@ TEST_F(NavigationTest, PathsGoRoundWallsAndStopShortOfRoofs) {
     EXPECT_EQ(Navigation::Sample({-30, 0, 0}).value().area, NavArea::Water);
 }
 
+TEST_F(NavigationTest, DriversKeepToTheRoadWhereWalkersCutTheCorner) {
+    NavGeometry geometry;
+    geometry.AddBox({0, -0.5f, 0}, {100, 1, 100});
+    geometry.Paint({{-42, -1, -42}, {42, 1, -38}}, NavArea::Road);
+    geometry.Paint({{38, -1, -42}, {42, 1, 42}}, NavArea::Road);
+    AddLevel(geometry);
+    const Vec3 from{-40, 0, -40}, to{40, 0, 40};
+    EXPECT_LT(Navigation::FindPath(from, to).Length(), 125);
+    EXPECT_NEAR(Navigation::FindPath(from, to, NavTraveller::Driver).Length(), 156, 2);
+}
+
 TEST_F(NavigationTest, StairsLeadUndergroundAndRampsOfTrianglesLeadUp) {
     NavGeometry geometry;
     geometry.AddBox({0, -0.25f, -10}, {10, 0.5f, 20});

@@ -34,7 +34,7 @@ void AddWantedStars(const GameHeroFactionsControl& factions) {
     SceneObject& row = Ui::Node(Hud::Wanted(), "Stars");
     auto& view = row.Add<CurrentRelationsView>();
     view.m_RelationManager = factions.m_RelationManager;
-    view.m_NormalColor = Theme::kInk.WithAlpha(0.3f);
+    view.m_NormalColor = Theme::kInk.WithAlpha(0.55f);
     for (int star = 0; star < kStars; ++star) {
         const Ui::Spot spot = Ui::At(Side::kLeft, {star * kPitch, 0}, {kStarSize, kStarSize});
         view.m_RelationViews.push_back({Ui::Picture(row, Format("Star{}", star + 1), spot, Theme::Star()),

@@ -118,6 +118,7 @@ LineMinimap& AddRoute(SceneObject& root, Player& hero) {
     route.target = root.AddChild("Destination");
     route.offset = kUp * kRouteHeight;
     route._navMeshAgent = route.Object().Add<NavAgent>();
+    route._navMeshAgent->traveller = NavTraveller::Driver;
     LineView& line = *(route._lineRenderer = route.Object().Add<LineView>());
     line.startWidth = line.endWidth = 8;
     line.startColor = line.endColor = kRouteColor;

@@ -90,7 +90,7 @@ void AddArms(AnimLayer& layer) {
             .To("Rest", {On("DoMelee")})
             .To("Rest", {Below("RangedWeaponType", 0)});
     };
-    whileArmed(layer.Add("Aim", ByGun("Aim")).Lasting(0.5f)).Then("Shoot", 1, kSnap, {On("RangedWeaponShoot")});
+    whileArmed(layer.Add("Aim", ByGun("Aim"))).Then("Shoot", 0.2f, kSnap, {On("RangedWeaponShoot")});
     whileArmed(layer.Add("Shoot", ByGun("Shoot")))
         .SpeedFrom("ShootSpeed")
         .With(Behaving<GameHeroNPCShootingAssistant>())

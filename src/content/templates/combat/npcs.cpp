@@ -185,7 +185,7 @@ GameHeroHumanoidStatusNPC& AddStatus(SceneObject& root, const NpcSpec& spec) {
     status.Defence.SetValue(GaDamageTypeCo::Collision, 0.6f);  // A car's blow counts fifteenfold: a bump is survived.
     status.NpcShootVectorOffset = kUp * (kChestHeight * ScaleOf(spec.look));
     status.WaterSensor = root.Add<GameHeroWaterSensor>();
-    status.WaterSensor->DepthForDrowning = 0.5f;
+    status.WaterSensor->DepthForDrowning = 0.3f;
     status.Ragdoll = RagdollTemplate(spec.look);
     status.RagdollWakeUper = WakeUpTemplate();
     status.RagdollDestroyTime = kCorpseSeconds;

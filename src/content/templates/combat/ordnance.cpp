@@ -124,7 +124,7 @@ void BuildGunSmoke(SceneObject& root) {
 
 void BuildBulletTrail(SceneObject& root) {
     auto& bullet = root.Add<BulletTrail>();
-    bullet.trailRenderer = AddTrail(root, Color::Hex(0xffe08a), 0.09f, 0.06f);
+    bullet.trailRenderer = AddTrail(root, Color::Hex(0xffc933), 0.09f, 0.06f);
     bullet.speed = 2.5f;
     DespawnAfter(root, PoolKeys::BulletTrail, 0.25f);
 }
@@ -132,7 +132,7 @@ void BuildBulletTrail(SceneObject& root) {
 void DefineLaser(std::string_view path, Color color) {
     Library::DefineTemplate(std::string(path), [color](SceneObject& root) {
         LineView& beam = root.Add<LineView>();
-        beam.SetMaterial(BeamMaterial());
+        beam.SetMaterial(SolidBeamMaterial());
         beam.startColor = beam.endColor = color;
         beam.startWidth = 0.08f;
         beam.endWidth = 0.2f;
@@ -165,9 +165,9 @@ GameDameOverTimeArea& AddPoisonCloud(SceneObject& root, float radius) {
     SceneObject& fumes = root.AddChild("Fumes");
     fumes.Add<ParticleEmitter>(
         ParticleSettings{.loop = true,
-                         .perSecond = 26,
+                         .perSecond = 45,
                          .shape = EmitShape::Sphere,
-                         .radius = 0.7f,
+                         .radius = 0.85f,
                          .lifetime = {1, 1.6f},
                          .speed = 0.05f,
                          .size = {0.35f, 0.6f},

@@ -24,9 +24,18 @@ ParticleEmitter& AddIdleEffect(SceneObject& parent, std::string_view name) {
     return first;
 }
 
+MaterialPtr SolidBeamMaterial() {
+    static const MaterialPtr material = [] {
+        auto copy = std::make_shared<Material>(*BeamMaterial());
+        copy->blend = Blend::Alpha;
+        return copy;
+    }();
+    return material;
+}
+
 TrailView& AddTrail(SceneObject& object, Color color, float width, float seconds) {
     TrailView& trail = object.Add<TrailView>();
-    trail.SetMaterial(BeamMaterial());
+    trail.SetMaterial(SolidBeamMaterial());
     trail.startColor = color;
     trail.endColor = color.WithAlpha(0);
     trail.startWidth = width;

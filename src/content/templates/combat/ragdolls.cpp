@@ -1,6 +1,7 @@
 #include "content/templates/combat/ragdolls.h"
 
 #include "content/art/cast/people.h"
+#include "content/city/city_plan.h"
 #include "content/scenes/layers.h"
 #include "content/templates/combat/fighting_clips.h"
 #include "content/templates/combat/npcs.h"
@@ -19,14 +20,30 @@ using enum HumanBone;
 
 constexpr std::string_view kWakeUpPath = "Ragdolls/WakeUp", kChestSensorPath = "Ragdolls/ChestSensor",
                            kDriverPath = "Npcs/DriverStatus";
-constexpr Engine::Surface kCloth{.friction = 0.9f, .frictionBlend = Engine::Surface::Blend::Most};
+constexpr Engine::Surface kCloth{.friction = 0.5f};
+
+/// Bears up the limbs of a drowned body. By its hips alone it would hang out of sight below the surface.
+class SeaBuoyancy : public Component {
+public:
+    Ref<SceneObject> hips;
+
+private:
+    void OnPhysicsStep() override {
+        constexpr float kFullDepth = 0.15f, kLift = 24, kWaterDrag = 3;
+        if (hips->Position().y > City::kWaterLevel + 1 || !Object().GetBelow<GameHeroRagdollDrowning>()) return;
+        for (const Ref<Body>& body : Object().GetAllBelow<Body>()) {
+            const float submerged = Saturate((City::kWaterLevel - body->WorldCenterOfMass().y) / kFullDepth + 0.5f);
+            body->AddForce((kUp * kLift - body->Velocity() * kWaterDrag) * submerged, Push::Acceleration);
+        }
+    }
+};
 
 /// Neighbours weigh much the same, which keeps the joints from stretching.
 SceneObject& AddBody(SceneObject& root, HumanBone bone, float kilograms) {
     SceneObject& object = BoneOf(root, bone);
     Body& body = object.Add<Body>(kilograms);
     body.drag = 0.15f;
-    body.angularDrag = 3;
+    body.angularDrag = 1.5f;
     body.maxSpin = 15;
     return object;
 }
@@ -41,6 +58,7 @@ void AddCone(SceneObject& bone, SceneObject& parent, Vec3 along, float forwardDe
     auto& joint = bone.Add<ConeJoint>();
     joint.axis = along;
     joint.secondAxis = kRight;
+    joint.damper = 0.3f;
     joint.swingYLimit = forwardDegrees;
     joint.swingZLimit = sidewaysDegrees;
     joint.Connect(parent.Get<Body>());
@@ -49,7 +67,7 @@ void AddCone(SceneObject& bone, SceneObject& parent, Vec3 along, float forwardDe
 void AddHinge(SceneObject& bone, SceneObject& parent, float lowDegrees, float highDegrees) {
     auto& joint = bone.Add<HingeJoint>();
     joint.SetLimits(lowDegrees, highDegrees);
-    joint.damper = 0.6f;
+    joint.damper = 0.15f;
     joint.Connect(parent.Get<Body>());
 }
 
@@ -90,8 +108,8 @@ void AddRagdollPhysics(SceneObject& root) {
     }
     for (const auto& [upperBone, lowerBone] : {std::pair{LeftThigh, LeftShin}, {RightThigh, RightShin}}) {
         SceneObject& thigh = AddLimb(root, upperBone, 5, 0.075f, 0.43f);
-        AddCone(thigh, hips, -kUp, 70, 35);
-        AddHinge(AddLimb(root, lowerBone, 4.5f, 0.06f, 0.5f), thigh, 0, 125);
+        AddCone(thigh, hips, -kUp, 50, 40);
+        AddHinge(AddLimb(root, lowerBone, 4.5f, 0.06f, 0.5f), thigh, 0, 95);
     }
 }
 
@@ -107,6 +125,7 @@ void DefineRagdollTemplates() {
             root.SetLocalScale(kOne * ScaleOf(look));
             AddPerson(root, look).drawDistance = kPeopleDrawDistance;
             AddRagdollPhysics(root);
+            root.Add<SeaBuoyancy>().hips = BoneOf(root, Hips);
         });
     }
     Library::DefineTemplate(std::string(kWakeUpPath), BuildWakeUp);

@@ -13,6 +13,9 @@ using City::SpawnKind;
 using City::Spot;
 using Faction = GameHeroFaction;
 
+/// Far enough that a visitor to the docks is not drawn into it.
+constexpr Vec3 kFeudFromDocks{-60, 0, 60};
+
 class Populace {
 public:
     void Add(const City::Spawn& spawn) {
@@ -55,7 +58,7 @@ public:
     /// Two of each side, face to face: they are at it as soon as the hero comes near.
     void AddFeud(const Spot& middle, Faction first, Faction second) {
         const Quat facing = Quat::FromYaw(middle.yaw);
-        for (const float side : {-1.5f, 1.5f}) {
+        for (const float side : {-0.7f, 0.7f}) {
             AddPerson({middle.position + facing * Vec3{side, 0, -5}, middle.yaw}, AnyOf(first), true);
             AddPerson({middle.position + facing * Vec3{side, 0, 5}, middle.yaw + 180}, AnyOf(second), true);
         }
@@ -108,7 +111,8 @@ void AddStreetPopulation() {
     Populace populace;
     for (const City::Spawn& spawn : plan.spawns) populace.Add(spawn);
     populace.AddWalkers(plan.sidewalks);
-    populace.AddFeud(plan.At(City::Place::StuntPark), Faction::Gang, Faction::Rednecks);
+    populace.AddFeud(plan.NearestSidewalk(plan.At(City::Place::Docks).position + kFeudFromDocks), Faction::Gang,
+                     Faction::Rednecks);
 }
 
 }  // namespace Content

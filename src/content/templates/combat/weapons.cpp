@@ -80,7 +80,7 @@ constexpr GunSpec kGuns[] = {
 };
 // clang-format on
 
-constexpr float kNpcDamageShare = 0.3f, kNpcSlowness = 2.2f, kNpcExtraScatter = 7;
+constexpr float kNpcDamageShare = 0.2f, kNpcSlowness = 2.2f, kNpcExtraScatter = 7;
 
 /// Keeps its object between the wielder's eyes, although weapons hang in the hand.
 class WornOnHead : public Component {
@@ -174,7 +174,7 @@ GameRangedWeapon& AddGunOfItsClass(SceneObject& object, Weapon id) {
         case Weapon::FireEyes: return AddFireEyes(object);
         case Weapon::LaserGun: {
             auto& laser = object.Add<GameEnergyAmmoRangedWeapon>();
-            laser.EnergyPerShot = 2;
+            laser.EnergyPerShot = 3;
             return WithBeam(laser, object.Add<GameLaserTracer>(), ShotEffects::kRedLaser, 0);
         }
         case Weapon::ArcGun: {
@@ -224,7 +224,7 @@ GameHeroWeapon& BuildWeapon(SceneObject& object, Weapon name, Wielder wielder) {
                                  : BuildGun(object, *std::ranges::find(kGuns, name, &GunSpec::id), wielder);
     weapon.WeaponNameInList = name;
     if (wielder == Wielder::Npc) {
-        weapon.Damage *= kNpcDamageShare;
+        weapon.Damage *= melee != std::end(kMeleeWeapons) ? 2 * kNpcDamageShare : kNpcDamageShare;
         weapon.AttackDelay *= kNpcSlowness;
     } else {
         weapon.image = ModelIcon(WeaponModelName(name));

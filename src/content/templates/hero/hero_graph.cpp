@@ -244,7 +244,8 @@ void AddAttacks(AnimLayer& layer) {
     rest.To("Guard", {On(kDoMelee)}, kQuick);
 
     const auto armed = [](AnimState& state) -> AnimState& {
-        return state.To("Reload", {On(kRangedWeaponRecharge)}).To("Shoot", {On(kRangedWeaponShoot)}, kSnap);
+        // No fade: the shot leaves at once, and a rocket from a lowered launcher would go off at his feet.
+        return state.To("Reload", {On(kRangedWeaponRecharge)}).To("Shoot", {On(kRangedWeaponShoot)}, 0);
     };
     armed(rest).To("Aim", {On(kStrafe), Above(kRangedWeaponType, -1)}, kQuick);
     armed(layer.Add("Aim", ByGun("Aim"))).To("Rest", {Off(kStrafe)}, 0.25f).To("Rest", {Below(kRangedWeaponType, 0)});

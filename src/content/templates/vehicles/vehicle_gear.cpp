@@ -133,6 +133,7 @@ void FitAutopilot(GameAutopilot& autopilot) {
         feeler.Add<GameCollisionTrigger>().SensorType = sensor;
     }
     autopilot.NavAgent = root.AddChild("Navigator").Add<NavAgent>();
+    autopilot.NavAgent->traveller = NavTraveller::Driver;
     autopilot.DropPassengersBlockingLayer = kScenery | LayerBit(kBigDynamic);
     autopilot.MaxDistanceToDrop = 18;
 }

@@ -102,7 +102,9 @@ Ref<GameActor> GameRangedWeapon::FriendInLineOfFire() const {
     if (!owner) return {};
     const Ray line = owner.As<Player>() ? TargetManager::Instance()->GetCameraScreenPointToRay()
                                         : Ray{ShotOrigin().Position(), owner->Object().Forward()};
-    const auto hit = Physics::CastRay(line, AttackDistance, LayerBit(GameLayers::kCharacter));
+    // A lowered gun's muzzle lies behind its owner, who is no friend in the way.
+    const Physics::Filter others = Physics::Filter(LayerBit(GameLayers::kCharacter)).Except(owner->Get<Body>());
+    const auto hit = Physics::CastRay(line, AttackDistance, others);
     const Ref<GameActor> actor = hit ? hit->Object().Get<GameActor>() : nullptr;
     return actor && AreFriends(*actor, *owner) ? actor : nullptr;
 }

@@ -11,6 +11,11 @@ int GameEnergyAmmoRangedWeapon::AmmoInCartridgeCount() const {
     return hero ? static_cast<int>(hero->stats.stamina.Current / EnergyPerShot) : ammoInCartridgeCount;
 }
 
+std::string GameEnergyAmmoRangedWeapon::AmmoCountText() {
+    currentAmmo = AmmoCount();  // Or the HUD would take the gun for empty.
+    return std::to_string(currentAmmo);
+}
+
 void GameEnergyAmmoRangedWeapon::ChangeAmmo(int amount) {
     if (amount >= 0 || !WeaponOwner())
         ammoInCartridgeCount = AmmoInCartridgeCount() + amount;

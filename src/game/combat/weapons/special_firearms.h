@@ -13,7 +13,7 @@ public:
     void DeInit() override {}
     int AmmoInCartridgeCount() const override;
     int AmmoCount() const override { return AmmoInCartridgeCount(); }
-    std::string AmmoCountText() override { return std::to_string(AmmoCount()); }
+    std::string AmmoCountText() override;
     /// Answers `Shoot` whether or not `isShoot` is set.
     HeroRangedAttackStateCore GetRangedAttackState(bool isShoot) override;
     void ChangeAmmo(int amount) override;

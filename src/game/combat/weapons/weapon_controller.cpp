@@ -63,6 +63,7 @@ void GameHeroWeaponController::InitWeapon() {
     const auto firearm = currentWeapon.As<GameRangedWeapon>();
     const bool countsRounds = firearm && firearm->EnergyCost == 0;
     if (AmmoText) AmmoText->SetEnabled(countsRounds);
+    if (firearm) currentAmmo = firearm->AmmoInCartridgeCount();  // The HUD warns of an empty gun by this.
     if (!countsRounds) return;
     firearm->AmmoChangedEvent.Set(this, &GameHeroWeaponController::OnAmmoChanged);
     firearm->RechargeStartedEvent.Set(this, &GameHeroWeaponController::OnRechargeStarted);

@@ -3,6 +3,7 @@
 #include "engine/anim/anim_player.h"
 #include "engine/render/lines.h"
 #include "game/combat/enums.h"
+#include "game/combat/npc/damage_receivers.h"
 #include "game/hero/input/game_controls.h"
 #include "game/hero/motion/animation_keys.h"
 #include "game/hero/motion/hero_anim_controller.h"
@@ -104,8 +105,8 @@ void CharacterKick::Kick() {
     *isInKickState = false;
     if (!lastTarget || !lastTarget->Active() || !Object().Active()) return;
     hitPosition = lastTarget->Position();
-    if (const Ref<GameActor> actor = lastTarget->Get<GameActor>(); actor && actor->DeadByDamage(kickDamage))
-        actor->KilledByAbillity = GameWeaponNameInList::SuperKick;
+    const Ref<GameActor> actor = GameHumanDamageReciever::Resolve(lastTarget->Get<GameActor>());
+    if (actor && actor->DeadByDamage(kickDamage)) actor->KilledByAbillity = GameWeaponNameInList::SuperKick;
     Blow{Blow::Kind::Kick, player, Object(), *this, kickDamage, hitPosition}.Strike(*lastTarget);
 }
 

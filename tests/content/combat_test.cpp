@@ -1,0 +1,207 @@
+#include "content/city/city_plan.h"
+#include "content/data/catalogue.h"
+#include "content/templates/combat/npcs.h"
+#include "content/templates/combat/weapons.h"
+#include "game/combat/combos/combo_effects.h"
+#include "game/combat/factions/actor_registry.h"
+#include "game/combat/hero_lookup.h"
+#include "game/combat/npc/npc_status.h"
+#include "game/combat/npc/smart_brain.h"
+#include "game/combat/pickups/pickups.h"
+#include "game/combat/ragdoll/wake_up.h"
+#include "game/combat/weapons/ammo.h"
+#include "game/combat/weapons/ranged_weapon.h"
+#include "game/combat/weapons/weapon_controller.h"
+#include "game/core/keys.h"
+#include "game/hero/player/player.h"
+#include "game/store/equip/loadout.h"
+#include "game/store/items/items.h"
+#include "game/store/items/registry.h"
+#include "support/engine_test.h"
+
+namespace Content {
+namespace {
+
+using Brain = GameBaseNPCCore::NPCControllerType;
+
+/// The real game scene, with the hero on an emptied plaza. Loading it takes a while, so each test does several things.
+class CityCombatTest : public EngineTest {
+protected:
+    CityCombatTest() {
+        DefineContent();
+        Scenes::Load(SceneKeys::GameMode);
+        RunSeconds(kIntroSeconds);
+        const City::Spot& start = City::ThePlan().At(City::Place::HeroStart);
+        Clock::SetTimeScale(1);
+        Hero().Object().SetPose(start.position, {});
+        RunSeconds(3);
+        GameEntityControl::Instance()->ReturnToPoolAllEnemiesAroundPoint(start.position, 1000);
+    }
+
+    static Player& Hero() { return *CurrentHero(); }
+    static GamePoolControl& Pool() { return *GamePoolControl::Instance(); }
+
+    static GameHeroHumanoidStatusNPC& AddNpc(std::string_view look, Vec3 fromHero) {
+        return *Pool().GetFromPool<GameHeroHumanoidStatusNPC>(Ref(NpcTemplate(look)),
+                                                              Hero().Object().Position() + fromHero);
+    }
+
+    static void Shoot(GameActor& victim, float damage) {
+        victim.OnHit(GaDamageTypeCo::MeleeHit, Hero(), damage, {}, kForward);
+    }
+
+    static constexpr float kIntroSeconds = 12;
+};
+
+TEST_F(CityCombatTest, TrialWeaponsStayOutOfTheSaveAndGiftsOfAmmunitionGoIn) {
+    GameHeroWeaponController& weapons = *Hero().WeaponController();
+    const auto item = HeroItemsControl::Find<HeroGameItemHeroWeapon>;
+    weapons.EquipWeapon(item(ItemId::kCarbine), 3);
+    EXPECT_EQ(weapons.EquipWeapon(item(ItemId::kShotgun), 3, true), ItemId::kCarbine);
+    weapons.EquipWeapon(item(ItemId::kPistol), 2);
+    GameCharrStoreProfile::LoadLoadout();
+    EXPECT_EQ(GameCharrStoreProfile::CurrentLoadout->Weapons["WeaponSlot3"], ItemId::kCarbine);
+
+    weapons.ChooseSlot(3);
+    EXPECT_EQ(weapons.CurrentWeapon().As<GameRangedWeapon>()->AmmoCountText(), "6 / max");
+    weapons.LockWeponSet();
+    weapons.ChooseSlot(2);
+    EXPECT_EQ(weapons.CurrentSlotIndex(), 3);
+    EXPECT_EQ(weapons.EquipWeapon(item(ItemId::kBat), 1), -1);
+
+    GameAmmoController& stocks = *GameAmmoController::Instance();
+    const GameJointAmmoContainer& rockets = *stocks.GetContainer(GameHeroAmmoTypes::Rocket);
+    const int before = rockets.AmmoCount(), stack = rockets.GameItemAmmo->ShopVariables.PerStackAmount;
+    stocks.AddAmmo(GameHeroAmmoTypes::Rocket, 3);
+    stocks.AddAmmoPickup(GameHeroAmmoTypes::Rocket);
+    stocks.UpdateAmmo(GameHeroAmmoTypes::Rocket);
+    EXPECT_EQ(rockets.AmmoCount(), before + stack + 3 + stack / 2);
+}
+
+TEST_F(CityCombatTest, AnAlarmReachesCowardsAndFriendsOnceInTwoSecondsAndGrudgesAreNotInherited) {
+    GameHeroHumanoidStatusNPC &victim = AddNpc("Bruiser", {0, 0, -6}), &comrade = AddNpc("Punk", {3, 0, -6}),
+                              &stranger = AddNpc("Mobster", {-3, 0, -6}), &coward = AddNpc("Clerk", {6, 0, -3});
+    Shoot(victim, 1);
+    for (const auto* npc : {&victim, &comrade, &coward}) EXPECT_EQ(npc->BaseNPC->CurrentControllerType(), Brain::Smart);
+    EXPECT_NE(stranger.BaseNPC->CurrentControllerType(), Brain::Smart);
+    GameHeroHumanoidStatusNPC& latecomer = AddNpc("Nurse", {-6, 0, -3});
+    Shoot(victim, 1);
+    EXPECT_NE(latecomer.BaseNPC->CurrentControllerType(), Brain::Smart);
+
+    const Ref<GameBaseManagerNPC> vengeful = victim.BaseNPC->CurrentController();
+    for (const auto* npc : {&comrade, &coward, &victim}) Pool().ReturnToPool(npc->Object());
+    const Ref<GameSmartHumanoidManager> reused = stranger.BaseNPC->BecomeSmart();
+    ASSERT_EQ(reused, vengeful);
+    RunSeconds(1);
+    EXPECT_NE(reused->EnemyTarget(), &Hero());
+}
+
+TEST_F(CityCombatTest, RagdollsGetUpInOnePieceDieWhereTheyLieAndFloat) {
+    for (const Vec3 shove : {kForward, -kForward, kRight}) {
+        GameHeroHumanoidStatusNPC& npc = AddNpc("Commando", {0, 0, -8});
+        RunFrames(5);
+        const Ref<SceneObject> ragdoll = npc.ReplaceOnRagdoll(true, (shove + kUp / 2) * 200);
+        const SceneObject& shin = *ragdoll->FindBelow("shin.L");
+        const float thighLength = shin.LocalPosition().Length();
+        float stretch = 0;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                stretch = std::max(stretch, std::abs(shin.LocalPosition().Length() - thighLength));
+                return npc.Object().Active();
+            },
+            9));
+        EXPECT_LT(stretch, 0.08f);
+        EXPECT_NEAR(npc.Object().Position().y, City::kPavementLevel, 0.15f);
+        EXPECT_GT(npc.Object().Up().y, 0.999f);
+        Pool().ReturnToPool(npc.Object());
+    }
+
+    GameHeroHumanoidStatusNPC& fallen = AddNpc("Punk", {0, 0, -8});
+    const Ref<SceneObject> body = fallen.ReplaceOnRagdoll(true);
+    Shoot(*body->FindBelow("head")->Get<GameActor>(), fallen.Health->Max / 5);
+    EXPECT_TRUE(GameEntityControl::Instance()->EntityWasKilled(fallen));
+    EXPECT_TRUE(body->At("metarig/hips").Get<GameRagdollMarkCore>());
+
+    const Ref<SceneObject> drowned = AddNpc("Clerk", {3, 0, -8}).ReplaceOnRagdoll(true);
+    drowned->GetBelow<GameRagdollStatus>()->Drowning(2, 1);
+    RunSeconds(4);
+    EXPECT_GT(drowned->At("metarig/hips").Position().y, 1.2f);
+    RunSeconds(9);
+    EXPECT_FALSE(body->Active());
+    EXPECT_FALSE(drowned->GetBelow<GameHeroRagdollDrowning>(Search::All));
+}
+
+TEST_F(CityCombatTest, WalkersKeepMovingAndTheCrowdStaysNearTheCamera) {
+    Hero().Object().Move(kForward * -240);
+    RunSeconds(15);
+    std::vector<std::pair<Ref<GameBaseNPCCore>, Vec3>> walkers;
+    for (const Ref<GameBaseNPCCore>& npc : Scenes::FindAll<GameBaseNPCCore>()) {
+        if (npc->CurrentControllerType() == Brain::Pedestrian) walkers.emplace_back(npc, npc->Object().Position());
+    }
+    EXPECT_GT(Count(walkers), 8);
+    EXPECT_LT(Count(Scenes::FindAll<GameBaseNPCCore>()), 60);
+    RunSeconds(25);
+    for (auto& [npc, position] : walkers) position = npc->Object().Position();
+    RunSeconds(6);
+    const auto standing = std::ranges::count_if(walkers, [](const auto& walker) {
+        return walker.first->IsLive() && Distance(walker.first->Object().Position(), walker.second) < 1;
+    });
+    EXPECT_LE(standing, Count(walkers) / 8);
+}
+
+TEST_F(CityCombatTest, OnlyTheOldestOfTooManyDropsIsRecycled) {
+    GamePickControl& pickups = *GamePickControl::Instance();
+    const Vec3 spot = Hero().Object().Position() + kRight * 8;
+    const auto dropped = [&] {
+        return std::ranges::count_if(Scenes::FindAll<GameMoneyPick>(),
+                                     [&](const auto& drop) { return drop->Object().Position() == spot; });
+    };
+    pickups.GenerateMoneyOnPoint({5000, 0, 0});
+    RunSeconds(2.1f);
+    for (int i = 0; i < GamePickControl::MaxPlacedPickups; ++i) pickups.GenerateMoneyOnPoint(spot);
+    EXPECT_EQ(dropped(), GamePickControl::MaxPlacedPickups) << "one that left by itself holds no place";
+    pickups.GenerateMoneyOnPoint(spot);
+    EXPECT_EQ(dropped(), GamePickControl::MaxPlacedPickups);
+
+    pickups.GenerateHealthPackOnPoint(Hero().Object().Position(), GamePickControl::HealthPackType::Small);
+    Hero().Health->Setup();
+    RunFrames(5);
+    Hero().Health->Current = 10;
+    pickups.GenerateHealthPackOnPoint(Hero().Object().Position(), GamePickControl::HealthPackType::Medium);
+    RunFrames(5);
+    EXPECT_NEAR(Hero().Health->Current, 10 + 0.4f * Hero().Health->Max, 1);
+}
+
+TEST_F(CityCombatTest, CombosCountByWeaponAndEachSpecialWeaponGivesBackWhatItTook) {
+    GameHeroWeaponController& weapons = *Hero().WeaponController();
+    for (const auto& item : Scenes::FindAll<HeroGameItemHeroWeapon>(Search::All)) {
+        if (item->Weapon->WeaponNameInList == GameWeaponNameInList::Sledgehammer) weapons.EquipWeapon(item, 1);
+        if (item->Weapon->WeaponNameInList == GameWeaponNameInList::Minigun) weapons.EquipWeapon(item, 4);
+    }
+    const auto killWith = [&](int slot, int kills) {
+        weapons.ChooseSlot(slot);
+        for (int i = 0; i < kills; ++i) {
+            RunFrames(2);
+            Shoot(AddNpc("Bruiser", {i * 2.f, 0, -9}), 1000);
+        }
+    };
+    const float armour = Hero().Defence.GetValue(GaDamageTypeCo::Bullet);
+    Hero().SetRDCollInvul(true);
+    killWith(1, 5);
+    EXPECT_TRUE(Hero().RDExpInvul());
+    killWith(4, 3);
+    GameComboControl& combos = *GameComboControl::Instance();
+    EXPECT_EQ(combos.OverallComboInfo().ComboMultiplier, 8);
+    EXPECT_EQ(combos.WeaponComboInfo().ComboMultiplier, 3);
+    EXPECT_NEAR(Hero().Defence.GetValue(GaDamageTypeCo::Bullet), armour + 0.2f, 1e-4f);
+    killWith(1, 1);
+    EXPECT_TRUE(combos.ComboPanel->ActiveSelf()) << "the minigun must not hide the hammer's combo";
+
+    Hero().PlayerGetInOutVehicleEvent(false);
+    EXPECT_EQ(Hero().Defence.GetValue(GaDamageTypeCo::Bullet), armour);
+    EXPECT_FALSE(Hero().RDExpInvul());
+    EXPECT_TRUE(Hero().RDCollInvul()) << "that one was not the combo's to release";
+}
+
+}  // namespace
+}  // namespace Content
