@@ -7,6 +7,7 @@
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/view.h"
 #include "game/core/keys.h"
 #include "game/core/world/city_tools.h"
@@ -50,6 +51,9 @@ void AddViews(SceneObject& parent, const Scenery& scenery) {
         view.drawDistance = kSignDistance;
         view.castShadows = false;
     }
+    auto& occluders = parent.Add<Occluders>();
+    for (const Solid& solid : scenery.solids)
+        if (solid.blocksView) occluders.Add(solid.pose, solid.size);
     parent.AddChild("Sea").Add<MeshView>(scenery.sea, Shaded(Shading::Water)).castShadows = false;
 }
 

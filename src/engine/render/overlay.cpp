@@ -1,5 +1,6 @@
 #include "engine/render/overlay.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/base/run_static.h"
@@ -10,18 +11,31 @@ namespace {
 
 RunStatic<std::multimap<int, std::function<void(Overlay&)>>> painters;
 
+Rect AreaOf(std::span<const OverlayVertex> vertices) {
+    Bounds bounds = Bounds::Empty();
+    for (const OverlayVertex& vertex : vertices) bounds.Include(Vec3{vertex.position.x, vertex.position.y, 0});
+    return Rect::Between(bounds.min.XY(), bounds.max.XY());
+}
+
 }  // namespace
+
+Overlay::Batch& Overlay::BatchFor(const OverlayStyle& style, const Rect& area) {
+    for (auto batch = batches.rbegin(); batch != batches.rend() && !batch->model; ++batch) {
+        if (batch->style == style) return *batch;
+        if (std::ranges::any_of(batch->areas, [&](const Rect& earlier) { return earlier.Overlaps(area); })) break;
+    }
+    return batches.emplace_back(Batch{.style = style});
+}
 
 void Overlay::AddTriangles(const OverlayStyle& style, std::span<const OverlayVertex> newVertices,
                            std::span<const std::uint32_t> newIndices) {
     if (newIndices.empty()) return;
-    if (batches.empty() || batches.back().model || batches.back().style != style) {
-        batches.push_back({.style = style, .firstIndex = static_cast<std::uint32_t>(indices.size())});
-    }
+    const Rect area = AreaOf(newVertices);
+    Batch& batch = BatchFor(style, area);
+    batch.areas.push_back(area);
     const auto first = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), newVertices.begin(), newVertices.end());
-    for (const std::uint32_t index : newIndices) indices.push_back(first + index);
-    batches.back().indexCount += newIndices.size();
+    for (const std::uint32_t index : newIndices) batch.indices.push_back(first + index);
 }
 
 void Overlay::AddQuad(const OverlayStyle& style, std::span<const OverlayVertex, 4> corners) {
@@ -41,7 +55,6 @@ void Overlay::AddModel(const SceneObject& root, float alpha, std::optional<Rect>
 
 void Overlay::Clear() {
     vertices.clear();
-    indices.clear();
     batches.clear();
 }
 

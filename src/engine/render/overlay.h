@@ -31,7 +31,7 @@ struct OverlayShine {
     bool operator==(const OverlayShine&) const = default;
 };
 
-/// What a run of overlay triangles shares. Consecutive triangles of one style cost one draw call.
+/// What a run of overlay triangles shares.
 struct OverlayStyle {
     TexturePtr texture;        ///< None is plain white.
     std::optional<Rect> clip;  ///< Screen pixels.
@@ -41,13 +41,15 @@ struct OverlayStyle {
     bool operator==(const OverlayStyle&) const = default;
 };
 
-/// The 2D picture laid over the cameras' views, in painting order.
+/// The 2D picture laid over the cameras' views, in painting order. Triangles join the draw call of earlier ones of
+/// their style unless something that they overlap has been added in between.
 class Overlay {
 public:
     /// A run of triangles, or the meshes under one object.
     struct Batch {
         OverlayStyle style;
-        std::uint32_t firstIndex = 0, indexCount = 0;
+        std::vector<std::uint32_t> indices;
+        std::vector<Rect> areas;  ///< Around each addition.
         const SceneObject* model = nullptr;
         float modelAlpha = 1;
     };
@@ -65,7 +67,6 @@ public:
 
     void Clear();
     const std::vector<OverlayVertex>& Vertices() const { return vertices; }
-    const std::vector<std::uint32_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
 
     /// Has `painter` fill the overlay of every frame that is drawn, for the rest of the run. Painters run by rising
@@ -75,8 +76,9 @@ public:
     void Paint();
 
 private:
+    Batch& BatchFor(const OverlayStyle& style, const Rect& area);
+
     std::vector<OverlayVertex> vertices;
-    std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/render/debug_draw.h"
 #include "engine/render/lines.h"
 #include "engine/render/mesh.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particles.h"
 #include "engine/render/texture.h"
@@ -128,6 +129,25 @@ TEST_F(ViewsTest, ClothHangsFromItsPinsWithoutChangingTheSharedMesh) {
     EXPECT_TRUE(Near(view.mesh->vertices[0].position, {0, -0.1f, -1}));
 }
 
+TEST_F(ViewsTest, AnOccluderHidesOnlyWhatIsWhollyBehindIt) {
+    Occluders& occluders = Spawn<Occluders>();
+    for (const float yaw : {0.f, 45.f, 180.f, 270.f}) {
+        const Quat turn = Quat::FromYaw(yaw);
+        occluders.boxes.clear();
+        occluders.Add({turn * Vec3{0, 10, 20}, turn}, {20, 20, 10});
+        const auto hides = [&](Vec3 eye, Vec3 center, LayerMask layers = kAllLayers) {
+            return Horizon(turn * eye, layers).Hides(Bounds::Around(turn * center, kOne * 4));
+        };
+        EXPECT_TRUE(hides(kUp, {0, 2, 60})) << yaw;
+        EXPECT_FALSE(hides(kUp, {0, 2, 60}, LayerBit(9)));
+        EXPECT_FALSE(hides(kUp, {0, 2, 10})) << "in front";
+        EXPECT_FALSE(hides(kUp, {39, 2, 60})) << "round the corner";
+        EXPECT_FALSE(hides(kUp, {0, 77, 60})) << "over the roof";
+        EXPECT_FALSE(hides(kUp * 40, {0, 2, 60})) << "seen from above";
+        EXPECT_FALSE(hides({0, 2, 20}, {0, 2, 60})) << "seen from inside";
+    }
+}
+
 TEST_F(ViewsTest, DebugLinesLastTheirTime) {
     DebugDraw::Line({}, kUp);
     EXPECT_TRUE(DebugDraw::Segments().empty());
@@ -141,12 +161,17 @@ TEST_F(ViewsTest, DebugLinesLastTheirTime) {
     EXPECT_TRUE(DebugDraw::Segments().empty());
 }
 
-TEST_F(ViewsTest, TheOverlayJoinsRunsOfOneStyle) {
+TEST_F(ViewsTest, TheOverlayJoinsWhatSharesAStyleOnlyWhereTheOrderCannotShow) {
     Overlay overlay;
-    for (const float grey : {0.f, 0.f, 1.f, 0.f}) overlay.AddRect({.greyMix = grey}, {0, 0, 1, 1}, {}, {});
-    ASSERT_EQ(Count(overlay.Batches()), 3);
-    EXPECT_EQ(overlay.Batches()[0].indexCount, 12u);
-    EXPECT_EQ(overlay.Indices().back(), 15u);
+    const OverlayStyle plate, label{.greyMix = 1};
+    for (const float x : {0.f, 10.f, 20.f}) {
+        overlay.AddRect(plate, {x, 0, 8, 8}, {}, {});
+        overlay.AddRect(label, {x + 2, 2, 4, 4}, {}, {});
+    }
+    ASSERT_EQ(Count(overlay.Batches()), 2);
+    EXPECT_EQ(overlay.Batches()[1].indices.back(), 23u);
+    overlay.AddRect(plate, {13, 3, 1, 1}, {}, {});
+    EXPECT_EQ(Count(overlay.Batches()), 3);
 }
 
 }  // namespace

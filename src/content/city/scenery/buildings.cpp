@@ -70,6 +70,7 @@ private:
             }
         }
         model.Collide({-half.x, LevelOf(first), -half.y}, {half.x, LevelOf(end), half.y}, SolidKind::Building);
+        model.solids.back().blocksView = true;
     }
 
     /// A ledge all round the building.

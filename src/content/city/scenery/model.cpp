@@ -10,7 +10,8 @@ void Model::Add(const Model& other, const Spot& spot) {
     detail.Add(other.detail, spot.position, spot.yaw);
     signs.Add(other.signs, spot.position, spot.yaw);
     const Pose pose = spot.ToPose();
-    for (const Solid& solid : other.solids) solids.push_back({solid.kind, pose * solid.pose, solid.size});
+    for (const Solid& solid : other.solids)
+        solids.push_back({solid.kind, pose * solid.pose, solid.size, solid.blocksView});
 }
 
 void Model::Collide(Vec3 corner, Vec3 opposite, SolidKind kind) {

@@ -17,6 +17,7 @@ struct Solid {
     SolidKind kind;
     Pose pose;
     Vec3 size;
+    bool blocksView = false;  ///< It is all wall, and so is everything under it.
 };
 
 /// A piece of the city, from a tree to a whole block. Models stand on y = 0 and face +z.

@@ -34,12 +34,16 @@ OverlayPainter::Triangles::Triangles() {
 void OverlayPainter::Triangles::Load(const Overlay& overlay) const {
     glBindVertexArray(array);
     Fill(GL_ARRAY_BUFFER, vertices, std::span(overlay.Vertices()), GL_STREAM_DRAW);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, indices, std::span(overlay.Indices()), GL_STREAM_DRAW);
+    std::vector<std::uint32_t> all;
+    for (const Overlay::Batch& batch : overlay.Batches())
+        all.insert(all.end(), batch.indices.begin(), batch.indices.end());
+    Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indices, all, GL_STREAM_DRAW);
 }
 
 void OverlayPainter::Paint(const Overlay& overlay, const Canvas& canvas) {
     flat.Load(overlay);
     canvas.Bind();
+    std::size_t firstIndex = 0;
     for (const Overlay::Batch& batch : overlay.Batches()) {
         if (batch.model) {
             PaintModel(batch, canvas);
@@ -50,12 +54,14 @@ void OverlayPainter::Paint(const Overlay& overlay, const Canvas& canvas) {
         Clip(style.clip, canvas.size);
         Device::SetBlend(Blend::Alpha);
         const bool effects = style.greyMix != 0 || style.shine.gain != 0;
-        Draw(flat, batch, (style.texture ? kTextured : 0u) | (effects ? kImageEffects : 0u));
+        Draw(flat, batch, firstIndex, (style.texture ? kTextured : 0u) | (effects ? kImageEffects : 0u));
+        firstIndex += batch.indices.size();
     }
     glDisable(GL_SCISSOR_TEST);
 }
 
-void OverlayPainter::Draw(const Triangles& triangles, const Overlay::Batch& batch, unsigned features) {
+void OverlayPainter::Draw(const Triangles& triangles, const Overlay::Batch& batch, std::size_t firstIndex,
+                          unsigned features) {
     const Program& program = device.Use(kOverlayShader, features);
     const OverlayShine& shine = batch.style.shine;
     SetUniform(program.uvTransform, {2 / Screen::Size().x, 2 / Screen::Size().y});
@@ -63,7 +69,7 @@ void OverlayPainter::Draw(const Triangles& triangles, const Overlay::Batch& batc
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(triangles.array);
-    device.Draw(batch.firstIndex, batch.indexCount);
+    device.Draw(firstIndex, batch.indices.size());
 }
 
 // The model gets a picture of its own, which gives it depth and smooth edges and lets it fade as one piece.
@@ -92,7 +98,7 @@ void OverlayPainter::PaintModel(const Overlay::Batch& batch, const Canvas& canva
     BindTexture(kSurfaceUnit, modelCanvas->texture);
     Device::SetBlend(Blend::Alpha);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // Drawn over nothing, its colours are already weighted by alpha.
-    Draw(modelQuad, quad.Batches().front(), kTextured);
+    Draw(modelQuad, quad.Batches().front(), 0, kTextured);
 }
 
 }  // namespace Engine::Gl

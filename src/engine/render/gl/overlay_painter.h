@@ -15,7 +15,7 @@ public:
     void Paint(const Overlay& overlay, const Canvas& canvas);
 
 private:
-    /// An overlay's triangles on the device.
+    /// An overlay's triangles on the device, batch after batch.
     struct Triangles {
         Triangles();
         void Load(const Overlay& overlay) const;
@@ -24,7 +24,7 @@ private:
         Buffer vertices, indices;
     };
 
-    void Draw(const Triangles& triangles, const Overlay::Batch& batch, unsigned features);
+    void Draw(const Triangles& triangles, const Overlay::Batch& batch, std::size_t firstIndex, unsigned features);
     void PaintModel(const Overlay::Batch& batch, const Canvas& canvas);
 
     Device& device;

@@ -3,6 +3,7 @@
 #include "engine/render/builtin_textures.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/view.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scene_object.h"
@@ -67,13 +68,7 @@ void ScenePainter::Paint(const Camera& camera, const Stage& stage, std::optional
     if (camera.backdrop != Backdrop::Sky && environment.haze)
         frame.zenithColor = With(environment.hazeColor, frame.zenithColor.w);
 
-    const std::array<Plane, 6> volume = from.Planes();
-    list.Begin(from);
-    for (const Candidate& candidate : candidates) {
-        if (candidate.Shows(camera.layers, from.pose.position) && MayBeInside(volume, candidate.bounds)) {
-            list.Add(*candidate.view, candidate.bounds);
-        }
-    }
+    Collect(from, camera.layers);
     if (!camera.target) list.AddDebugLines(height);
 
     const auto lit = [](const DrawList::MeshItem& item) { return item.material->shading != Shading::Unlit; };
@@ -88,6 +83,25 @@ void ScenePainter::Paint(const Camera& camera, const Stage& stage, std::optional
     painter.PaintSolids(list, shadows);
     if (camera.backdrop == Backdrop::Sky) PaintSky();
     painter.PaintSeeThrough(list, shadows);
+}
+
+void ScenePainter::Collect(const Viewpoint& from, LayerMask layers) {
+    const Vec3 eye = from.pose.position;
+    const std::array<Plane, 6> volume = from.Planes();
+    Horizon horizon(eye, from.orthographic ? 0 : layers);
+    std::vector<std::pair<float, const Candidate*>> inView;
+    for (const Candidate& candidate : candidates) {
+        if (candidate.Shows(layers, eye) && MayBeInside(volume, candidate.bounds)) {
+            inView.emplace_back(horizon.GroundDistance(candidate.bounds), &candidate);
+        }
+    }
+    std::ranges::sort(inView);
+    list.Begin(from);
+    for (const auto& [distance, candidate] : inView) {
+        const MaterialPtr material = candidate->view->SharedMaterial();
+        const bool showsThrough = material && !material->depthTest;
+        if (showsThrough || !horizon.Hides(candidate->bounds)) list.Add(*candidate->view, candidate->bounds);
+    }
 }
 
 void ScenePainter::PaintFlat(std::span<const Ref<View>> views, const Bounds& bounds, const Stage& stage) {

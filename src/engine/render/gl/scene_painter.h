@@ -19,6 +19,8 @@ public:
     void PaintFlat(std::span<const Ref<View>> views, const Bounds& bounds, const Stage& stage);
 
 private:
+    /// Fills the list with what can be seen.
+    void Collect(const Viewpoint& from, LayerMask layers);
     void PaintSky();
 
     Device& device;
