@@ -96,11 +96,37 @@ TEST_F(CityCombatTest, AnAlarmReachesCowardsAndFriendsOnceInTwoSecondsAndGrudges
     EXPECT_NE(reused->EnemyTarget(), &Hero());
 }
 
+TEST_F(CityCombatTest, AFighterTurnsSteadilyLosesHisNerveAndCalmsDownWhenHisEnemyIsGone) {
+    GameHeroHumanoidStatusNPC &punk = AddNpc("Punk", {10, 0, 0}), &bully = AddNpc("Don", {10, 0, -8});
+    bully.Immortal = true;
+    bully.BaseNPC->DeInit();  // Without a brain he just stands there.
+    punk.OnHit(GaDamageTypeCo::MeleeHit, bully, 1, {}, {});
+    const auto brain = punk.BaseNPC->CurrentController().As<GameSmartHumanoidManager>();
+    for (int frame = 0; frame < 90; ++frame) {
+        const Vec3 facing = punk.Object().Forward();
+        RunFrames();
+        ASSERT_LT(AngleBetween(facing, punk.Object().Forward()), 25);
+    }
+    EXPECT_LT(AngleBetween(punk.Object().Forward(), -kForward), 10);
+    EXPECT_EQ(brain->CurrentActionState(), GameActionStateOk::Enemy);
+
+    punk.Health->Current = punk.Health->Max * 0.29f;
+    RunSeconds(0.6f);
+    EXPECT_EQ(brain->CurrentActionState(), GameActionStateOk::RunOut);
+
+    Pool().ReturnToPool(bully.Object());
+    RunSeconds(3);
+    EXPECT_EQ(punk.BaseNPC->CurrentControllerType(), Brain::Smart);
+    RunSeconds(2.5f);
+    EXPECT_NE(punk.BaseNPC->CurrentControllerType(), Brain::Smart);
+}
+
 TEST_F(CityCombatTest, RagdollsGetUpInOnePieceDieWhereTheyLieAndFloat) {
     for (const Vec3 shove : {kForward, -kForward, kRight}) {
         GameHeroHumanoidStatusNPC& npc = AddNpc("Commando", {0, 0, -8});
         RunFrames(5);
         const Ref<SceneObject> ragdoll = npc.ReplaceOnRagdoll(true, (shove + kUp / 2) * 200);
+        if (shove == kRight) ragdoll->GetBelow<GameRagdollWakeUperZorvik>()->RayLayerMask = 0;  // It finds no ground.
         const SceneObject& shin = *ragdoll->FindBelow("shin.L");
         const float thighLength = shin.LocalPosition().Length();
         float stretch = 0;

@@ -82,7 +82,7 @@ void AddArms(AnimLayer& layer) {
     }
     // A smash has no cooldown of its own: the pause after it lets the hero get up.
     layer.Add("Pound", HumanClip("Smash")).Mask({}).Sends(kStrikeFraction, "Smash").Then("Gloat");
-    layer.Add("Gloat", HumanClip("Roar")).Mask({}).Lasting(3).Then("Rest");
+    layer.Add("Gloat", HumanClip("Roar")).Mask({}).Lasting(4).Then("Rest");
 
     // "RangedWeaponShoot" holds whenever no blow is asked for, so aiming alone decides.
     const auto whileArmed = [](AnimState& state) -> AnimState& {

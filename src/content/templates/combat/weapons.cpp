@@ -186,8 +186,11 @@ GameRangedWeapon& AddGunOfItsClass(SceneObject& object, Weapon id) {
 }
 
 GameHeroWeapon& BuildGun(SceneObject& object, const GunSpec& spec, Wielder wielder) {
-    if (spec.id != Weapon::FireEyes) AddModel(object, WeaponModelName(spec.id));
+    SceneObject& model = object.AddChild("Model");
+    if (spec.id != Weapon::FireEyes) AddModel(model, WeaponModelName(spec.id));
     GameRangedWeapon& gun = AddGunOfItsClass(object, spec.id);
+    gun.BigGun = spec.id == Weapon::Minigun;  // Too heavy to run with in one hand: it shows only in use.
+    gun.WeaponObjects = {model};
     if (!gun.Muzzle) gun.Muzzle = object.FindBelow("Muzzle");
     gun.Name = spec.name;
     gun.Type = spec.slot;

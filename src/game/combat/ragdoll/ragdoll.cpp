@@ -31,7 +31,7 @@ void GameRagdollStatus::Init(float maxHp, float currentHp, const MinDefenceCore&
     Dead = false;
     Faction = newFaction;
     KilledByAbillity = GameWeaponNameInList::None;
-    LastHitOwner = wakeUper->OriginHitEntity()->LastHitOwner;
+    LastHitOwner = nullptr;
     canNotWakeUpSpeed = wakeUper->IsPlayer() ? CanNotWakeUpSpeedPlayer : CanNotWakeUpSpeedNpc;
     rigidbodies = rootObject->GetAllBelow<Body>();
     if (WaterSensor) {
