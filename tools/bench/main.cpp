@@ -39,11 +39,12 @@ void Print(const char* name, double value) { std::printf("%s %.4g\n", name, valu
 /// A new game on a data folder of its own.
 class Game {
 public:
-    explicit Game(std::string scene = {})
-        : driver({.run = {.seed = 1, .date = Moment::Of(2025, 6, 11, 12), .dataFolder = folder.path, .lockstep = true},
-                  .width = kPictureWidth,
-                  .height = kPictureHeight,
-                  .scene = std::move(scene)}) {}
+    explicit Game(uint64_t seed = 1, std::string scene = {})
+        : driver(
+              {.run = {.seed = seed, .date = Moment::Of(2025, 6, 11, 12), .dataFolder = folder.path, .lockstep = true},
+               .width = kPictureWidth,
+               .height = kPictureHeight,
+               .scene = std::move(scene)}) {}
 
     void Do(std::initializer_list<std::string_view> lines) {
         for (const std::string_view line : lines) driver.Execute(line);
@@ -101,14 +102,20 @@ std::vector<double> GoForward(Game& game, float seconds, float leastMetres) {
 
 double LoadSeconds() {
     const Stopwatch watch;
-    const Game game(SceneKeys::GameMode);
+    const Game game(1, SceneKeys::GameMode);
     return watch.Seconds();
 }
 
+/// Over several seeds, as who happens to be about changes a frame's cost by a third.
 double StreetSeconds() {
-    Game game;
-    game.GoTo(kOnPavement);
-    return Mean(GoForward(game, 20, 50));
+    constexpr uint64_t kSeeds = 5;
+    std::vector<double> means;
+    for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+        Game game(seed);
+        game.GoTo(kOnPavement);
+        means.push_back(Mean(GoForward(game, 20, 50)));
+    }
+    return Mean(means);
 }
 
 double FightSeconds() {

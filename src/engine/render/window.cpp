@@ -24,7 +24,8 @@ Uint32 WindowFlags(const WindowOptions& options) {
 
 Window::Window(const WindowOptions& options) : offscreen(options.offscreen) {
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL turns SIGINT and SIGTERM into quit events, which nobody reads of an offscreen window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw GraphicsError(std::string("No display could be opened: ") + SDL_GetError());
     }
