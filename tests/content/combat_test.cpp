@@ -2,6 +2,7 @@
 #include "content/data/catalogue.h"
 #include "content/templates/combat/npcs.h"
 #include "content/templates/combat/weapons.h"
+#include "engine/audio/audio.h"
 #include "game/combat/combos/combo_effects.h"
 #include "game/combat/factions/actor_registry.h"
 #include "game/combat/hero_lookup.h"
@@ -78,6 +79,45 @@ TEST_F(CityCombatTest, TrialWeaponsStayOutOfTheSaveAndGiftsOfAmmunitionGoIn) {
     EXPECT_EQ(rockets.AmmoCount(), before + stack + 3 + stack / 2);
 }
 
+TEST_F(CityCombatTest, TheFlatWeaponListWrapsRoundAndSkipsEmptyGuns) {
+    using enum GameWeaponNameInList;
+    GameHeroWeaponController& weapons = *Hero().WeaponController();
+    for (const GameWeaponNameInList name : {Revolver, Bat, Smg}) {
+        const SceneObject& weapon = WeaponTemplate(name).Clone(Hero().Object());
+        weapons.AddWeaponInList(weapon.Get<GameHeroWeapon>());
+    }
+    weapons.Weapons[2].As<GameRangedWeapon>()->AmmoOutOfCartridgeCount = 5;
+    const auto inHand = [&] { return weapons.CurrentWeapon()->WeaponNameInList; };
+    EXPECT_TRUE(weapons.ActivateWeaponByType(GameHeroWeaponArchetype::Ranged));
+    EXPECT_EQ(inHand(), Smg);
+    weapons.SwitchWeapon(true);
+    EXPECT_EQ(inHand(), Revolver);
+    weapons.SwitchWeapon(false);
+    EXPECT_EQ(inHand(), Smg);
+    weapons.RemoveWeaponFromList(weapons.CurrentWeapon());
+    EXPECT_EQ(inHand(), Bat);
+    EXPECT_EQ(Count(weapons.Weapons), 2);
+}
+
+TEST_F(CityCombatTest, AFirefightIsLouderThanTheStreetAndDoesNotClip) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    const auto loudest = [](float seconds) {
+        float peak = 0;
+        for (float heard = 0; heard < seconds; heard += kFrameSeconds) {
+            RunFrames();
+            for (const float sample : Audio::Record(kFrameSeconds)) peak = std::max(peak, std::abs(sample));
+        }
+        return peak;
+    };
+    const float street = loudest(1);
+    EXPECT_GT(street, 0.01f);
+    Hero().Immortal = true;
+    for (const float side : {-6, -3, 3, 6}) AddNpc("Sergeant", {side, 0, 5}).BaseNPC->OnAlarm(Hero());
+    const float fight = loudest(3);
+    EXPECT_GT(fight, 2 * street);
+    EXPECT_LE(fight, 1.01f);
+}
+
 TEST_F(CityCombatTest, AnAlarmReachesCowardsAndFriendsOnceInTwoSecondsAndGrudgesAreNotInherited) {
     GameHeroHumanoidStatusNPC &victim = AddNpc("Bruiser", {0, 0, -6}), &comrade = AddNpc("Punk", {3, 0, -6}),
                               &stranger = AddNpc("Mobster", {-3, 0, -6}), &coward = AddNpc("Clerk", {6, 0, -3});
@@ -127,6 +167,7 @@ TEST_F(CityCombatTest, RagdollsGetUpInOnePieceDieWhereTheyLieAndFloat) {
         RunFrames(5);
         const Ref<SceneObject> ragdoll = npc.ReplaceOnRagdoll(true, (shove + kUp / 2) * 200);
         if (shove == kRight) ragdoll->GetBelow<GameRagdollWakeUperZorvik>()->RayLayerMask = 0;  // It finds no ground.
+        npc.OnHit(GaDamageTypeCo::MeleeHit, {}, 50, {}, {});
         const SceneObject& shin = *ragdoll->FindBelow("shin.L");
         const float thighLength = shin.LocalPosition().Length();
         float stretch = 0;
@@ -136,6 +177,7 @@ TEST_F(CityCombatTest, RagdollsGetUpInOnePieceDieWhereTheyLieAndFloat) {
                 return npc.Object().Active();
             },
             9));
+        EXPECT_LE(npc.Health->Current, npc.Health->Max - 50);
         EXPECT_LT(stretch, 0.08f);
         EXPECT_NEAR(npc.Object().Position().y, City::kPavementLevel, 0.15f);
         EXPECT_GT(npc.Object().Up().y, 0.999f);

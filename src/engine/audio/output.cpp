@@ -10,6 +10,7 @@
 namespace Engine {
 namespace {
 
+constexpr float kHeadroom = 0.7f;  ///< Leaves the limiter idle until several loud sounds meet.
 constexpr int kLoopbackRate = 32000;
 constexpr float kBackgroundSeconds = 3;  ///< Longer clips would stall a frame while they are made.
 
@@ -54,6 +55,7 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback() {
 }
 
 AudioOutput::AudioOutput(std::unique_ptr<Device> opened) : device(std::move(opened)), voices(kVoices) {
+    alListenerf(AL_GAIN, kHeadroom);
     alDistanceModel(AL_NONE);  // The mixer has put distance into the gain.
     for (Voice& voice : voices) alGenSources(1, &voice.source);
 }

@@ -71,7 +71,7 @@ TEST_F(AudioTest, SoundComesFromItsSideAndFadesWithDistanceAndVolume) {
     speaker.Object().SetPosition({-4, 0, 0});
     speaker.Play();
     const Vec2 near = Listen();
-    EXPECT_GT(near.y, 0.2f);
+    EXPECT_GT(near.y, 0.15f);
     EXPECT_LT(near.x, near.y / 2);
 
     speaker.Object().SetPosition({-8, 0, 0});
@@ -97,7 +97,7 @@ TEST_F(AudioTest, MoreSoundsThanVoicesNeitherClipNorLoseTime) {
     EXPECT_LE(peak.x, 1.01f);
     RunSeconds(1.2f);
     EXPECT_TRUE(speaker.IsPlaying());
-    EXPECT_NEAR(Listen().x, 0.03f, 0.02f);
+    EXPECT_NEAR(Listen().x, 0.02f, 0.015f);
 }
 
 }  // namespace

@@ -117,6 +117,11 @@ void GameHeroHumanoidStatusNPC::OnHit(GaDamageTypeCo damageType, Ref<GameActor> 
     if (Dead) return;
     if (IsOfHeroFaction(owner)) GameHeroFactionsControl::Instance()->PlayerAttackHuman(this);
     GameBaseStatusNPCCore::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+    // A kick knocks him down first and hurts him then. He gets up with his ragdoll's health, which would undo that.
+    if (currentWakeUper && !Dead) {
+        float& lying = currentWakeUper->Get<GameRagdollStatus>()->Health->Current;
+        lying = std::min(lying, Health->Current);
+    }
 }
 
 void GameHeroHumanoidStatusNPC::Drowning(float waterHeight, float drowningDamageCounter) {
