@@ -13,6 +13,7 @@
 #include "content/templates/core/world_services.h"
 #include "content/templates/hero/hero.h"
 #include "content/templates/live/live_content.h"
+#include "content/templates/quests/quests.h"
 #include "content/templates/vehicles/vehicles.h"
 #include "engine/ui/gui.h"
 
@@ -33,6 +34,7 @@ void DefineContent() {
     DefineVehicleContent();
     DefineWorkshops();
     DefineStoreContent();
+    DefineQuestContent();
     DefineGameScene();
 }
 

@@ -107,7 +107,7 @@ Ref<BasePopup> TopPopup() {
 /// Taps what gets a player past an ad, a dialogue or a popup, taking no reward where there is a choice.
 void TapAWayOut(Driver& driver) {
     const std::vector<UiQuery::Control> controls = UiQuery::Controls();
-    for (const std::string_view name : {"SkipAd", "Close", "Skip", "Ok", "Claim"})
+    for (const std::string_view name : {"SkipAd", "Close", "Skip", "Ok", "Claim", "Continue"})
         for (const UiQuery::Control& control : controls)
             if (control.point && control.interactable && control.object->Name() == name)
                 return driver.TapPoint(*control.point);

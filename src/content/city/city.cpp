@@ -109,6 +109,12 @@ void DefineCityContent() {
     Scenes::Define(kCityRoot, {.build = BuildEmptyCity, .prepare = {PrepareCity}});
 }
 
+void AddLevel(SceneObject& root, const Model& model) {
+    root.Add<NavSurface>().Bake(MakeNavGeometry(model.solids));
+    root.Add<MeshView>(Shape(model.shell).Add(model.detail).ToMesh());
+    for (const Solid& solid : model.solids) AddSolid(root, solid);
+}
+
 void PrepareCity() { TheScenery(); }
 
 void AddCity() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/city/city_plan.h"
+#include "engine/scene/scene_object.h"
 
 namespace Content::City {
 
@@ -15,5 +16,10 @@ void PrepareCity();
 
 /// Adds the scenery, its colliders, the water, the navigation mesh, the props and the traffic lights.
 void AddCity();
+
+struct Model;
+/// Makes `root` a level outside the city: the model's plain meshes, its colliders and a navigation mesh, all in world
+/// space.
+void AddLevel(SceneObject& root, const Model& model);
 
 }  // namespace Content::City

@@ -13,6 +13,7 @@
 #include "content/templates/core/world_services.h"
 #include "content/templates/hero/hero.h"
 #include "content/templates/live/live_content.h"
+#include "content/templates/quests/quests.h"
 #include "content/templates/vehicles/vehicles.h"
 #include "game/core/keys.h"
 
@@ -43,12 +44,13 @@ void BuildGameScene() {
     // The HUD and the map.
     AddHud();
 
-    // Quests.
-
     // The store.
     AddStore();
 
     AddWeaponPanel();
+
+    // Quests, which sell and give the store's goods.
+    AddQuests();
 
     // Offers and rewards.
     AddOffers();
