@@ -172,7 +172,7 @@ std::vector<Motion> GunMotions() {
     const Hand clenched{{0.2f, -0.4f, -0.04f}, 30};
     const GunHold holds[] = {
         {"AimPistol", "ShootPistol", "ReloadPistol",
-         BothHands({4, 6, 0}, Wielding({-0.14f, 0.02f, 0.47f}, {}), {-0.035f, -0.025f, 0}), 14},
+         BothHands({4, 24, 0}, Wielding({0.04f, 0.04f, 0.48f}, {}), {-0.035f, -0.025f, 0}), 14},
         {"AimRifle", "ShootRifle", "ReloadRifle",
          BothHands({6, 36, 0}, Wielding({-0.04f, -0.08f, 0.26f}, {}, 45), {0, 0.01f, 0.27f}), 4},
         {"AimShoulder", "ShootShoulder", "ReloadShoulder",

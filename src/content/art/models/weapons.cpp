@@ -6,7 +6,7 @@ namespace {
 using namespace Palette;
 
 constexpr float kBore = 0.085f;  ///< The height of a barrel above the middle of the grip.
-constexpr Surface kBlued = Glossy(Hex(0x545b6e), 0.35f);
+constexpr Surface kBlued = Glossy(Hex(0x6f7890), 0.35f);
 
 /// A part drawn from the side, as (z, y), and given a thickness.
 Shape Slab(const Outline& side, float thickness, Surface surface) {
@@ -55,7 +55,7 @@ Model Gun(Shape shape, float muzzleZ, float bore = kBore, Vec3 foregrip = {0, 0.
 constexpr Vec3 kCupped{-0.035f, -0.025f, 0}, kTubeHandle{0, 0, 0.22f}, kCarryHandle{-0.02f, 0.14f, 0.27f};
 
 Model Handgun(float length, Surface slide) {
-    Shape gun = Grip(kCharcoal)
+    Shape gun = Grip(kRust)
                     .Add(Bar(-0.05f, length, 0.065f, 0.115f, 0.04f, slide))
                     .Add(Bar(-0.03f, length - 0.02f, 0.04f, 0.07f, 0.036f, kCharcoal));
     return Gun(gun.Add(Bead(length - 0.01f, 0.08f)).Add(Barrel(0.011f, length, length + 0.012f, kInk)), length, kBore,
@@ -261,10 +261,10 @@ std::vector<ModelMaker> WeaponMakers() {
         Melee("Katana", Katana),
         Melee("Axe", Axe),
         Melee("Sledgehammer", Sledgehammer),
-        Firearm("Pistol", [] { return Handgun(0.18f, kSteel); }),
+        Firearm("Pistol", [] { return Handgun(0.2f, kSilver); }),
         Firearm("HeavyPistol", [] { return Handgun(0.25f, kGold); }),
         Firearm("Revolver", Revolver),
-        Firearm("Smg", [] { return Rifle({kBlued, kCharcoal, 0.3f, 0.38f, 0.24f}); }),
+        Firearm("Smg", [] { return Rifle({kSilver, kSlate, 0.3f, 0.38f, 0.24f}); }),
         Firearm("Shotgun",
                 [] { return Rifle({kBlued, kWood, 0.42f, 0.68f}, Barrel(0.016f, 0.4f, 0.6f, kBlued, 0.052f)); }),
         Firearm("AutoShotgun", [] { return Rifle({kRed, kCharcoal, 0.46f, 0.58f}, DrumMagazine(0.07f)); }),
