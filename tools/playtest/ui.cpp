@@ -10,6 +10,7 @@
 #include "game/combat/weapons/ranged_weapon.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/live/weapons/weapon_popup.h"
+#include "game/quests/collectibles.h"
 #include "game/ui/hud/dialogue.h"
 #include "game/ui/hud/game_mode.h"
 #include "game/ui/hud/hud_widgets.h"
@@ -24,22 +25,33 @@ namespace {
 
 Json DescribeHud(const GameMode& mode) {
     const WeaponSelect& carousel = *mode._weaponSelect;
-    const GameUIMarkShowBase& marker = *GameUIMarkControl::Instance()->m_StaticMark.mark;
+    const GameUIMarkShow& marker = *GameUIMarkControl::Instance()->m_StaticMark.mark.As<GameUIMarkShow>();
+    const std::string& distance = marker.m_DistanceLabel->text;
     return Json::Object{{"panels", Count(carousel.lstWeaponID)},
                         {"panel", carousel.curWeaponCenter},
                         {"ammo", carousel.txtNumber->text},
                         {"ammoRed", carousel.txtNumber->color == Colors::kRed},
                         {"dialogue", GameDialogPopupControl::Instance()->IsShowing()},
                         {"marker", UiQuery::IsShown(marker.Object())},
+                        {"markerMetres", ParseInt(distance.substr(0, distance.find(' '))).value_or(0)},
                         {"danger", DangerIndicator::Instance()->IsActive},
                         {"mapLifted", mode.minimapHighlightCanvas->overrideSorting},
                         {"weaponLifted", mode.weaponHighlightCanvas->overrideSorting}};
+}
+
+std::vector<SceneObject*> Arrows(const GameCoreMiniMap& map) {
+    std::vector<SceneObject*> shown = map.WorldSpace->Object().Children();
+    std::erase_if(shown, [](const SceneObject* mark) {
+        return mark->Name() != "ArrowIcon" || !mark->Active() || mark->Get<SpriteView>()->color.a == 0;
+    });
+    return shown;
 }
 
 Json DescribeMap(const GameCoreMiniMap& map, const LineMinimap& route) {
     return Json::Object{{"centre", ToJson(map.Object().Position())},
                         {"size", ToJson(map.MiniMapCamera->orthographicSize)},
                         {"coneYaw", ToJson(Heading(map.VisibleAreaImage->Right()))},
+                        {"arrows", Count(Arrows(map))},
                         {"routeCorners", Count(route._lineRenderer->points)},
                         {"routeEnd", ToJson(route.target->Position())}};
 }
@@ -51,6 +63,11 @@ const StateSource kUiState([](Json& state) {
     state.Set("popups", std::move(popups));
     const Ref<GameMode> mode = GameMode::Instance();
     state.Set("hud", mode ? DescribeHud(*mode) : Json());
+    if (const auto finds = GameCollectionPickUpsControl::Instance()) {
+        int found = 0;
+        for (const auto& [set, count] : finds->countAmmount) found += count;
+        state.Set("collectibles", found);
+    }
     state.Set("map", mode ? DescribeMap(*GameCoreMiniMap::Instance(), *mode->_lineMinimap) : Json());
 });
 
@@ -82,6 +99,16 @@ const Command kCheckLayout("check-layout", " (fails if a text leaves the screen 
                                            Fail(Format("\"{}\" lies on \"{}\"", text.text, other.text));
                                }
                            });
+
+const Command kTapFullMap("tap-full-map", "PATH  (a finger on that object's place on the full map)",
+                          [](Driver& driver, const Args& args) {
+                              const Ref<SceneObject> picture = UiQuery::Find("FullMap");
+                              if (!picture) Fail("the full map is not on the screen");
+                              const Vec3 seen = GameCoreMiniMap::Instance()->MiniMapCamera->WorldToViewport(
+                                  Scenes::At(args.Rest(0)).Position());
+                              const Rect area = picture->Get<UiRect>()->ScreenRect();
+                              driver.TapPoint(area.Min() + area.Size() * seen.XY());
+                          });
 
 const Command kDialogue("dialogue", "ACTOR LINE...  (set-up: each further word is a line)",
                         [](Driver&, const Args& args) {

@@ -21,7 +21,7 @@ void AddHudFrame() {
     SceneObject& game = gamePanel.Object();
     game.SetActive(true);
 
-    Ui::Node(game, "Markers");
+    Ui::SubCanvas(Ui::Node(game, "Markers"), 1).overrideSorting = true;
     Ui::Node(game, "Controls");
     Ui::Node(game, "Wanted", At(Side::kTopLeft, {326, -178}, {300, 56}));
     Ui::Node(game, "Quest", At(Side::kTopLeft, {28, -336}, {470, 140}));

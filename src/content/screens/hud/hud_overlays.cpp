@@ -143,7 +143,7 @@ void AddScreenMarkers(Camera& camera, SceneObject& dialoguePanel) {
     markers.m_StaticMark.mark = quest;
     markers.m_StaticMark.offset = kUp * 2.4f;
     markers.holdOnEdge = true;
-    markers.m_RectView = {0.22f, 0.16f, 0.56f, 0.62f};  // Clear of the HUD's corners.
+    markers.m_RectView = {0.06f, 0.14f, 0.88f, 0.66f};  // Below the HUD's top row.
     markers.m_DialogWindow = dialoguePanel;
     markers.m_MarksData = Library::GetAsset<GameMarkListBaseCore>(kMarkTypesPath);
     markers.m_MarkParent = layer;
