@@ -85,7 +85,7 @@ void BoundsTree::Refit(int index) {
 
 /// Lifts a child that is much taller than its sibling. Returns the node now at this place.
 int BoundsTree::Balance(int index) {
-    constexpr int kAllowedLean = 2;
+    constexpr int kAllowedLean = 10;  // Only bounds the height: a closer balance makes the boxes overlap.
     int* children = nodes[index].children;
     const int lean = nodes[children[1]].height - nodes[children[0]].height;
     if (std::abs(lean) <= kAllowedLean) return index;
@@ -103,8 +103,32 @@ int BoundsTree::Balance(int index) {
     return tall;
 }
 
+/// Swaps a child with one of its sibling's children, if that shrinks the sibling.
+void BoundsTree::Tighten(int index) {
+    float bestGain = 0;
+    int *uncleSlot = nullptr, *nephewSlot = nullptr;
+    for (const int side : {0, 1}) {
+        int& uncle = nodes[index].children[side];
+        Node& sibling = nodes[nodes[index].children[1 - side]];
+        if (sibling.fixture) continue;
+        for (const int kept : {0, 1}) {
+            const float gain =
+                Area(sibling.bounds) - Area(Union(nodes[sibling.children[kept]].bounds, nodes[uncle].bounds));
+            if (gain <= bestGain) continue;
+            bestGain = gain;
+            uncleSlot = &uncle;
+            nephewSlot = &sibling.children[1 - kept];
+        }
+    }
+    if (!uncleSlot) return;
+    std::swap(nodes[*uncleSlot].parent, nodes[*nephewSlot].parent);
+    std::swap(*uncleSlot, *nephewSlot);
+    Refit(nodes[*nephewSlot].parent);
+}
+
 void BoundsTree::RepairUpwards(int index) {
     while (index != kNone) {
+        Tighten(index);
         index = Balance(index);
         Refit(index);
         index = nodes[index].parent;

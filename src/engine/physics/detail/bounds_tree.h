@@ -92,6 +92,7 @@ private:
     int CheapestSibling(const Bounds& bounds) const;
     void Replace(int child, int replacement);
     void Refit(int index);
+    void Tighten(int index);
     int Balance(int index);
     void RepairUpwards(int index);
 
