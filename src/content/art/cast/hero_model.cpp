@@ -58,8 +58,8 @@ Shape Helmet() {
 Shape Visor() {
     Shape face = HeadForm().Layer(1.578f, 1.8f, kUnder, 0.003f);
     DecalPair(face, SeenFrom::Front, {{0, 1.695f}, {0.072f, 1.712f}, {0.094f, 1.756f}, {0, 1.738f}}, kLight);
-    face.Add(Loft({RingAtY(Symmetric({{0, 0.125f}, {0.052f, 0.098f}, {0.07f, 0.02f}}), 1.572f),
-                   RingAtY(Symmetric({{0, 0.145f}, {0.072f, 0.11f}, {0.105f, 0.02f}}), 1.675f)})
+    face.Add(Loft({RingAtY(Symmetric({{0, 0.125f}, {0.06f, 0.1f}, {0.085f, 0.02f}}), 1.572f),
+                   RingAtY(Symmetric({{0, 0.145f}, {0.08f, 0.11f}, {0.11f, 0.02f}}), 1.675f)})
                  .Paint(kShell));
     return OnBone(face, Head);
 }

@@ -153,7 +153,7 @@ Motion Climb(std::string_view name, Vec3 direction) {
             direction * kClimbSpeed};
 }
 
-/// The crawl, written upright and then laid on the water at the height of a standing chest.
+/// The crawl, written upright and then laid on the water that reaches a standing chin.
 Stance Swimming(float phase) {
     const auto stroke = [](float at) {
         const float recovering = Saturate(-SinTurns(at));
@@ -167,7 +167,7 @@ Stance Swimming(float phase) {
             .leftFoot = kick(phase),
             .rightFoot = kick(phase + 0.25f),
             .tumble = {76, 0, 0},
-            .shift = {0, 0.3f, -0.15f}};
+            .shift = {0, 0.5f, -0.15f}};
 }
 
 Stance Treading(float phase) {
@@ -181,7 +181,8 @@ Stance Treading(float phase) {
             .left = scull,
             .right = scull,
             .leftFoot = paddle(phase),
-            .rightFoot = paddle(phase + 0.5f)};
+            .rightFoot = paddle(phase + 0.5f),
+            .shift = {0, 0.2f, 0}};
 }
 
 }  // namespace

@@ -371,8 +371,7 @@ std::vector<ModelMaker> Accessories() {
              }),
         Item("Claws",
              [] {
-                 return Heap(Cone(0, 0.016f, 0.17f, 4).Paint(kChrome),
-                             {{0, -0.11f, -0.035f, 0}, {0, -0.12f, 0, 0}, {0, -0.11f, 0.035f, 0}})
+                 return Heap(Cone(0, 0.02f, 0.12f, 4).Paint(kGold), {{0, -0.09f, -0.03f, 0}, {0, -0.09f, 0.03f, 0}})
                      .Add(Block({0, -0.02f, 0}, {0.085f, 0.04f, 0.12f}, kGunmetal, 0.01f));
              }),
         Item("JetBoot",
