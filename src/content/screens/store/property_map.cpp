@@ -4,6 +4,7 @@
 #include "content/screens/hud/map.h"
 #include "content/screens/store/store_screens.h"
 #include "engine/anim/anim_player.h"
+#include "engine/physics/collider.h"
 #include "game/store/items/items.h"
 #include "game/store/property/property_panel.h"
 #include "game/store/shop/info_panels.h"
@@ -71,12 +72,26 @@ Sheet AddNotice(SceneObject& parent, std::string name, std::string title, std::s
     return sheet;
 }
 
+/// The properties' marks take taps on their own screen alone, and there no other mark gets in their way.
+void GiveTapsToProperties(bool properties) {
+    for (const Ref<GameMarkMiniMap>& mark : Scenes::FindAll<GameMarkMiniMap>(Search::All)) {
+        const Ref<Collider> tapArea = mark->drawedIcon ? mark->drawedIcon->Get<Collider>() : nullptr;
+        if (tapArea) tapArea->SetEnabled(static_cast<bool>(mark.As<GameMarkProperty>()) == properties);
+    }
+}
+
+class UntappableAtFirst final : public Component {
+    void OnStart() override { GiveTapsToProperties(false); }
+};
+
 void AddPropertyMarks(SceneObject& panel, SceneObject& card) {
     SceneObject& marks = SceneObject::Create("Properties");
+    marks.Add<UntappableAtFirst>();
     for (int i = 0; const City::Property& property : City::ThePlan().properties) {
         SceneObject& door = marks.AddChild(property.name, property.door.position, Quat::FromYaw(property.door.yaw));
         auto& mark = AddMapMark<GameMarkProperty>(door, MapSymbol::Property);
         mark.GameItemProperty = CatalogueItem(ItemId::kFirstProperty + i++).As<GameItemProperty>();
+        mark.SortLayer += 1;  // Over the destination flag, which a tap drops on the same spot.
         mark.PropertyPanel = panel;
         mark.InteracitvePanel = card;
     }
@@ -85,12 +100,14 @@ void AddPropertyMarks(SceneObject& panel, SceneObject& card) {
 void CloseMap(InteractivePanelContainer& panel) {
     panel.CheckSetTrigger();
     GameCoreMiniMap::Instance()->ChangeMapSize(false);
+    GiveTapsToProperties(false);
     ClosePausedPanel();
 }
 
 void OpenMap(AnimPlayer& screen) {
     OpenPausedPanel(screen);
     GameCoreMiniMap::Instance()->ChangeMapSize(true);
+    GiveTapsToProperties(true);
 }
 
 }  // namespace
