@@ -6,7 +6,7 @@ function(add_layer name)
     cmake_parse_arguments(arg "" BELOW "" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${name}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    add_library(${name} STATIC ${sources} cmake/empty.cpp)
+    add_library(${name} STATIC ${sources})
 
     set(exported ${PROJECT_BINARY_DIR}/layers/${name})
     file(MAKE_DIRECTORY ${exported})

@@ -53,3 +53,6 @@ foreach(script IN LISTS journeys)
         set_property(TEST journey_${name} APPEND PROPERTY LABELS main)
     endif()
 endforeach()
+
+add_test(NAME format COMMAND ${PROJECT_SOURCE_DIR}/tools/check_format.sh)
+set_tests_properties(format PROPERTIES LABELS format)

@@ -6,13 +6,13 @@
 #include "content/scenes/layers.h"
 #include "content/screens/hero/hero_controls.h"
 #include "content/screens/hud/hud.h"
+#include "content/templates/camerakit/camera_kit.h"
 #include "content/templates/combat/ragdolls.h"
 #include "content/templates/hero/hero.h"
 #include "engine/audio/speaker.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/rig/rig_brain.h"
-#include "game/camerakit/interim.h"
 #include "game/core/keys.h"
 #include "game/core/wiring/game_event.h"
 #include "game/hero/camera/cam_manager.h"
@@ -146,8 +146,7 @@ CamManager& BuildGameCamera(SceneObject& target) {
     auto& manager = root.AddChild("CamManager").Add<CamManager>();
     manager.SceneCamera = camera;
     manager.CameraTarget = target;
-    manager.ActivateModeOnStart = root.AddChild("zz").Add<GameCamModeCore2>();
-    root.AddChild("zz").Add<GameCamModeCore2>().t = GameCamType::ThirdPersonBig;
+    AddCameraKit(manager);
     return manager;
 }
 

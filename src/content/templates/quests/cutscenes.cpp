@@ -12,7 +12,8 @@
 #include "engine/physics/collider.h"
 #include "engine/rig/orbit_rig.h"
 #include "engine/ui/widgets/controls.h"
-#include "game/camerakit/interim.h"
+#include "game/camerakit/config/presets.h"
+#include "game/camerakit/modes/simple_modes.h"
 #include "game/core/keys.h"
 #include "game/hero/camera/cam_manager.h"
 #include "game/hero/camera/camera_manager.h"
@@ -139,7 +140,8 @@ void AddMetro() {
     metro.getInButton = interaction->GetInMetroButton->Object();
 
     SceneObject& cameraMode = Library::MakeTemplate("CutsceneCamera");
-    cameraMode.Add<GameCamModeCore2>();
+    cameraMode.Add<GameLookAtSetup>();
+    cameraMode.Add<GameLookAtCamMode2>();
     for (const City::MetroStation& station : City::ThePlan().metroStations) AddStation(root, station, cameraMode);
     metro.MetroPanel = AddMetroScreens(metro, root.GetBelow<GameMetroMarkMiniMap>()->IconScale);
 }

@@ -1,7 +1,8 @@
 #include "game/hero/camera/cam_manager.h"
 
 #include "engine/render/camera.h"
-#include "game/camerakit/interim.h"
+#include "game/camerakit/math/camera_math.h"
+#include "game/camerakit/modes/mode.h"
 #include "game/hero/camera/camera_manager.h"
 #include "game/hero/input/game_input_control.h"
 

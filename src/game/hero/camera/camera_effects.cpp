@@ -1,6 +1,6 @@
 #include "game/hero/camera/camera_effects.h"
 
-#include "game/camerakit/interim.h"
+#include "game/camerakit/effects/effects.h"
 
 namespace Veltrane::CameraEffects {
 namespace {
@@ -17,7 +17,11 @@ void StartSprintShake() {
 
 void StopSprintShake() { SprintShake()->Stop(); }
 
-void PlayFireKick(float) {}
+void PlayFireKick(float kickAngle) {
+    const Ref<GameFireKickCore> kick = EffController::Instance()->Create<GameFireKickCore>();
+    kick->KickAngle = kickAngle;
+    kick->Play();
+}
 
 void PlayFall(float impactSpeed) {
     const Ref<HeroFallCore> fall = EffController::Instance()->Create<HeroFallCore>();

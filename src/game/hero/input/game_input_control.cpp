@@ -2,7 +2,10 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "game/camerakit/interim.h"
+#include "game/camerakit/collision/cam_collision.h"
+#include "game/camerakit/helpers/platform.h"
+#include "game/camerakit/input/input_presets.h"
+#include "game/camerakit/input/mobile_managers.h"
 #include "game/hero/camera/cam_manager.h"
 #include "game/hero/input/game_controls.h"
 

@@ -3,7 +3,7 @@
 #include "engine/anim/anim_player.h"
 #include "engine/audio/speaker.h"
 #include "engine/input/named_input.h"
-#include "game/camerakit/interim.h"
+#include "game/camerakit/modes/mode.h"
 #include "game/combat/effects/explosion.h"
 #include "game/combat/npc/damage_receivers.h"
 #include "game/combat/ragdoll/ragdoll.h"

@@ -1,7 +1,8 @@
 #include "game/hero/player/player_manager.h"
 
 #include "engine/physics/physics.h"
-#include "game/camerakit/interim.h"
+#include "game/camerakit/collision/cam_collision.h"
+#include "game/camerakit/modes/mode.h"
 #include "game/combat/npc/damage_receivers.h"
 #include "game/combat/ragdoll/ragdoll.h"
 #include "game/combat/weapons/ranged_weapon.h"

@@ -4,7 +4,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphics.h"
-#include "game/camerakit/interim.h"
+#include "game/camerakit/modes/mode.h"
 #include "game/core/pooling/object_pool.h"
 #include "game/hero/camera/cam_manager.h"
 #include "game/hero/motion/hero_anim_controller.h"
