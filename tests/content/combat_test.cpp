@@ -209,12 +209,15 @@ TEST_F(CityCombatTest, WalkersKeepMovingAndTheCrowdStaysNearTheCamera) {
     EXPECT_GT(Count(walkers), 8);
     EXPECT_LT(Count(Scenes::FindAll<GameBaseNPCCore>()), 60);
     RunSeconds(25);
+    std::erase_if(walkers, [](const auto& walker) { return !walker.first->IsLive(); });
     for (auto& [npc, position] : walkers) position = npc->Object().Position();
-    RunSeconds(6);
-    const auto standing = std::ranges::count_if(walkers, [](const auto& walker) {
-        return walker.first->IsLive() && Distance(walker.first->Object().Position(), walker.second) < 1;
-    });
-    EXPECT_LE(standing, Count(walkers) / 8);
+    // One who meets somebody waits a few seconds before he turns back, but none may stay put.
+    const auto hasLeft = [](const auto& walker) {
+        return Distance(walker.first->Object().Position(), walker.second) > 2;
+    };
+    RunUntil([&] { return std::erase_if(walkers, hasLeft), walkers.empty(); }, 15);
+    for (const auto& [npc, position] : walkers)
+        ADD_FAILURE() << "a walker is stuck at " << testing::PrintToString(position);
 }
 
 TEST_F(CityCombatTest, OnlyTheOldestOfTooManyDropsIsRecycled) {

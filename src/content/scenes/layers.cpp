@@ -24,7 +24,7 @@ void DefineLayers() {
     Physics::SetLayerMeetsOnly(kNpcSightLayer, LayerBit(kCharacter) | LayerBit(kBigDynamic));
     Physics::SetLayerMeetsOnly(kNpcFeelerLayer,
                                LayerBit(kBuilding) | LayerBit(kSimpleStaticObject) | LayerBit(kBigDynamic));
-    Physics::SetLayerMeetsOnly(kCarWatchLayer, LayerBit(kBigDynamic));
+    Physics::SetLayerMeetsOnly(kWalkerSensorLayer, Physics::LayersMeeting(kNpcFeelerLayer) | LayerBit(kCharacter));
     Physics::SetLayerMeetsOnly(kWaterSensorLayer, LayerBit(Layers::kWater));
     for (const int layer : {Layers::kUi, kMiniMap, kPreview}) Physics::SetLayerMeetsOnly(layer, 0);
 }

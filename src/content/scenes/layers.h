@@ -9,7 +9,7 @@ namespace Content {
 constexpr int kKickZoneLayer = 19, kFireballLayer = 20;
 
 /// Layers for the triggers of NPCs, each of which meets only what it is meant to notice.
-constexpr int kNpcSightLayer = 23, kNpcFeelerLayer = 24, kCarWatchLayer = 25, kWaterSensorLayer = 26;
+constexpr int kNpcSightLayer = 23, kNpcFeelerLayer = 24, kWalkerSensorLayer = 25, kWaterSensorLayer = 26;
 
 namespace LayerSets {
 using namespace GameLayers;

@@ -79,7 +79,7 @@ void BuildQuietBrain(SceneObject& root) {
     Kind& brain = root.Add<Kind>();
     brain.AnimatorWithController = AddGraphHolder(root, "Animations/QuietNpc");
     brain.ObstacleSensor =
-        AddSensor(root, "Obstacles", kCarWatchLayer, {0.7f, 1, 1.4f}, {0, 1, 1.1f}).Add<GameHeroDummyNPCSensor>();
+        AddSensor(root, "Obstacles", kWalkerSensorLayer, {0.3f, 1, 0.8f}, {0, 1, 0.8f}).Add<GameHeroDummyNPCSensor>();
 }
 
 void AddFeelers(GameSmartHumanoidManager& brain) {

@@ -97,7 +97,12 @@ void GameHeroUIWeaponHelper::OnClick() {
 }
 
 void GameHeroUIWeaponHelper::UnlockSlot() {
-    GameStoreControl::Instance()->Buy(Slot().BuyToUnlock);
+    // The video has paid for it: what the store would charge for the same item is not asked again.
+    const Ref<HeroGameItemCore> item = Slot().BuyToUnlock;
+    if (item->ShopVariables.price == 0)
+        GameStoreControl::Instance()->Buy(item);
+    else
+        GameStoreControl::Instance()->Give(item, true);
     Refresh();
     ReportRewarded("unlock_slot");
 }
