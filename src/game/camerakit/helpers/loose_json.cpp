@@ -9,6 +9,14 @@ Json Content(const AnyValue& value) {
     return content ? *content : json;
 }
 
+/// Gives a plain value that has no tag the one it would have been written with.
+AnyValue Read(const Json& json) {
+    if (json.IsBool()) return json.AsBool();
+    if (json.IsNumber()) return json.AsDouble();
+    if (json.IsString()) return json.AsString();
+    return AnyValue::FromJson(json);
+}
+
 }  // namespace
 
 std::optional<AnyMap> AsMap(const AnyValue& value) {
@@ -16,14 +24,14 @@ std::optional<AnyMap> AsMap(const AnyValue& value) {
     if (!json.IsObject()) return std::nullopt;
     AnyMap map;
     for (const auto& [name, member] : json.Members())
-        if (name != "$type") map[name] = AnyValue::FromJson(member);
+        if (name != "$type") map[name] = Read(member);
     return map;
 }
 
 AnyList AsList(const AnyValue& value) {
     const Json json = Content(value);
     AnyList list;
-    for (const Json& item : json.Items()) list.push_back(AnyValue::FromJson(item));
+    for (const Json& item : json.Items()) list.push_back(Read(item));
     return list;
 }
 

@@ -1,0 +1,81 @@
+#include "driver.h"
+#include "engine/input/input.h"
+#include "engine/ui/query.h"
+#include "game/core/core.h"
+#include "game/hero/player/player.h"
+
+namespace Playtest {
+namespace {
+
+constexpr Key kPlayKeys[] = {Key::A,        Key::S, Key::D, Key::Space, Key::Space, Key::LeftShift, Key::LeftCtrl,
+                             Key::LeftCtrl, Key::E, Key::E, Key::E,     Key::F,     Key::G,         Key::V,
+                             Key::C,        Key::X, Key::Z, Key::R,     Key::T,     Key::Q,         Key::MouseRight};
+constexpr float kShortestHold = 0.1f, kLongestHold = 1.5f;
+constexpr float kLongestDeadEndSeconds = 30;
+constexpr float kBottomOfWorld = -300;
+
+/// Plays at random: mostly running, steering and fighting, with now and then a tap on anything that the screen offers.
+class Monkey {
+public:
+    Monkey(Driver& driver, uint64_t seed) : driver(driver), dice(seed) {}
+
+    void Play(float seconds) {
+        for (const float end = Clock::RealNow() + seconds; Clock::RealNow() < end;) {
+            constexpr float kCuriosity = 0.03f;
+            IsPlaying() && !dice.Chance(kCuriosity) ? UseKeys() : TapSomething();
+            CheckHero();
+        }
+        InputFeed::ReleaseAll();
+        driver.RunFrames(2);
+    }
+
+private:
+    static bool IsPlaying() {
+        return Scenes::Current().Name() == SceneKeys::GameMode && Clock::TimeScale() > 0 && !Loop::Suspended() &&
+               Input::Cursor() == CursorMode::Locked;
+    }
+
+    void UseKeys() {
+        constexpr float kForwardOdds = 0.8f;
+        constexpr Vec2 kWidestLook{250, 40};
+        const Key key = dice.Pick(kPlayKeys);
+        InputFeed::SetKey(Key::W, dice.Chance(kForwardOdds));
+        InputFeed::SetKey(key, true);
+        InputFeed::MoveMouse(Input::MousePosition(), dice.InDisc() * kWidestLook);
+        driver.RunSeconds(dice.Float(kShortestHold, kLongestHold));
+        InputFeed::SetKey(key, false);
+        lastChoiceAt = Clock::RealNow();
+    }
+
+    void TapSomething() {
+        constexpr float kBackOdds = 0.15f, kReadingSeconds = 0.3f;
+        std::vector<Vec2> points;
+        for (const UiQuery::Control& control : UiQuery::Controls())
+            if (control.point && control.interactable) points.push_back(*control.point);
+        if (!points.empty() || Clock::TimeScale() > 0) lastChoiceAt = Clock::RealNow();
+        if (Clock::RealNow() - lastChoiceAt > kLongestDeadEndSeconds) Fail("the game is paused with nothing to press");
+
+        if (!points.empty()) driver.TapPoint(dice.Pick(points));
+        driver.Execute(!IsPlaying() && dice.Chance(kBackOdds) ? "key Escape press" : "key W press");
+        driver.RunSeconds(kReadingSeconds);
+    }
+
+    static void CheckHero() {
+        for (const Ref<Player>& hero : Scenes::FindAll<Player>()) {
+            const Vec3 position = hero->Object().Position();
+            if (!position.IsFinite() || position.y < kBottomOfWorld)
+                Fail("the hero has left the world, at " + ToJson(position).Text());
+        }
+    }
+
+    Driver& driver;
+    Dice dice;
+    float lastChoiceAt = Clock::RealNow();
+};
+
+const Command kMonkey("monkey", "SECONDS  (seeded random play)", [](Driver& driver, const Args& args) {
+    Monkey(driver, Run::Settings().seed + static_cast<uint64_t>(Clock::FrameNumber())).Play(args.Number(0));
+});
+
+}  // namespace
+}  // namespace Playtest
