@@ -1,6 +1,8 @@
 // The state of quests, missions and the metro, and the set-up commands that carry the hero through them.
 #include "driver.h"
+#include "engine/render/camera.h"
 #include "engine/ui/query.h"
+#include "engine/ui/rect.h"
 #include "game/combat/npc/npc_status.h"
 #include "game/combat/pickups/pickups.h"
 #include "game/hero/player/player.h"
@@ -12,6 +14,7 @@
 #include "game/quests/quest.h"
 #include "game/quests/quest_timers.h"
 #include "game/quests/tasks/task_kinds.h"
+#include "game/ui/map/mini_map.h"
 #include "game/vehicles/core/vehicle.h"
 #include "game/vehicles/interaction/interaction_controller.h"
 
@@ -53,12 +56,16 @@ const StateSource kState([](Json& state) {
 
 void Teleport(Driver& driver, Vec3 to) { driver.Execute(Format("teleport {} {} {}", to.x, to.y + 0.05f, to.z)); }
 
-/// Taps through whatever has paused the game: dialogues, reward panels, lessons and ads.
-void ReadOn(Driver& driver) {
+bool IsReachable(const std::string& name) {
+    const Ref<SceneObject> control = UiQuery::Find(name);
+    return control && UiQuery::PointHitting(*control);
+}
+
+/// Taps through dialogues, reward panels, lessons and ads, until the game runs or else until `stopAt` is on top.
+void ReadOn(Driver& driver, const std::string& stopAt = {}) {
     constexpr int kMostTaps = 300;
-    for (int taps = 0; Clock::TimeScale() == 0 || Loop::Suspended(); ++taps) {
+    for (int taps = 0; stopAt.empty() ? Clock::TimeScale() == 0 || Loop::Suspended() : !IsReachable(stopAt); ++taps) {
         if (taps == kMostTaps) Fail("the game stays paused");
-        driver.RunSeconds(0.25f);
         for (const char* name : {"Continue", "Ok", "Close", "Claim", "GetOutButton"}) {
             const Ref<SceneObject> control = UiQuery::Find(name);
             const std::optional<Vec2> point = control ? UiQuery::PointHitting(*control) : std::nullopt;
@@ -66,6 +73,7 @@ void ReadOn(Driver& driver) {
             driver.TapPoint(*point);
             break;
         }
+        driver.RunSeconds(0.25f);
     }
 }
 
@@ -92,8 +100,7 @@ bool SlayNearest(std::optional<GameHeroFaction> faction = {}) {
 }
 
 void TapIfShown(Driver& driver, const std::string& name) {
-    const Ref<SceneObject> control = UiQuery::Find(name);
-    if (!control || !UiQuery::PointHitting(*control)) return;
+    if (!IsReachable(name)) return;
     driver.Tap(name);
     driver.RunSeconds(3);
 }
@@ -158,8 +165,7 @@ const Command kBranch("branch", "NAME  (set-up: the spontaneous start, with that
 const Command kToQuest("to-quest", "NAME  (set-up: into the start of an offered quest)",
                        [](Driver& driver, const Args& args) { GoToQuest(driver, args.Rest(0)); });
 
-const Command kReadOn("read-on", " (taps through dialogues and panels until the game runs)",
-                      [](Driver& driver, const Args&) { ReadOn(driver); });
+const Command kReadOn("read-on", "[NAME]  (taps through dialogues and panels until the game runs, or NAME is on top)", [](Driver& driver, const Args& args) { ReadOn(driver, args.Size() > 0 ? args.Rest(0) : ""); });
 
 const Command kPlayTasks("play-tasks", "[COUNT]  (set-up: of the marked quest; all that are left by default)",
                          [](Driver& driver, const Args& args) {
@@ -176,6 +182,12 @@ const Command kPlayTasks("play-tasks", "[COUNT]  (set-up: of the marked quest; a
                                  if (quest->GetCurrentTask() != task) --left;
                              }
                          });
+
+const Command kTapStation("tap-station", "NAME  (on the metro's map)", [](Driver& driver, const Args& args) {
+    const Vec3 onMap = GameCoreMiniMap::Instance()->MiniMapCamera->WorldToViewport(Scenes::At("Metro/" + args.Rest(0)).Position());
+    const Rect view = UiQuery::Find("MetroMap/FullMap")->Get<UiRect>()->ScreenRect();
+    driver.TapPoint(view.Min() + view.Size() * onMap.XY());
+});
 
 const Command kSlay("slay", "COUNT  (set-up: the hero kills the nearest people)", [](Driver& driver, const Args& args) {
     for (int i = 0; i < args.Int(0); ++i) {

@@ -36,6 +36,8 @@ void PlantKerb(Site& site, const Kerb& kerb) {
     if (!isAvenue) return;
     for (const float along : {-23.0f, -7.0f, 23.0f}) {
         const Spot spot = kerb.At(along, kFurnitureOffset + 0.2f, site.dice.Float(0, 360));
+        const auto isBefore = [&](const MetroStation& station) { return Distance(station.street.position, spot.position) < 6; };
+        if (std::ranges::any_of(site.plan.metroStations, isBefore)) continue;
         site.block.fixtures.push_back(
             {isSeaside ? FixtureKind::Palm : FixtureKind::StreetTree, spot, site.dice.Bits()});
     }

@@ -88,9 +88,12 @@ SceneObject& AddHeroFollower() {
 SceneObject& AddDirectionArrow() {
     SceneObject& arrow = SceneObject::Create("QuestArrow");
     arrow.SetActive(false);
-    arrow.Add<MeshView>(ModelMesh("Arrow")).castShadows = false;
+    // Nose up, or the camera behind would see it edge on.
+    SceneObject& model = arrow.AddChild("Model", {}, Quat::FromAngles(-22, 0, 0));
+    model.SetLocalScale(kOne * 0.75f);
+    model.Add<MeshView>(ModelMesh("Arrow")).castShadows = false;
     auto& pointer = arrow.Add<GameDirectionGameArrow>();
-    pointer.Shift = kUp * 1.15f;
+    pointer.Shift = kUp * 1.05f;
     pointer.AnimSpeed = 0.1f;
     return arrow;
 }
@@ -137,7 +140,9 @@ void AddQuests() {
     const bool isSandbox = Clock::RealNow() < kSandboxBeforeSeconds;
     SceneObject& root = SceneObject::Create("Quests");
     auto& quests = root.Add<GameEventControl>();
-    quests.SerializedQwests = Files::ReadAsset(kQuestListAsset).value();
+    const std::optional<std::string> list = Files::ReadAsset(kQuestListAsset);
+    if (!list) Fail(Format("The quest list {} is missing from {}", kQuestListAsset, Files::AssetFolder()));
+    quests.SerializedQwests = *list;
     quests.QwestStartPrefab = Library::Template(kStartPath).Get<GameQuestInStart>();
     quests.QwestPointPrefab = Library::Template(kPointPath).Get<GameQuestPoint>();
     quests.QwestVehiclePointPrefab = Library::Template(kVehiclePointPath).Get<GameQuestVehiclePoint>();

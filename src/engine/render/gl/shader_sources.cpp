@@ -174,8 +174,8 @@ void main() {
     float gloss = glossGlow.x;
 #if defined(FACADE)
     vec4 texel = texture(surfaceTexture, surfaceUv);
-    color.rgb = texel.rgb * mix(vec3(1.0), color.rgb, texel.a);
-    gloss = mix(0.9, gloss, texel.a);
+    color.rgb = texel.rgb * mix(vec3(1.0), color.rgb, max(2.0 * texel.a - 1.0, 0.0));
+    gloss = mix(0.9, gloss, min(2.0 * texel.a, 1.0));
 #elif defined(TEXTURED)
     color *= texture(surfaceTexture, surfaceUv);
 #endif
