@@ -49,6 +49,8 @@ public:
         return ToJson(GameDialogPopup{.DialogName = name, .Replics = std::move(lines)}).Text();
     }
     void Opens(Lines lines) { node.StartDialog = Dialogue(std::move(lines)); }
+    /// At the start of the next task. A task's own closing dialogue would also play when it is lost.
+    void Says(Lines lines) { nextDialogue = Dialogue(std::move(lines)); }
     void Closes(Lines lines) { node.EndDialog = Dialogue(std::move(lines)); }
 
     template <class Node>
@@ -57,6 +59,7 @@ public:
         child.SetPosition(position);
         Node& task = child.Add<Node>();
         task.TaskText = std::move(text);
+        task.DialogData = std::exchange(nextDialogue, {});
         if (last) last->NextTask = task;
         last = &task;
         return task;
@@ -113,6 +116,7 @@ private:
 
     SceneObject& marks;
     GameHeroTaskNode *last = nullptr, *vehicleTask = nullptr;
+    std::string nextDialogue;
     int dialogues = 0;
 };
 
@@ -129,8 +133,8 @@ Quest Welcome(SceneObject& container, SceneObject& marks) {
     Quest quest(container, marks, {"Tasko", "Welcome to Brasslune", Paved(-6, -102), Pay(500, 200)});
     quest.Opens({{kWren, "Nice landing! I'm Wren. I run Moonlight Couriers, or what the gangs have left of it."},
                  {kWren, "Follow the arrow to the foot of the Spire and let me see you move."}});
-    quest.Reach("Go to the foot of the Spire", Paved(0, -25)).EndDialogData = quest.Dialogue(
-        {{kWren, "That's the Spire. Lost? Look for the brass moon. Now come and meet me at the garage."}});
+    quest.Reach("Go to the foot of the Spire", Paved(0, -25));
+    quest.Says({{kWren, "That's the Spire. Lost? Look for the brass moon. Now come and meet me at the garage."}});
     quest.Reach("Meet Wren at the garage", At(Place::Garage));
     quest.Closes({{kWren, "Quick on your feet. You're hired."},
                   {kYou, "I didn't apply."},
@@ -165,8 +169,8 @@ Quest SpecialDelivery(const Quest& before) {
     Quest quest = before.Then({"Special delivery", "Special Delivery", Sidewalk(128, -80), Pay(1200, 400)});
     quest.Opens({{kWren, "Now I have parcels and no van. Borrow a car. Any car. Don't tell me whose."}});
     quest.GetVehicle("Get hold of a car").VehicleType = GameHeroGameHeroVehicleType::Car;
-    quest.Drive("Drive to the park", Crossroads(-120, 120)).EndDialogData = quest.Dialogue(
-        {{kWren, "One down. The rest goes to the Old Town. Leave the car there and walk away whistling."}});
+    quest.Drive("Drive to the park", Crossroads(-120, 120));
+    quest.Says({{kWren, "One down. The rest goes to the Old Town. Leave the car there and walk away whistling."}});
     auto& leave = quest.Drive<GameLeaveACarAtPointGameTaskNode>("Leave the car in the Old Town", Crossroads(-280, 40));
     leave.LeaveRange = 14;
     leave.AtPointDialog = quest.Dialogue({{kWren, "That's the spot. Out you get."}});
@@ -219,8 +223,8 @@ Quest NightShift(SceneObject& container, SceneObject& marks) {
     Quest quest(container, marks, {"Night shift", "A Word with the Law", Paved(6, -102), Pay(500, 200)});
     quest.Opens({{kHollis, "You there, who just fell out of a helicopter. Sergeant Hollis, Brasslune police."},
                  {kHollis, "I could arrest you, or I could hire you. Follow the arrow while I make up my mind."}});
-    quest.Reach("Go to the foot of the Spire", Paved(0, -25)).EndDialogData = quest.Dialogue(
-        {{kHollis, "If you're ever lost, look for the brass moon. Now come to the station. Front door."}});
+    quest.Reach("Go to the foot of the Spire", Paved(0, -25));
+    quest.Says({{kHollis, "If you're ever lost, look for the brass moon. Now come to the station. Front door."}});
     quest.Reach("Report to the police station", At(Place::PoliceStation));
     quest.Closes({{kHollis, "Three gangs, eleven officers. You see my arithmetic."},
                   {kYou, "And I make twelve?"},

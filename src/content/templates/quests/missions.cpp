@@ -9,6 +9,7 @@
 #include "content/templates/quests/quests.h"
 #include "engine/physics/collider.h"
 #include "engine/render/view.h"
+#include "engine/rig/orbit_rig.h"
 #include "game/core/keys.h"
 #include "game/core/wiring/game_event.h"
 #include "game/quests/boss/boss_ai.h"
@@ -178,6 +179,7 @@ GameMissionControl2& AddMissions(SceneObject& heroFollower) {
     missions.m_TeleportPlatform->SetLayer(GameLayers::kTerrain);
     missions.m_TeleportPlatform->Add<BoxCollider>(Vec3{6, 1, 6}, kUp * -0.5f);
     ListenTo(root, HeroPaths::kDieEvent, {&missions, &GameMissionControl2::UserDieHadler});
+    ListenTo(root, kMissionStarted, [] { OrbitRig::Live()->heading = 0; });  // Towards the boss.
     AddMissionScreens();
     return missions;
 }

@@ -1,0 +1,108 @@
+#include <queue>
+
+#include "content/city/scenery/scenery.h"
+#include "content/data/story.h"
+#include "engine/nav/navigation.h"
+#include "engine/storage/files.h"
+#include "game/quests/tasks/task_kinds.h"
+#include "game/quests/quest.h"
+#include "support/engine_test.h"
+
+namespace Content::City {
+namespace {
+
+const Scenery& Built() {
+    static const Scenery scenery = MakeScenery(ThePlan());
+    return scenery;
+}
+
+/// Whether a ball at `point` would touch anything that is built on the ground.
+bool IsObstructed(Vec3 point, float radius) {
+    return std::ranges::any_of(Built().solids, [&](const Solid& solid) {
+        if (solid.kind == SolidKind::Terrain || solid.kind == SolidKind::Water || (point - solid.pose.position).LengthSquared() > (solid.size + kOne * 2 * radius).LengthSquared()) return false;
+        const Vec3 local = solid.pose.Inverse() * point;
+        return Distance(Bounds::Around({}, solid.size).Nearest(local), local) < radius;
+    });
+}
+
+int CountReached(const Network& network) {
+    std::vector<bool> seen(network.nodes.size());
+    std::queue<int> open({0});
+    for (; !open.empty(); open.pop()) {
+        if (seen[open.front()]) continue;
+        seen[open.front()] = true;
+        for (const int link : network.nodes[open.front()].links) open.push(link);
+    }
+    return static_cast<int>(std::ranges::count(seen, true));
+}
+
+void ExpectSound(const Network& network, float halfWidth) {
+    EXPECT_EQ(CountReached(network), Count(network.nodes));
+    for (int index = 0; index < Count(network.nodes); ++index) {
+        const Network::Node& node = network.nodes[index];
+        EXPECT_GE(node.links.size(), 2u) << "a dead end at " << testing::PrintToString(node.position);
+        for (const int link : node.links) {
+            const Vec3 to = network.nodes[link].position;
+            EXPECT_TRUE(Has(network.nodes[link].links, index));
+            if (link < index) continue;
+            const float length = Distance(node.position, to);
+            EXPECT_LE(length, 50);
+            for (float along = 0; along < length; along += 8) {
+                const Vec3 point = Mix(node.position, to, along / length);
+                ASSERT_NE(ThePlan().PatchAt(point.x, point.z)->ground, Ground::Water);
+                ASSERT_FALSE(IsObstructed(point + kUp, halfWidth)) << testing::PrintToString(point);
+            }
+        }
+    }
+}
+
+TEST(CityPlan, LanesAreConnectedAndClear) { ExpectSound(ThePlan().lanes, 3.5f); }
+TEST(CityPlan, SidewalksAreConnectedAndClear) { ExpectSound(ThePlan().sidewalks, 0.5f); }
+
+TEST(CityPlan, ALargerCityKeepsTheStandardOneAtItsHeart) {
+    const Plan large = MakePlan(23);
+    EXPECT_EQ(CountReached(large.lanes), Count(large.lanes.nodes));
+    EXPECT_GT(large.streets.size(), 4 * ThePlan().streets.size());
+    const auto &expected = ThePlan().BlockAt(80, 80)->buildings, &actual = large.BlockAt(80, 80)->buildings;
+    EXPECT_TRUE(std::ranges::equal(expected, actual, {}, &Building::seed, &Building::seed));
+}
+
+class CityWalkTest : public EngineTest {
+protected:
+    CityWalkTest() { Spawn<NavSurface>().Bake(MakeNavGeometry(Built().solids)); }
+
+    /// It is clear, and can be walked to from the nearest sidewalk, all of which are connected.
+    static void ExpectReachable(Vec3 point, std::string_view what) {
+        SCOPED_TRACE(Format("{} at {}", what, testing::PrintToString(point)));
+        EXPECT_FALSE(IsObstructed(point + kUp, 0.4f));
+        const std::optional<NavPoint> ground = Navigation::Sample(point);
+        ASSERT_TRUE(ground);
+        EXPECT_LT(Distance(ground->position, point), 0.7f);
+        EXPECT_TRUE(Navigation::FindPath(ThePlan().NearestSidewalk(point).position, point).complete);
+    }
+};
+
+TEST_F(CityWalkTest, EveryPointOfThePlanAndTheStoryStandsOnReachableGround) {
+    const Plan& plan = ThePlan();
+    for (const Place place : EnumValues<Place>())
+        if (place != Place::Count && place != Place::SpireRoof) ExpectReachable(plan.At(place).position, EnumName(place));
+    for (const City::Spawn& spawn : plan.spawns) ExpectReachable(spawn.spot.position, EnumName(spawn.kind));
+    for (const Parking& parking : plan.parking) ExpectReachable(parking.spot.position, EnumName(parking.kind));
+    for (const Property& property : plan.properties) ExpectReachable(property.door.position, property.name);
+    for (const MetroStation& station : plan.metroStations) ExpectReachable(station.platform.position, station.name);
+    for (const int set : {0, 1})
+        for (const Vec3 point : plan.collectibleSets[set]) ExpectReachable(point, "a collectible");
+    for (const Vec3 roof : plan.collectibleSets[2]) {
+        EXPECT_FALSE(IsObstructed(roof + kUp, 0.4f)) << testing::PrintToString(roof);
+        EXPECT_TRUE(IsObstructed(roof, 0.1f)) << testing::PrintToString(roof);
+    }
+
+    for (const auto& quest : QuestData_Model::Parse(Files::ReadAsset(kQuestListAsset).value()).lstQuest) {
+        ExpectReachable(quest->StartPosition, quest->Name);
+        for (const auto& task : quest->TasksList)
+            if (dynamic_cast<PointTask*>(task.get())) ExpectReachable(task->PointPosition, task->TaskText);
+    }
+}
+
+}  // namespace
+}  // namespace Content::City

@@ -1,0 +1,225 @@
+#include "content/data/catalogue.h"
+#include "content/data/story.h"
+#include "engine/storage/files.h"
+#include "engine/ui/graphics.h"
+#include "game/combat/factions/actor_registry.h"
+#include "game/combat/factions/factions_control.h"
+#include "game/combat/weapons/weapon_controller.h"
+#include "game/core/keys.h"
+#include "game/hero/player/player.h"
+#include "game/hero/player/player_manager.h"
+#include "game/quests/achievements/achievements.h"
+#include "game/quests/boss/boss.h"
+#include "game/quests/collectibles.h"
+#include "game/quests/event_control.h"
+#include "game/quests/metro/metro.h"
+#include "game/quests/missions/mission_control.h"
+#include "game/quests/quest.h"
+#include "game/quests/quest_timers.h"
+#include "game/quests/screens/completion_panels.h"
+#include "game/quests/tasks/task_kinds.h"
+#include "game/store/items/items.h"
+#include "game/store/items/registry.h"
+#include "game/store/shop/store_control.h"
+#include "game/store/values/player_values.h"
+#include "game/ui/hud/level_ui.h"
+#include "support/engine_test.h"
+
+namespace Content {
+namespace {
+
+std::string KindOf(const GameBaseGameTask& task) { return ClassName(typeid(task)); }
+
+using StoryTest = EngineTest;
+
+TEST_F(StoryTest, TheShippedListIsUpToDateAndUsesEveryKindOfTask) {
+    const std::string text = ConvertStory();
+    EXPECT_TRUE(text == Files::ReadAsset(kQuestListAsset)) << "run the quest converter";
+    std::set<std::string> kinds;
+    for (const auto& quest : QuestData_Model::Parse(text).lstQuest)
+        for (const auto& task : quest->TasksList) kinds.insert(KindOf(*task));
+    EXPECT_EQ(kinds.size(), 15u);
+}
+
+/// The real game scene, with quests made up for the case. Loading it takes a while, so each test does several things.
+class QuestRulesTest : public EngineTest {
+protected:
+    static constexpr int kPay = 100;
+
+    QuestRulesTest() { Enter(); }
+
+    static void Enter() {
+        DefineContent();
+        Scenes::Load(SceneKeys::GameMode);
+        RunSeconds(1);
+    }
+
+    static GameEventControl& Quests() { return *GameEventControl::Instance(); }
+    static Player& Hero() { return *PlayerManager::Instance()->Player; }
+    static int Money() { return CharacterInfoControl::Money(); }
+    static void Combo(int multiplier) { GameComboControl::Instance()->WeaponComboEvent({.ComboMultiplier = multiplier}); }
+
+    template <class Task>
+    static Ref<GameQuest> Offer(std::string name, float seconds = 0, const std::function<void(Task&)>& configure = {}) {
+        const auto task = std::make_shared<Task>();
+        task->PointPosition = {40, 0, 0};
+        if (configure) configure(*task);
+        const auto& quest = Quests().allQwests.emplace_back(std::make_shared<GameQuest>(TaskList{task}));
+        quest->Name = std::move(name);
+        quest->MMMarkId = -1;
+        quest->StartPosition = {-40, 0, 0};
+        quest->TimerValue = seconds;
+        quest->Rewards.MoneyReward = kPay;
+        Quests().PlaceQuestOnMap(quest.get());
+        return quest.get();
+    }
+
+    template <class Task>
+    static Ref<GameQuest> Start(std::string name, float seconds = 0, const std::function<void(Task&)>& configure = {}) {
+        const Ref<GameQuest> quest = Offer<Task>(std::move(name), seconds, configure);
+        Quests().StartQwest(quest);
+        return quest;
+    }
+
+    template <class Kind>
+    static Kind& Achievement() { return *Quests().Object().GetBelow<Kind>(); }
+};
+
+TEST_F(QuestRulesTest, LostTasksFailAndQuestsThatEndAtOnceBlockNothing) {
+    const Ref<GameQuest> onFoot = Start<GameDriveToPointGameTask>("on foot", 30);
+    EXPECT_EQ(Money(), 0);
+    EXPECT_TRUE(Has(Quests().availableQwests, onFoot));
+    EXPECT_FALSE(Quests().TimeQwestActive() || Quests().MarkedQwest || GameQuestTimerControl::Instance()->currentQwest);
+
+    Start<GameCounterGameTask>("at once", 30);
+    EXPECT_EQ(Money(), kPay);
+    EXPECT_TRUE(GameQuestProfile::IsCompleted("at once"));
+    EXPECT_FALSE(Quests().TimeQwestActive() || Quests().MarkedQwest);
+
+    // A combo counts from nothing at each play, and may skip its goal.
+    const Ref<GameQuest> combo = Start<GameComboGameTask>("combo");
+    combo->RepeatableQuest = true;
+    Combo(9);
+    Combo(11);
+    Quests().StartQwest(combo);
+    Combo(10);
+    EXPECT_EQ(Money(), 3 * kPay);
+    EXPECT_FALSE(GameQuestProfile::IsCompleted("combo"));
+}
+
+TEST_F(QuestRulesTest, ACountdownPutsTheOtherQuestsOffWithoutBreakingThem) {
+    const Ref<GameQuest> walk = Start<GameReachPointGameTask>("walk");
+    Start<GameComboGameTask>("combo");
+    const Ref<GameQuest> timed = Start<GameBaseGameTask>("timed", 1.5f);
+    EXPECT_FALSE(Has(Quests().ActiveQwests, Start<GameBaseGameTask>("refused")));
+    const Ref<UiText> clock = GameQuestTimerControl::Instance()->TimerText;
+    EXPECT_EQ(clock->text, "00:01");
+
+    Hero().Object().SetPosition(walk->GetQwestTarget()->Position());
+    Combo(10);
+    EXPECT_EQ(Money(), kPay);
+    EXPECT_TRUE(RunUntil([&] {
+        EXPECT_FALSE(Contains(clock->text, "-"));
+        return !Quests().TimeQwestActive();
+    }));
+    EXPECT_TRUE(Has(Quests().availableQwests, timed));
+    EXPECT_TRUE(GameQuestProfile::IsCompleted("combo"));
+    EXPECT_EQ(Quests().ActiveQwests, std::vector{walk});
+    EXPECT_EQ(Quests().MarkedQwest, walk);
+
+    Hero().Object().SetPosition({40, 0, 8});
+    RunSeconds(0.2f);
+    Hero().Object().SetPosition(walk->GetQwestTarget()->Position());
+    RunSeconds(0.2f);
+    EXPECT_EQ(Money(), 2 * kPay);
+}
+
+TEST_F(QuestRulesTest, AMassacreGivesBackOnlyWhatItTook) {
+    const auto own = HeroItemsControl::Find<HeroGameItemHeroWeapon>(ItemId::kCarbine);
+    const Ref<GameHeroWeaponController> weapons = PlayerManager::Instance()->DefaultWeaponController();
+    const int slot = weapons->WeaponSet.FirstSlotOfType(GameHeroWeaponSlotTypes::Main);
+    weapons->EquipWeapon(own, slot);
+    const auto lend = [](GameMassacreGameTask& task) {
+        task.WeaponItemID = ItemId::kAssaultRifle;
+        task.RequiredVictimsCount = 2;
+    };
+
+    const Ref<GameQuest> quest = Start<GameMassacreGameTask>("lent", 0, lend);
+    EXPECT_NE(weapons->WeaponSet.WeaponInSlot(slot), own->Weapon);
+    EXPECT_TRUE(weapons->WeaponSet.Locked && Quests().MassacreTaskActive);
+    GameEntityControl::Instance()->PlayerKillEvent(Hero());
+    EXPECT_EQ(quest->GetQwestStatus(), ": \nKilled  1/2");
+    GameEntityControl::Instance()->PlayerKillEvent(Hero());
+    EXPECT_EQ(weapons->WeaponSet.WeaponInSlot(slot), own->Weapon);
+    EXPECT_FALSE(weapons->WeaponSet.Locked || Quests().MassacreTaskActive);
+
+    PlayerManager::Instance()->SwitchPlayer(Library::Template("Heroes/Robot"));
+    Quests().QwestFailed(Start<GameMassacreGameTask>("skipped", 0, lend));
+    EXPECT_EQ(weapons->WeaponSet.WeaponInSlot(slot), own->Weapon);
+}
+
+TEST_F(QuestRulesTest, OffersArePricedInMoneyAndTheMetroOnlyEasesASmallHunt) {
+    GameStartousQuest& setup = *GameStartousQuest::Instance();
+    GameBuyItemRewardCore offer;
+    setup.rewardItemWeapon->ShopVariables.price = 3;
+    setup.rewardItemWeapon->ShopVariables.gemPrice = true;
+    EXPECT_EQ(GameQuestCompleteShowManager::ChangeBuyItemRewardPrice(offer).price, 2000);
+    CharacterInfoControl::SetMoney(1999);
+    offer.BuyItem();
+    EXPECT_FALSE(GameStoreControl::Instance()->BoughtAlredy(setup.rewardItemWeapon));
+    CharacterInfoControl::SetMoney(2000);
+    offer.BuyItem();
+    EXPECT_EQ(Money(), 0);
+    EXPECT_FALSE(GameStartousQuest::takeRandomItemFromArray({setup.rewardItemWeapon}));
+
+    GameHeroFactionsControl& factions = *GameHeroFactionsControl::Instance();
+    const auto police = [&] { return factions.GetPlayerRelationsValue(GameHeroFaction::Police); };
+    for (const auto& [before, after] : {std::pair{-2.f, 0.f}, {-5.f, -1.f}, {-6.f, -6.f}, {-1.f, -1.f}, {2.f, 2.f}}) {
+        factions.ChangePlayerRelations(GameHeroFaction::Police, before - police());
+        GameMetroControl::Instance()->ChangePoliceRelationOnEnter();
+        EXPECT_FLOAT_EQ(police(), after) << before;
+    }
+}
+
+TEST_F(QuestRulesTest, AchievementsPayOnceAndKeepTheirProgress) {
+    const auto kill = [](const Ref<GameActor>& killer) { Quests().Event.NpcKilledEvent({}, {}, nullptr, killer); };
+    for (int i = 0; i < 9; ++i) kill(Hero());
+    kill(nullptr);
+    Quests().Event.PlayerDeadEvent(DethType::Falling);
+    Quests().Event.PlayerDeadEvent(DethType::Falling);
+    EXPECT_EQ(Money(), 0);
+
+    RestartRun();
+    Enter();
+    EXPECT_EQ(Achievement<SuicideAchievment>().achiveParams.achiveCounter, 1);
+    EXPECT_FALSE(Has(Achievement<SuicideAchievment>().deathYouNeed, DethType::Falling));
+    EXPECT_EQ(Achievement<TaxiDriverAchievement>().achiveParams.achiveTarget, 600);
+    kill(Hero());
+    kill(Hero());
+    EXPECT_EQ(Money(), Achievement<KillAchievement>().Rewards.MoneyReward);
+    EXPECT_EQ(GameModeAchievmentCount::GetCount(), 10);
+
+    // Its panel holds the game paused.
+    Clock::SetTimeScale(1);
+    RunFrames();
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    GameUIGame::Instance()->achievmentUI->Confirm();
+    EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(QuestRulesTest, ADeathAfterTheBossHasFallenDoesNotLoseTheMission) {
+    GameMissionControl2& missions = *Quests().MissionManager;
+    missions.UserConfirmMission();
+    RunSeconds(2);
+    missions.UserDieHadler();
+    EXPECT_FALSE(Quests().StartSpontaiousQuestMethod());
+    ASSERT_TRUE(RunUntil([&] { return missions.State() == GameMissionStateCore::Playing; }));
+
+    missions.m_Variables->m_CurrentBoss->m_HitEntity->Die();
+    missions.UserDieHadler();
+    EXPECT_EQ(missions.State(), GameMissionStateCore::Playing);
+    EXPECT_EQ(missions.m_Variables->m_CurrentMission->CompleteCount, 1);
+}
+
+}  // namespace
+}  // namespace Content
