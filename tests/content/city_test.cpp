@@ -4,8 +4,8 @@
 #include "content/data/story.h"
 #include "engine/nav/navigation.h"
 #include "engine/storage/files.h"
-#include "game/quests/tasks/task_kinds.h"
 #include "game/quests/quest.h"
+#include "game/quests/tasks/task_kinds.h"
 #include "support/engine_test.h"
 
 namespace Content::City {
@@ -19,7 +19,9 @@ const Scenery& Built() {
 /// Whether a ball at `point` would touch anything that is built on the ground.
 bool IsObstructed(Vec3 point, float radius) {
     return std::ranges::any_of(Built().solids, [&](const Solid& solid) {
-        if (solid.kind == SolidKind::Terrain || solid.kind == SolidKind::Water || (point - solid.pose.position).LengthSquared() > (solid.size + kOne * 2 * radius).LengthSquared()) return false;
+        if (solid.kind == SolidKind::Terrain || solid.kind == SolidKind::Road || solid.kind == SolidKind::Water ||
+            (point - solid.pose.position).LengthSquared() > (solid.size + kOne * 2 * radius).LengthSquared())
+            return false;
         const Vec3 local = solid.pose.Inverse() * point;
         return Distance(Bounds::Around({}, solid.size).Nearest(local), local) < radius;
     });
@@ -85,7 +87,8 @@ protected:
 TEST_F(CityWalkTest, EveryPointOfThePlanAndTheStoryStandsOnReachableGround) {
     const Plan& plan = ThePlan();
     for (const Place place : EnumValues<Place>())
-        if (place != Place::Count && place != Place::SpireRoof) ExpectReachable(plan.At(place).position, EnumName(place));
+        if (place != Place::Count && place != Place::SpireRoof)
+            ExpectReachable(plan.At(place).position, EnumName(place));
     for (const City::Spawn& spawn : plan.spawns) ExpectReachable(spawn.spot.position, EnumName(spawn.kind));
     for (const Parking& parking : plan.parking) ExpectReachable(parking.spot.position, EnumName(parking.kind));
     for (const Property& property : plan.properties) ExpectReachable(property.door.position, property.name);

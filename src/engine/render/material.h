@@ -33,7 +33,7 @@ private:
 
 enum class Shading {
     Lit,     ///< Sun, shadow, ambient light and the vertices' `Finish`.
-    Facade,  ///< Lit, and the texture's alpha marks glass: 255 is wall, tinted by the vertices; 0 mirrors the sky.
+    Facade,  ///< Lit; by the texture's alpha, 255 is wall, tinted by the vertices, 128 is paint, and 0 is glass.
     Unlit,   ///< Texture x vertex colour x `color`, as they are.
     Water,   ///< Moving waves over the vertex colour x `color`, mirroring sky and sun. For level surfaces; needs no uv.
     Ripple,  ///< Unlit: a ring that spreads from uv (0.5, 0.5) and fades as `kProgressProperty` goes from 0 to 1.
