@@ -8,6 +8,8 @@
 #include "content/templates/combat/parts.h"
 #include "content/templates/combat/ragdolls.h"
 #include "content/templates/combat/weapon_specs.h"
+#include "content/templates/hero/hero.h"
+#include "content/templates/vehicles/vehicles.h"
 #include "engine/render/view.h"
 #include "game/combat/npc/damage_receivers.h"
 #include "game/combat/npc/npc_status.h"
@@ -226,6 +228,10 @@ void BuildNpc(SceneObject& root, const NpcSpec& spec) {
     npc.SpecificNpcLinks = AddFigure(root, spec, *npc.StatusNpc);
     npc.RootModel = npc.SpecificNpcLinks->Object();
     npc.NPCPhrases = AddVoice(root, spec);
+    if (IsRobot(spec)) {
+        const auto car = spec.look == Looks::kRobots[0] ? GameHeroVehicleList::Prowler : GameHeroVehicleList::Scrapper;
+        AddTransformer(root, *npc.RootModel, spec.look, VehicleTemplate(car));
+    }
 
     const auto brain = [](std::string_view name) {
         return Library::Template(Format("Brains/{}Brain", name)).Get<GameBaseManagerNPC>();
