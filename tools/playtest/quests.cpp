@@ -196,6 +196,11 @@ const Command kSlay("slay", "COUNT  (set-up: the hero kills the nearest people)"
     }
 });
 
+const Command kAimBoss("aim-boss", " (set-up: the crosshair onto its chest)", [](Driver& driver, const Args&) {
+    const Vec3 chest = Boss()->Object().Position() + Boss()->m_HitEntity->NPCShootVectorOffset();
+    driver.Execute(Format("aim {} {} {}", chest.x, chest.y, chest.z));
+});
+
 const Command kHurtBoss("hurt-boss", "DAMAGE  (set-up)", [](Driver& driver, const Args& args) {
     Strike(*Boss()->m_HitEntity, args.Number(0));
     driver.RunFrames(2);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kFurnitureOffset = kKerbOffset + 0.7f;
 constexpr PropKind kTownProps[] = {PropKind::Bin, PropKind::Hydrant, PropKind::Mailbox, PropKind::Sign, PropKind::Bin};
+constexpr District kBusyDistricts[] = {District::Downtown, District::Midtown, District::OldTown, District::Resort};
 constexpr float kParkedCarOdds = 0.3f, kStrollerOdds = 0.3f;
 
 /// One side of a street. `At` gives spots by their distance along it and from its centre line, facing the road.
@@ -90,6 +91,20 @@ void AddPlaces(Plan& plan) {
     plan.parking.push_back({ParkingKind::Bicycle, OnPavement(-2, -380, 180)});
 }
 
+/// A second round of cars along the kerbs of the busy districts, in places that the first leaves free.
+void FillKerbs(Plan& plan) {
+    constexpr float kOdds = 0.5f, kAlong = -8;
+    for (const Block& block : plan.blocks) {
+        if (!Has(kBusyDistricts, block.district)) continue;
+        Dice dice(static_cast<uint64_t>(RoundInt(block.cell.west * 7 + block.cell.south * 131)));
+        for (const Compass side : kCompass) {
+            const Spot spot = Kerb{block.cell.Edge(side, kRoadLevel)}.At(kAlong, kParkingOffset, 90);
+            const auto isBeside = [&](const Parking& other) { return Distance(other.spot.position, spot.position) < 8; };
+            if (dice.Chance(kOdds) && std::ranges::none_of(plan.parking, isBeside)) plan.parking.push_back({ParkingKind::Car, spot});
+        }
+    }
+}
+
 void AddAmbientZones(Plan& plan) {
     const float edge = 2 * plan.HalfExtent();
     plan.ambientZones = {{AmbientKind::Street, {0, 20, 0}, {edge, 80, edge}},
@@ -137,6 +152,7 @@ void FurnishSidewalks(Site& site, const Zoning& zoning) {
 
 void AddCitywideSpots(Plan& plan) {
     AddPlaces(plan);
+    FillKerbs(plan);
     AddAmbientZones(plan);
     AddCollectibles(plan);
 }
