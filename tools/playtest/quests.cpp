@@ -165,7 +165,8 @@ const Command kBranch("branch", "NAME  (set-up: the spontaneous start, with that
 const Command kToQuest("to-quest", "NAME  (set-up: into the start of an offered quest)",
                        [](Driver& driver, const Args& args) { GoToQuest(driver, args.Rest(0)); });
 
-const Command kReadOn("read-on", "[NAME]  (taps through dialogues and panels until the game runs, or NAME is on top)", [](Driver& driver, const Args& args) { ReadOn(driver, args.Size() > 0 ? args.Rest(0) : ""); });
+const Command kReadOn("read-on", "[NAME]  (taps through dialogues and panels until the game runs, or NAME is on top)",
+                      [](Driver& driver, const Args& args) { ReadOn(driver, args.Size() > 0 ? args.Rest(0) : ""); });
 
 const Command kPlayTasks("play-tasks", "[COUNT]  (set-up: of the marked quest; all that are left by default)",
                          [](Driver& driver, const Args& args) {
@@ -175,6 +176,7 @@ const Command kPlayTasks("play-tasks", "[COUNT]  (set-up: of the marked quest; a
                                  if (moves == kMostMovesInAQuest) Fail("stuck at: " + quest->GetQwestStatus());
                                  const Ref<GameBaseGameTask> task = quest->GetCurrentTask();
                                  ReadOn(driver);
+                                 if (!Has(Quests().ActiveQwests, quest)) return;
                                  Player& hero = *Interaction().Player();
                                  hero.Health->SetAmount(hero.Health->Max);
                                  if (quest->GetCurrentTask() == task && !hero.GetRagdollHips()) Attempt(driver, task);
@@ -184,7 +186,8 @@ const Command kPlayTasks("play-tasks", "[COUNT]  (set-up: of the marked quest; a
                          });
 
 const Command kTapStation("tap-station", "NAME  (on the metro's map)", [](Driver& driver, const Args& args) {
-    const Vec3 onMap = GameCoreMiniMap::Instance()->MiniMapCamera->WorldToViewport(Scenes::At("Metro/" + args.Rest(0)).Position());
+    const Vec3 onMap =
+        GameCoreMiniMap::Instance()->MiniMapCamera->WorldToViewport(Scenes::At("Metro/" + args.Rest(0)).Position());
     const Rect view = UiQuery::Find("MetroMap/FullMap")->Get<UiRect>()->ScreenRect();
     driver.TapPoint(view.Min() + view.Size() * onMap.XY());
 });

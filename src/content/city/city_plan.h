@@ -239,7 +239,7 @@ struct Wall {
 };
 
 /// Flat colour laid over a lot: a garden path, a court, a painted line.
-enum class PaintKind : int { Path, Asphalt, Court, WhiteLine, YellowLine, Lawn };
+enum class PaintKind : int { Path, Asphalt, Court, WhiteLine, YellowLine, Lawn, Inlay };
 
 struct Paint {
     PaintKind kind;

@@ -11,7 +11,18 @@ void PaintBays(Site& site, float west, float south, int bays) {
         site.Lay(PaintKind::WhiteLine, site.Local({x - 0.07f, south, x + 0.07f, south + 6}));
 }
 
+/// A band of coloured stone around an area.
+void PaintBorder(Site& site, const Area& local) {
+    constexpr float kWidth = 0.7f;
+    const Area in = site.Local(local), out = in.Grown(kWidth);
+    for (const Area& band :
+         {Area{out.west, out.south, out.east, in.south}, Area{out.west, in.north, out.east, out.north},
+          Area{out.west, in.south, in.west, in.north}, Area{in.east, in.south, out.east, in.north}})
+        site.Lay(PaintKind::Inlay, band);
+}
+
 void FillSpire(Site& site) {
+    PaintBorder(site, {-21, -21, 21, 21});
     site.Fix(FixtureKind::Spire, site.Local(0, 0, 180));
     site.plan.places[static_cast<int>(Place::SpireRoof)] = {{0, kSpireRoofLevel, -6}, 180};
     for (const Compass side : kCompass) {
@@ -25,6 +36,10 @@ void FillSpire(Site& site) {
 }
 
 void FillPlaza(Site& site) {
+    PaintBorder(site, {-8, -2, 8, 14});
+    PaintBorder(site, {-3, -28, 3, -4.5f});
+    PaintBorder(site, {-11.5f, -21, -6, -4.5f});
+    PaintBorder(site, {6, -21, 11.5f, -4.5f});
     site.Name(Place::HeroStart, site.Local(0, -16));
     site.Fix(FixtureKind::Fountain, site.Local(0, 6));
     for (const float x : {-1.0f, 1.0f}) {
@@ -48,6 +63,7 @@ void FillPlaza(Site& site) {
 }
 
 void FillSquare(Site& site) {
+    for (const float reach : {5.0f, 11.0f}) PaintBorder(site, {-reach, 8 - 2 * reach, reach, 13 + reach / 4});
     site.Fix(FixtureKind::ClockTower, site.Local(0, 8, 180));
     site.Name(Place::OldTownSquare, site.Local(0, -10));
     for (int i = 0; i < 5; ++i) {

@@ -155,6 +155,7 @@ Color ColorOf(PaintKind kind) {
         case PaintKind::Court: return Hex(0xc96a4c);
         case PaintKind::WhiteLine: return kRoadPaint;
         case PaintKind::YellowLine: return kYellow;
+        case PaintKind::Inlay: return Hex(0xb9805f);
         default: return kGrass;
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/font.h"
 #include "game/quests/achievements/achievement_list.h"
 #include "game/quests/achievements/achievements.h"
+#include "game/quests/authoring/quest_data.h"
 #include "game/quests/cutscenes/fly_intro.h"
 #include "game/quests/event_control.h"
 #include "game/quests/quest.h"
@@ -105,6 +106,23 @@ GameQuestUIRecord& JournalRow() {
     return row;
 }
 
+/// Steps through the shipped quests and puts one on the map.
+void AddDeveloperButtons(SceneObject& body) {
+    GameEventControl& quests = *Scenes::FindFirst<GameEventControl>(Search::All);
+    quests.gameQuestTested = Library::MakeAsset<GameQuestData>();
+    quests.gameQuestTested->questDataText = quests.SerializedQwests;
+    quests.gameQuestTested->Load();
+    const auto spot = [](float x) { return At(Side::kBottomLeft, {x, 0}, {76, 76}); };
+    Ui::RoundButton(body, "PreviousQuest", spot(0), "chevron-left", Theme::kGrey,
+                    {&quests, &GameEventControl::ButtonPreQuest});
+    Ui::RoundButton(body, "NextQuest", spot(84), "chevron-right", Theme::kGrey,
+                    {&quests, &GameEventControl::ButtonNextQuest});
+    Ui::RoundButton(body, "StartQuest", spot(168), "play", Theme::kGreen,
+                    {&quests, &GameEventControl::ButtonStartQuest});
+    quests.txtQuestName = Ui::Text(body, "TestedQuest", At(Side::kBottomLeft, {256, 0}, {270, 76}), "",
+                                   {.size = Theme::kSmallType, .align = Side::kLeft});
+}
+
 void AddJournal() {
     const auto [panel, body] =
         AddListWindow("Journal", "book-open", Theme::kBrass, Key::J, Library::MakeAsset<QuestCount>());
@@ -119,6 +137,7 @@ void AddJournal() {
     journal.m_NormalTextColor = Theme::kSoftText;
     journal.m_NormalColor = Theme::kPanel;
     journal.m_ActiveColor = Theme::kTeal;
+    if (Run::Settings().development) AddDeveloperButtons(body);
 
     Ui::Text(body, "MarkerLabel", At(Side::kBottomRight, {-170, 0}, {600, 76}), "Show the marker on screen",
              {.align = Side::kRight});
