@@ -58,12 +58,14 @@ void AddPublicWorks(Model& model, const Plan& plan, const Area& cell) {
 
 void AddBoundary(std::vector<Solid>& solids, const Plan& plan) {
     constexpr float kThickness = 10;
-    const float reach = plan.HalfExtent() - kBoundaryMargin;
+    const float reach = plan.HalfExtent() - kBoundaryMargin, span = 2 * (reach + kThickness);
     for (const Compass side : kCompass) {
         const Spot middle =
             Offset({{0, kBoundaryHeight / 2 + kSeaBedLevel, 0}, YawOf(side)}, 0, reach + kThickness / 2);
-        solids.push_back({SolidKind::Boundary, middle.ToPose(), {2 * reach, kBoundaryHeight, kThickness}});
+        solids.push_back({SolidKind::Boundary, middle.ToPose(), {span, kBoundaryHeight, kThickness}});
     }
+    const Vec3 lid = kUp * (kSeaBedLevel + kBoundaryHeight + kThickness / 2);
+    solids.push_back({SolidKind::Boundary, {lid}, {span, kThickness, span}});
 }
 
 MeshPtr MeshOf(const Shape& shape) { return shape.Empty() ? nullptr : shape.ToMesh(); }
