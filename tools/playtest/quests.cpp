@@ -199,9 +199,16 @@ const Command kSlay("slay", "COUNT  (set-up: the hero kills the nearest people)"
     }
 });
 
-const Command kAimBoss("aim-boss", " (set-up: the crosshair onto its chest)", [](Driver& driver, const Args&) {
-    const Vec3 chest = Boss()->Object().Position() + Boss()->m_HitEntity->NPCShootVectorOffset();
-    driver.Execute(Format("aim {} {} {}", chest.x, chest.y, chest.z));
+const Command kFightBoss("fight-boss", " (aims at it and holds the fire button until it is hurt)", [](Driver& driver, const Args&) {
+    constexpr int kMostTries = 40;
+    const float health = Boss()->GetHpStatus();
+    driver.Hold("Fire");
+    for (int tries = 0; Boss()->GetHpStatus() == health; ++tries) {
+        if (tries == kMostTries) Fail("the boss is never hit");
+        const Vec3 chest = Boss()->Object().Position() + Boss()->m_HitEntity->NPCShootVectorOffset();
+        driver.Execute(Format("aim {} {} {}", chest.x, chest.y, chest.z));
+    }
+    driver.Release("Fire");
 });
 
 const Command kHurtBoss("hurt-boss", "DAMAGE  (set-up)", [](Driver& driver, const Args& args) {

@@ -38,7 +38,7 @@ constexpr MissionSpec kMissions[] = {
      "The Anvil",
      "The dock gang's champion has never been knocked down. He likes to mention it.",
      "Beat the Anvil. Keep out of reach when he raises his fists.",
-     {{240, 0.1f, -111.7f}, 90},
+     {{240, 0.1f, -48.3f}, 90},
      Hex(0x8a6f5c),
      FixtureKind::Containers,
      3000,
