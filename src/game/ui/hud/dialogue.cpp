@@ -108,6 +108,9 @@ void GameDialogPopupControl::OfferFollowUp() {
     if (mode && mode->isTutorialFly) {
         // Over a further dialogue the hint would cover that and point at a hidden button: nothing could be pressed.
         if (IsShowing()) return;
+        // Nor could anything be by a hero who has no fly button just now.
+        mode->isTutorialFly = mode->objButtonFly->Active();
+        if (!mode->isTutorialFly) return;
         Manager::Instance()->ChangeTimeScale(true);
         PopupTutorial::Show(mode->objButtonFly, HandTutData{true, HandTutorialType::none});
     } else if (Manager::Instance()->isShowWeaponPack) {
