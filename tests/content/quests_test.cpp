@@ -6,6 +6,7 @@
 #include "game/combat/factions/factions_control.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/keys.h"
+#include "game/core/world/respawner.h"
 #include "game/hero/player/player.h"
 #include "game/hero/player/player_manager.h"
 #include "game/quests/achievements/achievements.h"
@@ -57,7 +58,9 @@ protected:
     static GameEventControl& Quests() { return *GameEventControl::Instance(); }
     static Player& Hero() { return *PlayerManager::Instance()->Player; }
     static int Money() { return CharacterInfoControl::Money(); }
-    static void Combo(int multiplier) { GameComboControl::Instance()->WeaponComboEvent({.ComboMultiplier = multiplier}); }
+    static void Combo(int multiplier) {
+        GameComboControl::Instance()->WeaponComboEvent({.ComboMultiplier = multiplier});
+    }
 
     template <class Task>
     static Ref<GameQuest> Offer(std::string name, float seconds = 0, const std::function<void(Task&)>& configure = {}) {
@@ -82,7 +85,9 @@ protected:
     }
 
     template <class Kind>
-    static Kind& Achievement() { return *Quests().Object().GetBelow<Kind>(); }
+    static Kind& Achievement() {
+        return *Quests().Object().GetBelow<Kind>();
+    }
 };
 
 TEST_F(QuestRulesTest, LostTasksFailAndQuestsThatEndAtOnceBlockNothing) {
@@ -205,6 +210,32 @@ TEST_F(QuestRulesTest, AchievementsPayOnceAndKeepTheirProgress) {
     EXPECT_EQ(Clock::TimeScale(), 0);
     GameUIGame::Instance()->achievmentUI->Confirm();
     EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(QuestRulesTest, AVipIsPromisedOnlyWhatIsPaidAndAWholeSetIsAnAchievement) {
+    const auto feedSays = [](std::string_view line) {
+        return RunUntil([&] {
+            return std::ranges::any_of(Scenes::FindAll<UiText>(),
+                                       [&](const auto& label) { return label->text == line; });
+        });
+    };
+    CharacterInfoControl::Instance()->SetInfoValue(GameCharInfoType::VipLvL, 1);
+    PayQuestMoney(375, false);
+    PayQuestMoney(20, true);
+    EXPECT_TRUE(feedSays("375 + 37.5 money"));
+    EXPECT_TRUE(feedSays("+20 Gems"));
+    EXPECT_EQ(CharacterInfoControl::Gems(), 20);
+
+    GameCollectionPickUpsControl& finds = *GameCollectionPickUpsControl::Instance();
+    const auto& shells = Achievement<GetThrenwickCollectionAchievement>().achiveParams;
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_FALSE(shells.isDone);
+        SceneObject& point = finds.Object().At(Format("Seashell{}", i));
+        finds.OnPickupCreate(point.Get<GameObjRespawner>(), point);
+        finds.ElementWasTaken(point);
+    }
+    EXPECT_TRUE(shells.isDone);
+    EXPECT_FALSE(Achievement<GetOlvessaCollectionAchievement>().achiveParams.isDone);
 }
 
 TEST_F(QuestRulesTest, ADeathAfterTheBossHasFallenDoesNotLoseTheMission) {
