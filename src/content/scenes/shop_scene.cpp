@@ -10,6 +10,7 @@
 #include "engine/render/view.h"
 #include "game/core/keys.h"
 #include "game/store/shop/preview_room.h"
+#include "game/store/shop/store_control.h"
 
 namespace Content {
 namespace {
@@ -152,6 +153,9 @@ void AddStands(GamePreviewControl& room, PreviewRotator& rotator) {
 }
 
 void BuildShopScene() {
+    // The room is added to a scene that has a store. Opened by itself, it leads to the city, which adds it again.
+    if (!Scenes::FindFirst<GameStoreControl>()) return Scenes::Load(SceneKeys::GameMode);
+
     SceneObject& root = SceneObject::Create("PreviewRoom");
     root.SetPosition(kRoomPlace);
     auto& room = root.Add<GamePreviewControl>();
