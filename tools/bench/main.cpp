@@ -69,17 +69,12 @@ public:
             const double start = ThreadSeconds();
             driver.RunFrames();
             frames.push_back(ThreadSeconds() - start);
-            if (Clock::TimeScale() == 0) DeclineOffer();
+            if (Clock::TimeScale() == 0) Do({"read-on"});
         }
         return frames;
     }
 
 private:
-    void DeclineOffer() {
-        Do({"wait 2", "tap Close"});
-        driver.RunUntil([] { return Clock::TimeScale() > 0; }, "the game to go on");
-    }
-
     Playtest::TemporaryFolder folder;
     Driver driver;
 };
