@@ -79,3 +79,9 @@ int Window::PixelHeight() const {
 void Window::Present() { SDL_GL_SwapWindow(window); }
 
 }  // namespace Engine
+
+#if __has_feature(address_sanitizer)
+// Closing the window unloads the GL driver, and the leak check would then take the driver's own globals for leaks.
+// Keeping every library loaded lets it see who holds that memory.
+extern "C" int dlclose(void*) { return 0; }
+#endif
