@@ -219,6 +219,7 @@ enum class FixtureKind : int {
     Tent,
     Spire,
     ClockTower,
+    Footbridge,
     PetrolCanopy,
     Slipway,
     Count

@@ -144,6 +144,7 @@ void FillStuntPark(Site& site) {
     site.Fix(FixtureKind::Ramp, site.Local(-18, 16, 180));
     site.Fix(FixtureKind::Ramp, site.Local(14, 16, 90));
     site.Fix(FixtureKind::Ramp, site.Local(16, -14, 180));
+    site.Fix(FixtureKind::Footbridge, site.Local(-5, -14));
     site.Park(ParkingKind::Motorcycle, site.Local(-5, -25));
     site.Post(SpawnKind::Maniac, site.Local(0, 4));
     for (int i = -3; i <= 3; ++i) site.Put(PropKind::Cone, site.Local(3, 7.0f * i));

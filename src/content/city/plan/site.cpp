@@ -14,6 +14,7 @@ float RoomFor(FixtureKind kind) {
         case FixtureKind::Bush: return 1;
         case FixtureKind::Fountain:
         case FixtureKind::Bandstand:
+        case FixtureKind::Footbridge:
         case FixtureKind::Silo:
         case FixtureKind::Lighthouse: return 5.5f;
         case FixtureKind::Containers:

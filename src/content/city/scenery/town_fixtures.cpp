@@ -163,6 +163,17 @@ Model Ramp() {
     return model;
 }
 
+/// High enough for a car, too low for a robot.
+Model Footbridge() {
+    Model model;
+    model.Block({-4.5f, 2.8f, -3}, {4.5f, 3.2f, 3}, kConcrete, SolidKind::Building);
+    for (const float side : {-1.0f, 1.0f}) {
+        model.Block({side * 4 - 0.4f, 0, -3}, {side * 4 + 0.4f, 2.8f, 3}, kConcrete, SolidKind::Building);
+        model.shell.Add(Box({9.1f, 0.3f, 0.1f}).Paint(kYellow), {0, 3, side * 3.02f});
+    }
+    return model;
+}
+
 Model Helipad() {
     Model model;
     model.shell.Add(Floor(Oval(7.8f, 7.8f, 20)).Paint(kYellow), {0, 0.04f, 0});
@@ -229,6 +240,7 @@ std::optional<Model> ModelTownFixture(FixtureKind kind, Dice& dice) {
         case FixtureKind::BusStop: return BusStop();
         case FixtureKind::Bandstand: return Bandstand();
         case FixtureKind::Ramp: return Ramp();
+        case FixtureKind::Footbridge: return Footbridge();
         case FixtureKind::Helipad: return Helipad();
         case FixtureKind::PetrolCanopy: return PetrolCanopy();
         case FixtureKind::WatchTower: return WatchTower();
