@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/city/city.h"
+#include "content/scenes/camera_demos/camera_demos.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/layers.h"
 #include "content/scenes/shell_scenes.h"
@@ -33,6 +34,7 @@ void DefineContent() {
     DefineHeroContent();
     DefineVehicleContent();
     DefineWorkshops();
+    DefineCameraDemos();
     DefineStoreContent();
     DefineQuestContent();
     DefineGameScene();

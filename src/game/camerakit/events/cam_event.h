@@ -1,0 +1,77 @@
+#pragma once
+
+#include "game/camerakit/config/setup.h"
+#include "game/camerakit/effects/effects.h"
+#include "game/hero/camera/cam_type.h"
+
+namespace Veltrane::inline Hero::inline GameEvents {
+
+enum class GameEventType : int { Effect, ConfigParam, ConfigMode, LookAt, CustomMessage };
+
+/// Marks the object whose collider sets off camera zones.
+class GameCamTrigger : public Component {};
+
+/// A trigger volume that does one thing to the camera on entry, and may undo it on exit or after a time. It works on
+/// the set of whichever mode is current, and does nothing to a set while there is none.
+class GameCamEvent : public Component {
+public:
+    GameEventType Type = GameEventType::Effect;
+    std::string StringParam0;  ///< The parameter, the sub-mode, or the message on entry.
+    std::string StringParam1;  ///< The new text or option, or the message on undoing.
+    GameSetupOk::ConfigValue ConfigParamValueType = GameSetupOk::ConfigValue::Bool;
+    bool ConfigParamBool = false;
+    float ConfigParamFloat = 0;
+    Vec2 ConfigParamVector2;
+    Vec3 ConfigParamVector3;
+    EffectOfCam::GameCamType CameraEffect{};
+    Ref<SceneObject> CustomObject;
+    bool RestoreOnExit = false;
+    bool SmoothFloatParams = false;
+    float SmoothTimeout = 0;
+    bool LookAtFrom = false, LookAtTo = false;
+    Ref<SceneObject> LookAtFromObject, LookAtToObject;
+    bool RestoreOnTimeout = false;
+    float RestoreTimeout = 0;
+    bool RestoreConfiguration = false;  ///< Undoing a `LookAt` gives the recorded mode this default sub-mode:
+    std::string RestoreConfigurationName;
+
+    /// Eases a stored value of the current mode's set.
+    void SmoothParam(std::string mode, std::string key, float t0, float t1, float time);
+    void SmoothParam(std::string mode, std::string key, Vec2 t0, Vec2 t1, float time);
+    void SmoothParam(std::string mode, std::string key, Vec3 t0, Vec3 t1, float time);
+    void Exit(bool onTimeout, const Ref<Collider>& other);
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+private:
+    using Value = std::variant<std::monostate, bool, float, Vec2, Vec3, std::string>;
+
+    struct ITween {
+        std::string mode, key;
+        Value t0, t1;  ///< Both floats, or both vectors of one size.
+        float time = 0, timeout = 0;
+
+        void Interpolate(float t) const;
+    };
+
+    void OnFrame() override;
+    void Apply();
+    void Undo();
+    Value NewValue() const;
+    Value Read(const GameSetupOk& config) const;
+    void Change(GameSetupOk& config, const Value& to);
+    void Write(GameSetupOk& config, const Value& value) const;
+    void SendMessage(const std::string& name) const;
+
+    std::vector<ITween> tweens;
+    Ref<Collider> cameraTrigger;
+    // What the undo needs.
+    std::string oldKey, oldSubMode;
+    Value oldValue;
+    std::optional<GameCamType> oldCameraType;
+    float restorationTimeout = 0;
+    bool paramChanged = false;
+};
+
+}  // namespace Veltrane::inline Hero::inline GameEvents
