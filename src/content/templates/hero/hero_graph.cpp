@@ -203,7 +203,7 @@ void AddVehicleStates(AnimLayer& layer) {
         layer.AnyTo(clip, std::move(conditions), kQuick).restarts = true;
         layer.Add(clip, HumanClip(clip)).Sends(0.9f, "StartTweak");
     };
-    entering("MountLeft", {Is(kVehicleType, kMotorbike), On(kCharacterLeftFromVehicle)});
+    entering("MountLeft", {Is(kVehicleType, kMotorbike), Off(kCharacterLeftFromVehicle)});
     entering("MountRight", {Is(kVehicleType, kMotorbike)});
     entering("HijackCar", {On(kForceGet)});
     entering("EnterCar", {});
