@@ -1,9 +1,13 @@
 #include "content/city/city_plan.h"
 #include "content/data/catalogue.h"
 #include "content/templates/combat/npcs.h"
+#include "content/templates/combat/ordnance.h"
 #include "content/templates/combat/weapons.h"
 #include "engine/audio/audio.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/physics/body.h"
 #include "game/combat/combos/combo_effects.h"
+#include "game/combat/effects/explosion.h"
 #include "game/combat/factions/actor_registry.h"
 #include "game/combat/hero_lookup.h"
 #include "game/combat/npc/npc_status.h"
@@ -14,6 +18,7 @@
 #include "game/combat/weapons/ranged_weapon.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/keys.h"
+#include "game/hero/motion/hero_anim_controller.h"
 #include "game/hero/player/player.h"
 #include "game/store/equip/loadout.h"
 #include "game/store/items/items.h"
@@ -77,6 +82,8 @@ TEST_F(CityCombatTest, TrialWeaponsStayOutOfTheSaveAndGiftsOfAmmunitionGoIn) {
     stocks.AddAmmoPickup(GameHeroAmmoTypes::Rocket);
     stocks.UpdateAmmo(GameHeroAmmoTypes::Rocket);
     EXPECT_EQ(rockets.AmmoCount(), before + stack + 3 + stack / 2);
+    stocks.AddContainer(rockets.GameItemAmmo);
+    EXPECT_EQ(rockets.AmmoCount(), before + 2 * stack + 3 + stack / 2);
 }
 
 TEST_F(CityCombatTest, TheFlatWeaponListWrapsRoundAndSkipsEmptyGuns) {
@@ -159,6 +166,48 @@ TEST_F(CityCombatTest, AFighterTurnsSteadilyLosesHisNerveAndCalmsDownWhenHisEnem
     EXPECT_EQ(punk.BaseNPC->CurrentControllerType(), Brain::Smart);
     RunSeconds(2.5f);
     EXPECT_NE(punk.BaseNPC->CurrentControllerType(), Brain::Smart);
+}
+
+TEST_F(CityCombatTest, ATargetWithNoGroundBelowItIsSoughtWhereItIs) {
+    Hero().Immortal = true;
+    Hero().animController->ObstaclesLayerMask = 0;
+    GameHeroHumanoidStatusNPC& hunter = AddNpc("Bruiser", {9, 0, 0});
+    GameEntityControl::Instance()->SingleAlarm(Hero(), hunter);
+    RunSeconds(0.6f);
+    const auto brain = hunter.BaseNPC->CurrentController().As<GameSmartHumanoidManager>();
+    ASSERT_TRUE(brain);
+    EXPECT_LT(Distance(brain->navigationAgent->Destination(), Hero().Object().Position()), 1);
+}
+
+TEST_F(CityCombatTest, APinnedHeroIsHurtFromTheTenthSecondAndGetsUpOnceHeLiesStill) {
+    Hero().ReplaceOnRagdoll(true, kForward, false);
+    const auto wakeUp = Scenes::FindFirst<GameRagdollWakeUperZorvik>();
+    const Ref<Body> hips = wakeUp->Object().Parent()->Get<Body>();
+    const auto shakeFor = [&](float seconds) { RunUntil([&] { return hips->SetVelocity(kUp * 2), false; }, seconds); };
+    shakeFor(9.5f);
+    const GameHeroStat& health = *wakeUp->Get<GameRagdollStatus>()->Health;
+    const float before = health.Current;
+    EXPECT_EQ(before, health.Max);
+    shakeFor(3);
+    EXPECT_LE(health.Current, before - 2 * GameRagdollWakeUperZorvik::PeriodicDamage);
+    EXPECT_GE(health.Current, before - 3 * GameRagdollWakeUperZorvik::PeriodicDamage);
+    EXPECT_TRUE(RunUntil([] { return Hero().Object().Active(); }, 15));
+}
+
+TEST_F(CityCombatTest, TheCornerOfAHouseShieldsFromABlast) {
+    const auto isBuiltOn = [](const City::Block& block) { return !block.buildings.empty(); };
+    const City::Building& house = std::ranges::find_if(City::ThePlan().blocks, isBuiltOn)->buildings.front();
+    const Vec3 corner{house.footprint.west, City::kPavementLevel, house.footprint.south};
+    const Vec3 fromHero = corner - Hero().Object().Position();
+    GameHeroHumanoidStatusNPC &exposed = AddNpc("Commando", fromHero + Vec3{-1, 0, -1}),
+                              &sheltered = AddNpc("Commando", fromHero + Vec3{-1, 0, 2.5f});
+    RunFrames(2);
+    Pool()
+        .GetFromPool<GameExplosionOk>(Ref(ExplosionTemplate(ExplosionKind::Projectile)), corner + Vec3{3, 0.5f, -1})
+        ->Init(Hero());
+    EXPECT_TRUE(exposed.GetRagdollHips());
+    EXPECT_FALSE(sheltered.GetRagdollHips());
+    EXPECT_EQ(sheltered.Health->Current, sheltered.Health->Max);
 }
 
 TEST_F(CityCombatTest, RagdollsGetUpInOnePieceDieWhereTheyLieAndFloat) {
@@ -267,6 +316,8 @@ TEST_F(CityCombatTest, CombosCountByWeaponAndEachSpecialWeaponGivesBackWhatItToo
     EXPECT_NEAR(Hero().Defence.GetValue(GaDamageTypeCo::Bullet), armour + 0.2f, 1e-4f);
     killWith(1, 1);
     EXPECT_TRUE(combos.ComboPanel->ActiveSelf()) << "the minigun must not hide the hammer's combo";
+    combos.ReleaseMeter();
+    EXPECT_FALSE(combos.ComboPanel->ActiveSelf());
 
     Hero().PlayerGetInOutVehicleEvent(false);
     EXPECT_EQ(Hero().Defence.GetValue(GaDamageTypeCo::Bullet), armour);

@@ -8,7 +8,7 @@ namespace Content {
 /// Names in the icon font.
 namespace VehicleIcons {
 inline constexpr std::string_view kCar = "car", kMotorcycle = "motorbike", kBicycle = "bike", kHelicopter = "fan",
-                                  kTank = "shield", kMech = "android", kBoat = "ferry";
+                                  kTank = "shield", kMech = "walk", kBoat = "ferry";
 }
 
 /// Adds the get-in and metro buttons to the hero's controls, and beside those a panel for each kind of vehicle.

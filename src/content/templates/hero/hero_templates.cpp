@@ -18,6 +18,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/render/lines.h"
 #include "engine/render/particles.h"
+#include "game/combat/effects/timed_effects.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/core.h"
 #include "game/core/wiring/game_event.h"
@@ -333,6 +334,15 @@ void DefineBurst(std::string_view path, const char* effect, Sfx sound, const cha
 
 }  // namespace
 
+/// A jet below each boot for as long as he flies.
+void AddBootJets(SceneObject& root, SceneObject& model) {
+    auto& jets = root.AddChild("BootJets").Add<VFXTriggerableOnFly>();
+    for (const std::string_view foot : {"foot.L", "foot.R"}) {
+        SceneObject& sole = model.FindBelow(foot)->AddChild("Sole", {}, Quat::Facing(-kUp, kForward));
+        jets.ParticleSystems.emplace_back(AddIdleEffect(sole, "Jet"));
+    }
+}
+
 Player& BuildHero(SceneObject& root) {
     SceneObject& model = root.AddChild("Model");
     AddHero(model);
@@ -351,6 +361,7 @@ Player& BuildHero(SceneObject& root) {
     player.objFly = root.AddChild("FlightEffect", kUp);
     AddEffect(*player.objFly, "FlightTrail");
     player.objFly->SetActive(false);
+    AddBootJets(root, model);
     root.Add<HideMe>().Models = {model.At("ExternalBody")};
     AddSilk(player);
     AddKick(root, model);

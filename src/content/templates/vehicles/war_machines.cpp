@@ -149,6 +149,8 @@ void BuildMech(SceneObject& root, const VehicleSpec& spec) {
     mech.GunControllerPrefab = GearTemplate(isSpider ? "SpiderGuns" : "WalkerGuns").Get<GameMechGunManager>();
     mech.DamagingFromCollision = false;
     mech.MaxAcceptableWaterHigh = 2.5f;
+    // The crosshair must clear the cabin, or the pilot cannot see what he aims at.
+    root.Get<VehiclesConfig>()->cameraOffset = kUp * (ModelNamed(spec.model).Extent().max.y * 0.75f);
 
     SceneObject& look = AddLook(root, "Look", spec, ModelStyle::Jointed);
     look.SetLocalRotation(Quat::FromYaw(180));

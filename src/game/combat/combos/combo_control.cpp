@@ -65,9 +65,10 @@ void GameComboControl::ComboCount(Ref<GameActor> enemy) {
     previousKillTime = Clock::Now();
     previousWeapon = weapon;
 
-    showsLatestKill = false;
+    killIsShown = false;
     OverallComboEvent(overallComboInfo);
     if (!CharacterInteractionController::Instance()->IsDrivingAVehicle()) WeaponComboEvent(weaponComboInfo);
+    killIsShown.reset();
     if (!DebugLog) return;
     const std::string& victim = enemy->Object().Name();
     Log::Info("{} killed. X{} overallCOMBO by {}", victim, overallComboInfo.ComboMultiplier, EnumName(weapon));
@@ -103,7 +104,7 @@ void GameComboControl::ManageComboMeter() {
 }
 
 void GameComboControl::UpdateComboMeter(int comboMult, std::string_view weaponName, bool turnOff) {
-    showsLatestKill = !turnOff;
+    if (killIsShown) killIsShown = !turnOff;
     if (!HasMeter()) return;
     // Turning it off holds no text back: that happens every frame between combos, and would hide each first kill.
     const bool shown = ComboPanel->ActiveSelf();
@@ -114,7 +115,7 @@ void GameComboControl::UpdateComboMeter(int comboMult, std::string_view weaponNa
 }
 
 void GameComboControl::ReleaseMeter() {
-    if (!showsLatestKill) UpdateComboMeter(0, "", true);
+    if (!killIsShown.value_or(false)) UpdateComboMeter(0, "", true);
 }
 
 bool GameComboControl::HasMeter() const { return ComboPanel && ComboMeterText && ComboMeterSlider; }

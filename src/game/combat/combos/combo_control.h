@@ -59,7 +59,7 @@ private:
     float maxTimeBetweenKills = 0;
     float previousKillTime = 0;  ///< 0 while no combo runs.
     float previousComboMeterUpdateTime = 0;
-    bool showsLatestKill = false;
+    std::optional<bool> killIsShown;  ///< Set only while a kill is being announced.
     ComboInfo weaponComboInfo, overallComboInfo;
 };
 

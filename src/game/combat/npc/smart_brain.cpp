@@ -68,9 +68,9 @@ void GameSmartHumanoidManager::DeInit() {
     rootTransform = nullptr;
     enemyTarget = nullptr;
     IsFCKingManiac = wasManiac;
-    previousAim = attackEnemy = moveToDestination = false;
+    previousAim = smoothAim = attackEnemy = moveToDestination = false;
     stashedMoveVector = {};
-    evadeTimer = SearchingStartTime = 0;
+    evadeTimer = strafeTimer = SearchingStartTime = 0;
     personalTargets.clear();
     targetInSightSensor.clear();
     secondaryTargetInSightSensor.clear();
