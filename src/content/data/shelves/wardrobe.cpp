@@ -155,6 +155,12 @@ SceneObject& AddClothes(SceneObject& registry) {
 
 void AddAccessories(SceneObject& shelf) {
     for (const AccessorySpec& spec : kAccessories) AddAccessory(shelf, spec);
+
+    // Not for sale: only the outfit offer shows it.
+    auto& crown =
+        AddItem<GameItemSkinConfig>(shelf, Kind::Accessory, {7005100, "Crown", "A gift.", Gems(0)}, ModelIcon("Crown"));
+    crown.OccupiedSlots = {Slot::Hat};
+    crown.ShopVariables.HideInShop = true;
 }
 
 }  // namespace Content::Catalogue

@@ -2,6 +2,7 @@
 
 #include "content/screens/builders.h"
 #include "content/templates/core/world_services.h"
+#include "engine/render/camera.h"
 #include "engine/ui/font.h"
 #include "game/core/app/main_menu.h"
 #include "game/core/app/scene_flow.h"
@@ -9,6 +10,7 @@
 #include "game/core/audio/sound_controllers.h"
 #include "game/core/quality/quality_control.h"
 #include "game/core/save/base_profile.h"
+#include "game/hero/camera/cam_manager.h"
 #include "game/quests/screens/bonus_line.h"
 #include "game/vehicles/traffic/spawn_tables.h"
 
@@ -34,6 +36,8 @@ public:
     void Init() override {
         BasePopup::Init();
         const bool inCity = Scenes::Current().Name() == SceneKeys::GameMode;
+        // Nothing applies the stored distance to a new scene, so the slider starts from what the camera really sees.
+        if (inCity) GameQualityControl::SetFarClipPlane(static_cast<int>(CamManager::Instance()->SceneCamera->farClip));
         cityOnly->SetActive(inCity);
         menuOnly->SetActive(!inCity);
     }

@@ -27,7 +27,7 @@ void AddPreviewStudio(FreeWeapon& offer) {
         object.SetLocalScale(kOne * scale);
         return object;
     };
-    offer.weaponBaseMeele = anchor("Melee", {-0.55f, -0.15f, 0}, {0, 0, -75}, 0.04f);
+    offer.weaponBaseMeele = anchor("Melee", {-0.55f, -0.15f, 0}, {75, 90, 0}, 0.05f);
     offer.weaponBasePistol = anchor("Pistol", {-0.3f, -0.1f, 0}, {-8, 80, 0}, 0.066f);
     offer.weaponBaseRifle = anchor("Rifle", {-0.25f, -0.06f, 0}, {-8, 80, 0}, 0.03f);
 
