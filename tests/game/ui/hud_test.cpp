@@ -151,21 +151,27 @@ TEST_F(Hud, TheMarkerFollowsItsTargetAndHidesNearIt) {
 
 TEST_F(Hud, LoweringALiftCancelsItAtAnyStage) {
     GameMode& mode = Library::MakeTemplate("Dormant").Add<GameMode>();
-    SceneObject& element = canvas->AddChild("Status");
-    mode.minimapHighlightCanvas = element.Add<UiCanvas>();
-    mode.minimapHighlightGraphicRaycaster = element.Add<UiHitTester>();
+    SceneObject& element = canvas->AddChild("Element");
+    const UiCanvas& lifted = *(mode.minimapHighlightCanvas = mode.weaponHighlightCanvas = element.Add<UiCanvas>());
+    const UiHitTester& tester =
+        *(mode.minimapHighlightGraphicRaycaster = mode.weaponHighlightGraphicRaycaster = element.Add<UiHitTester>());
     mode.objManaHighlight2 = canvas->AddChild("Dim");
-    for (const float seconds : {0.2f, 0.7f, 0.9f, 2.f}) {
-        mode.EnableHighlightMinimap(true);
-        RunSeconds(0.7f);
-        mode.EnableHighlightMinimap(true);
-        RunSeconds(seconds);
-        EXPECT_EQ(mode.minimapHighlightCanvas->overrideSorting, seconds > 0.8f);
-        mode.EnableHighlightMinimap(false);
-        RunSeconds(2);
-        EXPECT_EQ(element.LocalScale(), kOne);
-        EXPECT_FALSE(mode.objManaHighlight2->Active() || mode.minimapHighlightCanvas->overrideSorting);
-        EXPECT_TRUE(mode.minimapHighlightGraphicRaycaster->Enabled());
+    mode.txtAmmo = element.AddChild("Ammo").Add<UiText>();
+    using Side = void (GameMode::*)(bool);
+    for (const Side lift : std::array<Side, 2>{&GameMode::EnableHighlightMinimap, &GameMode::EnableHighlightWeapon}) {
+        for (const float seconds : {0.2f, 0.7f, 0.9f, 1.7f}) {
+            (mode.*lift)(true);
+            RunSeconds(0.7f);
+            (mode.*lift)(true);
+            RunSeconds(seconds);
+            EXPECT_EQ(lifted.overrideSorting, seconds > 0.8f);
+            (mode.*lift)(false);
+            RunSeconds(2);
+            EXPECT_EQ(element.LocalScale(), kOne);
+            EXPECT_FALSE(mode.objManaHighlight2->Active() || lifted.overrideSorting);
+            EXPECT_TRUE(tester.Enabled());
+            EXPECT_EQ(mode.txtAmmo->color.a, 1);
+        }
     }
 }
 
