@@ -74,6 +74,30 @@ TEST_F(DeveloperTools, CooldownsAreWrittenWithoutLosingDays) {
         EXPECT_EQ(CDSpin::secondsToString(seconds), text);
 }
 
+TEST_F(DeveloperTools, TheOlderCooldownCountsOnlyFromAMomentInThisHour) {
+    auto& cooldown = Spawn<CDSpin>();
+    cooldown.maxTime = 3;
+    cooldown.Init();
+    EXPECT_EQ(cooldown.countTime, 0);
+
+    cooldown.lastSpin = Calendar::Local();
+    cooldown.Init();
+    RunSeconds(1.5f);
+    EXPECT_EQ(cooldown.countTime, 1);
+    RunSeconds(3);
+    EXPECT_EQ(cooldown.countTime, 0);
+}
+
+TEST_F(DeveloperTools, TheCountdownFromZeroTakesOneMoreSecond) {
+    auto& countdown = Spawn<TimeCoolDownFreeSpin>();
+    countdown.txtTime = SceneObject::Create("Label").Add<UiText>();
+    countdown.Run(0);
+    EXPECT_EQ(countdown.txtTime->text, "00m00s");
+    RunSeconds(3);
+    EXPECT_EQ(countdown.GetCurrentTime(), -1);
+    EXPECT_NE(countdown.txtTime->text, "00m00s");
+}
+
 TEST_F(DeveloperTools, TheMapKeepsItsPictureWhenNoSnapshotIsTaken) {
     EXPECT_THROW(gameSnapShotMiniMap::CreateNewMinimapSnapshot(64, 64, {}, false), Failure);
     Library::DefineTemplate(gameSnapShotMiniMap::kCameraTemplate, [](SceneObject& root) {

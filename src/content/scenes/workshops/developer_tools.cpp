@@ -4,6 +4,7 @@
 #include "content/scenes/workshops/workshop.h"
 #include "content/scenes/workshops/workshops.h"
 #include "content/screens/hud/hud.h"
+#include "content/screens/hud/map.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/core/keys.h"
@@ -54,6 +55,22 @@ void AddTestButtons(SceneObject& panel, SceneObject& grid) {
         AddCheat(grid, "Spin Two", {&test, &TestUI::RotateCanvas}, Theme::kBlue).At("Label").Get<UiRect>();
 }
 
+/// The full map, on which a tap sets the mark that the teleport goes to.
+void AddMarkMap(SceneObject& panel, SceneObject& grid) {
+    constexpr float kSide = 720;
+    SceneObject& sheet = Ui::Node(panel, "MarkMap", Ui::Centered({kSide, kSide}));
+    sheet.SetActive(false);
+    const auto show = [sheet = Self(&sheet), grid = Self(&grid)](bool shown) {
+        sheet->SetActive(shown);
+        grid->SetActive(!shown);
+        GameCoreMiniMap::Instance()->ChangeMapSize(shown);
+    };
+    AddFullMapView(sheet, Ui::Centered({kSide, kSide}));
+    Ui::Button(sheet, "MarkDone", Ui::Centered(kCell, {0, -(kSide - kCell.y) / 2 + kGap}), "Done", Theme::kViolet,
+               [show] { show(false); });
+    AddCheat(grid, "Set Mark", [show] { show(true); });
+}
+
 void AddDamageDummy() {
     const City::Spot& start = City::ThePlan().At(City::Place::HeroStart);
     SceneObject& dummy = SceneObject::Create("DamageDummy");
@@ -96,6 +113,7 @@ void AddDeveloperTools() {
     Ui::Text(panel, "FrameRate", Ui::At(Side::kBottomLeft, {160, 20}, {130, 44}), "", {.size = Theme::kSmallType})
         .Object()
         .Add<GameFPSCounter>();
+    AddMarkMap(panel, grid);
     AddTestButtons(panel, grid);
     AddDamageDummy();
 }

@@ -65,6 +65,7 @@ void FinderComponent::AwakeComponent(IActor& owner) {
 
 void FinderComponent::OnDestroy() {
     if (actor) Unsubscribe(*actor);
+    Watch(nullptr);  // Also when its actor went first.
 }
 
 void FinderComponent::OnFindTarget(bool force) {

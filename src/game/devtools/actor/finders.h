@@ -44,13 +44,12 @@ public:
 protected:
     void Subscribe(IActor& owner);
     void Unsubscribe(IActor& owner);
+    void Watch(const Ref<Framework::Actor>& newTarget);
     /// True once the countdown has run out; until then each call lowers it.
     bool CountDown();
     void SearchOnCountdown();
 
 private:
-    void Watch(const Ref<Framework::Actor>& newTarget);
-
     int countUpdateFindTarget = 0;
     Ref<Framework::Actor> watched;  ///< Whose death it listens for.
 };

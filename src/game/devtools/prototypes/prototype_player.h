@@ -23,6 +23,13 @@ public:
     float airFriction = 0.1f;  ///< Per second.
     Vec3 movementDirection;
 
+    float Speed() const { return speed; }
+    void SetSpeed(float value) { speed = value; }
+    bool IsLocked() const { return isLocked; }
+    void SetIsLocked(bool value) { isLocked = value; }
+    bool Freeze() const { return freeze; }
+    void SetFreeze(bool value) { freeze = value; }
+
     void Move(Vec3 dir);
     void UpdateMove();
     void UpdateComponent();

@@ -48,6 +48,8 @@ public:
     Ref<GameNode1> sourceNode, linkedNode;
     bool sourceNodeIsSet = false, linkedNodeIsSet = false;
     GameNodeLink3 newLink;
+    bool isWork = false;  ///< This and the three captions are for the tool that chooses the nodes.
+    std::string linkNodes, clearNodes, deleteLink;
 
     void CreateLink();
     void ClearSources();
