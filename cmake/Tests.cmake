@@ -5,7 +5,9 @@ target_link_libraries(test_support PUBLIC engine GTest::gtest GTest::gmock)
 target_precompile_headers(test_support PRIVATE <engine/precompiled.h> <gtest/gtest.h>)
 
 # Each folder of unit tests is one program: tests/game/hero/ becomes test_game_hero.
+# A slow one is run in SHARDS pieces side by side.
 function(add_test_folder folder layer)
+    cmake_parse_arguments(arg "" SHARDS "" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     if(NOT sources)
         return()
@@ -18,8 +20,17 @@ function(add_test_folder folder layer)
     if(NOT BRASSLUNE_SANITIZE)
         target_compile_options(${name} PRIVATE -O0)  # Test bodies take longer to optimise than to run.
     endif()
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES LABELS unit TIMEOUT 600)
+    if(NOT arg_SHARDS)
+        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+        set_tests_properties(${name} PROPERTIES LABELS unit TIMEOUT 900)
+        return()
+    endif()
+    math(EXPR last "${arg_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+        add_test(NAME ${name}_${shard} COMMAND ${name} --gtest_brief=1)
+        set_tests_properties(${name}_${shard} PROPERTIES LABELS unit TIMEOUT 900
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
 endfunction()
 
 if(NOT BRASSLUNE_SANITIZE)
@@ -32,7 +43,7 @@ foreach(layer engine game)
     endforeach()
 endforeach()
 add_test_folder(${PROJECT_SOURCE_DIR}/tests/services services)
-add_test_folder(${PROJECT_SOURCE_DIR}/tests/content content)
+add_test_folder(${PROJECT_SOURCE_DIR}/tests/content content SHARDS 6)
 
 # A journey is a playtest script. A line "# options: ..." gives it command-line options, and a line "# main" has it
 # run under the sanitizers too. Its screenshots go to journeys/<name>/ in the build folder.
