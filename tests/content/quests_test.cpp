@@ -12,6 +12,7 @@
 #include "game/quests/achievements/achievements.h"
 #include "game/quests/boss/boss.h"
 #include "game/quests/collectibles.h"
+#include "game/quests/cutscenes/cutscene.h"
 #include "game/quests/event_control.h"
 #include "game/quests/metro/metro.h"
 #include "game/quests/missions/mission_control.h"
@@ -24,6 +25,8 @@
 #include "game/store/shop/store_control.h"
 #include "game/store/values/player_values.h"
 #include "game/ui/hud/level_ui.h"
+#include "game/vehicles/core/armed_vehicles.h"
+#include "game/vehicles/core/vehicle_parts.h"
 #include "support/engine_test.h"
 
 namespace Content {
@@ -236,6 +239,66 @@ TEST_F(QuestRulesTest, AVipIsPromisedOnlyWhatIsPaidAndAWholeSetIsAnAchievement) 
     }
     EXPECT_TRUE(shells.isDone);
     EXPECT_FALSE(Achievement<GetOlvessaCollectionAchievement>().achiveParams.isDone);
+}
+
+TEST_F(QuestRulesTest, TaxiTimeAndStolenModelsAddUpOverRuns) {
+    const auto getInto = [](GameHeroVehicleList model) {
+        SceneObject& car = Library::MakeTemplate("Car");
+        auto& vehicle = car.Add<GameHeroDrivableHelicopter>();
+        vehicle.VehicleSpecificPrefab = car.Add<GameHeroVehicleSpecific>();
+        vehicle.VehicleSpecificPrefab->Name = model;
+        Quests().Event.GetIntoVehicleEvent(vehicle);
+    };
+    std::vector<GameHeroVehicleList> models = Achievement<CarThiefAchievement>().carsYouNeed;
+    std::erase(models, GameHeroVehicleList::Taxi);
+    // All but three seconds were driven in earlier runs.
+    Achievement<TaxiDriverAchievement>().achiveParams.achiveCounter = 597;
+    Achievement<TaxiDriverAchievement>().GameModeAchievement::SaveAchiev();
+    Quests().LoadAchievements();
+    getInto(models.front());
+    getInto(models.front());
+    EXPECT_EQ(Achievement<CarThiefAchievement>().achiveParams.achiveCounter, 1);
+    getInto(GameHeroVehicleList::Taxi);
+    RunSeconds(0.9f);
+    Quests().Event.GetOutVehicleEvent(nullptr);
+    RunSeconds(3);
+    EXPECT_FALSE(Achievement<TaxiDriverAchievement>().achiveParams.isDone);
+
+    RestartRun();
+    Enter();
+    EXPECT_EQ(Achievement<TaxiDriverAchievement>().achiveParams.achiveCounter, 598);
+    getInto(GameHeroVehicleList::Taxi);
+    RunSeconds(2.1f);
+    EXPECT_TRUE(Achievement<TaxiDriverAchievement>().achiveParams.isDone);
+    for (const GameHeroVehicleList model : models) {
+        EXPECT_FALSE(Achievement<CarThiefAchievement>().achiveParams.isDone);
+        getInto(model);
+    }
+    EXPECT_TRUE(Achievement<CarThiefAchievement>().achiveParams.isDone);
+}
+
+TEST_F(QuestRulesTest, ACutsceneEndsByItsMainStepOrIsForcedByItsTimeLimit) {
+    SceneObject& stage = Quests().Object().AddChild("Stage");
+    auto &lead = stage.Add<GameCutscene>(), &extra = stage.Add<GameCutscene>();
+    lead.IsMainAction = true;
+    auto& cutscene = stage.Add<GameCutsceneControl>();
+    std::string ends;
+    const auto play = [&] { cutscene.Init([&] { ends += "normal "; }, [&] { ends += "forced "; }); };
+
+    // The empty frame that follows a main step is over at once.
+    cutscene.Scenes = {{.Scenes = {lead, extra}, .EndMainAction = true}, {.Time = 1}};
+    play();
+    lead.EndScene(true);
+    EXPECT_FALSE(extra.IsPlaying || cutscene.Inited());
+    EXPECT_EQ(ends, "normal ");
+
+    cutscene.Scenes = {{.Scenes = {lead, extra}, .Time = 1}};
+    play();
+    lead.EndScene(true);
+    EXPECT_TRUE(extra.IsPlaying);
+    RunSeconds(1.1f);
+    EXPECT_FALSE(extra.IsPlaying);
+    EXPECT_EQ(ends, "normal forced ");
 }
 
 TEST_F(QuestRulesTest, ADeathAfterTheBossHasFallenDoesNotLoseTheMission) {

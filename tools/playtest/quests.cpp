@@ -199,17 +199,23 @@ const Command kSlay("slay", "COUNT  (set-up: the hero kills the nearest people)"
     }
 });
 
-const Command kFightBoss("fight-boss", " (aims at it and holds the fire button until it is hurt)", [](Driver& driver, const Args&) {
-    constexpr int kMostTries = 40;
-    const float health = Boss()->GetHpStatus();
+void FightBoss(Driver& driver, const Args& args) {
+    constexpr float kMostSeconds = 120;
+    const float goal = args.Size() > 0 ? args.Number(0) : std::nextafter(Boss()->GetHpStatus(), 0.f);
+    const float deadline = Clock::RealNow() + kMostSeconds;
     driver.Hold("Fire");
-    for (int tries = 0; Boss()->GetHpStatus() == health; ++tries) {
-        if (tries == kMostTries) Fail("the boss is never hit");
+    while (Boss() && Boss()->GetHpStatus() > goal) {
+        if (Interaction().Player()->Dead) Fail(Format("the boss wins with {} of its health", Boss()->GetHpStatus()));
+        if (Clock::RealNow() > deadline) Fail("the boss is not hurt enough");
         const Vec3 chest = Boss()->Object().Position() + Boss()->m_HitEntity->NPCShootVectorOffset();
         driver.Execute(Format("aim {} {} {}", chest.x, chest.y, chest.z));
     }
     driver.Release("Fire");
-});
+}
+
+const Command kFightBoss("fight-boss",
+                         "[SHARE]  (aims at it and fires until it is hurt, or down to that share of its health)",
+                         FightBoss);
 
 const Command kHurtBoss("hurt-boss", "DAMAGE  (set-up)", [](Driver& driver, const Args& args) {
     Strike(*Boss()->m_HitEntity, args.Number(0));

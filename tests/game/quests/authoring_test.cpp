@@ -58,7 +58,8 @@ TEST_F(QuestAuthoringTest, ATreeSurvivesConversionWritingAndReadingWithItsLinks)
 }
 
 TEST_F(QuestAuthoringTest, MissingMembersKeepTheirDefaultsAndUnknownTypesFail) {
-    const std::string list = R"({"lstQuest":[{"TasksList":[{"$type":"Veltrane.AllCompo.Qwest.KIND"}],"Rewards":null}]})";
+    const std::string list =
+        R"({"lstQuest":[{"TasksList":[{"$type":"Veltrane.AllCompo.Qwest.KIND"}],"Rewards":null}]})";
     const QuestList quests = QuestData_Model::Parse(ReplaceAll(list, "KIND", "GameComboGameTask")).lstQuest;
     EXPECT_EQ(quests.at(0)->MMMarkId, 0);
     EXPECT_EQ(quests[0]->TasksList.at(0)->TaskStatus(), "\nMax combo achieved with Any: X0/10");
@@ -97,6 +98,37 @@ TEST_F(QuestAuthoringTest, ListsAreChainedByName) {
     chain.ApplyQuestConfig();
     EXPECT_TRUE(Logged("Cant find current Quest"));
     EXPECT_EQ(NamesOf(quests), "CAB");
+}
+
+TEST_F(QuestAuthoringTest, AnOutlineIsPickedLinkedAndFilledFromTheMainList) {
+    for (const char* name : {"A", "B", "C"}) AddQuest(container, name).Get<GameQuestNode>()->QwestTitle = "Full";
+    maker.Rebuild();
+    auto& main = Library::MakeAsset<GameQuestData>();
+    main.QuestDataModel = {maker.list};
+    auto &old = Library::MakeAsset<GameQuestData2>(), &outline = Library::MakeAsset<GameQuestData2>();
+    old.questDataTextOld = R"([{"Name":"A"},{"Name":"B"},{"Name":"C"}])";
+    old.LoadFromDataOld();
+
+    outline.gameDataTest = old;
+    for (const char* name : {"C", "Nobody", "A"}) {
+        outline.questName = name;
+        outline.ButtonAddQuestByName();
+    }
+    outline.questParentName = outline.questChildrenName = "C";
+    outline.AddChildrenToParent();
+    EXPECT_TRUE(Logged("Cant find Quest"));
+    outline.questChildrenName = "A";
+    outline.AddChildrenToParent();
+
+    outline.questMain = main;
+    outline.questCurrent = Library::MakeAsset<GameQuestData2>();
+    outline.GetAllNewQuest();
+    const QuestList& filled = outline.questCurrent->QuestDataModel.lstQuest;
+    ASSERT_EQ(NamesOf(filled), "CA");
+    EXPECT_EQ(filled[0]->QwestTitle, "Full");
+    EXPECT_EQ(filled[0]->QwestTree, QuestList{filled[1]});
+    outline.questCurrent->ButtonClear();
+    EXPECT_TRUE(filled[0]->QwestTree.empty());
 }
 
 }  // namespace

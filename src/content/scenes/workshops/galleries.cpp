@@ -36,7 +36,7 @@ void Perform(SceneObject& exhibit, const Ref<Clip>& clip) {
 }
 
 void BuildCastGallery() {
-    const Workshop shop("The cast", {0, 7, -8.5f}, {0, 0.7f, 2.6f});
+    const Workshop shop("The cast", {-0.3f, 7.6f, -9.3f}, {-0.3f, 0.7f, 2.6f});
     shop.AddFloor(40);
     Rows rows{11, {1.25f, 2.3f}};
     for (std::string_view outfit : kHeroOutfits) {
@@ -65,7 +65,7 @@ void BuildClipGallery() {
 }
 
 void BuildVehicleGallery() {
-    const Workshop shop("The vehicles", {0, 19, -29}, {0, 0, 9});
+    const Workshop shop("The vehicles", {-1, 18, -25}, {-1, 0, 8});
     shop.AddFloor(100);
     Rows rows{7, {5.4f, 8}};
     for (std::string_view name : ModelNames()) {

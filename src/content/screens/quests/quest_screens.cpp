@@ -247,7 +247,7 @@ void AddShopHighlights() {
     guide.m_ShopButtons = {AddHighlight(Hud::Offers().At("Emporium"), Filling(-10))};
     guide.m_ExitShopButton = AddHighlight(*window.FindBelow("Close"), Filling(-8));
     guide.m_BuyShopButton = AddHighlight(links.BuySelectedItemButton->m_Button->Object(), Filling(-8));
-    guide.m_DinamicHighLights = AddHighlight(window, Centered({170, 140}));
+    guide.m_DinamicHighLights = AddHighlight(window, Centered({220, 190}));
     guide.m_ExitShopButton->Parent()->Get<UiButton>()->clicked.Add(
         &guide, [guide = Self(&guide)] { guide->ActivateExitShopButtonsHighlights(false); });
 }

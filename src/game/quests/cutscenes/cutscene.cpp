@@ -59,10 +59,11 @@ void GameCutsceneControl::OnFrame() {
 }
 
 void GameCutsceneControl::CheckFrame(const GameCutscene& step) {
-    const Frame& frame = Scenes.at(sceneIndex);
-    const bool isQuiet =
-        std::ranges::none_of(frame.Scenes, [](const Ref<GameCutscene>& other) { return other->IsPlaying; });
-    if ((step.IsMainAction && frame.EndMainAction) || isQuiet) StopFrame();
+    if (step.IsMainAction && Scenes.at(sceneIndex).EndMainAction) StopFrame();
+    // This may be the next frame by now, which ends too if it has nothing to play.
+    if (std::ranges::none_of(Scenes.at(sceneIndex).Scenes,
+                             [](const Ref<GameCutscene>& other) { return other->IsPlaying; }))
+        StopFrame();
 }
 
 void GameCutsceneControl::StopFrame() {
@@ -73,9 +74,10 @@ void GameCutsceneControl::StopFrame() {
 }
 
 void GameCutsceneControl::StopScene() {
-    if (!std::exchange(init, false)) return;
+    if (!init) return;
     GameCutscenePopup::Instance()->Close();
     callback();
+    init = false;
 }
 
 void GameCutsceneControl::StopAllFrame() {

@@ -26,13 +26,13 @@ void GameMissionControl2::OnStart() {
 
 void GameMissionControl2::PlaceStartPoint(int missionIndex) {
     const Ref<GameMissionSetupBase> mission = m_MissionsConfigs->Item(missionIndex);
-    const auto& [position, rotation] = mission->startPosition;
+    const auto& [position, rotation] = mission->StartPosition();
     const auto trigger =
         m_TriggerPointObject->Object().Clone(position, rotation, m_TriggerHolder).Get<GameTriggerToPoint>();
     trigger->m_OnCharacterEnter.Add(
         this, [self = Self(this), missionIndex] { self->PlayerStartMissionTriggerHandler(missionIndex); });
     const auto mark = m_MarkObject->Object().Clone(position, {}, m_MarkHolder).Get<GameMarkMiniMap>();
-    mark->Setup(*mission->m_MarkMapConfig);
+    mark->Setup(*mission->MarkMapConfig());
     mark->Object().SetActive(true);
     m_Variables->Add({mission, mark, trigger});
 }
@@ -116,9 +116,9 @@ Routine GameMissionControl2::Win() {
 }
 
 void GameMissionControl2::TeleportPlayerToMission() {
-    m_TeleportPlatform->SetPosition(Mission().teleportPosition.position);
+    m_TeleportPlatform->SetPosition(Mission().TeleportPosition().position);
     ActivateTeleportPlatform(true);
-    StartRoutine(Teleport(Mission().teleportPosition));
+    StartRoutine(Teleport(Mission().TeleportPosition()));
 }
 
 Routine GameMissionControl2::Teleport(GameMissionPoint to) {
@@ -127,24 +127,24 @@ Routine GameMissionControl2::Teleport(GameMissionPoint to) {
 }
 
 void GameMissionControl2::NoteLoadedScene(const std::string& name) {
-    if (m_MissionsConfigs->Count() == 0 || name != m_MissionsConfigs->Item(m_Variables->m_SelectedMission)->sceneName)
+    if (m_MissionsConfigs->Count() == 0 || name != m_MissionsConfigs->Item(m_Variables->m_SelectedMission)->SceneName())
         return;
     m_CurrenScene = Scenes::FindLoaded(name);
     ActivateTeleportPlatform(false);
 }
 
 void GameMissionControl2::LoadLevelMission() {
-    if (m_CurrenScene && m_CurrenScene->Name() == Mission().sceneName) {
+    if (m_CurrenScene && m_CurrenScene->Name() == Mission().SceneName()) {
         ActivateTeleportPlatform(false);
         return Log::Error("Last Mission level not unload!!! Fix TI!!!!!");
     }
-    Scenes::Load(Mission().sceneName, LoadMode::Add);
+    Scenes::Load(Mission().SceneName(), LoadMode::Add);
 }
 
 void GameMissionControl2::LoadBoss() {
     UnloadBoss();
-    const auto& [position, rotation] = Mission().bossSpawnPosition;
-    const auto boss = Mission().bossObject->Object().Clone(position, rotation).Get<GameBossControl>();
+    const auto& [position, rotation] = Mission().BossSpawnPosition();
+    const auto boss = Mission().BossObject()->Object().Clone(position, rotation).Get<GameBossControl>();
     m_Variables->m_CurrentBoss = boss;
     boss->Setup(Mission().m_LevelPoints);  // This drops the listeners of its death, so it comes first.
     boss->m_HitEntity->DiedEvent.Add(this, &GameMissionControl2::MissionCompleteHandler);
@@ -154,7 +154,7 @@ void GameMissionControl2::UnloadBoss() {
     if (m_Variables->m_CurrentBoss) m_Variables->m_CurrentBoss->Object().Destroy();
 }
 
-void GameMissionControl2::UnloadLevelMission() { Scenes::Unload(Mission().sceneName); }
+void GameMissionControl2::UnloadLevelMission() { Scenes::Unload(Mission().SceneName()); }
 
 void GameMissionControl2::LazyLoadItems() {
     LoadLevelMission();

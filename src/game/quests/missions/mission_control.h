@@ -41,7 +41,7 @@ public:
     void LazyUnLoadItems();
     void ActivateTeleportPlatform(bool shown) const { m_TeleportPlatform->SetActive(shown); }
     void TeleportPlayerToMission();
-    void TeleportPlayerToCity() { StartRoutine(Teleport(Mission().exitPosition)); }
+    void TeleportPlayerToCity() { StartRoutine(Teleport(Mission().ExitPosition())); }
 
 private:
     void OnEnable() override { Scenes::Loaded().Add(this, &GameMissionControl2::NoteLoadedScene); }

@@ -12,10 +12,10 @@ void GameDefeatMissionShow::SetDefinition(std::string text) { m_DefinitionLabel-
 void GameDefeatMissionShow::SetObjective(std::string text) { m_ObjectiveLabel->text = std::move(text); }
 
 void GameDefeatMissionShow::Present(const GameMissionSetupBase& mission) {
-    SetIcon(mission.icon);
-    SetTitle(mission.title);
-    SetDefinition(mission.definition);
-    SetObjective(mission.objective);
+    SetIcon(mission.Icon());
+    SetTitle(mission.Title());
+    SetDefinition(mission.Definition());
+    SetObjective(mission.Objective());
 }
 
 void GameRewardShow::SetIcon(SpritePtr sprite, Color color) {
@@ -85,8 +85,8 @@ void GameMissionShowManager::Reject() {
 
 void GameMissionShowManager::MissionStartHandler() {
     HideWindows();
-    m_BossHpBar->SetIcon(m_Manager->m_CurrentMission->icon);
-    m_BossHpBar->SetLabel(ToUpper(m_Manager->m_CurrentMission->title));
+    m_BossHpBar->SetIcon(m_Manager->m_CurrentMission->Icon());
+    m_BossHpBar->SetLabel(ToUpper(m_Manager->m_CurrentMission->Title()));
     m_BossHpBar->SetSliderValue(1);
     m_Manager->m_CurrentBoss->m_HitEntity->DamageEvent.Add(this, &GameMissionShowManager::ShowBossHealth);
     ShowFight(true);

@@ -43,6 +43,18 @@ public:
     std::vector<GameMissionPoint> m_LevelPoints;  ///< The boss's way points.
     int CompleteCount = 0;
 
+    const std::string& Title() const { return title; }
+    const std::string& Definition() const { return definition; }
+    const std::string& Objective() const { return objective; }
+    const SpritePtr& Icon() const { return icon; }
+    const std::string& SceneName() const { return sceneName; }
+    const GameMissionPoint& StartPosition() const { return startPosition; }
+    const GameMissionPoint& TeleportPosition() const { return teleportPosition; }
+    const GameMissionPoint& ExitPosition() const { return exitPosition; }
+    const GameMissionPoint& BossSpawnPosition() const { return bossSpawnPosition; }
+    Ref<GameBossControl> BossObject() const { return bossObject; }
+    Ref<GameMarkMiniMapSetup> MarkMapConfig() const { return m_MarkMapConfig; }
+
     void Load();
     void Save() const;
     void IncreaseComleteCount();
