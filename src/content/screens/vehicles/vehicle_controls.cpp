@@ -22,7 +22,7 @@ using Keys = std::vector<Key>;
 constexpr float kBoardingSeconds = 2;
 
 const Ui::Spot kMainSpot = FromRight(190, 200, 210), kSecondSpot = FromRight(420, 130, 160);
-const Ui::Spot kUpperSpot = FromRight(130, 560, 140), kLowerSpot = FromRight(130, 400, 140);
+const Ui::Spot kUpperSpot = FromRight(130, 420, 140), kLowerSpot = FromRight(290, 400, 140);
 
 /// A hidden button on E.
 UIButton& UseButton(SceneObject& parent, std::string name, const Ui::Spot& spot, std::string_view icon, Color color,

@@ -111,6 +111,7 @@ void BuildHelicopter(SceneObject& root, const VehicleSpec& spec) {
     helicopter.RocketsPoints = {Lift(look, "RocketL"), Lift(look, "RocketR")};
     helicopter.GunController = GearTemplate("HelicopterGuns").Get<GameHeroHelicopterGunManager>();
     helicopter.SpeedForImpact = 12;
+    root.Get<VehiclesConfig>()->cameraOffset = kUp * ModelNamed(spec.model).Extent().max.y;  // Aim over the rotor.
     helicopter.VehiclePoints.CenterOfMass->SetLocalPosition({0, 0.7f, 0.2f});
     root.GetBelow<GameHeroVehicleStatus>()->MainCollider->surface = {.friction = 1.2f};
 
