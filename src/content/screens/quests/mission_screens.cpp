@@ -110,7 +110,7 @@ GameMetroPopup& AddMetroScreens(GameMetroControl& metro, float markScale) {
     SceneObject& body = Ui::Framed(panel.Object(), "METRO", {1480, 940}, {}, Theme::kBlue).body;
     AddFullMapView(body, At(Side::kLeft, {}, {800, 800}));
     Ui::Text(body, "Hint", At(Side::kTopRight, {0, -30}, {540, 220}),
-             "Tap a station to choose it, and tap it again to ride there.", {.plain = true});
+             "Tap a station to choose it, and tap it again to ride there. Drag the map to see more.", {.plain = true});
     Ui::Button(body, "Ride", At(Side::kBottomRight, {-70, 150}, {400, 112}), "RIDE", Theme::kGreen,
                {&metro, &GameMetroControl::TakeTheSubway});
     Ui::Button(body, "LeaveMetro", At(Side::kBottomRight, {-70, 10}, {400, 112}), "GO BACK UP", Theme::kGrey,
