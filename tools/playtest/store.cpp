@@ -1,6 +1,8 @@
 #include "driver.h"
+#include "engine/ui/rect.h"
 #include "game/combat/weapons/ammo.h"
 #include "game/core/world/respawner.h"
+#include "game/hero/actor/stat_displays.h"
 #include "game/hero/player/player.h"
 #include "game/hero/player/player_manager.h"
 #include "game/store/equip/garage.h"
@@ -46,16 +48,18 @@ Json DescribeStore(const GameStoreControl& store) {
     const GameLoadout& loadout = *GameCharrStoreProfile::CurrentLoadout;
     for (const auto& [slot, id] : loadout.Weapons) weapons.push_back(id);
     const Ref<SceneObject> parked = GarageManager::Instance()->MainRespawner->ObjectPrefab;
-    return Json::Object{{"open", GameStoreControl::IsOpen()},
-                        {"owned", NamesOf(owned)},
-                        {"weapons", NamesOf(weapons)},
-                        {"worn", NamesOf(loadout.GetEquipedSkinIDs())},
-                        {"powers", NamesOf(loadout.ActiveSuperpowers) + ";" + NamesOf(loadout.PasiveSuperpowers)},
-                        {"running", NamesOf(running)},
-                        {"onSale", NamesOf(onSale)},
-                        {"ammo", ammo},
-                        {"garage", parked ? parked->Name() : ""},
-                        {"maxHealth", ToJson(PlayerManager::Instance()->Player->Health->Max)}};
+    return Json::Object{
+        {"open", GameStoreControl::IsOpen()},
+        {"owned", NamesOf(owned)},
+        {"weapons", NamesOf(weapons)},
+        {"worn", NamesOf(loadout.GetEquipedSkinIDs())},
+        {"powers", NamesOf(loadout.ActiveSuperpowers) + ";" + NamesOf(loadout.PasiveSuperpowers)},
+        {"running", NamesOf(running)},
+        {"onSale", NamesOf(onSale)},
+        {"ammo", ammo},
+        {"garage", parked ? parked->Name() : ""},
+        {"healthBar", ToJson(PlayerManager::Instance()->Player->Health->StatDisplay->Get<UiRect>()->Size().x)},
+        {"maxHealth", ToJson(PlayerManager::Instance()->Player->Health->Max)}};
 }
 
 const StateSource kState([](Json& state) {

@@ -12,6 +12,7 @@
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/keys.h"
 #include "game/core/save/base_profile.h"
+#include "game/core/save/data_manager.h"
 #include "game/core/world/respawner.h"
 #include "game/store/equip/garage.h"
 #include "game/store/equip/loadout.h"
@@ -62,6 +63,15 @@ public:
 private:
     void OnCreate() override {
         for (const Ref<HeroGameItemAbility>& power : Object().GetAllBelow<HeroGameItemAbility>()) power->Disable();
+    }
+};
+
+/// The save has flags for three weapon packs, and the offer returns until all are set. This game sells only the first.
+class OneWeaponPack final : public Component {
+    void OnCreate() override {
+        auto& saved = DataManager::Instance()->GameInfoPrefs();
+        saved.SetBuyPack2();
+        saved.SetBuyPack3();
     }
 };
 
@@ -124,6 +134,7 @@ void AddStore() {
     auto& store = root.Add<GameStoreControl>();
     store.GameItemsHierarhy = registry.Object();
     root.Add<StoreOpening>();
+    root.Add<OneWeaponPack>();
 
     StoreUi::AddStoreWindow(store, StoreUi::AddPropertyMap());
     StoreUi::AddUpgradeScreen();

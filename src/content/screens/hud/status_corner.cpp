@@ -1,6 +1,8 @@
+#include "content/data/stats.h"
 #include "content/screens/hud/hud_parts.h"
 #include "game/hero/actor/stat_displays.h"
 #include "game/hero/player/player.h"
+#include "game/store/stats/stats_control.h"
 #include "game/store/values/player_values.h"
 #include "game/store/values/value_displays.h"
 #include "game/ui/hud/game_mode.h"
@@ -24,6 +26,29 @@ Ref<AnimGraph> BlinkGraph() {
     layer.Add("Rest").To("Flash", {When::Fired("Blink")}, 0);
     layer.Add("Flash", Ref<Clip>(flash)).Then("Rest", 1, 0);
     return graph;
+}
+
+/// Lengthens a stat's bar as the stat's maximum rises, by ever less, so that it never leaves its corner.
+class GrowingBar final : public Component {
+public:
+    float startingMax = 1;
+    float fullWidth = 0;
+
+private:
+    void OnFrame() override {
+        constexpr float kShortest = 0.8f, kLongest = 1.12f;
+        const float growth = Saturate(1 - startingMax / Get<GameStatBarCore>()->max);
+        UiRect& track = *Get<UiRect>();
+        const Vec2 size{fullWidth * Lerp(kShortest, kLongest, growth), track.ExtraSize().y};
+        if (size != track.ExtraSize()) track.SetExtraSize(size);
+    }
+};
+
+GameStatBarCore& GrowWith(GameStatsListCore stat, GameStatBarCore& bar) {
+    auto& growing = bar.Object().Add<GrowingBar>();
+    growing.startingMax = HeroUpgrades().GetStatMas(stat)->values.front();
+    growing.fullWidth = bar.Get<UiRect>()->ExtraSize().x;
+    return bar;
 }
 
 GameStatBarCore& AddStatBar(SceneObject& parent, std::string name, const Ui::Spot& spot, std::string_view icon,
@@ -76,9 +101,11 @@ void AddStatusCorner(Player& hero, TexturePtr miniMapPicture) {
     AddMiniMap(corner, std::move(miniMapPicture));
 
     hero.Health->StatDisplay =
-        AddStatBar(corner, "Health", At(Side::kTopLeft, {310, 0}, {290, 42}), "heart", Theme::kRed);
+        GrowWith(GameStatsListCore::Health,
+                 AddStatBar(corner, "Health", At(Side::kTopLeft, {310, 0}, {290, 42}), "heart", Theme::kRed));
     GameStatBarCore& stamina =
-        AddStatBar(corner, "Stamina", At(Side::kTopLeft, {326, -56}, {274, 36}), "flash", Theme::kTeal);
+        GrowWith(GameStatsListCore::Stamina,
+                 AddStatBar(corner, "Stamina", At(Side::kTopLeft, {326, -56}, {274, 36}), "flash", Theme::kTeal));
     stamina.DoBlink = false;
     hero.stats.stamina.StatDisplay = stamina;
 
