@@ -61,7 +61,7 @@ const StateSource kUiState([](Json& state) {
     if (const Ref<PopupManager> manager = PopupManager::Instance())
         for (const Ref<BasePopup>& popup : manager->OpenPopups()) popups.emplace_back(popup->Object().Name());
     state.Set("popups", std::move(popups));
-    const Ref<GameMode> mode = GameMode::Instance();
+    const Ref<GameMode> mode = GameMode::Instance() && GameMode::Instance()->Enabled() ? GameMode::Instance() : nullptr;
     state.Set("hud", mode ? DescribeHud(*mode) : Json());
     if (const auto finds = GameCollectionPickUpsControl::Instance()) {
         int found = 0;

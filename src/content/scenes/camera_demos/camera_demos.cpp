@@ -11,6 +11,7 @@
 #include "content/templates/core/world_services.h"
 #include "content/templates/hero/hero.h"
 #include "engine/anim/anim_player.h"
+#include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -34,6 +35,7 @@
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/keys.h"
 #include "game/hero/player/player.h"
+#include "game/hero/player/player_die_manager.h"
 #include "game/hero/player/player_setup.h"
 #include "game/store/values/level_control.h"
 #include "game/ui/hud/game_mode.h"
@@ -47,7 +49,7 @@ using namespace CameraDemo;
 constexpr const char *kDummyPath = "CameraDemos/Dummy", *kDummyGraphPath = "CameraDemos/DummyGraph";
 constexpr Vec3 kEye{0, 2.5f, -4.5f}, kNest{0, 0, 18};
 // The panels lie right of the workshop's buttons, in pixels.
-constexpr Vec2 kEffectsPanel{260, 90}, kModesPanel{420, 90}, kHelpPanel{950, 250}, kLivePanel{1070, 250};
+constexpr Vec2 kEffectsPanel{260, 90}, kModesPanel{420, 90}, kHelpPanel{965, 285}, kLivePanel{1075, 285};
 
 /// Strides as fast as its object is moved.
 class Strider : public Component {
@@ -63,6 +65,30 @@ class Strider : public Component {
 /// The other heroes of a scene, whom no player manager sets up.
 class SpareHero : public Component {
     void OnStart() override { Get<HeroInitializer>()->Initialaize(); }
+};
+
+/// The hero's attacks are only recorded, for his animation to perform, and the click control starts no animation.
+class Gunner : public Component {
+    void OnLateFrame() override {
+        const Ref<HeroAIControl> clicks = Get<HeroAIControl>();
+        if (!clicks->Enabled() || !clicks->Victim()) return;
+        Object().Face((clicks->Victim()->Object().Position() - Object().Position()).Flat());
+        StrikePose(Object().At("Model"), "AimPistol");
+        Get<GameHeroWeaponController>()->AttackWithWeapon();
+    }
+};
+
+/// Stands in for the game's offers after a death: R brings the hero back.
+class Revival : public Component {
+public:
+    Ref<Player> hero;
+
+private:
+    void OnFrame() override {
+        if (!hero->Dead) return;
+        CamManager::Instance()->SetCameraTarget(hero->Object());  // Not his ragdoll: the help screen asks the target.
+        if (Input::Pressed(Key::R)) hero->Resurrect(true);
+    }
 };
 
 void FillDummyGraph(AnimGraph& graph) {
@@ -130,6 +156,7 @@ void AddGauges(const Workshop& shop) {
     shop.AddGauge("x", [target] { return target().x; });
     shop.AddGauge("z", [target] { return target().z; });
     shop.AddGauge("distance", [camera, target] { return Distance(camera->Object().Position(), target()); });
+    shop.AddGauge("cameraX", [camera] { return camera->Object().Position().x; });
     shop.AddGauge("heading", [camera] { return TurnBetween(0, camera->Object().Angles().y); });
     shop.AddGauge("pitch", [camera] { return TurnBetween(0, camera->Object().Angles().x); });
     shop.AddGauge("fov", [camera] { return camera->fieldOfView; });
@@ -225,15 +252,27 @@ void BuildSpawnDemo() {
     shop.AddButton("Despawn", [example] { example->Despawn(); });
 }
 
-/// There is no store here: he holds a pistol that never runs out, in place of his fists.
+/// There is no store here: he never tires, and holds a pistol that never runs out, in place of his fists.
 void FitOut(SceneObject& hero) {
     hero.Add<GameCamTrigger>();
+    hero.Get<Player>()->StaminaPerSprint = hero.Get<Player>()->StaminaPerJump = 0;
     const Ref<GameHeroWeaponController> weapons = hero.Get<GameHeroWeaponController>();
     GameHeroWeaponSlot& slot = weapons->WeaponSet.Slots.front();
     slot.WeaponInstance =
         BuildWeapon(slot.Placeholder->AddChild("Pistol"), GameWeaponNameInList::Pistol, Wielder::Hero);
     slot.WeaponInstance.As<GameRangedWeapon>()->IsFiniteAmmo = false;
     weapons->AmmoText = Ui::Text(Hud::Game(), "Ammo", Ui::Filling(), "");
+}
+
+/// Weapons take their effects from the HUD's hub, which never wakes here: an idle one stands in for it.
+void AddShotEffects() {
+    SceneObject& object = SceneObject::Create("ShotEffects");
+    auto& hub = object.Add<GameMode>();
+    hub.SetEnabled(false);
+    hub.garage = object.AddChild("NoGarage");
+    hub.objBulletTrailPrefab = Hud::Mode().objBulletTrailPrefab;
+    hub.objHitGroundPrefab = Hud::Mode().objHitGroundPrefab;
+    hub.fireEffect = Hud::Mode().fireEffect;
 }
 
 /// The hero with what he needs of the game, but without its screens.
@@ -246,8 +285,8 @@ Player& AddHeroInYard() {
     AddCombat();
     SceneObject::Create("VehicleInteraction").Add<CharacterInteractionController>();
     SceneObject::Create("Levels").Add<GameLvControl>();
-    Hud::Mode().garage = SceneObject::Create("NoGarage");
-    Hud::Mode().SetEnabled(false);
+    AddShotEffects();
+    Scenes::FindFirst<PlayerDieManager>()->SetEnabled(false);
     Hud::Canvas().SetActive(false);
     SceneObject& hero = Scenes::At(HeroPaths::kHero);
     hero.SetPose({}, {});
@@ -262,11 +301,13 @@ void BuildHeroDemo(std::string title, bool withHorde) {
     controller.showGameModes = true;
     const Ref<HeroAIControl> clicks = hero->Object().Add<HeroAIControl>();
     clicks->SetEnabled(false);
+    hero->Object().Add<Gunner>();
     controller.modeChosen.Add([hero, clicks](GameCamType type) {
         const bool byClicks = type == GameCamType::RTS || type == GameCamType::RPG;
         hero->SetEnabled(!byClicks);
         clicks->Activate(byClicks);
     });
+    controller.Object().Add<Revival>().hero = hero;
     AddCombatDisplays(shop.canvas, *hero);
     shop.AddGauge("health", [hero] { return hero->Health->Current; });
     shop.AddGauge("kills", [kills = Scenes::FindFirst<GameZombieTest>()] {

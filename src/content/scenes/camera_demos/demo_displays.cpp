@@ -81,7 +81,7 @@ void DefineControlTextures() {
     DefineDisc("Ring", kInk.WithAlpha(0.25f));
     DefineDisc("Knob", kBrass);
     constexpr std::pair<const char*, const char*> kButtons[] = {
-        {"Aim", "crosshairs"}, {"Fire", "pistol"}, {"Jump", "arrow-up-bold"}, {"Sprint", "run"}};
+        {"Aim", "crosshairs"}, {"Fire", "flash"}, {"Jump", "arrow-up-bold"}, {"Sprint", "run"}};
     for (const auto& [name, icon] : kButtons) {
         DefineDisc(name, glass, icon);
         DefineDisc(Format("{}Pressed", name), kBrass, icon);
@@ -97,7 +97,8 @@ void AddCombatDisplays(SceneObject& canvas, Player& hero) {
     bar.HealthBarFull = BarTexture(kWine, kRed);
     bar.HealthBarEmpty = BarTexture(kInk, kCharcoal);
 
-    Ui::Text(canvas, "Splash", Ui::Filling(), "OUCH!", {.size = 320, .color = kRed.WithAlpha(0)})
+    Ui::Text(canvas, "Splash", Ui::Filling(), "OUCH!",
+             {.size = 220, .color = kRed.WithAlpha(0), .align = Side::kBottom})
         .Object()
         .Add<GameBloodScreenSplashCore>();
 

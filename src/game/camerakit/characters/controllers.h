@@ -25,6 +25,8 @@ public:
     void UpdateInput();
     void UpdateEnemyTarget();
     Vec3 SmoothVelocityVector(Vec3 v) { return SmoothOnGround(velocityFilter, v); }
+    /// The enemy that he is attacking, if one is in reach.
+    Ref<GameActor> Victim() const { return attackEnemy ? enemyTarget : Ref<GameActor>(); }
 
 private:
     void OnCreate() override;

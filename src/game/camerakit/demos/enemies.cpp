@@ -21,6 +21,7 @@ constexpr float kWormCrawl = 2, kWormCreep = 0.5f;
 }  // namespace
 
 void GameEnemyAICore::OnStart() {
+    if (Dead) return;
     Initialization();
     agent = Get<NavAgent>();
     animState = AnimationState::Idle;

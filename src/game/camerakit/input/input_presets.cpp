@@ -112,8 +112,8 @@ void OverheadInput::ReadResetAndJump(GameInputSlots& inputs) {
 }
 
 void OverheadInput::WriteWaypoint(GameInputSlots& inputs) {
-    if (const std::optional<Vec3> point = FindWaypointPosition(Input::MousePosition()))
-        SetInput(inputs, Slot::WaypointPos, *point);
+    const Vec2 pointer = Input::Touches().empty() ? Input::MousePosition() : Input::Touches().front().position;
+    if (const std::optional<Vec3> point = FindWaypointPosition(pointer)) SetInput(inputs, Slot::WaypointPos, *point);
 }
 
 void RPGInput::UpdateInput(GameInputSlots& inputs) {

@@ -148,6 +148,7 @@ void GameControlPopupManager::SwitchPanel(GameActorControlsType type) {
 }
 
 void GameControlPopupManager::SwitchSubPanel(GameActorControlsType type, int index) {
+    if (panels.empty()) return;  // The controls of a demo scene never wake.
     SwitchPanel(type);
     const Ref<GameSubPopupManager> subPanels = activePanel.As<GameSubPopupManager>();
     if (!subPanels) return;

@@ -263,8 +263,8 @@ void Player::Resurrect(bool reg) {
     camera->ActivateModeOnStart->SetCameraConfigMode("Default");
     camera->GetCurrentCameraMode()->Reset();
 
-    GameCoreMiniMap::Instance()->Target = Object();
-    GameTrafficControl::Instance()->ResetTransformersSpawnTime();
+    if (const Ref<GameCoreMiniMap> map = GameCoreMiniMap::Instance()) map->Target = Object();
+    if (const auto traffic = Scenes::FindFirst<GameTrafficControl>()) traffic->ResetTransformersSpawnTime();
     ResetMoveState();
     GameControls2::SetControlsSubPanel(GameActorControlsType::Character, GameControls2::kOnFootPanel);
     Sensor()->Reset();

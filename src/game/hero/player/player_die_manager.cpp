@@ -49,6 +49,7 @@ Ref<SceneObject> PlayerDieManager::GetSpecificRagdoll(GaDamageTypeCo lastDamageT
 }
 
 void PlayerDieManager::OnPlayerDie() {
+    if (!Enabled()) return;  // A demo scene deals with deaths itself.
     GameMode::Instance()->ShowTimeTrial({}, false, true);
     PopupBlockOperation::Show(kBlockSeconds, {});
     StartRoutine(DelayCallback(kOfferDelaySeconds, {this, &PlayerDieManager::OfferRevival}));

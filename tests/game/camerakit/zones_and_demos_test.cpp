@@ -1,0 +1,99 @@
+#include "engine/nav/nav_agent.h"
+#include "game/camerakit/demos/enemies.h"
+#include "game/camerakit/demos/spawners.h"
+#include "game/camerakit/events/cam_event.h"
+#include "kit_fixture.h"
+
+namespace Veltrane {
+namespace {
+
+class CameraZones : public KitTest {
+protected:
+    CameraZones() { visitor.Object().Add<GameCamTrigger>(); }
+
+    GameCamEvent& zone = Spawn<GameCamEvent>();
+    Collider &visitor = AddBox({50, 0, 0}, kOne), &stranger = AddBox({60, 0, 0}, kOne);
+};
+
+TEST_F(CameraZones, ParameterEasesInAndBackForItsOwnVisitorOnly) {
+    zone.Type = GameEventType::ConfigParam;
+    zone.StringParam0 = "Distance";
+    zone.ConfigParamValueType = GameSetupOk::ConfigValue::Range;
+    zone.ConfigParamFloat = 6;
+    zone.SmoothFloatParams = zone.RestoreOnExit = true;
+    zone.SmoothTimeout = 1;
+    zone.OnTriggerEnter(visitor);
+    RunFrames(15);
+    EXPECT_NEAR(config->GetFloat("Default", "Distance"), 2 + 4 * 0.15625f, 1e-3);
+    zone.OnTriggerExit(stranger);
+    RunSeconds(1);
+    EXPECT_EQ(config->GetFloat("Default", "Distance"), 6);
+    zone.OnTriggerExit(visitor);
+    RunSeconds(1.1f);
+    EXPECT_EQ(config->GetFloat("Default", "Distance"), 2);
+}
+
+TEST_F(CameraZones, AnyColliderRestartsTheCountdown) {
+    zone.Type = GameEventType::ConfigMode;
+    zone.StringParam0 = "Aim";
+    zone.RestoreOnTimeout = true;
+    zone.RestoreTimeout = 3;
+    zone.OnTriggerEnter(visitor);
+    RunSeconds(2);
+    zone.OnTriggerEnter(stranger);
+    RunSeconds(2.9f);
+    EXPECT_EQ(config->GetCurrentMode(), "Aim");
+    RunSeconds(0.2f);
+    EXPECT_EQ(config->GetCurrentMode(), "Default");
+}
+
+TEST_F(CameraZones, LookAtRecordsOnlyWithItsObjects) {
+    zone.Type = GameEventType::LookAt;
+    zone.LookAtFrom = zone.RestoreOnExit = zone.RestoreConfiguration = true;
+    zone.RestoreConfigurationName = "Crouch";
+    for (const char* expected : {"Default", "Crouch"}) {
+        zone.OnTriggerEnter(visitor);
+        zone.OnTriggerExit(visitor);
+        EXPECT_EQ(cameras->currMode->DefaultConfiguration, expected);
+        zone.LookAtFromObject = target;
+    }
+}
+
+TEST_F(CameraZones, MessagesSpawnTheHordeOnce) {
+    auto& spawner = Spawn<GameZombieSpawnerTest>();
+    spawner.ZombiePrefab = spawner.WormPrefab = Library::MakeTemplate("Enemy");
+    spawner.ZombiePrefab->SetTag("Enemy");
+    zone.Type = GameEventType::CustomMessage;
+    zone.CustomObject = spawner.Object();
+    zone.StringParam0 = "SpawnHellOnce";
+    for (int visit = 0; visit < 2; ++visit) {
+        zone.OnTriggerEnter(visitor);
+        zone.OnTriggerExit(stranger);
+    }
+    EXPECT_EQ(Scenes::FindTagged("Enemy").size(), 20u);
+}
+
+using CameraDemos = EngineTest;
+
+TEST_F(CameraDemos, OnlySurplusCorpsesVanish) {
+    for (int i = 0; i < 12; ++i)
+        Spawn<GameEnemyAICore>([](GameEnemyAICore& enemy) {
+            enemy.Object().Add<NavAgent>();
+            enemy.Object().Add<SphereCollider>();
+        }).OnDie();
+    RunSeconds(4.9f);
+    EXPECT_EQ(Scenes::FindAll<GameEnemyAICore>().size(), 12u);
+    RunSeconds(1);
+    EXPECT_EQ(Scenes::FindAll<GameEnemyAICore>().size(), 10u);
+}
+
+TEST_F(CameraDemos, HealthBarShrinksFromTheTop) {
+    auto& bar = Spawn<GameHPBar>();
+    bar.SetHealth(50);
+    EXPECT_EQ(bar.FullArea(), (Rect{0, 100, 50, 97.5f}));
+    bar.SetHealth(-5);
+    EXPECT_NEAR(bar.FullArea().height, 0.2f, 1e-5);
+}
+
+}  // namespace
+}  // namespace Veltrane
