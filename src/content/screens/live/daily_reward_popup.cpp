@@ -57,6 +57,8 @@ void BuildDailyReward(PopupDailyReward& popup) {
                                   .Object();
     popup.objButtonClaimVideo =
         VideoButton(buttons, "Claim x2", {&popup, &PopupDailyReward::ButtonVideo}, 230).Object();
+    popup.objClaimInCity =
+        Ui::Text(buttons, "ClaimInCity", Ui::Filling(), "Today's weapon is waiting for you in the city").Object();
     popup.animatorEventConfig = AddOpeningRelay(popup.Object());
 }
 

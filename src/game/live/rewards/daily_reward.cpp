@@ -100,6 +100,7 @@ void PopupDailyReward::UpdateUI() {
 void PopupDailyReward::UpdateUI_Button() {
     objButtonClaimNow->SetActive(HadReward());
     objButtonClaimVideo->SetActive(HadReward());
+    if (objClaimInCity) objClaimInCity->SetActive(ItemDailyReward && !HadReward());
 }
 
 bool PopupDailyReward::HadReward() const {

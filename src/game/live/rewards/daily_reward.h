@@ -40,6 +40,7 @@ public:
     std::vector<Ref<Veltrane::ItemDailyReward>> lstItemDailyReward;
     Ref<SceneObject> objButtonClaimNow, objButtonClaimVideo;
     Ref<SceneObject> objButtonClaim;  ///< Holds both; the opening animation's event pops it in.
+    Ref<SceneObject> objClaimInCity;  ///< Optional; stands in for the buttons where the day's items cannot be given.
     Ref<AnimatorEventConfig> animatorEventConfig;
 
     static void Show();

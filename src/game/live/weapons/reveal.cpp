@@ -18,6 +18,10 @@ void Grow(const SceneObjectConfig& config) { PopIn(config.obj, config.duration_1
 
 }  // namespace
 
+Routine RevealLayout::DelayCallback(float time, Action onComplete) {
+    return Utilss::delayCoroutineRealtime(std::move(onComplete), time);
+}
+
 void RevealLayout::NoteIconPlace() {
     iconPosition = objWeaponIconConfig.obj->LocalPosition();
     iconScale = objWeaponIconConfig.obj->LocalScale();
@@ -38,7 +42,12 @@ void RevealLayout::ShowModel() {
     model->SetLocalPosition(kModelPlace);
 }
 
+void RevealLayout::SetCatchingPointers(bool catching) {
+    canvasGroupConfig.canvasGroup->catchesPointers = canvasGroupBGDarkConfig.canvasGroup->catchesPointers = catching;
+}
+
 void RevealLayout::HideAll() {
+    SetCatchingPointers(true);
     canvasGroupConfig.canvasGroup->alpha = 1;
     for (const SceneObjectConfig* config : {&bgConfig, &objWeaponIconConfig, &objButtonVideo, &objButtonClose})
         config->obj->SetLocalScale({});
@@ -92,6 +101,7 @@ Routine RevealLayout::FlyToHud(Action onComplete) {
     TweenScale(icon.obj, {}, icon.duration_5).With(icon.ease_5).InRealTime();
     co_await TweenPosition(icon.obj, weaponButton, icon.duration_4).With(icon.ease_4).InRealTime();
 
+    SetCatchingPointers(false);  // It is clear by now, and may stay open over the carousel's lesson.
     GameMode::Instance()->EffectScaleIconWeapon([onComplete] {
         GameMode::Instance()->EnableHighlightWeapon(false);
         onComplete();

@@ -19,6 +19,9 @@ public:
     float timeDelayScaleStats = 0.15f, timeDelayUpdateStats = 0.15f, timeDelayUpdateValueStats = 0.1f;
     Ref<SceneObject> objVideo, objClaim;  ///< The action button's faces; one is shown.
 
+    /// Runs `onComplete` after `time` real seconds.
+    static Routine DelayCallback(float time, Action onComplete);
+
 protected:
     struct Stat {
         int value = 0, max = 0;
@@ -39,6 +42,7 @@ protected:
 
 private:
     void HideAll();
+    void SetCatchingPointers(bool catching);
 
     Ref<SceneObject> model;
     Vec3 iconPosition, iconScale;
