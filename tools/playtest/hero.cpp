@@ -17,7 +17,10 @@
 #include "game/hero/motion/hero_anim_controller.h"
 #include "game/hero/motion/physics_support.h"
 #include "game/hero/player/player.h"
+#include "game/hero/player/player_die_manager.h"
 #include "game/hero/player/player_manager.h"
+#include "game/hero/powers/character_kick.h"
+#include "game/hero/powers/player_skill.h"
 #include "game/hero/powers/target_manager.h"
 #include "game/ui/popups/base_popup.h"
 #include "game/vehicles/core/vehicle.h"
@@ -73,6 +76,10 @@ Json Describe(Player& hero) {
     state.Set("dead", hero.Dead);
     state.Set("robot", hero.IsTransformer);
     state.Set("invulnerable", hero.RDCollInvul());
+    state.Set("headFollowsView", moves.useIKLook);
+    state.Set("kicking", *CharacterKick::isInKickState);
+    state.Set("diedInCar", PlayerDieManager::Instance()->dieInCar);
+    state.Set("fireballsAloft", Count(Scenes::FindAll<Skill_1>()));
     state.Set("fireballs", DataManager::Instance()->GameInfoPrefs().numberSkill_1_FireBall);
     state.Set("lightnings", DataManager::Instance()->GameInfoPrefs().numberSkill_2_Lightning);
     return state;
@@ -88,6 +95,7 @@ Json Describe(const Camera& camera) {
               ToJson(Distance(camera.Object().Position(), CamManager::Instance()->CameraTarget->Position())));
     state.Set("underwater", GameUnderwaterEff::Instance()->IsOn());
     state.Set("onTarget", bool(TargetManager::Instance()->AutoAimTarget));
+    state.Set("autoAim", TargetManager::Instance()->UseAutoAim);
     state.Set("controls", std::string(EnumName(GameControlPopupManager::Instance()->curControlType)));
     return state;
 }
@@ -199,6 +207,9 @@ const Command kHurt("hurt", "DAMAGE [TYPE]  (set-up)", [](Driver& driver, const 
 
 const Command kStamina("stamina", "AMOUNT  (set-up)",
                        [](Driver&, const Args& args) { Hero().stats.stamina.Set(args.Number(0)); });
+
+const Command kSturdyFlight("sturdy-flight", " (set-up: as the skill that keeps a flyer from being knocked down)",
+                            [](Driver&, const Args&) { Hero().animController->SetCollisionInvulStatus(true); });
 
 const Command kBecome("become", "robot|hero  (set-up)", [](Driver& driver, const Args& args) {
     if (args.Text(0) == "robot")

@@ -195,6 +195,21 @@ SpritePtr Vignette() {
         [] { return Tintable(kPictureSide, [](Vec2 p) { return Smooth(Fraction(0.55f, 1.4f, p.Length())); }); });
 }
 
+SpritePtr Crosshair() {
+    return Once([] {
+        ShapePainter painter(kPictureSide, kPictureSide);
+        for (const auto& [growth, color] : {std::pair{8.f, kInk}, {4.f, White(1)}}) {
+            painter.Fill(FlatShape::Circle(kPictureMiddle, 2).Grown(growth), color);
+            for (const Vec2 way : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, 0}, Vec2{0, -1}}) {
+                const Vec2 inner = kPictureMiddle + way * 28, outer = kPictureMiddle + way * 54, side{-way.y, way.x};
+                painter.Fill(FlatShape::Polygon({inner - side, outer - side, outer + side, inner + side}).Grown(growth),
+                             color);
+            }
+        }
+        return painter.Finish();
+    });
+}
+
 SpritePtr Pointer(Color color) {
     return Once(color.Packed(), [&] {
         const FlatShape head = FlatShape::Polygon({{64, 110}, {24, 20}, {64, 42}, {104, 20}});

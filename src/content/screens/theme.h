@@ -50,6 +50,7 @@ SpritePtr Ring(int thicknessPercent = 10);  ///< Of its radius.
 SpritePtr Glow();
 SpritePtr Rays();                     ///< A sunburst, to turn behind a reward.
 SpritePtr Vignette();                 ///< Clear in the middle.
+SpritePtr Crosshair();                ///< White with a dark outline, to show on sky and street alike.
 SpritePtr Pointer(Color color = {});  ///< An outlined arrowhead that points up.
 
 // Pictures in their own colours.

@@ -25,6 +25,13 @@ float Through(float low, float middle, float high, float t) {
     return low * (1 - t) * (1 - 2 * t) + middle * 4 * t * (1 - t) + high * t * (2 * t - 1);
 }
 
+/// Large in two directions, as a roof or a screen is and a post or a rail is not.
+bool IsBroad(const Collider& collider) {
+    constexpr float kBroadMetres = 1.2f;
+    const Vec3 size = collider.WorldBounds().HalfSize() * 2;
+    return (size.x > kBroadMetres) + (size.y > kBroadMetres) + (size.z > kBroadMetres) >= 2;
+}
+
 }  // namespace
 
 float Recentering::Step(float value, float home, float deltaSeconds) {
@@ -109,9 +116,13 @@ void OrbitRig::FollowTarget(float seconds) {
 
 Vec3 OrbitRig::AvoidWalls(Vec3 aim, Vec3 wanted, float seconds) {
     const float distance = Distance(aim, wanted);
-    if (wallLayers == 0 || distance < kNoLength) return wanted;
+    if ((wallLayers | fixtureLayers) == 0 || distance < kNoLength) return wanted;
     const auto wall = Physics::CastSphere(aim, wallClearance, wanted - aim, distance, Physics::Solids(wallLayers));
-    const float free = wall ? wall->distance / distance : 1;
+    float room = wall ? wall->distance : distance;
+    for (const CastHit& hit :
+         Physics::CastSphereAll(aim, wallClearance, wanted - aim, room, Physics::Solids(fixtureLayers)))
+        if (hit.distance > 0 && IsBroad(*hit.collider)) room = std::min(room, hit.distance);
+    const float free = room / distance;
     freeShare = free < freeShare ? free : Mix(freeShare, free, CaughtUp(kWallReleaseSeconds, seconds));
     return Mix(aim, wanted, freeShare);
 }

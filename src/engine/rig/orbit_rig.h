@@ -64,7 +64,8 @@ public:
     Recentering elevationRecentering;  ///< To the middle orbit.
     float recenterWithin = 180;        ///< The heading is left alone while it is more degrees off than this.
 
-    uint32_t wallLayers = 0;  ///< Solid colliders of these layers never come between the camera and its aim point.
+    uint32_t wallLayers = 0;     ///< Solid colliders of these layers never come between the camera and its aim point.
+    uint32_t fixtureLayers = 0;  ///< Here only broad colliders count as walls: posts pass by without a jolt.
     float wallClearance = 0.25f;
 
     /// Starts again from this place, with no lag: the heading becomes that of `rotation`.

@@ -54,6 +54,16 @@ TEST_F(RigTest, AWallPullsTheCameraInAtOnceAndLetsItOutSlowly) {
     EXPECT_NEAR(eye.Position().z, -6, 0.01f);
 }
 
+TEST_F(RigTest, OfTheFixturesOnlyTheBroadPullTheCameraIn) {
+    AddRig(6, 50).fixtureLayers = kAllLayers;
+    SceneObject::Create("Post").Add<BoxCollider>(Vec3{0.4f, 20, 0.4f}, Vec3{0, 0, -2});
+    RunFrames();
+    EXPECT_NEAR(eye.Position().z, -6, 0.01f);
+    SceneObject::Create("Screen").Add<BoxCollider>(Vec3{4, 20, 0.2f}, Vec3{0, 0, -4.1f});
+    RunFrames();
+    EXPECT_NEAR(eye.Position().z, -3.75f, 0.05f);
+}
+
 TEST_F(RigTest, TheBrainBlendsToTheRigEnabledLastAndInAPauseOnlyOnRealTime) {
     AddRig(4, 50);
     RunFrames();

@@ -1,6 +1,11 @@
+#include "engine/physics/collider.h"
 #include "engine/ui/ui.h"
+#include "game/combat/npc/npc_status.h"
+#include "game/core/pooling/object_pool.h"
 #include "game/hero/actor/hero_human_base.h"
 #include "game/hero/actor/stat_displays.h"
+#include "game/hero/powers/transformer.h"
+#include "game/vehicles/core/vehicle_status.h"
 #include "support/engine_test.h"
 
 namespace Veltrane {
@@ -134,6 +139,46 @@ TEST_F(EngineTest, NestedInvulnerabilitiesEachNeedTheirOwnRelease) {
     EXPECT_FALSE(body.RDFullInvul());
     body.SetRDCollInvul(false);
     EXPECT_FALSE(body.RDCollInvul());
+}
+
+TEST_F(EngineTest, AnImpactHurtsWhicheverWayItsNormalPoints) {
+    HeroHumanBase& body = Library::MakeTemplate("Body").Add<HeroHumanBase>();
+    body.RagdollWakeUper = Library::MakeTemplate("WakeUp");
+    body.SetRDCollInvul(true);
+    body.Health->Setup(50, 100);
+    Contact contact;
+    contact.other = SceneObject::Create("Wall").Add<BoxCollider>(kOne);
+    contact.points = {{{}, kRight}};
+    for (const auto& [speed, left] : {std::pair{9.f, 50.f}, {12.f, 38.f}, {-12.f, 26.f}}) {
+        contact.relativeVelocity = kRight * speed;
+        body.OnContactBegin(contact);
+        EXPECT_FLOAT_EQ(body.Health->Current, left);
+    }
+}
+
+TEST_F(EngineTest, ARobotCarCopiesItsRobotsHealthUnlessItSharesAHeros) {
+    Spawn<GamePoolControl>();
+    auto& robot = Library::MakeTemplate("Robot").Add<GameHeroHumanoidStatusNPC>();
+    robot.Health->Setup(700, 700);
+    const auto makeCar = [&]() -> GameHeroVehicleStatus& {
+        SceneObject& car =
+            Spawn<GameCarTransformer>([&](auto& link) { link.NPCRobotPrefab = robot.Object(); }).Object();
+        auto& status = car.Add<GameHeroVehicleStatus>();
+        status.SetEnabled(false);
+        return status;
+    };
+    GameHeroVehicleStatus &damaged = makeCar(), &whole = makeCar(), &herosCar = makeCar();
+    const SharedStat herosHealth;
+    herosHealth->Setup(40, 300);
+    herosCar.Health.ShareWith(herosHealth);
+    RunFrames();
+
+    damaged.Health->Change(-100);
+    herosCar.Health->Change(-10);
+    EXPECT_EQ(damaged.Health->Current, 600);
+    EXPECT_EQ(whole.Health->Current, 700);
+    EXPECT_EQ(robot.Health->Current, 700);
+    EXPECT_EQ(herosHealth->Current, 30);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/core/quality/quality_control.h"
 #include "game/core/save/base_profile.h"
 #include "game/hero/camera/cam_manager.h"
+#include "game/hero/powers/target_manager.h"
 #include "game/quests/screens/bonus_line.h"
 #include "game/vehicles/traffic/spawn_tables.h"
 
@@ -27,6 +28,7 @@ constexpr const char *kStationRow = "Credits/StationRow", *kTrackRow = "Credits/
 class PopupSettings : public SinglePopup<PopupSettings> {
 public:
     Ref<SceneObject> cityOnly, menuOnly;
+    Ref<UiToggle> autoAim;
 
     static void Show() {
         Fetch();
@@ -40,6 +42,9 @@ public:
         if (inCity) GameQualityControl::SetFarClipPlane(static_cast<int>(CamManager::Instance()->SceneCamera->farClip));
         cityOnly->SetActive(inCity);
         menuOnly->SetActive(!inCity);
+        if (!inCity) return;
+        TargetManager::Instance()->AutoAimToggle = autoAim;
+        TargetManager::Instance()->LoadAutoAim();
     }
 };
 
@@ -77,6 +82,12 @@ void AddCityRows(SceneObject& parent) {
     density.SetMax(GameQualityControl::MaxCountPedestrians);
     density.SetMin(GameQualityControl::MinCountPedestrians);
     density.changed.Add(&density.Object().Add<GameTrafficSlider>(), &GameTrafficSlider::ChangeDensity);
+}
+
+UiToggle& AddAutoAimRow(SceneObject& parent) {
+    UiToggle& toggle = Ui::Toggle(AddRow(parent, "Auto-aim", 4), "AutoAimToggle", At(Side::kRight, {}, {130, 70}));
+    toggle.changed.Add([](bool) { TargetManager::Instance()->ChangeAutoAim(); });
+    return toggle;
 }
 
 /// A window over the settings, switched off until `opener` is clicked.
@@ -136,12 +147,13 @@ void DefineSettingsScreen() {
         BuildCreditsRow(row, 48, IconSprite("music-note"), 90, {.size = 32, .align = Side::kLeft, .plain = true});
     });
     Ui::DefinePopup<PopupSettings>([](PopupSettings& popup) {
-        SceneObject& body = Ui::PopupWindow(popup, "Settings", {1200, 740}, &PopupSettings::Dismiss).body;
+        SceneObject& body = Ui::PopupWindow(popup, "Settings", {1200, 850}, &PopupSettings::Dismiss).body;
         AddVolumeRow(body, 0, Channel::Sound, &LocalSoundManager::SetSoundVolume);
         AddVolumeRow(body, 1, Channel::Music, &LocalSoundManager::SetMusicVolume);
         popup.cityOnly = Ui::Node(body, "CityOnly");
         popup.cityOnly->SetActive(false);
         AddCityRows(*popup.cityOnly);
+        popup.autoAim = AddAutoAimRow(*popup.cityOnly);
         popup.menuOnly = Ui::Node(body, "MenuOnly");
         AddMenuButtons(popup.Object(), *popup.menuOnly);
         AddCredits(popup.Object(), body);

@@ -242,8 +242,7 @@ void AddHeroControls(Player& hero) {
 void AddCrosshair(TargetManager& aiming) {
     SceneObject& sights = Ui::Node(Hud::Controls(), "Sights");
     aiming.CrosshairStart = Ui::Node(sights, "ViewFinder", Ui::Centered({2, 2}));
-    aiming.CrosshairImage = Ui::Image(sights, "Crosshair", Ui::Centered({26, 26}), Theme::Ring(28));
-    aiming.CrosshairColor = Colors::kWhite.WithAlpha(0.85f);
+    aiming.CrosshairImage = Ui::Image(sights, "Crosshair", Ui::Centered({72, 72}), Theme::Crosshair());
     Scenes::At(HeroPaths::kHero).Get<SilkController>()->viewFinder = aiming.CrosshairStart;
 }
 

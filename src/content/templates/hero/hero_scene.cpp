@@ -38,6 +38,7 @@ OrbitRig& AddRig(SceneObject& rigs, std::string name, float aimHeight) {
     auto& rig = object.Add<OrbitRig>();
     rig.aimOffset = kUp * aimHeight;
     rig.wallLayers = kWalls;
+    rig.fixtureLayers = LayerBit(kSimpleStaticObject);
     rig.wallClearance = 0.3f;
     object.Add<RigOffset>();
     object.Add<RigSteering>().controlPath = kLookControl;

@@ -354,7 +354,6 @@ Player& BuildHero(SceneObject& root) {
     moves.EnableClimbOverObstacles = moves.EnableClimbWalls = moves.useRope = moves.UseSuperFly = true;
     moves.SuperFlyDefaultSpeed = 16;
     moves.SuperFlyDefaultSprintSpeed = 32;
-    moves.RDCollInvulOnFly = true;
 
     Player& player = *helper.PlayerScript;
     player.Ragdoll = Library::Template(kTwinPath);
