@@ -6,7 +6,7 @@
 #include "game/hero/input/game_input_control.h"
 #include "game/hero/input/sticks.h"
 #include "game/ui/hud/panel_switcher.h"
-#include "support/engine_test.h"
+#include "support/ui_test.h"
 
 namespace Veltrane {
 namespace {
@@ -129,6 +129,27 @@ TEST_F(InputTest, SwitchingPanelsClosesTheOldOneAndKeepsTheSubPanel) {
     EXPECT_FALSE(controls.GetControlPanel(Panel::Car).Active());
     EXPECT_ANY_THROW(controls.SwitchPanel(Panel::Boat));
     EXPECT_EQ(controls.curControlType, Panel::Character);
+}
+
+using PadTest = UiTest;
+
+TEST_F(PadTest, TheFloatingPadGivesTheSwipeThenTheDeflectionBeyondItsDeadZone) {
+    Build<JoyPad>([](JoyPad& pad) {
+        pad.Object().Add<UiImage>().catchesPointers = true;
+        SceneObject& corner = AddBox(pad.Object(), 0).Place(Side::kBottomRight, {}, {}).Object();
+        pad.Base = AddBox(corner, 200).Object();
+        pad.Thumb = AddBox(corner, 50).Object();
+        pad.JoySensitivityLimit = 0.2f;
+        pad.Multipler = 2;
+    });
+    RunFrames();
+    Put({600, 250});
+    Put({660, 250});
+    EXPECT_NEAR(Distance(StickAxes(), Vec2{2, 0}), 0, 1e-4f);
+    RunFrames();
+    EXPECT_NEAR(Distance(StickAxes(), Vec2{1, 0}), 0, 1e-4f);
+    Lift();
+    EXPECT_EQ(StickAxes(), Vec2{});
 }
 
 }  // namespace

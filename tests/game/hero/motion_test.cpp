@@ -1,4 +1,6 @@
+#include "engine/render/cloth.h"
 #include "engine/render/lines.h"
+#include "engine/render/view.h"
 #include "game/hero/motion/hero_anim_controller.h"
 #include "game/hero/motion/physics_support.h"
 #include "game/hero/motion/rope.h"
@@ -132,6 +134,37 @@ TEST_F(MotionTest, ADanglingPartSnapsBackToItsDistance) {
     part.SetPosition(kRight * 0.31f);
     RunFrames();
     EXPECT_TRUE(Near(part.Position(), kRight * 0.2f));
+}
+
+TEST_F(MotionTest, TheArmSolverKeepsThePoseOrBringsTheHandToItsTarget) {
+    constexpr Vec3 kTarget{0.9f, 0.6f, 0.5f};
+    for (const auto& [transition, hand] : {std::pair{0.f, kRight * 2}, {1.f, kTarget}}) {
+        SceneObject& body = SceneObject::Create("Body");
+        auto& arm = body.AddChild("UpperArm").Add<GameRealFixedJoint>();
+        arm.Forearm = arm.Object().AddChild("Forearm", kRight);
+        arm.Hand = arm.Forearm->AddChild("Hand", kRight);
+        arm.Target = SceneObject::Create("Target");
+        arm.Target->SetPosition(kTarget);
+        arm.RooTransform = body;
+        arm.OfsetRotation = arm.ForearmOfsetRotation = arm.HandOfsetRotation = {};
+        arm.Transition = transition;
+        RunFrames();
+        EXPECT_TRUE(Near(arm.Hand->Position(), hand, 0.01f));
+    }
+}
+
+TEST_F(MotionTest, ACloakRestsForAFrameEachTimeItIsShown) {
+    SceneObject& cloak = SceneObject::Create("Cloak");
+    cloak.Add<MeshView>();
+    const Cloth& cloth = cloak.Add<Cloth>();
+    cloak.Add<CloakResetter>();
+    RunFrames();
+    cloak.SetActive(false);
+    cloak.SetActive(true);
+    RunFrames();
+    EXPECT_FALSE(cloth.Enabled());
+    RunFrames();
+    EXPECT_TRUE(cloth.Enabled());
 }
 
 }  // namespace
