@@ -1,0 +1,101 @@
+#include "driver.h"
+#include "game/combat/factions/factions_control.h"
+#include "game/combat/npc/npc.h"
+#include "game/combat/weapons/ranged_weapon.h"
+#include "game/hero/player/player.h"
+#include "game/hero/powers/transformer.h"
+#include "game/quests/event_control.h"
+#include "game/vehicles/armed/autopilot.h"
+#include "game/vehicles/core/vehicle.h"
+#include "game/vehicles/core/vehicle_status.h"
+#include "game/vehicles/interaction/interaction_controller.h"
+#include "game/vehicles/traffic/traffic_control.h"
+
+// Set-ups for what befalls vehicles at awkward moments, and the state that shows whether it was tidied up.
+
+namespace Playtest {
+namespace {
+
+CharacterInteractionController& Interaction() { return *CharacterInteractionController::Instance(); }
+
+/// The first autopilot of the traffic whose driver is, or is not, out of his seat.
+Ref<GameAutopilot> Chaser(bool driverExit) {
+    for (const auto& vehicle : GameTrafficControl::Instance()->SpawnedVehicles()) {
+        const Ref<GameAutopilot> autopilot = vehicle->Object().GetBelow<GameAutopilot>();
+        if (autopilot && autopilot->DriverExit == driverExit) return autopilot;
+    }
+    return {};
+}
+
+/// NPCs, pooled ones too, with the trigger colliders of one who is climbing out of a vehicle.
+int CountPassengers() {
+    int count = 0;
+    for (const Ref<GameBaseNPCCore>& npc : Scenes::FindAll<GameBaseNPCCore>(Search::All)) {
+        if (!npc->SpecificNpcLinks) continue;
+        count += std::ranges::any_of(npc->SpecificNpcLinks->ModelColliders, [](auto& c) { return c->IsTrigger(); });
+    }
+    return count;
+}
+
+int CountHeroGuns(const GameHeroDrivableVehicle& vehicle) {
+    int count = 0;
+    for (const Ref<GameRangedWeapon>& gun : vehicle.Object().GetAllBelow<GameRangedWeapon>())
+        count += gun->WeaponOwner() == Interaction().Player();
+    return count;
+}
+
+int CountUnfoldedRobots() {
+    int count = 0;
+    for (const Ref<GameTransformer>& robot : Scenes::FindAll<GameTransformer>())
+        count += robot->Get<GameBaseNPCCore>() && robot->currentForm == TransformerForm::Robot;
+    return count;
+}
+
+const StateSource kBoardingState([](Json& state) {
+    if (!GameTrafficControl::Existing()) return;
+    const Player& hero = *Interaction().Player();
+    const Ref<SceneObject> skeleton = Interaction().SkeletonOfCharacter();
+    Json boarding;
+    boarding.Set("heroShown", hero.rootModel->Active());
+    boarding.Set("ownSkeleton", !skeleton || skeleton->Parent() == hero.rootModel);
+    boarding.Set("heroGuns", Interaction().IsDrivingAVehicle() ? CountHeroGuns(*Interaction().LastDrivableVehicle) : 0);
+    state.Set("boarding", boarding);
+    state.Set("unfoldedRobots", CountUnfoldedRobots());
+});
+
+const Command kPoliceRelation("police-relation", "CHANGE  (set-up: -2 is one star)", [](Driver&, const Args& args) {
+    GameHeroFactionsControl::Instance()->ChangePlayerRelations(GameHeroFaction::Police, args.Number(0));
+});
+
+const Command kCalmCops("calm-cops", " (set-up: as at the end of a massacre)",
+                        [](Driver&, const Args&) { GameTrafficControl::Instance()->CalmDownCops(); });
+
+const Command kMoveChaser("move-chaser", "X Y Z  (set-up: a police car with its driver aboard, now `vehicle`)",
+                          [](Driver& driver, const Args& args) {
+                              driver.RunUntil([] { return static_cast<bool>(Chaser(false)); }, "a chase");
+                              Chaser(false)->Root()->SetVelocity({});
+                              Chaser(false)->Root()->Object().SetPose(args.Point(0), {});
+                              Interaction().LastDrivableVehicle = Chaser(false)->Vehicle();
+                          });
+
+const Command kWreckChaser("wreck-chaser", " (blows a police car up as its driver climbs out; he must be left whole)",
+                           [](Driver& driver, const Args&) {
+                               constexpr float kFatalDamage = 1e6f;
+                               driver.RunUntil([] { return static_cast<bool>(Chaser(true)); }, "an officer's exit");
+                               driver.RunSeconds(1);
+                               const int climbing = CountPassengers();
+                               GameActor& car = *Chaser(true)->Vehicle()->GetVehicleStatus();
+                               car.OnHit(GaDamageTypeCo::Instant, nullptr, kFatalDamage, {}, {});
+                               if (CountPassengers() != climbing - 1) Fail("the officer is still a passenger");
+                           });
+
+const Command kRefusedEntry("refused-entry", " (set-up: the get-in button is pressed just as a massacre starts)",
+                            [](Driver&, const Args&) {
+                                bool& massacre = GameEventControl::Existing()->MassacreTaskActive;
+                                massacre = true;
+                                Scenes::FindFirst<GetInValidate>(Search::All)->ButtonGetInDefault();
+                                massacre = false;
+                            });
+
+}  // namespace
+}  // namespace Playtest
