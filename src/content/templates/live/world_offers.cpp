@@ -134,6 +134,7 @@ void AddClaimCutscene() {
     scene.brain = hud.camera->Get<RigBrain>();
     scene.weaponHolder = hero.GetBelow<GameHeroWeaponController>()->WeaponSet.Slots.at(kRifleSlot).Placeholder;
     scene.weaponThrowPoint = hero.AddChild("WeaponThrowPoint", {1.5f, 0.5f, 1});
+    scene.jumpPower = 1;  // The weapon stays in the picture.
     scene.canvas = Hud::Canvas().Get<UiRect>();
     scene.uiControl = Hud::Controls().Get<UiRect>();
     scene.crosshair = Hud::Game().FindBelow("Crosshair");
@@ -164,6 +165,7 @@ void StartWinterEvent(SceneObject& icon) {
 
     auto& carts = root.Add<ReindeerCartManager>();
     carts.reindeerCartPrefab = Library::Template(kCart);
+    carts.distanceDeSpawn = 400;  // Most roads of the active sectors lie beyond the usual reach.
     carts.Init(hero, GameTrafficControl::Instance());
 }
 

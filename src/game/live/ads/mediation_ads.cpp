@@ -136,7 +136,7 @@ void PrivacyPolicy::OnStart() {
 }
 
 void PrivacyPolicy::OnMediatorReady() {
-    Log::Info("The ads service is ready");
+    Log::Error("The ads service is ready");
     async->held = false;
 }
 
