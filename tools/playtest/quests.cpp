@@ -26,7 +26,7 @@ constexpr float kLethalDamage = 1e5f;
 
 GameEventControl& Quests() { return *GameEventControl::Instance(); }
 CharacterInteractionController& Interaction() { return *CharacterInteractionController::Instance(); }
-Ref<GameBossControl> Boss() { return Quests().MissionManager->m_Variables->m_CurrentBoss; }
+Ref<GameBossControl> CurrentBoss() { return Quests().MissionManager->m_Variables->m_CurrentBoss; }
 
 std::string NamesOf(const std::vector<Ref<GameQuest>>& quests) {
     std::vector<std::string> names;
@@ -45,7 +45,7 @@ Json DescribeQuests(const GameEventControl& quests) {
                         {"secondsLeft", ToJson(GameQuestTimerControl::Instance()->SecondsLeft())},
                         {"achieved", Join(achieved, ",")},
                         {"mission", EnumName(quests.MissionManager->State())},
-                        {"bossHealth", Boss() ? ToJson(Boss()->GetHpStatus()) : Json()},
+                        {"bossHealth", CurrentBoss() ? ToJson(CurrentBoss()->GetHpStatus()) : Json()},
                         {"inMetro", metro->InMetro},
                         {"station", metro->CurrentMetro ? metro->CurrentMetro->Object().Name() : ""}};
 }
@@ -201,13 +201,14 @@ const Command kSlay("slay", "COUNT  (set-up: the hero kills the nearest people)"
 
 void FightBoss(Driver& driver, const Args& args) {
     constexpr float kMostSeconds = 120;
-    const float goal = args.Size() > 0 ? args.Number(0) : std::nextafter(Boss()->GetHpStatus(), 0.f);
+    const float goal = args.Size() > 0 ? args.Number(0) : std::nextafter(CurrentBoss()->GetHpStatus(), 0.f);
     const float deadline = Clock::RealNow() + kMostSeconds;
     driver.Hold("Fire");
-    while (Boss() && Boss()->GetHpStatus() > goal) {
-        if (Interaction().Player()->Dead) Fail(Format("the boss wins with {} of its health", Boss()->GetHpStatus()));
+    while (CurrentBoss() && CurrentBoss()->GetHpStatus() > goal) {
+        if (Interaction().Player()->Dead)
+            Fail(Format("the boss wins with {} of its health", CurrentBoss()->GetHpStatus()));
         if (Clock::RealNow() > deadline) Fail("the boss is not hurt enough");
-        const Vec3 chest = Boss()->Object().Position() + Boss()->m_HitEntity->NPCShootVectorOffset();
+        const Vec3 chest = CurrentBoss()->Object().Position() + CurrentBoss()->m_HitEntity->NPCShootVectorOffset();
         driver.Execute(Format("aim {} {} {}", chest.x, chest.y, chest.z));
     }
     driver.Release("Fire");
@@ -218,7 +219,7 @@ const Command kFightBoss("fight-boss",
                          FightBoss);
 
 const Command kHurtBoss("hurt-boss", "DAMAGE  (set-up)", [](Driver& driver, const Args& args) {
-    Strike(*Boss()->m_HitEntity, args.Number(0));
+    Strike(*CurrentBoss()->m_HitEntity, args.Number(0));
     driver.RunFrames(2);
 });
 

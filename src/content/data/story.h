@@ -2,7 +2,7 @@
 
 #include "content/content.h"
 
-namespace Veltrane {
+namespace Veltrane::inline AllCompo::inline Qwest {
 class QwestMakerNew;
 }
 

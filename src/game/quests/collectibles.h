@@ -5,7 +5,7 @@
 #include "game/core/fwd.h"
 #include "game/quests/fwd.h"
 
-namespace Veltrane {
+namespace Veltrane::inline AllCompo {
 
 /// Knows which collectibles have been found. The finds reach the profile only through `SaveCollections`.
 class GameCollectionPickUpsControl : public Component {
@@ -14,12 +14,14 @@ public:
     static constexpr int kOrder = -39;
 
     using CollectionTypes = Veltrane::CollectionTypes;
+    using OnElementTaken = Event<CollectionTypes>;
+    using RewardAction = Engine::Action;
 
     /// Runs on the find that brings a set to `count`.
     struct Reward {
         CollectionTypes collectionType;
         int count;
-        Engine::Action Action;
+        RewardAction Action;
     };
 
     bool restart = false;  ///< Wipes the finds at every start.
@@ -27,7 +29,7 @@ public:
     Ref<SceneObject> collectionsContainer;
     std::map<CollectionTypes, int> totalAmmount, countAmmount;
     Event<> OnManagerInitAction;
-    Event<CollectionTypes> OnElementTakenEvent;
+    OnElementTaken OnElementTakenEvent;
 
     /// Empty when the scene has none.
     static Ref<GameCollectionPickUpsControl> Instance();
@@ -54,4 +56,4 @@ private:
     bool initialized = false;
 };
 
-}  // namespace Veltrane
+}  // namespace Veltrane::inline AllCompo

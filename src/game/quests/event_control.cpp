@@ -110,14 +110,17 @@ void GameEventControl::QwestResolved(Ref<GameQuest> qwest) {
     if (!Hears(qwest)) return waitingQwests.push_back(qwest);
     if (CurrentTimeQwest == qwest) EndTimedQuest();
     Log::Error("Start Passed: {}", qwest->Name);
+    nextQuests.clear();
     RemoveFirst(ActiveQwests, qwest);
     if (qwest->RepeatableQuest) {
-        PlaceQuestOnMap(qwest);
+        nextQuests.push_back(qwest);
     } else {
         std::map<std::string, bool> completed = GameQuestProfile::QwestStatus();
         if (completed.try_emplace(qwest->Name, true).second) GameQuestProfile::SetQwestStatus(completed);
-        for (const auto& next : qwest->QwestTree) PlaceQuestOnMap(next.get());
+        for (const auto& next : qwest->QwestTree) nextQuests.emplace_back(next.get());
     }
+    // A copy, in case placing one resolves another.
+    for (const Ref<GameQuest>& next : std::vector(nextQuests)) PlaceQuestOnMap(next);
     MoveMarkOff(qwest);
     Manager::Instance()->ShowInterstitialAdLevelPassed(AdUnitKeys::interstitialID(), "quest_passed");
     ResolveWaitingQuests();

@@ -26,6 +26,10 @@ void SetQwestArrow(bool shown);
 
 }  // namespace GameQuestProfile
 
+}  // namespace Veltrane
+
+namespace Veltrane::inline AllCompo::inline Qwest {
+
 /// The scene's quests and achievements, and the bus through which they hear of the world.
 ///
 /// A quest is listed, then offered (it has a start trigger), then active, then done. Only the names of completed quests
@@ -139,7 +143,8 @@ private:
     void StepTestedQuest(int step);
 
     static inline RunStatic<Ref<GameEventControl>> instance;
+    std::vector<Ref<GameQuest>> nextQuests;     ///< What the quest being resolved puts on offer.
     std::vector<Ref<GameQuest>> waitingQwests;  ///< Ended, and paid, during another's countdown.
 };
 
-}  // namespace Veltrane
+}  // namespace Veltrane::inline AllCompo::inline Qwest

@@ -32,25 +32,38 @@ enum class GameQuestPickupType : int {
 
 class BonusInfoPrimitive;
 class FlyIntro;
-class GameAchievmentCompleteShowManager;
-class GameBaseGameTask;
-class GameBossControl;
 class GameBuyItemRewardCore;
+class GameModeAchievement;
+class GameQuestInStart;
+class GameQuestPoint;
+class GameQuestTimerControl;
+class GameQuestVehiclePoint;
+class GameStartousQuest;
+
+}  // namespace Veltrane
+
+namespace Veltrane::inline AllCompo {
+class GameAchievmentCompleteShowManager;
 class GameCollectionPickUpsControl;
 class GameCutsceneControl;
-class GameEventControl;
 class GameMetro;
 class GameMetroControl;
 class GameMetroPopup;
-class GameMissionControl2;
-class GameModeAchievement;
+}  // namespace Veltrane::inline AllCompo
+
+namespace Veltrane::inline AllCompo::inline Qwest {
+class GameBaseGameTask;
+class GameEventControl;
 class GameQuest;
 class GameQuestBuyItem;
 class GameQuestCompleteShowManager;
-class GameQuestInStart;
-class GameQuestPoint;
-class GameQuestVehiclePoint;
-class GameStartousQuest;
-class GameStateManager;
+}  // namespace Veltrane::inline AllCompo::inline Qwest
 
-}  // namespace Veltrane
+namespace Veltrane::inline GameMission {
+class GameMissionControl2;
+}  // namespace Veltrane::inline GameMission
+
+namespace Veltrane::inline GameMission::inline Boss {
+class GameBossControl;
+class GameStateManager;
+}  // namespace Veltrane::inline GameMission::inline Boss

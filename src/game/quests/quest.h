@@ -9,6 +9,10 @@ namespace Veltrane {
 using TaskList = std::vector<std::shared_ptr<GameBaseGameTask>>;
 using QuestList = std::vector<std::shared_ptr<GameQuest>>;
 
+}  // namespace Veltrane
+
+namespace Veltrane::inline AllCompo::inline Qwest {
+
 /// A chain of tasks with a reward. One object serves every play of the quest within a scene.
 class GameQuest : public Record, public Entity {
 public:
@@ -72,6 +76,10 @@ public:
 
     void Fields(Archive& field) override;
 };
+
+}  // namespace Veltrane::inline AllCompo::inline Qwest
+
+namespace Veltrane {
 
 /// The quest list: every quest, a parent before its follow-ups.
 struct QuestData_Model {

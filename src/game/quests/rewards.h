@@ -44,6 +44,9 @@ public:
     void BuyItem() const;
 
     void Fields(Archive& field);
+
+private:
+    [[maybe_unused]] int rewardItemID = 0;  ///< Never stored; `takeRewardId` asks the offered item.
 };
 
 /// Adds gems, or money with the VIP bonus, and says so in the feed.

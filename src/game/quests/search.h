@@ -33,8 +33,8 @@ public:
 
     void Processing() override {
         const std::span found(m_Founded.data(), GamePoolControl::Instance()->GetItemInUse<T>(m_Founded));
-        std::stable_sort(found.begin(), found.end(),
-                         GameDistanceComparer<T>{CharacterInteractionController::Instance()->GetPlayerPosition()});
+        comparer.playerPosition = CharacterInteractionController::Instance()->GetPlayerPosition();
+        std::stable_sort(found.begin(), found.end(), comparer);
         auto mark = containersMarks.begin();
         for (const Ref<T>& candidate : found)
             if (mark != containersMarks.end() && Condition(*candidate)) (*mark++)->SetTarget(candidate->Object());
@@ -47,6 +47,7 @@ public:
     }
 
 private:
+    GameDistanceComparer<T> comparer;
     std::vector<Ref<T>> m_Founded;
     std::vector<GameMarkHandle> containersMarks;
 };

@@ -3,10 +3,6 @@
 #include "content/screens/builders.h"
 #include "game/quests/fwd.h"
 
-namespace Veltrane {
-class GameQuestTimerControl;
-}
-
 namespace Content {
 
 /// The countdown, the marked quest's line, the journal, the achievement list, both completion panels and the store's

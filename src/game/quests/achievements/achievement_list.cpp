@@ -40,14 +40,14 @@ void GameAchievementPopupItem::SetViewColor(Color col) { m_BackgroundReward->col
 
 void GameAchievmentPopup::Init() {
     m_ContentHolder->DestroyChildren();
-    const Ref<GameEventControl> quests = GameEventControl::Existing();
-    const bool hasAny = quests && !quests->allAchievements.empty();
+    m_GameEventManager = GameEventControl::Existing();
+    const bool hasAny = m_GameEventManager && !m_GameEventManager->allAchievements.empty();
     m_NoDataMessage->SetActive(!hasAny);
     if (hasAny) CreateView();
 }
 
 void GameAchievmentPopup::CreateView() {
-    for (const Ref<GameModeAchievement>& achievement : GameEventControl::Instance()->allAchievements)
+    for (const Ref<GameModeAchievement>& achievement : m_GameEventManager->allAchievements)
         SetupView(*achievement,
                   *m_AchievementViewObject->Object().Clone(m_ContentHolder).Get<GameAchievementPopupItem>());
 }

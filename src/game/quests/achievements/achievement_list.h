@@ -4,7 +4,7 @@
 #include "engine/ui/fwd.h"
 #include "game/quests/fwd.h"
 
-namespace Veltrane {
+namespace Veltrane::inline MissionAchievements {
 
 /// A row of the achievement list.
 class GameAchievementPopupItem : public Component {
@@ -42,6 +42,8 @@ public:
 
 private:
     void OnEnable() override { Init(); }
+
+    Ref<GameEventControl> m_GameEventManager;
 };
 
-}  // namespace Veltrane
+}  // namespace Veltrane::inline MissionAchievements

@@ -88,6 +88,11 @@ void TaxiDriverAchievement::OnLateFrame() {
     AchievComplite();
 }
 
+void CarThiefAchievement::Init() {
+    vehicleList = &carsYouNeed;
+    GameModeAchievement::Init();
+}
+
 void CarThiefAchievement::SaveAchiev() {
     GameModeAchievement::SaveAchiev();
     BaseProfile::StoreArray(carsYouNeed, ListKey());
@@ -100,6 +105,11 @@ void CarThiefAchievement::LoadAchiev() {
 
 void CarThiefAchievement::GetIntoVehicleEvent(Vehicle vehicle) {
     TickOff(*this, carsYouNeed, vehicle->VehicleSpecificPrefab->Name);
+}
+
+void SuicideAchievment::Init() {
+    DeathList = &deathYouNeed;
+    GameModeAchievement::Init();
 }
 
 void SuicideAchievment::SaveAchiev() {

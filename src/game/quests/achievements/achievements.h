@@ -100,8 +100,10 @@ private:
 
 class CarThiefAchievement : public GameModeAchievement {
 public:
-    std::vector<GameHeroVehicleList> carsYouNeed;  ///< The models still to be taken.
+    std::vector<GameHeroVehicleList> carsYouNeed;                   ///< The models still to be taken.
+    const std::vector<GameHeroVehicleList>* vehicleList = nullptr;  ///< The same list, from `Init` on.
 
+    void Init() override;
     void SaveAchiev() override;
     void LoadAchiev() override;
     void GetIntoVehicleEvent(Vehicle vehicle) override;
@@ -115,8 +117,10 @@ class SuicideAchievment : public GameModeAchievement {
 public:
     using DethType = Veltrane::DethType;
 
-    std::vector<DethType> deathYouNeed;  ///< The deaths still to be died.
+    std::vector<DethType> deathYouNeed;                ///< The deaths still to be died.
+    const std::vector<DethType>* DeathList = nullptr;  ///< The same list, from `Init` on.
 
+    void Init() override;
     void SaveAchiev() override;
     void LoadAchiev() override;
     void PlayerDeadEvent(DethType kind) override;

@@ -4,7 +4,7 @@
 
 // Quests are authored as a tree of objects: a quest's children are its tasks and its follow-ups. The makers turn the
 // tree into the quest list. An empty point reference means the node's own position.
-namespace Veltrane {
+namespace Veltrane::inline AllCompo::inline Qwest {
 
 /// As it stands it makes a plain task, which takes nothing from it but its links.
 class GameHeroTaskNode : public Component {
@@ -218,4 +218,4 @@ public:
     void Rebuild() const;
 };
 
-}  // namespace Veltrane
+}  // namespace Veltrane::inline AllCompo::inline Qwest

@@ -6,7 +6,7 @@
 #include "game/quests/boss/boss_ai.h"
 #include "game/quests/boss/shots.h"
 
-namespace Veltrane {
+namespace Veltrane::inline GameMission::inline Boss {
 
 void GameBossControl::Setup(const std::vector<Pose>& wayPoints) {
     m_WayPoints = wayPoints;
@@ -30,14 +30,19 @@ void GameBossHitActor::OnHit(GaDamageTypeCo damageType, Ref<GameActor> owner, fl
     m_LastHitTime = Clock::Now();
 }
 
+void GameBossAnimManager::OverrideSet::Put(const char* slot, const Ref<Clip>& clip) const {
+    animator->OverrideClip(slot, clip);
+}
+
 void GameBossAnimManager::OnFrame() {
-    static const AnimKey kVelocity("Velocity"), kDoAction("DoAction"), kDie("Die");
-    m_MainAnimator->Set(kVelocity, m_Speed);
-    m_MainAnimator->Set(kDoAction, m_Action);
-    m_MainAnimator->Set(kDie, m_Die);
+    static const AnimKey moveSpeedHash("Velocity"), actionHash("DoAction"), dieHash("Die");
+    m_MainAnimator->Set(moveSpeedHash, m_Speed);
+    m_MainAnimator->Set(actionHash, m_Action);
+    m_MainAnimator->Set(dieHash, m_Die);
 }
 
 void GameBossAnimManager::OnMessage(const Message& message) {
+    if (message.name == "StartAction") StartAction();
     if (message.name == "Action") Action();
     if (message.name == "EndAction") EndAction();
 }
@@ -50,7 +55,7 @@ bool GameBossAnimManager::AnimatorIsPlaying(const char* stateName) const {
 
 void GameBossAnimManager::PlayAction(const Ref<Clip>& clip, Engine::Action callback) {
     m_Action = true;
-    m_MainAnimator->OverrideClip(ActionAnimationClipName, clip);
+    animatorOverrides.Put(ActionAnimationClipName, clip);
     ActionDelegate = std::move(callback);
 }
 
@@ -99,4 +104,4 @@ void GameSmash::Shot(float damageMul, const Ref<GameBossControl>& bossManager) {
     if (bossManager) m_ShotPrefab->Fire(m_ShotPosition->Position(), damageMul, bossManager);
 }
 
-}  // namespace Veltrane
+}  // namespace Veltrane::inline GameMission::inline Boss

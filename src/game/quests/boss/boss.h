@@ -11,7 +11,7 @@ class NavAgent;
 class Speaker;
 }  // namespace Engine
 
-namespace Veltrane {
+namespace Veltrane::inline GameMission::inline Boss {
 
 class GameShotWeapon;
 
@@ -58,13 +58,25 @@ public:
     void SetDie(bool dead) { m_Die = dead; }
     bool IsDead() const { return m_Die; }
 
+    // The events of an attack clip. `PlayAction` has already done all that its start needs.
+    void StartAction() {}
     void Action() { std::exchange(ActionDelegate, {})(); }
     void EndAction() { m_Action = false; }
 
 private:
+    /// The clips that this one boss plays in place of its graph's.
+    struct OverrideSet {
+        std::string name;
+        Ref<AnimPlayer> animator;
+
+        void Put(const char* slot, const Ref<Clip>& clip) const;
+    };
+
+    void OnCreate() override { animatorOverrides = {"OverridedAnimator", m_MainAnimator}; }
     void OnFrame() override;
     void OnMessage(const Message& message) override;
 
+    OverrideSet animatorOverrides;
     bool m_Action = false, m_Die = false;
     Engine::Action ActionDelegate;
 };
@@ -143,4 +155,4 @@ public:
     float GetHpStatus() const { return m_HitEntity->GetHpStatus(); }
 };
 
-}  // namespace Veltrane
+}  // namespace Veltrane::inline GameMission::inline Boss

@@ -4,7 +4,7 @@
 #include "engine/render/debug_draw.h"
 #include "game/core/keys.h"
 
-namespace Veltrane {
+namespace Veltrane::inline GameMission::inline Boss {
 namespace {
 
 constexpr float kJustHitSeconds = 0.3f;
@@ -50,7 +50,7 @@ void GameStateManager::SetupAI(bool active, const std::vector<Pose>& wayPoints) 
 }
 
 bool GameStateManager::TransitionToState(const Ref<BossAI::State>& nextState) {
-    if (!nextState) return false;
+    if (nextState == remainState) return false;
     currentState = nextState;
     OnExitState();
     return true;
@@ -140,4 +140,4 @@ void GameAttackActionCore::Act(GameStateManager& controller) const {
     controller.m_Shooting->Atack(indexWeapon);
 }
 
-}  // namespace Veltrane
+}  // namespace Veltrane::inline GameMission::inline Boss

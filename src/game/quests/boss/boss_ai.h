@@ -6,7 +6,7 @@
 
 // A boss's mind is a graph of states. Decisions and actions are shared assets: whatever belongs to one boss lives in
 // its `GameStateManager`.
-namespace Veltrane {
+namespace Veltrane::inline GameMission::inline Boss {
 
 class GameDecision : public Asset {
 public:
@@ -47,10 +47,14 @@ private:
 
 }  // namespace BossAI
 
+inline namespace AI {
+
 class GameAIGraphCore : public Asset {
 public:
     Ref<BossAI::State> m_StartState;
 };
+
+}  // namespace AI
 
 class GameEnemyStatsCore : public Asset {
 public:
@@ -62,6 +66,8 @@ public:
 /// Runs one boss through its graph.
 class GameStateManager : public Component {
 public:
+    static inline const Ref<BossAI::State> remainState{};  ///< Always none: where a transition that stays leads.
+
     Ref<BossAI::State> currentState;
     Ref<GameAIGraphCore> m_AiGragh;
     Ref<SceneObject> eyes;
@@ -194,4 +200,4 @@ public:
     void Act(GameStateManager& controller) const override;
 };
 
-}  // namespace Veltrane
+}  // namespace Veltrane::inline GameMission::inline Boss

@@ -5,7 +5,7 @@
 #include "game/quests/boss/boss_ai.h"
 #include "game/vehicles/interaction/interaction_controller.h"
 
-namespace Veltrane {
+namespace Veltrane::inline GameMission::inline Boss {
 namespace {
 
 Vec3 HeroPosition() { return CharacterInteractionController::Instance()->GetPlayerPosition(); }
@@ -61,4 +61,4 @@ Routine GameLaserRingShotCore::Release(float damageMul, Ref<GameBossControl> man
     }
 }
 
-}  // namespace Veltrane
+}  // namespace Veltrane::inline GameMission::inline Boss

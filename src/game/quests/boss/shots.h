@@ -3,7 +3,7 @@
 #include "game/hero/actor/defence.h"
 #include "game/quests/fwd.h"
 
-namespace Veltrane {
+namespace Veltrane::inline GameMission::inline Boss {
 
 /// What a boss's weapon makes. It hurts nobody but the hero, and destroys itself after `m_MaxLifeTime` seconds.
 class GameShotWeapon : public Component {
@@ -74,4 +74,4 @@ private:
     Routine Release(float damageMul, Ref<GameBossControl> manager);
 };
 
-}  // namespace Veltrane
+}  // namespace Veltrane::inline GameMission::inline Boss

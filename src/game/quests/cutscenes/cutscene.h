@@ -11,7 +11,7 @@ namespace Engine {
 class AnimPlayer;
 }
 
-namespace Veltrane {
+namespace Veltrane::inline AllCompo {
 
 /// One thing that goes on during a frame of a cutscene.
 class GameCutscene : public Component {
@@ -138,4 +138,4 @@ private:
     static inline RunStatic<Ref<GameCutscenePopup>> instance;
 };
 
-}  // namespace Veltrane
+}  // namespace Veltrane::inline AllCompo

@@ -8,7 +8,7 @@ namespace Engine {
 class AnimPlayer;
 }
 
-namespace Veltrane {
+namespace Veltrane::inline AllCompo {
 
 /// A station. Its trigger takes the hero into the metro once he has walked far enough down inside it.
 class GameMetro : public Component {
@@ -103,4 +103,4 @@ private:
     float timer = 0;
 };
 
-}  // namespace Veltrane
+}  // namespace Veltrane::inline AllCompo

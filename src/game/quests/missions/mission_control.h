@@ -7,6 +7,10 @@ namespace Veltrane {
 
 enum class GameMissionStateCore : int { Inactive, TimedTransition, StartUp, Preplay, Playing, End };
 
+}  // namespace Veltrane
+
+namespace Veltrane::inline GameMission {
+
 /// Takes the hero to a boss's level and back. It speaks to the screens only through its channels and `m_Variables`.
 class GameMissionControl2 : public Component {
 public:
@@ -63,4 +67,4 @@ private:
     RoutineHandle winSequence;
 };
 
-}  // namespace Veltrane
+}  // namespace Veltrane::inline GameMission

@@ -4,7 +4,7 @@
 #include "game/quests/missions/mission_setup.h"
 #include "game/quests/screens/completion_panels.h"
 
-namespace Veltrane {
+namespace Veltrane::inline GameMission::inline UI {
 
 /// A window that presents a mission.
 class GameDefeatMissionShow : public Component {
@@ -86,4 +86,4 @@ private:
     void ShowBossHealth(float damage, Ref<GameActor> owner);
 };
 
-}  // namespace Veltrane
+}  // namespace Veltrane::inline GameMission::inline UI

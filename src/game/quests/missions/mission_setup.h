@@ -59,6 +59,11 @@ public:
     void Save() const;
     void IncreaseComleteCount();
 
+    // `missionId` is authored by hand, so there is nothing to derive, on request or around storing.
+    void SetId() {}
+    void BeforeStoring() {}
+    void AfterRestoring() {}
+
 private:
     void OnLoad() override { Load(); }
 };

@@ -36,6 +36,10 @@ protected:
     void Present();
 };
 
+}  // namespace Veltrane
+
+namespace Veltrane::inline AllCompo {
+
 class GameAchievmentCompleteShowManager : public RewardPanel {
 public:
     Ref<UiImage> m_AchieveIcon;
@@ -45,6 +49,10 @@ public:
     void Show(const SpritePtr& achievIcon, const std::string& achievmentName, const GameHeroUniversalReward& reward);
     void ActivateIcon(bool shown) const;
 };
+
+}  // namespace Veltrane::inline AllCompo
+
+namespace Veltrane::inline AllCompo::inline Qwest {
 
 /// What a quest has paid, or what it offers for sale.
 class GameQuestCompleteShowManager : public RewardPanel {
@@ -61,4 +69,4 @@ public:
     static GameBuyItemRewardCore& ChangeBuyItemRewardPrice(GameBuyItemRewardCore& reward);
 };
 
-}  // namespace Veltrane
+}  // namespace Veltrane::inline AllCompo::inline Qwest

@@ -10,14 +10,15 @@ namespace Veltrane {
 void GameQuestPopupControl::Init() {
     m_ContentHolder->DestroyChildren();
     m_Records.clear();
-    const Ref<GameEventControl> quests = GameEventControl::Existing();
-    const bool hasQuests = quests && GameQuestTimerControl::Existing() && quests->HadActiveQuest();
+    m_GameEventManager = GameEventControl::Existing();
+    m_QwestTimerManager = GameQuestTimerControl::Existing();
+    const bool hasQuests = m_GameEventManager && m_QwestTimerManager && m_GameEventManager->HadActiveQuest();
     m_NoDataMessage->SetActive(!hasQuests);
     if (hasQuests) CreateView();
 }
 
 void GameQuestPopupControl::CreateView() {
-    for (const Ref<GameQuest>& quest : GameEventControl::Instance()->ActiveQwests) {
+    for (const Ref<GameQuest>& quest : m_GameEventManager->ActiveQwests) {
         const Ref<GameQuestUIRecord> row = m_QwestViewObject->Object().Clone(m_ContentHolder).Get<GameQuestUIRecord>();
         const auto bind = [&](const Ref<UiButton>& button, void (GameQuestPopupControl::*action)(int)) {
             button->clicked.Add(this,
@@ -35,7 +36,7 @@ void GameQuestPopupControl::CreateView() {
 void GameQuestPopupControl::OnFrame() {
     const float t = Clock::RealDelta() * m_AnimationSpeed;
     for (const auto& [row, quest, isOpen] : m_Records) {
-        const bool isSelected = quest == GameEventControl::Instance()->MarkedQwest;
+        const bool isSelected = quest == m_GameEventManager->MarkedQwest;
         row->m_CancelButton->Object().SetActive(isSelected);
         row->m_TitleImage->color = Lerp(row->m_TitleImage->color, isSelected ? m_ActiveColor : m_NormalColor, t);
         row->m_Title->color = Lerp(row->m_Title->color, isSelected ? m_ActiveTextColor : m_NormalTextColor, t);
@@ -48,18 +49,17 @@ void GameQuestPopupControl::OnFrame() {
 }
 
 void GameQuestPopupControl::ActivateQwest(int index) {
-    const Ref<GameEventControl> quests = GameEventControl::Instance();
     const Ref<GameQuest> quest = m_Records.at(index).qwest;
-    if (!quest || !quests->TaskSelectionAvailable()) return;
-    quests->MarkedQwest = quest;
-    quests->RefreshQwestArrow();
+    if (!quest || !m_GameEventManager->TaskSelectionAvailable()) return;
+    m_GameEventManager->MarkedQwest = quest;
+    m_GameEventManager->RefreshQwestArrow();
 }
 
 void GameQuestPopupControl::CancelQwest(int index) {
     const Ref<GameQuest> quest = m_Records.at(index).qwest;
     if (!quest) return;
-    GameQuestTimerControl::Instance()->QwestCanceled(quest);
-    GameEventControl::Instance()->QwestFailed(quest);
+    m_QwestTimerManager->QwestCanceled(quest);
+    m_GameEventManager->QwestFailed(quest);
     Init();
 }
 

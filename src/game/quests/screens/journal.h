@@ -3,7 +3,7 @@
 #include "engine/ui/fwd.h"
 #include "game/quests/fwd.h"
 
-namespace Veltrane {
+namespace Veltrane::inline AllCompo::inline Qwest {
 
 /// A row of the journal.
 class GameQuestUIRecord : public Component {
@@ -43,7 +43,9 @@ private:
     void OnEnable() override { Init(); }
     void OnFrame() override;
 
+    Ref<GameEventControl> m_GameEventManager;
+    Ref<GameQuestTimerControl> m_QwestTimerManager;
     std::vector<QwestUIStruct> m_Records;
 };
 
-}  // namespace Veltrane
+}  // namespace Veltrane::inline AllCompo::inline Qwest

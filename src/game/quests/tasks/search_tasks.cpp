@@ -67,8 +67,9 @@ void GameCheckAVehicleGameTast::TaskStart() {
     const Ref<GameStartousQuest> setup = GameStartousQuest::Instance();
     setup->SummonCar(carSpawnPoint);
     neededVehicleName.reset();
-    if (setup->questCar)
-        neededVehicleName = setup->questCar->Get<GameHeroDrivableVehicle>()->VehicleSpecificPrefab->Name;
+    questVehicleFromTaskname = nullptr;
+    if (setup->questCar) questVehicleFromTaskname = setup->questCar->Get<GameHeroDrivableVehicle>();
+    if (questVehicleFromTaskname) neededVehicleName = questVehicleFromTaskname->VehicleSpecificPrefab->Name;
     StartSearch<GameHeroDrivableVehicle>(
         SearchObject(), countVisualMarks, markVisualType,
         [model = neededVehicleName](const auto& vehicle) { return vehicle.VehicleSpecificPrefab->Name == model; });

@@ -37,9 +37,14 @@ void GameBaseGameTask::ApplyPosition() {
     Log::Info("ApplySuccess");
 }
 
+void GameBaseGameTask::Init(const Ref<GameQuest>& qwest) {
+    CurrentQwest = qwest;
+    CurrentQwestBuy = qwest.As<GameQuestBuyItem>();
+}
+
 void GameBaseGameTask::MoveOn() { CurrentQwest->MoveToTask(NextTask); }
 
-void GameBaseGameTask::MoveOnToOffer() { CurrentQwest.As<GameQuestBuyItem>()->MoveToTask(NextTask); }
+void GameBaseGameTask::MoveOnToOffer() { CurrentQwestBuy->MoveToTask(NextTask); }
 
 void GameBaseGameTask::FallBack() {
     if (PrevTask) return CurrentQwest->MoveToTask(PrevTask);

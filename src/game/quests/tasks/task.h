@@ -3,7 +3,7 @@
 #include "engine/storage/archive.h"
 #include "game/quests/game_events.h"
 
-namespace Veltrane {
+namespace Veltrane::inline AllCompo::inline Qwest {
 
 /// One step of a quest. It hears events only while it is the current one. A plain task plays its dialogues and never
 /// ends by itself.
@@ -19,7 +19,7 @@ public:
 
     virtual void TaskStart();
     /// For every task, each time the quest starts.
-    virtual void Init(const Ref<GameQuest>& qwest) { CurrentQwest = qwest; }
+    virtual void Init(const Ref<GameQuest>& qwest);
     /// It is no longer current: done, lost, or its quest failed.
     virtual void Finished();
     virtual std::string TaskStatus() const { return TaskText; }
@@ -39,6 +39,7 @@ protected:
 
     Ref<SceneObject> Target;
     Ref<GameQuest> CurrentQwest;
+    Ref<GameQuestBuyItem> CurrentQwestBuy;  ///< The same quest, if it ends with an offer.
 };
 
-}  // namespace Veltrane
+}  // namespace Veltrane::inline AllCompo::inline Qwest

@@ -3,7 +3,7 @@
 #include "game/combat/combos/combo_control.h"
 #include "game/quests/tasks/task.h"
 
-namespace Veltrane {
+namespace Veltrane::inline AllCompo::inline Qwest {
 
 /// Base of the tasks that put a pooled trigger at `PointPosition`.
 class PointTask : public GameBaseGameTask {
@@ -118,6 +118,7 @@ public:
     void Fields(Archive& field) override;
 
 private:
+    Ref<GameHeroDrivableVehicle> questVehicleFromTaskname;  ///< The car that was summoned for it.
     std::optional<GameHeroVehicleList> neededVehicleName;
 };
 
@@ -223,4 +224,4 @@ public:
     void Fields(Archive& field) override;
 };
 
-}  // namespace Veltrane
+}  // namespace Veltrane::inline AllCompo::inline Qwest
