@@ -1,4 +1,5 @@
 #include "driver.h"
+#include "engine/anim/anim_player.h"
 #include "game/combat/factions/factions_control.h"
 #include "game/combat/npc/npc.h"
 #include "game/combat/weapons/ranged_weapon.h"
@@ -88,6 +89,20 @@ const Command kWreckChaser("wreck-chaser", " (blows a police car up as its drive
                                car.OnHit(GaDamageTypeCo::Instant, nullptr, kFatalDamage, {}, {});
                                if (CountPassengers() != climbing - 1) Fail("the officer is still a passenger");
                            });
+
+const Command kStray("stray",
+                     "X Y Z  (set-up: the vehicle is checked for removal there, ahead of the camera's arrival)",
+                     [](Driver&, const Args& args) {
+                         GameHeroDrivableVehicle& vehicle = *Interaction().LastDrivableVehicle;
+                         vehicle.Object().SetPosition(args.Point(0));
+                         vehicle.VerySlowUpdate();
+                     });
+
+const Command kMechRests("mech-rests", " (fails if the mech last left is still being told to walk)",
+                         [](Driver&, const Args&) {
+                             const SceneObject& mech = Interaction().LastDrivableVehicle->Object();
+                             if (mech.GetBelow<AnimPlayer>()->Number("Forward") != 0) Fail("it has the stick's input");
+                         });
 
 const Command kRefusedEntry("refused-entry", " (set-up: the get-in button is pressed just as a massacre starts)",
                             [](Driver&, const Args&) {
