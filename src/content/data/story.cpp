@@ -250,8 +250,8 @@ Quest MakeAnImpression(const Quest& before) {
     Quest quest = before.Then({"Killer contract 2", "Make an Impression", Sidewalk(288, -20), Gems(20, 400)});
     quest.Opens(
         {{kHollis, "They think you got lucky. Drop two of them before the first one lands, and they'll think again."},
- {kHollis, "And drop their stash in the harbour while you're there. Fly, it's quicker."},
- {kHollis, "Get to the point to throw crack away"}});
+         {kHollis, "And drop their stash in the harbour while you're there. Fly, it's quicker."},
+         {kHollis, "Get to the point to throw crack away"}});
     quest.Reach("Go to the container yard", Sidewalk(368, 20));
     auto& combo = quest.Task<GameComboTGameaskNode>("Chain two takedowns");
     combo.WeaponDependent = false;

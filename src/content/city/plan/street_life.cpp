@@ -37,7 +37,9 @@ void PlantKerb(Site& site, const Kerb& kerb) {
     if (!isAvenue) return;
     for (const float along : {-23.0f, -7.0f, 23.0f}) {
         const Spot spot = kerb.At(along, kFurnitureOffset + 0.2f, site.dice.Float(0, 360));
-        const auto isBefore = [&](const MetroStation& station) { return Distance(station.street.position, spot.position) < 6; };
+        const auto isBefore = [&](const MetroStation& station) {
+            return Distance(station.street.position, spot.position) < 6;
+        };
         if (std::ranges::any_of(site.plan.metroStations, isBefore)) continue;
         site.block.fixtures.push_back(
             {isSeaside ? FixtureKind::Palm : FixtureKind::StreetTree, spot, site.dice.Bits()});
@@ -99,8 +101,11 @@ void FillKerbs(Plan& plan) {
         Dice dice(static_cast<uint64_t>(RoundInt(block.cell.west * 7 + block.cell.south * 131)));
         for (const Compass side : kCompass) {
             const Spot spot = Kerb{block.cell.Edge(side, kRoadLevel)}.At(kAlong, kParkingOffset, 90);
-            const auto isBeside = [&](const Parking& other) { return Distance(other.spot.position, spot.position) < 8; };
-            if (dice.Chance(kOdds) && std::ranges::none_of(plan.parking, isBeside)) plan.parking.push_back({ParkingKind::Car, spot});
+            const auto isBeside = [&](const Parking& other) {
+                return Distance(other.spot.position, spot.position) < 8;
+            };
+            if (dice.Chance(kOdds) && std::ranges::none_of(plan.parking, isBeside))
+                plan.parking.push_back({ParkingKind::Car, spot});
         }
     }
 }
