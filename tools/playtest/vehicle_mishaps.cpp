@@ -1,5 +1,7 @@
 #include "driver.h"
 #include "engine/anim/anim_player.h"
+#include "engine/render/material.h"
+#include "engine/render/view.h"
 #include "game/combat/factions/factions_control.h"
 #include "game/combat/npc/npc.h"
 #include "game/combat/weapons/ranged_weapon.h"
@@ -7,10 +9,13 @@
 #include "game/hero/powers/transformer.h"
 #include "game/quests/event_control.h"
 #include "game/vehicles/armed/autopilot.h"
+#include "game/vehicles/core/armed_vehicles.h"
 #include "game/vehicles/core/vehicle.h"
 #include "game/vehicles/core/vehicle_status.h"
 #include "game/vehicles/interaction/interaction_controller.h"
+#include "game/vehicles/interaction/lane_driver.h"
 #include "game/vehicles/traffic/traffic_control.h"
+#include "game/vehicles/traffic/traffic_light.h"
 
 // Set-ups for what befalls vehicles at awkward moments, and the state that shows whether it was tidied up.
 
@@ -61,8 +66,36 @@ const StateSource kBoardingState([](Json& state) {
     boarding.Set("ownSkeleton", !skeleton || skeleton->Parent() == hero.rootModel);
     boarding.Set("heroGuns", Interaction().IsDrivingAVehicle() ? CountHeroGuns(*Interaction().LastDrivableVehicle) : 0);
     state.Set("boarding", boarding);
+    if (const auto tank = Interaction().LastDrivableVehicle.As<GameHeroDrivableTank>())
+        state.Set("trackScroll", ToJson(tank->TrackObjectLeft->SharedMaterial()->uvOffset.x));
     state.Set("unfoldedRobots", CountUnfoldedRobots());
 });
+
+/// A civilian who stands, held up, close to the stop box of a red light.
+Ref<GameHeroDrivableVehicle> WaitingAtRed() {
+    constexpr float kNear = 8;
+    using Phase = GameTrafficLight::TrafficLightColor;
+    for (const auto& vehicle : GameTrafficControl::Instance()->SpawnedVehicles()) {
+        const Ref<GameTrafficDriverOk> lane = vehicle->Object().GetBelow<GameTrafficDriverOk>();
+        if (!lane || !lane->IsRoadBlocked() || std::abs(vehicle->Speed()) > 1) continue;
+        for (const Ref<GameTrafficLight>& light : Scenes::FindAll<GameTrafficLight>()) {
+            if (light->CurrentColor() != Phase::Red) continue;
+            for (const Ref<BoxCollider>& box : light->Object().GetAllBelow<BoxCollider>()) {
+                const Vec3 toBox = box->Object().Position() - vehicle->Object().Position();
+                const float ahead = Dot(toBox, vehicle->Object().Forward());
+                if (toBox.Length() < kNear && ahead > 0.8f * toBox.Length()) return vehicle;
+            }
+        }
+    }
+    return {};
+}
+
+const Command kRedLight("red-light", " (waits for a civilian to stand at a red light, and then to drive on)",
+                        [](Driver& driver, const Args&) {
+                            driver.RunUntil([] { return static_cast<bool>(WaitingAtRed()); }, "a stop on red", 300);
+                            const Ref<GameHeroDrivableVehicle> vehicle = WaitingAtRed();
+                            driver.RunUntil([&] { return vehicle->Speed() > 10; }, "its start on green", 60);
+                        });
 
 const Command kPoliceRelation("police-relation", "CHANGE  (set-up: -2 is one star)", [](Driver&, const Args& args) {
     GameHeroFactionsControl::Instance()->ChangePlayerRelations(GameHeroFaction::Police, args.Number(0));

@@ -78,16 +78,18 @@ Model Helicopter() {
     return model;
 }
 
-/// A band around the road wheels, with cleats.
+/// A band around the road wheels. Its u counts the metres along it, forward on the ground, from a seam out of sight.
 Shape Track(float x) {
-    const Outline path = {{-2.1f, 0.04f}, {2.1f, 0.04f}, {2.85f, 0.6f}, {2.75f, 1}, {-2.7f, 1}, {-2.8f, 0.6f}};
+    const Outline path = {{-2.7f, 1}, {-2.8f, 0.6f}, {-2.1f, 0.06f}, {2.1f, 0.06f}, {2.85f, 0.6f}, {2.75f, 1}};
     Shape track;
+    float metres = 0;
     for (std::size_t i = 0; i < path.size(); ++i) {
         const Vec3 from{x, path[i].y, path[i].x}, to{x, path[(i + 1) % path.size()].y, path[(i + 1) % path.size()].x};
-        track.Add(Beam(from, to, 0.62f, 0.08f).Paint(kRubber));
-        if (Distance(from, to) > 1) continue;
-        for (float t : {0.f, 0.33f, 0.66f})
-            track.Add(Beam(Mix(from, to, t), Mix(from, to, t + 0.14f), 0.65f, 0.13f).Paint(kGunmetal));
+        const float length = Distance(from, to);
+        Shape run = Beam(from, to, 0.64f, 0.13f).Paint(kSteel);
+        for (Shape::Point& point : run.points) point.uv = {metres + Dot(point.position - from, to - from) / length, 0};
+        track.Add(run);
+        metres += length;
     }
     return track;
 }
@@ -102,8 +104,7 @@ Model Tank() {
                           0.74f, 0.06f)
                      .Move({kTrackX, 0, 0})
                      .Paint(kDarkPaintwork));
-    hull.AddPair(Track(kTrackX))
-        .AddPair(Block({0.8f, 1.22f, 2.35f}, {0.26f, 0.16f, 0.16f}, kLamp))
+    hull.AddPair(Block({0.8f, 1.22f, 2.35f}, {0.26f, 0.16f, 0.16f}, kLamp))
         .AddPair(Drum(0.24f, 0.8f, kRust).Move({0.52f, 1.25f, -2.85f}));
     for (float z : {-2.3f, -2.05f, -1.8f}) hull.Add(Block({0, 1.5f, z}, {1.5f, 0.05f, 0.13f}, kInk));
 
@@ -129,6 +130,7 @@ Model Tank() {
         .Add("Barrel", barrel.Move(trunnion), trunnion, "Turret")
         .Mark("Muzzle", trunnion + kForward * 3.4f, "Barrel");
     for (float side : {-1.f, 1.f}) {
+        model.Add(side < 0 ? "TrackL" : "TrackR", Track(side * kTrackX));
         for (int i = 0; i < 5; ++i) {
             const Vec3 hub{side * kTrackX, kWheelRadius, 1.9f - 0.95f * static_cast<float>(i)};
             model.Add(Format("Wheel{}{}", side < 0 ? "L" : "R", i), WheelShape(kWheelRadius, 0.5f, kOlive).Move(hub),

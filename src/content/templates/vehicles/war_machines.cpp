@@ -5,8 +5,12 @@
 #include "engine/audio/speaker.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/wheel.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/render/view.h"
 #include "game/vehicles/armed/helicopter_guns.h"
 #include "game/vehicles/armed/mech.h"
+#include "game/vehicles/armed/tank_controller.h"
 #include "game/vehicles/armed/tank_guns.h"
 #include "game/vehicles/core/armed_vehicles.h"
 #include "game/vehicles/core/vehicle_status.h"
@@ -37,6 +41,23 @@ void AddTrack(SceneObject& root, SceneObject& look, const VehicleSpec& spec, cha
         wheels.emplace_back(wheel);
         models.emplace_back(Lift(look, name));
     }
+}
+
+/// Gives a track its cleats, at the scale at which the controller's scrolling keeps them still on the ground.
+View& AddCleats(SceneObject& band, const Wheel& roadWheel) {
+    constexpr int kCleats = 16, kPixelsPerCleat = 8, kBrightPixels = 3;
+    constexpr Rgba8 kRubber{50, 50, 54}, kCleat{210, 210, 210};
+    const auto texture = std::make_shared<Texture>(kCleats * kPixelsPerCleat, 1, kRubber);
+    texture->wrap = TextureWrap::Repeat;
+    texture->filter = TextureFilter::Mipmapped;
+    for (int x = 0; x < texture->Width(); ++x)
+        if (x % kPixelsPerCleat < kBrightPixels) texture->SetPixel(x, 0, kCleat);
+
+    const float metresPerRepeat = GameHeroTankManager::OffsetReducer / 360 * 2 * kPi * roadWheel.radius;
+    View& view = *band.Get<View>();
+    view.SetMaterial(Material::Lit({1, 1, 1, 1}, texture));
+    view.OwnMaterial().uvScale.x = 1 / metresPerRepeat;
+    return view;
 }
 
 void AddTurret(GameHeroDrivableTank& tank, SceneObject& turret) {
@@ -131,6 +152,8 @@ void BuildTank(SceneObject& root, const VehicleSpec& spec) {
     SceneObject& look = AddLook(root, "Look", spec, ModelStyle::Jointed);
     AddTrack(root, look, spec, 'L', tank.WheelCollidersLeft, tank.WheelTransformLeft);
     AddTrack(root, look, spec, 'R', tank.WheelCollidersRight, tank.WheelTransformsRight);
+    tank.TrackObjectLeft = AddCleats(Lift(look, "TrackL"), *tank.WheelCollidersLeft.front());
+    tank.TrackObjectRight = AddCleats(Lift(look, "TrackR"), *tank.WheelCollidersRight.front());
     AddTurret(tank, Lift(look, "Turret"));
     tank.ExhaustGasPoint = look.At("Exhaust");
     tank.GunController = GearTemplate("TankGun").Get<GameHeroTankGunManager>();
