@@ -98,6 +98,13 @@ public:
     bool IsPossibleGetOut() const;
     /// `isRaggdol`: he has been thrown off already.
     void GetOutFromVehicle(bool isRaggdol = false);
+    /// What is particular to each kind of vehicle in getting in or out. False if the entry is refused.
+    bool GetInOutCar(bool isIn);
+    bool GetInOutMoto(bool isIn, bool isRagdoll);
+    bool GetInOutBike(bool isIn);
+    bool GetInOutTank(bool isIn);
+    bool GetInOutHelicopter(bool isIn);
+    bool GetInOutMech(bool isIn);
     Ref<GameHeroDrivableVehicle> InstantExitVehicle(bool isTransformer);
     void DieInCar();
 
@@ -117,6 +124,8 @@ private:
     Routine OutVehicleButton(bool key);
 
     bool CanStartEntry() const;
+    bool GetInOutByType(bool isIn, bool isRagdoll);
+    bool WalkToDoor();
     void RightMotorcycle() const;
     bool EnterAtOnce();
     SceneObject& DoorPoint() const;
@@ -124,7 +133,7 @@ private:
     void SwitchRadio(bool on) const;
     void AnnounceEntry();
 
-    void LeaveByType(bool isRaggdol);
+    bool ClimbOut();
     void LeaveSunkenVehicle();
     void GetOutOfCar();
     void GetOffMoto(bool isRagdoll);

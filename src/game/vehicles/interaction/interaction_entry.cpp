@@ -2,6 +2,7 @@
 #include "engine/nav/nav_agent.h"
 #include "game/core/audio/radio.h"
 #include "game/hero/actor/surface_sensors.h"
+#include "game/hero/camera/cam_manager.h"
 #include "game/hero/motion/hero_anim_controller.h"
 #include "game/hero/player/player.h"
 #include "game/hero/powers/character_kick.h"
@@ -32,32 +33,69 @@ bool CharacterInteractionController::CanStartEntry() const {
 
 bool CharacterInteractionController::GetIntoVehicle() {
     if (!CanStartEntry()) return false;
-    GameHeroDrivableVehicle& vehicle = *LastDrivableVehicle;
-    switch (vehicle.GetVehicleType()) {
-        case Kind::Tank:
-        case Kind::Mech: return EnterAtOnce();
-        case Kind::Car:
-            skeletonOfCharacter = Player()->GetMetarig();
-            tweakTimeOut = kSeatBlendSeconds;
-            break;
-        case Kind::Motorbike:
-            RightMotorcycle();
-            tweakTimeOut = kSeatBlendSeconds;
-            break;
-        case Kind::Bicycle:
-            SetRoll(vehicle.Object(), 0);
-            vehicle.MainRigidbody()->SetFrozen(Freeze::TurnZ);
-            tweakTimeOut = kSeatBlendSeconds;
-            break;
-        case Kind::Copter:
-            if (vehicle.WaterSensor->InWater()) return false;
-            SetRoll(vehicle.Object(), 0);
-            break;
-        default: return false;
+    if (LastDrivableVehicle->GetVehicleType() == Kind::Copter && LastDrivableVehicle->WaterSensor->InWater())
+        return false;
+    return GetInOutByType(true, false);
+}
+
+bool CharacterInteractionController::GetInOutByType(bool isIn, bool isRagdoll) {
+    switch (LastDrivableVehicle->GetVehicleType()) {
+        case Kind::Car: return GetInOutCar(isIn);
+        case Kind::Motorbike: return GetInOutMoto(isIn, isRagdoll);
+        case Kind::Bicycle: return GetInOutBike(isIn);
+        case Kind::Tank: return GetInOutTank(isIn);
+        case Kind::Copter: return GetInOutHelicopter(isIn);
+        case Kind::Mech: return GetInOutMech(isIn);
+        default: return !isIn && ClimbOut();
     }
+}
+
+bool CharacterInteractionController::GetInOutCar(bool isIn) {
+    if (!isIn) {
+        GetOutOfCar();
+        return true;
+    }
+    skeletonOfCharacter = Player()->GetMetarig();
+    tweakTimeOut = kSeatBlendSeconds;
+    return WalkToDoor();
+}
+
+bool CharacterInteractionController::GetInOutMoto(bool isIn, bool isRagdoll) {
+    if (!isIn) {
+        GetOffMoto(isRagdoll);
+        return true;
+    }
+    RightMotorcycle();
+    tweakTimeOut = kSeatBlendSeconds;
+    return WalkToDoor();
+}
+
+bool CharacterInteractionController::GetInOutBike(bool isIn) {
+    if (!isIn) return ClimbOut();
+    SetRoll(LastDrivableVehicle->Object(), 0);
+    LastDrivableVehicle->MainRigidbody()->SetFrozen(Freeze::TurnZ);
+    tweakTimeOut = kSeatBlendSeconds;
+    return WalkToDoor();
+}
+
+bool CharacterInteractionController::GetInOutTank(bool isIn) { return isIn ? EnterAtOnce() : ClimbOut(); }
+
+bool CharacterInteractionController::GetInOutMech(bool isIn) {
+    const bool done = GetInOutTank(isIn);
+    if (!isIn) CamManager::Instance()->SetCameraConfigMode("Default");
+    return done;
+}
+
+bool CharacterInteractionController::GetInOutHelicopter(bool isIn) {
+    if (!isIn) return ClimbOut();
+    SetRoll(LastDrivableVehicle->Object(), 0);
+    return WalkToDoor();
+}
+
+bool CharacterInteractionController::WalkToDoor() {
     Player()->MoveToCar = true;
     Player()->CarToMove = DoorPoint();
-    AddObstacle(vehicle);
+    AddObstacle(LastDrivableVehicle);
     return true;
 }
 

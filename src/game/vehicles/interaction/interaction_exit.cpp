@@ -36,7 +36,10 @@ bool CharacterInteractionController::IsPossibleGetOut() const {
 void CharacterInteractionController::GetOutFromVehicle(bool isRaggdol) {
     EndGetOutTutorial();
     if (!IsPossibleGetOut()) return;
-    LastDrivableVehicle->DeepInWater ? LeaveSunkenVehicle() : LeaveByType(isRaggdol);
+    if (LastDrivableVehicle->DeepInWater)
+        LeaveSunkenVehicle();
+    else
+        GetInOutByType(false, isRaggdol);
     SwitchRadio(false);
     CamManager& camera = *CamManager::Instance();
     camera.ResetCameraMode();
@@ -57,14 +60,13 @@ void CharacterInteractionController::LeaveSunkenVehicle() {
     Player()->ResetRotation();
 }
 
-void CharacterInteractionController::LeaveByType(bool isRaggdol) {
+bool CharacterInteractionController::ClimbOut() {
     const Kind kind = LastDrivableVehicle->GetVehicleType();
-    if (kind == Kind::Car) return GetOutOfCar();
-    if (kind == Kind::Motorbike) return GetOffMoto(isRaggdol);
     ResetCharacterHipsPlace();
     if (kind == Kind::Bicycle) SwitchSkeletons(false, true);
     if (kind == Kind::Tank || kind == Kind::Mech) Player()->rootModel->SetActive(true);
     StepOut(false);
+    return true;
 }
 
 void CharacterInteractionController::GetOutOfCar() {
