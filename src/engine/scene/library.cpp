@@ -35,6 +35,12 @@ RunStatic<LibraryStore> store;
 
 std::string LastPiece(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
 
+SceneObject& NewTemplateRoot(std::string name) {
+    SceneObject* root = nullptr;
+    world->BuildInto(world->templates, [&] { root = &SceneObject::Create(std::move(name)); });
+    return *root;
+}
+
 }  // namespace
 
 void Detail::UnloadAssets() {
@@ -52,7 +58,7 @@ Ref<SceneObject> FindTemplate(std::string_view path) {
     LibraryStore::Entry* entry = store->Find(path);
     if (!entry || !entry->buildTemplate) return {};
     if (!entry->built) {
-        SceneObject& root = MakeTemplate(LastPiece(path));
+        SceneObject& root = NewTemplateRoot(LastPiece(path));
         entry->built = root;
         world->BuildInto(world->templates, [&] { entry->buildTemplate(root); });
     }
@@ -66,9 +72,9 @@ SceneObject& Template(std::string_view path) {
 }
 
 SceneObject& MakeTemplate(std::string name) {
-    SceneObject* root = nullptr;
-    world->BuildInto(world->templates, [&] { root = &SceneObject::Create(std::move(name)); });
-    return *root;
+    SceneObject& root = NewTemplateRoot(std::move(name));
+    world->TieToSceneBeingBuilt(root);
+    return root;
 }
 
 std::vector<std::string> Paths(std::string_view prefix) {

@@ -40,6 +40,10 @@ void World::BuildInto(Scene& scene, const std::function<void()>& build) {
     build();
 }
 
+void World::TieToSceneBeingBuilt(SceneObject& root) {
+    if (underConstruction == scenes.back().get()) templatesOfScene[underConstruction].emplace_back(root);
+}
+
 void World::Wake(Scene& scene) {
     scene.running = true;
     std::vector<Component*> affected;
@@ -67,6 +71,9 @@ void World::Empty(Scene& scene) {
 
 void World::Remove(Scene& scene) {
     Empty(scene);
+    for (const Ref<SceneObject>& root : templatesOfScene[&scene])
+        if (root) root->DestroyNow();
+    templatesOfScene.erase(&scene);
     const auto place = std::ranges::find(scenes, &scene, &std::unique_ptr<Scene>::get);
     scene.Retire();
     buried.push_back(std::move(*place));

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/run_static.h"
@@ -34,6 +35,8 @@ public:
     Scene& SceneForNewRoots() { return underConstruction ? *underConstruction : *scenes.front(); }
     std::vector<const Scene*> SearchedScenes() const;
     void BuildInto(Scene& scene, const std::function<void()>& build);
+    /// If a scene is being built, `root` goes when that scene does.
+    void TieToSceneBeingBuilt(SceneObject& root);
     void Wake(Scene& scene);
     void Assemble(const std::function<void()>& build);
     void Remove(Scene& scene);
@@ -66,6 +69,7 @@ private:
     void Empty(Scene& scene);
 
     Scene* underConstruction = nullptr;
+    std::unordered_map<const Scene*, std::vector<Ref<SceneObject>>> templatesOfScene;
     std::map<int, HookList> hookLists[kListedHookCount];
     std::vector<Ref<Component>> awaitingStart;
     std::vector<ComponentClass*> classes;  ///< Those with instances.

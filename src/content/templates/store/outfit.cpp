@@ -13,19 +13,20 @@ using namespace Veltrane;
 
 /// One item for each slot, as a default item shows only its first.
 std::vector<Ref<GameItemClothes>> OwnClothes(StuffHelper& helper) {
-    static RunStatic<std::vector<Ref<GameItemClothes>>> clothes;
-    if (!clothes->empty()) return *clothes;
-    SceneObject& wardrobe = Library::MakeTemplate("OwnClothes");
-    for (int index = 0; index < Count(kHeroSlots); ++index) {
-        const auto slot = static_cast<GameSkinSlotCore>(index);
-        auto& item = wardrobe.Add<GameItemClothes>();
-        item.Type = HeroItemsTypesCore::Clothes;
-        item.OccupiedSlots = {slot};
-        item.SkinMesh = helper.SlotRenderers.GetRenderer(slot)->mesh;
-        item.SkinMaterials = {OutfitMaterial(kHeroOutfits[0])};
-        clothes->emplace_back(item);
+    constexpr const char* kPath = "Outfits/OwnClothes";
+    if (!Library::FindTemplate(kPath)) {  // The first model lends its meshes to all, for the whole run.
+        Library::DefineTemplate(kPath, [helper = Self(&helper)](SceneObject& wardrobe) {
+            for (int index = 0; index < Count(kHeroSlots); ++index) {
+                const auto slot = static_cast<GameSkinSlotCore>(index);
+                auto& item = wardrobe.Add<GameItemClothes>();
+                item.Type = HeroItemsTypesCore::Clothes;
+                item.OccupiedSlots = {slot};
+                item.SkinMesh = helper->SlotRenderers.GetRenderer(slot)->mesh;
+                item.SkinMaterials = {OutfitMaterial(kHeroOutfits[0])};
+            }
+        });
     }
-    return *clothes;
+    return Library::Template(kPath).GetAll<GameItemClothes>();
 }
 
 }  // namespace
