@@ -14,7 +14,6 @@
 #include "game/combat/factions/factions_control.h"
 #include "game/combat/weapons/launcher.h"
 #include "game/combat/weapons/special_firearms.h"
-#include "game/hero/player/player.h"
 #include "game/vehicles/armed/autopilot.h"
 #include "game/vehicles/armed/helicopter_guns.h"
 #include "game/vehicles/armed/mech.h"
@@ -24,22 +23,10 @@
 #include "game/vehicles/controllers/helicopter_controller.h"
 #include "game/vehicles/controllers/motorcycle_controller.h"
 #include "game/vehicles/interaction/dummy_driver.h"
-#include "game/vehicles/interaction/interaction_controller.h"
 #include "game/vehicles/interaction/lane_driver.h"
 
 namespace Content {
 namespace {
-
-/// Beside a bicycle's controller. Every vehicle rests its driver, and our hero recovers several times faster than
-/// pedalling tires him, so this takes that rest back for as long as he pedals.
-class Exertion : public Component {
-    void OnPhysicsStep() override {
-        const GameBikeManager& bicycle = *Get<GameBikeManager>();
-        if (!bicycle.IsInitialized || bicycle.MotorInput <= 0) return;
-        GameHeroStat& stamina = CharacterInteractionController::Instance()->Player()->stats.stamina;
-        stamina.SetAmount(-stamina.RegenPerSecond * Clock::kStep);
-    }
-};
 
 using namespace LayerSets;
 using namespace VeltraneGames::Mech;
@@ -176,7 +163,6 @@ void DefineControllers() {
         bicycle.SteerAngle = 18;
         bicycle.Brake = 1'500;
         bicycle.Object().Add<GameBikeAnimatorManager>().TimeToSit = 0.3f;
-        bicycle.Object().Add<Exertion>();
     });
     Define<GameHeroHelicopterController>("HelicopterController", [](GameHeroHelicopterController& helicopter) {
         helicopter.CameraModeType = GameCamType::ThirdPersonVehicle_Helicopter;
