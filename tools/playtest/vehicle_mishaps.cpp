@@ -3,6 +3,7 @@
 #include "engine/render/material.h"
 #include "engine/render/view.h"
 #include "game/combat/factions/factions_control.h"
+#include "game/combat/npc/damage_receivers.h"
 #include "game/combat/npc/npc.h"
 #include "game/combat/weapons/ranged_weapon.h"
 #include "game/hero/player/player.h"
@@ -12,6 +13,7 @@
 #include "game/vehicles/core/armed_vehicles.h"
 #include "game/vehicles/core/vehicle.h"
 #include "game/vehicles/core/vehicle_status.h"
+#include "game/vehicles/interaction/dummy_driver.h"
 #include "game/vehicles/interaction/interaction_controller.h"
 #include "game/vehicles/interaction/lane_driver.h"
 #include "game/vehicles/traffic/traffic_control.h"
@@ -135,6 +137,14 @@ const Command kMechRests("mech-rests", " (fails if the mech last left is still b
                          [](Driver&, const Args&) {
                              const SceneObject& mech = Interaction().LastDrivableVehicle->Object();
                              if (mech.GetBelow<AnimPlayer>()->Number("Forward") != 0) Fail("it has the stick's input");
+                         });
+
+const Command kAimDriver("aim-driver", " (set-up: turns the camera until the crosshair lies on the seated driver)",
+                         [](Driver& driver, const Args&) {
+                             const Ref<GameHeroDummyDriver> seat = Interaction().LastDrivableVehicle->DummyDriver;
+                             if (!seat || !seat->DriverStatus) Fail("nobody sits in it");
+                             const Vec3 at = seat->DriverStatus->Object().Position();
+                             driver.Execute(Format("aim {} {} {}", at.x, at.y, at.z));
                          });
 
 const Command kRefusedEntry("refused-entry", " (set-up: the get-in button is pressed just as a massacre starts)",

@@ -1,4 +1,5 @@
 #include "driver.h"
+#include "engine/audio/speaker.h"
 #include "game/combat/npc/damage_receivers.h"
 #include "game/core/app/manager.h"
 #include "game/core/save/data_manager.h"
@@ -50,12 +51,14 @@ Json Describe(const GameHeroDrivableVehicle& vehicle) {
     state.Set("gear", car ? car->Gear() : 0);
     state.Set("brakeLights", part && part->Taillights.at(0)->Active());
     state.Set("npcDriver", !seat ? "none" : seat->DriverDead ? "dead" : "alive");
+    state.Set("driver", !vehicle.CurrentDriver ? "none" : vehicle.CurrentDriver->IsPlayer() ? "hero" : "npc");
     return state;
 }
 
 Json Describe(const GameTrafficControl& traffic) {
     constexpr float kMovingKmh = 5;
-    int moving = 0, overturned = 0, sirens = 0, blocked = 0;
+    constexpr float kBackingKmh = -2;
+    int moving = 0, overturned = 0, sirens = 0, blocked = 0, stuck = 0, backingOut = 0;
     float nearestChaser = 1e4f;
     for (const Vehicle& vehicle : traffic.SpawnedVehicles()) {
         const SceneObject& object = vehicle->Object();
@@ -65,9 +68,16 @@ Json Describe(const GameTrafficControl& traffic) {
         overturned += object.Up().y < 0.5f;
         sirens += siren && siren->IsWorking();
         blocked += laneDriver && laneDriver->IsRoadBlocked();
-        if (object.GetBelow<GameAutopilot>())
-            nearestChaser = std::min(nearestChaser, Distance(object.Position(), TheHero().Object().Position()));
+        const Ref<GameAutopilot> chaser = object.GetBelow<GameAutopilot>();
+        if (!chaser) continue;
+        nearestChaser = std::min(nearestChaser, Distance(object.Position(), TheHero().Object().Position()));
+        stuck += chaser->IsStacked();
+        backingOut += chaser->IsStacked() && vehicle->Speed() < kBackingKmh;
     }
+    const auto horns = Scenes::FindAll<Speaker>();
+    const bool honking = std::ranges::any_of(horns, [](const Ref<Speaker>& speaker) {
+        return speaker->IsPlaying() && speaker->sound && speaker->sound->Name().starts_with("Klaxon");
+    });
     Json state;
     state.Set("vehicles", traffic.Live().vehicles);
     state.Set("pedestrians", traffic.Live().pedestrians);
@@ -77,6 +87,9 @@ Json Describe(const GameTrafficControl& traffic) {
     state.Set("blocked", blocked);
     state.Set("overturned", overturned);
     state.Set("sirens", sirens);
+    state.Set("honking", honking);
+    state.Set("stuck", stuck);
+    state.Set("backingOut", backingOut);
     state.Set("nearestChaser", ToJson(nearestChaser));
     return state;
 }

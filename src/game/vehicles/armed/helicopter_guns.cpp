@@ -61,6 +61,9 @@ void GameHeroHelicopterGunManager::LauncherAttackEvent(Ref<GameHeroWeapon>) {
 
 void GameHeroHelicopterGunManager::OverallWeaponAttackEvent(Ref<GameHeroWeapon> weapon) {
     weapon->PlayAttackSound(audioSource);
+    // Nobody else reloads a mounted gun: left empty, the next pull of the trigger would only start its reload.
+    GameRangedWeapon& gun = *weapon.As<GameRangedWeapon>();
+    if (gun.IsCartridgeEmpty() && !gun.IsRecharging) gun.RechargeCall();
 }
 
 void GameHeroHelicopterGunManager::RechargeStartedEvent(Ref<GameHeroWeapon>) {

@@ -30,7 +30,12 @@ void GameHeroDrivableMotorcycle::Init() {
     GetVehicleStatus()->Initialization(true, true);
     ChangeColor(m_Renderers);
     Pool().AddBeforeReturnEvent(this, {this, [self = Self(this)](Ref<SceneObject>) { self->LetFall(); }});
+    // Its inertia is worked out free of the constraints that a rider leaves on it.
+    Body& body = *MainRigidbody();
+    const Freeze constraints = body.Frozen();
+    body.SetFrozen(Freeze::None);
     ApplyCenterOfMass(VehiclePoints.CenterOfMass);
+    body.SetFrozen(constraints);
 }
 
 void GameHeroDrivableMotorcycle::Drive(Ref<Player> driver) {

@@ -34,6 +34,7 @@ public:
 
     /// Set, the vehicle stays when it is far away, and getting in is offered through a video.
     bool updateDestroyVehicleWhenPlayerTooFar = false;
+    bool DebugLog = false;  ///< Not read.
     /// With both set, the first is active while nobody drives and the second while the hero does.
     Ref<SceneObject> VehicleSubstrateColider, Wheels;
     Ref<SceneObject> VehicleControllerPrefab;

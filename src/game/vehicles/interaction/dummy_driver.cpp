@@ -45,7 +45,7 @@ void GameHeroDummyDriver::InitDriver(Ref<GameHeroDrivableVehicle> vehicle) {
         driverStatusGO = TakeMounted(DriverVehStatusPrefab, initedDriverModel->At("metarig/hips"));
         driverStatusGO->SetLocalPose({part.DriverStatusPosition, Quat::FromAngles(part.DriverStatusRotation)});
         Pool().AddBeforeReturnEvent(driverStatusGO,
-                                    {this, [self = Self(this)](Ref<SceneObject>) { self->driverStatusGO = nullptr; }});
+                                    {this, [self = Self(this)](Ref<SceneObject>) { self->ForgetDriverStatus(); }});
     }
     DriverStatus = driverStatusGO->Get<GameDriverStatusCore>();
     DriverStatus->Init(Object(), vehicle->DriverIsVulnerable());
@@ -53,6 +53,14 @@ void GameHeroDummyDriver::InitDriver(Ref<GameHeroDrivableVehicle> vehicle) {
     Pool().AddBeforeReturnEvent(this, {this, [self = Self(this)](Ref<SceneObject>) { self->DeInitDriver(); }});
     DriverDead = false;
     CopyTransformRecurse(part.Skeleton, initedDriverModel);
+}
+
+/// The pool lends it to the next driver, whom this vehicle must not take for its own.
+void GameHeroDummyDriver::ForgetDriverStatus() {
+    if (localDrivableVehicle && localDrivableVehicle->CurrentDriver == DriverStatus)
+        localDrivableVehicle->CurrentDriver = nullptr;
+    driverStatusGO = nullptr;
+    DriverStatus = nullptr;
 }
 
 void GameHeroDummyDriver::DeInitDriver() {

@@ -49,6 +49,7 @@ private:
     /// Returns how long he then takes to get out.
     float PlaceAtDoor(bool force);
     void Vacate();
+    void ForgetDriverStatus();
 
     Ref<SceneObject> initedDriverModel, driverStatusGO;
     Ref<GameHeroDrivableVehicle> localDrivableVehicle;
