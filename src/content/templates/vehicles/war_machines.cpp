@@ -174,7 +174,15 @@ void BuildMech(SceneObject& root, const VehicleSpec& spec) {
     mech.DamagingFromCollision = false;
     mech.MaxAcceptableWaterHigh = 2.5f;
     // The crosshair must clear the cabin, or the pilot cannot see what he aims at.
-    root.Get<VehiclesConfig>()->cameraOffset = kUp * (ModelNamed(spec.model).Extent().max.y * 0.75f);
+    VehiclesConfig& view = *root.Get<VehiclesConfig>();
+    view.cameraOffset = kUp * (ModelNamed(spec.model).Extent().max.y * 0.75f);
+    // It walks towards its -z, so the camera follows a mount that faces that way, from behind.
+    mech.fixCameraTarget = root.AddChild("CameraMount", {}, Quat::FromYaw(180));
+    auto& mountView = mech.fixCameraTarget->Add<VehiclesConfig>();
+    mountView.cameraOffset = view.cameraOffset;
+    mountView.cameraTopRig = view.cameraTopRig;
+    mountView.cameraMiddleRig = view.cameraMiddleRig;
+    mountView.cameraBottomRig = view.cameraBottomRig;
 
     SceneObject& look = AddLook(root, "Look", spec, ModelStyle::Jointed);
     look.SetLocalRotation(Quat::FromYaw(180));

@@ -82,6 +82,15 @@ void MechController::Init(Ref<GameHeroDrivableVehicle> vehicle) {
     EffectForEnableOrDisable(true);
 }
 
+void MechController::SetCameraFollowTarget(Ref<GameHeroDrivableVehicle> vehicle) {
+    const Ref<SceneObject> mount = vehicle.As<GameDrivableMech>()->fixCameraTarget;
+    if (!mount) return GameHeroVehicleManager::SetCameraFollowTarget(vehicle);
+    CamManager& camera = *CamManager::Instance();
+    camera.SetCameraTarget(mount);
+    camera.SetMode(CameraModeType, true);
+    camera.SetCameraConfigMode(ConfigName);
+}
+
 void MechController::DeInit(Action callbackAfterDeInit) {
     MainRigidbody->ResetInertia();
     inputs.move = {};

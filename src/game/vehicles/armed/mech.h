@@ -90,6 +90,8 @@ public:
 
 protected:
     virtual void Footsteps();
+    /// From behind its front, which is its -z.
+    void SetCameraFollowTarget(Ref<GameHeroDrivableVehicle> vehicle) override;
 
     Ref<GameDrivableMech> drivableMech;
     GameMechInputs inputs;
