@@ -48,6 +48,7 @@ JointRules SixAxisJoint::Rules() const {
     JointRules rules = *this;
     rules.lowTwist = -highTwist;
     rules.highTwist = -lowTwist;
+    std::swap(rules.lowTwistFeel, rules.highTwistFeel);
     rules.targetRotation = targetRotation.Inverse();
     return rules;
 }

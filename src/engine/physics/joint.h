@@ -15,6 +15,16 @@ struct JointDrive {
     float maxTorque = kInfinity;
 };
 
+/// How an angular limit meets the joint. It takes hold within `contactDistance` degrees of its angle, or at once for 0,
+/// and sends back `bounciness` of the speed with which the joint runs into it.
+struct LimitFeel {
+    float bounciness = 0;  ///< 0 stops dead, 1 bounces back as fast as it came.
+    float contactDistance = 0;
+};
+
+/// How the solver puts back a joint that has drifted past its rules.
+enum class JointProjection { None, PositionAndRotation, PositionOnly };
+
 /// What a joint allows, in its own frame. Twist is about x, the joint's `axis`; swing is about y and z. In degrees.
 struct JointRules {
     Freedom moveX = Freedom::Locked, moveY = Freedom::Locked, moveZ = Freedom::Locked;
@@ -22,10 +32,11 @@ struct JointRules {
     float moveLimit = 0;  ///< Metres either way.
     float lowTwist = 0, highTwist = 0;
     float swingYLimit = 0, swingZLimit = 0;  ///< Either way. If both are limited they make a cone.
+    LimitFeel lowTwistFeel, highTwistFeel, swingYFeel, swingZFeel;
     JointDrive twistDrive, swingDrive;
     Quat targetRotation;  ///< Kept as written; only the solver normalises it.
-    /// Puts the body back outright when the anchors have drifted apart.
-    bool projects = true;
+    /// Unless `None`, puts the body back outright when the anchors have drifted apart. Turns are left to the limits.
+    JointProjection projection = JointProjection::PositionAndRotation;
 };
 
 /// Ties the `Body` of its object to another, or to the world. The two do not collide. Members may change at any time,

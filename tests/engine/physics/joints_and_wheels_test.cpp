@@ -62,6 +62,43 @@ TEST_F(JointTest, ADriveHoldsAnUnnormalisedTargetAgainstGravityLikeASpring) {
     EXPECT_EQ(joint.targetRotation, (Quat{1, 0, 0, 1}));
 }
 
+TEST_F(JointTest, ALimitStopsBouncesOrCatchesLateAsItsFeelSays) {
+    struct Case {
+        LimitFeel feel;
+        float lowestRebound, mostDegrees;
+    };
+    // The arm swings into its 10 degree limit within two steps.
+    for (const auto& [feel, lowestRebound, mostDegrees] :
+         {Case{{}, -1, 11.5f}, Case{{.bounciness = 0.8f}, 4, 11.5f}, Case{{.contactDistance = 1}, -1, 90}}) {
+        Body& arm = Limb(Place("Arm", {0, 5, 0}));
+        arm.SetGravity(false);
+        SixAxisJoint& joint = arm.Object().Add<SixAxisJoint>();
+        joint.twist = Freedom::Limited;
+        joint.swingY = joint.swingZ = Freedom::Locked;
+        joint.lowTwist = -10;
+        joint.highTwist = 10;
+        joint.lowTwistFeel = joint.highTwistFeel = feel;
+        RunSteps(1);
+        arm.SetSpin({20, 0, 0});
+        arm.SetVelocity(Cross(arm.Spin(), arm.WorldCenterOfMass() - arm.Object().Position()));
+        float furthest = 0, rebound = 0;
+        for (int step = 0; step < 5; ++step) {
+            RunSteps(1);
+            furthest = std::max(furthest, AngleBetween(arm.Object().Rotation(), Quat{}));
+            rebound = std::max(rebound, -arm.Spin().x);
+        }
+        EXPECT_LT(furthest, mostDegrees) << feel.bounciness << " " << feel.contactDistance;
+        if (lowestRebound > 0) {
+            EXPECT_GT(rebound, lowestRebound);
+        } else if (feel.contactDistance > 0) {
+            EXPECT_GT(furthest, 14);
+        } else {
+            EXPECT_LT(rebound, 1.5f);
+        }
+        arm.Object().DestroyNow();
+    }
+}
+
 class WheelTest : public PhysicsTest {
 protected:
     WheelTest() {

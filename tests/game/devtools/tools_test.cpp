@@ -32,6 +32,7 @@ TEST_F(DeveloperTools, ARagdollIsGeneratedOnlyWhenNoJointIsMissing) {
         *bone = root.AddChild("Bone").Add<Body>();
         if (bone != &doll.arm_l_2) (*bone)->Object().Add<SixAxisJoint>().twistDrive.maxTorque = 77;
     }
+    doll.arm_r->Get<SixAxisJoint>()->highTwistFeel = {.bounciness = 0.5f, .contactDistance = 2};
     root.Add<RagdollCreator>().GenerateRagdoll();
     EXPECT_TRUE(Logged("Cant find arm_l_2_Joint"));
     EXPECT_FALSE(Logged("Generate Ragdoll Success"));
@@ -44,6 +45,20 @@ TEST_F(DeveloperTools, ARagdollIsGeneratedOnlyWhenNoJointIsMissing) {
     EXPECT_FALSE(doll.pelvis_Joint->Connected());
     EXPECT_EQ(doll.body_Joint->targetRotation, (Quat{-0.1f, 0, 0, 1}));
     EXPECT_EQ(doll.body_Joint->twistDrive.maxTorque, 77);
+    // Both arms get the same limits, and keep how their limits feel.
+    for (const Ref<SixAxisJoint>& arm : {doll.arm_r_Joint, doll.arm_l_Joint}) {
+        EXPECT_EQ(arm->Connected(), doll.body);
+        EXPECT_EQ(arm->lowTwist, -90);
+        EXPECT_EQ(arm->highTwist, 170);
+        EXPECT_EQ(arm->swingYLimit, 10);
+        EXPECT_EQ(arm->swingZLimit, 45);
+    }
+    EXPECT_EQ(doll.arm_r_Joint->highTwistFeel.bounciness, 0.5f);
+    EXPECT_EQ(doll.arm_r_Joint->highTwistFeel.contactDistance, 2);
+    EXPECT_EQ(doll.leg_r_2_Joint->lowTwist, -170);
+    EXPECT_EQ(doll.leg_r_2_Joint->highTwist, -10);
+    EXPECT_EQ(doll.pelvis_Joint->moveX, Freedom::Free);
+    EXPECT_EQ(doll.body_Joint->projection, JointProjection::PositionAndRotation);
 }
 
 TEST_F(DeveloperTools, ARefusedSpinLeavesTheRewardToTheRunningOne) {

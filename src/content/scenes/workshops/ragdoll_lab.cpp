@@ -11,6 +11,8 @@ using Quenfel::Framework::RagdollCreator;
 
 constexpr const char* kDollPath = "Workshops/Ragdoll";
 constexpr float kKnockOverDegrees = 85;
+/// Shoulders and knees meet their limits a little softly; generating keeps this and sets only the angles.
+constexpr LimitFeel kLimitFeel{.bounciness = 0.1f, .contactDistance = 3};
 
 /// One body of the right side or the middle, with places in the standing doll's space.
 struct Limb {
@@ -56,6 +58,7 @@ Body& AddLimb(SceneObject& root, const Limb& limb, Vec3 side) {
     auto& joint = object.Add<SixAxisJoint>();
     joint.anchor = (limb.pivot - limb.centre) * side - shift;
     joint.connectedAnchor = (limb.pivot - limb.parentCentre) * side;
+    joint.lowTwistFeel = joint.highTwistFeel = joint.swingYFeel = joint.swingZFeel = kLimitFeel;
     return body;
 }
 
@@ -102,6 +105,8 @@ void BuildLab() {
     shop.AddGauge("z", [doll] { return doll()->COM.z; });
     shop.AddGauge("height", [doll] { return doll()->body->Object().Position().y; });
     shop.AddGauge("down", [doll] { return doll()->Fall ? 1.f : 0.f; });
+    shop.AddGauge("kneeBounce", [doll] { return doll()->leg_r_2_Joint->highTwistFeel.bounciness; });
+    shop.AddGauge("kneeLimit", [doll] { return doll()->leg_r_2_Joint->highTwist; });
     shop.AddGauge("armPush", [doll] { return std::abs(doll()->arm_r_Joint->targetRotation.x); });
 }
 

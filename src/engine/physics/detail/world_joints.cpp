@@ -56,18 +56,34 @@ private:
         return Clamp(-error * kCorrectionPerStep / Clock::kStep, -kFastestCorrection, kFastestCorrection);
     }
 
-    /// A limit acts before it is reached, on the speed that would overshoot it within the step.
-    void Restrict(Row row, Freedom freedom, float value, float low, float high) {
+    /// The present speed of the own body relative to the other along a row.
+    float SpeedAlong(const Row& row) const {
+        return Dot(row.move, FromBullet(m_rbA.getLinearVelocity() - m_rbB.getLinearVelocity())) +
+               Dot(row.ownTurn, FromBullet(m_rbA.getAngularVelocity())) -
+               Dot(row.otherTurn, FromBullet(m_rbB.getAngularVelocity()));
+    }
+
+    /// A limit acts before it is reached, on the speed that would overshoot it within the step. A bouncy one sends
+    /// back its share of the speed that runs into it, and one with a contact distance waits until the joint is that
+    /// near.
+    void Restrict(Row row, Freedom freedom, float value, float low, float high, LimitFeel lowFeel = {},
+                  LimitFeel highFeel = {}) {
         if (freedom == Freedom::Free) return;
         if (freedom == Freedom::Locked || low >= high) {
             row.speed = Correction(value - (freedom == Freedom::Locked ? 0 : low));
-        } else if (value > (low + high) / 2) {
-            row.speed = value < high ? (high - value) / Clock::kStep : Correction(value - high);
-            row.mostImpulse = 0;
-        } else {
-            row.speed = value > low ? (low - value) / Clock::kStep : Correction(value - low);
-            row.leastImpulse = 0;
+            rows[count++] = row;
+            return;
         }
+        const bool nearHigh = value > (low + high) / 2;
+        const float limit = nearHigh ? high : low, towardLimit = nearHigh ? 1.f : -1.f;
+        const LimitFeel& feel = nearHigh ? highFeel : lowFeel;
+        const float gap = (limit - value) * towardLimit;  // Negative once it is past the limit.
+        if (feel.contactDistance > 0 && gap > feel.contactDistance) return;
+        row.speed = gap > 0 ? (limit - value) / Clock::kStep : Correction(value - limit);
+        const float running = SpeedAlong(row) * towardLimit;
+        if (feel.bounciness > 0 && running > 0 && running * Clock::kStep >= gap)
+            row.speed = -feel.bounciness * running * towardLimit;
+        (nearHigh ? row.mostImpulse : row.leastImpulse) = 0;
         rows[count++] = row;
     }
 
@@ -107,18 +123,24 @@ private:
         if (rules.swingZ != Freedom::Locked) Drive(z, rules.swingDrive, error.z);
 
         Restrict(Turning((own * kRight + other * kRight).Normalized()), rules.twist, twist.AsTurnVector().x,
-                 Radians(rules.lowTwist), Radians(rules.highTwist));
+                 Radians(rules.lowTwist), Radians(rules.highTwist), InRadians(rules.lowTwistFeel),
+                 InRadians(rules.highTwistFeel));
         const float limitY = Radians(rules.swingYLimit), limitZ = Radians(rules.swingZLimit);
+        const LimitFeel feelY = InRadians(rules.swingYFeel), feelZ = InRadians(rules.swingZFeel);
         if (rules.swingY == Freedom::Limited && rules.swingZ == Freedom::Limited && limitY > 0 && limitZ > 0) {
             if (swing.IsZero()) return;
             const Vec3 way = swing.Normalized();
             const float limit = 1 / std::sqrt(Square(way.y / limitY) + Square(way.z / limitZ));
-            Restrict(Turning(other * way), Freedom::Limited, swing.Length(), -limit, limit);
+            const LimitFeel cone{std::max(feelY.bounciness, feelZ.bounciness),
+                                 std::max(feelY.contactDistance, feelZ.contactDistance)};
+            Restrict(Turning(other * way), Freedom::Limited, swing.Length(), -limit, limit, cone, cone);
         } else {
-            Restrict(Turning(y), rules.swingY, swing.y, -limitY, limitY);
-            Restrict(Turning(z), rules.swingZ, swing.z, -limitZ, limitZ);
+            Restrict(Turning(y), rules.swingY, swing.y, -limitY, limitY, feelY, feelY);
+            Restrict(Turning(z), rules.swingZ, swing.z, -limitZ, limitZ, feelZ, feelZ);
         }
     }
+
+    static LimitFeel InRadians(LimitFeel feel) { return {feel.bounciness, Radians(feel.contactDistance)}; }
 
     std::array<Row, 9> rows;
     int count = 0;
@@ -167,7 +189,9 @@ void World::ProjectJoints() {
     for (const auto& [joint, own, other] : ties) {
         if (!own->IsAwake()) continue;
         const JointRules rules = joint->Rules();
-        if (!rules.projects || std::max({rules.moveX, rules.moveY, rules.moveZ}) != Freedom::Locked) continue;
+        if (rules.projection == JointProjection::None ||
+            std::max({rules.moveX, rules.moveY, rules.moveZ}) != Freedom::Locked)
+            continue;
         const Vec3 drift = own->pose * joint->ownFrame.position - InWorld(other, *joint->otherFrame).position;
         own->pose.position -= drift - LimitLength(drift, kProjectionDistance);
     }

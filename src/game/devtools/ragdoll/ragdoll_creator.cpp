@@ -79,7 +79,7 @@ void RagdollCreator::OnInitConfiguration(SixAxisJoint& joint, const RagdollConfi
     joint.twistDrive = {record.angularXDrive.spring, record.angularXDrive.damper, joint.twistDrive.maxTorque};
     joint.swingDrive = {record.angularYZDrive.spring, record.angularYZDrive.damper, joint.swingDrive.maxTorque};
     joint.targetRotation = record.targetRotation;
-    joint.projects = record.projectionMode;
+    joint.projection = record.projectionMode;
 }
 
 }  // namespace Quenfel::Framework

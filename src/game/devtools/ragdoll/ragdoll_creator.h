@@ -4,7 +4,9 @@
 
 namespace Quenfel::Framework {
 
-/// The settings of one kind of joint. Limits are degrees; of the drives only spring and damper are applied.
+/// The settings of one kind of joint. Limits are degrees. Of the limits only the angles are applied, and of the drives
+/// only spring and damper: a joint keeps the bounciness and contact distance of its limits and the strength of its
+/// drives.
 struct RagdollConfigurableConfig {
     using enum Freedom;
 
@@ -14,7 +16,7 @@ struct RagdollConfigurableConfig {
     float lowAngularXLimit = 0, highAngularXLimit = 0, angularYLimit = 0, angularZLimit = 0;
     JointDrive angularXDrive, angularYZDrive;
     Quat targetRotation;  ///< Not normalised.
-    bool projectionMode = true;
+    JointProjection projectionMode = JointProjection::PositionAndRotation;
 };
 
 /// Chains and tunes the twelve joints of the RagdollCharacter on its object, which must stand in its rest pose.
