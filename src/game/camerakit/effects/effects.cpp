@@ -103,7 +103,8 @@ void GameExplosionGameFXCore::OnPlay() {
 
 void GameExplosionGameFXCore::OnUpdate() {
     const float push = spring.Calculate(Clock::Delta());
-    ReplaceTilt(diff, GameSmoothRandomCore::GetVector3(Speed) * Faded(Size));
+    size = Faded(Size);
+    ReplaceTilt(diff, GameSmoothRandomCore::GetVector3(Speed) * size);
     Eye().Move(v0 * (PushWeight(push) * push));
 }
 
@@ -129,11 +130,14 @@ void HeroFallCore::OnUpdate() {
         --frameCounter;
     }
     const float dip = spring.Calculate(Clock::Delta());
-    const float DistanceMax = kDeepestDip * Saturate(ImpactVelocity / kHardestImpact);
+    DistanceMax = kDeepestDip * Saturate(ImpactVelocity / kHardestImpact);
     Eye().Move(-kUp * (PushWeight(dip) * std::min(dip, DistanceMax)));
 }
 
-void ShakeEffect::OnUpdate() { ReplaceTilt(diff, GameSmoothRandomCore::GetVector3(Speed) * Faded(Size)); }
+void ShakeEffect::OnUpdate() {
+    size = Faded(Size);
+    ReplaceTilt(diff, GameSmoothRandomCore::GetVector3(Speed) * size);
+}
 
 void SwingEffect::OnPlay() {
     diff = 0;
@@ -141,8 +145,10 @@ void SwingEffect::OnPlay() {
 }
 
 void SwingEffect::OnUpdate() {
-    Eye().SetPosition(fadeState == FadeState::FadeOut ? LerpS2(origPos, Eye().Position(), fadeOutNormalized) : origPos);
-    const float swing = std::sin(timeout * Speed) * Faded(Angle);
+    size = Faded(Angle);
+    currPos = fadeState == FadeState::FadeOut ? LerpS2(origPos, Eye().Position(), fadeOutNormalized) : origPos;
+    Eye().SetPosition(currPos);
+    const float swing = std::sin(timeout * Speed) * size;
     TurnBy(swing - std::exchange(diff, swing));
 }
 

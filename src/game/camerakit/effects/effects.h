@@ -100,6 +100,7 @@ public:
     void OnUpdate() override;
 
 private:
+    float size = 0;  ///< The shake's strength in this frame.
     Vec3 v0, diff;
 };
 
@@ -122,6 +123,7 @@ public:
 
 private:
     int frameCounter = 0;
+    float DistanceMax = 0;  ///< The deepest dip that this impact allows.
 };
 
 /// A shake of `Size` degrees.
@@ -133,6 +135,7 @@ public:
     void OnUpdate() override;
 
 private:
+    float size = 0;
     Vec3 diff;
 };
 class GameEarthQuakeCore : public ShakeEffect {};
@@ -149,8 +152,8 @@ public:
 private:
     virtual void TurnBy(float degrees) = 0;
 
-    float diff = 0;
-    Vec3 origPos;
+    float diff = 0, size = 0;
+    Vec3 origPos, currPos;
 };
 class GameCamYes : public SwingEffect {
     void TurnBy(float degrees) override;

@@ -55,24 +55,25 @@ float GamePerlin::Noise(float x, float y, float z) const {
 
 GameFractalNoiseCore::GameFractalNoiseCore(float inH, float inLacunarity, float inOctaves,
                                            std::shared_ptr<const GamePerlin> noise)
-    : m_Exponent(std::pow(inLacunarity, -inH)),
+    : m_Exponent(static_cast<size_t>(std::max(static_cast<int>(inOctaves), 0)) + 1, std::pow(inLacunarity, -inH)),
       m_IntOctaves(static_cast<int>(inOctaves)),
       m_Lacunarity(inLacunarity),
       m_Noise(noise ? std::move(noise) : std::make_shared<const GamePerlin>()),
       m_Octaves(inOctaves) {}
 
-float GameFractalNoiseCore::Remainder(Vec2 point) const {
-    return (m_Octaves - static_cast<float>(m_IntOctaves)) * Sample(point) * m_Exponent;
+float GameFractalNoiseCore::Remainder(Vec2 point, int octave) const {
+    return (m_Octaves - static_cast<float>(m_IntOctaves)) * Sample(point) * m_Exponent.at(octave);
 }
 
 float GameFractalNoiseCore::HybridMultifractal(float x, float y, float offset) const {
     Vec2 point{x, y};
     float result = 0, weight = 1;
-    for (int i = 0; i < std::max(m_IntOctaves, 1); ++i, point *= m_Lacunarity) {
-        weight = std::min(weight, 1.f) * (Sample(point) + offset) * m_Exponent;
+    int i = 0;
+    for (; i < std::max(m_IntOctaves, 1); ++i, point *= m_Lacunarity) {
+        weight = std::min(weight, 1.f) * (Sample(point) + offset) * m_Exponent.at(i);
         result += weight;
     }
-    return result + Remainder(point);
+    return result + Remainder(point, std::min(i, m_IntOctaves));
 }
 
 float GameFractalNoiseCore::RidgedMultifractal(float x, float y, float offset, float gain) const {
@@ -81,7 +82,7 @@ float GameFractalNoiseCore::RidgedMultifractal(float x, float y, float offset, f
     for (int i = 1; i < m_IntOctaves; ++i) {
         point *= m_Lacunarity;
         signal = Square(offset - std::abs(Sample(point))) * Saturate(signal * gain);
-        result += signal * m_Exponent;
+        result += signal * m_Exponent.at(i);
     }
     return result;
 }
@@ -89,8 +90,8 @@ float GameFractalNoiseCore::RidgedMultifractal(float x, float y, float offset, f
 float GameFractalNoiseCore::BrownianMotion(float x, float y) const {
     Vec2 point{x, y};
     float value = 0;
-    for (int i = 0; i < m_IntOctaves; ++i, point *= m_Lacunarity) value += Sample(point) * m_Exponent;
-    return value + Remainder(point);
+    for (int i = 0; i < m_IntOctaves; ++i, point *= m_Lacunarity) value += Sample(point) * m_Exponent.at(i);
+    return value + Remainder(point, m_IntOctaves);
 }
 
 namespace GameSmoothRandomCore {
@@ -121,7 +122,9 @@ void GameSpringCore::Setup(float newMass, float newDistance, float springStrengt
 
 float GameSpringCore::Calculate(float timeStep) {
     if (mass <= 0) return 0;
-    velocity += (-springConstant * distance - velocity * damping) / mass * timeStep;
+    springForce = -springConstant * distance - velocity * damping;
+    acceleration = springForce / mass;
+    velocity += acceleration * timeStep;
     return distance += velocity * timeStep;
 }
 

@@ -52,9 +52,9 @@ public:
 
 private:
     float Sample(Vec2 point) const { return m_Noise->Noise(point.x, point.y); }
-    float Remainder(Vec2 point) const;
+    float Remainder(Vec2 point, int octave) const;
 
-    float m_Exponent;
+    std::vector<float> m_Exponent;  ///< One weight for each whole octave and one for the remainder.
     int m_IntOctaves;
     float m_Lacunarity;
     std::shared_ptr<const GamePerlin> m_Noise;
@@ -78,7 +78,7 @@ public:
     float Calculate(float timeStep);
 
 private:
-    float mass = 0, distance = 0, springConstant = 0, damping = 0, velocity = 0;
+    float mass = 0, distance = 0, springConstant = 0, damping = 0, acceleration = 0, velocity = 0, springForce = 0;
 };
 
 }  // namespace Veltrane::inline Hero::EffectOfCam

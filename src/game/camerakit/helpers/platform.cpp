@@ -39,6 +39,7 @@ void GameCursorLockingCore::OnFrame() {
     isLocked = GameCompatibilityCore::IsCursorLocked();
     if (Input::Pressed(LockKey)) Lock();
     if (Input::Pressed(UnlockKey)) Unlock();
+    if (!GameCompatibilityCore::IsCursorLocked()) GameCompatibilityCore::SetCursorVisible(true);
 }
 
 void GameProfilerCheck::Start(const std::string& key) { (*timeSegments)[key] = {}; }

@@ -121,7 +121,8 @@ void GameDeadCamMode2::PostUpdate() {
 
 void GameDeadCamMode2::RotateCamera() {
     SetAngles(Eye().Forward());
-    rotX += config->GetFloat("RotationSpeed") * Clock::Delta();
+    angle = config->GetFloat("RotationSpeed") * Clock::Delta();
+    rotX += angle;
     SetPitch(config->GetFloat("Angle"));
 }
 

@@ -69,6 +69,8 @@ private:
     void RotateCamera();
     void UpdateCollision();
     void UpdateDir();
+
+    float angle = 0;  ///< The turn of the last frame, in radians.
 };
 
 /// Flies with W A S D, and turns with the mouse while the cursor is locked.
