@@ -162,6 +162,27 @@ void AddGauges(const Workshop& shop) {
     shop.AddGauge("fov", [camera] { return camera->fieldOfView; });
     const Ref<SceneObject> screen = Scenes::FindTagged("CameraTransparent").at(0);
     shop.AddGauge("wallAlpha", [screen] { return GameTransparencyControl::GetAlpha(*screen); });
+    // Which sub-mode of the current mode's set is active, counted from "Default".
+    shop.AddGauge("subMode", [cameras] {
+        const Ref<GameSetupOk> config = cameras->currMode ? cameras->currMode->Configuration() : Ref<GameSetupOk>();
+        if (!config) return -1.f;
+        float index = 0;
+        for (const auto& entry : config->Params) {
+            if (entry.first == config->GetCurrentMode()) return index;
+            ++index;
+        }
+        return -1.f;
+    });
+    shop.AddGauge("bodyVisible", [cameras] {
+        const Ref<SceneObject> body = cameras->CameraTarget;
+        return body && std::ranges::any_of(body->GetAllBelow<MeshView>(), &MeshView::Enabled) ? 1.f : 0.f;
+    });
+    // Degrees between where the camera looks and where its target faces, on the ground.
+    shop.AddGauge("lag", [cameras, camera] {
+        const Ref<SceneObject> body = cameras->CameraTarget;
+        return body ? AngleBetween(camera->Object().Forward().Flat(), body->Forward().Flat()) : 0.f;
+    });
+    shop.AddGauge("pivotX", [cameras] { return cameras->currMode ? cameras->currMode->cameraTarget.x : 0.f; });
 }
 
 /// The yard, and the kit of the scene's "GameCamera" put in charge of the view.
@@ -236,6 +257,12 @@ void BuildDummyDemo() {
     offer("Store", GameCamType::Shop, dummy);
     offer("Empty", GameCamType::None, dummy);
     AddLayoutPicker(shop, controller);
+    // Writes what the live window changed where the set looks first when the scene starts again.
+    shop.AddButton("Save Preset", [] {
+        const Ref<GameCamModeCore2> mode = Cameras().currMode;
+        if (const Ref<GameSetupOk> config = mode ? mode->Configuration() : Ref<GameSetupOk>())
+            config->Serialize(config->DefaultConfigPath());
+    });
 }
 
 void BuildSpawnDemo() {

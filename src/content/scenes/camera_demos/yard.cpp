@@ -74,7 +74,9 @@ void AddObstacles() {
         if (view->HasTag("CameraTransparent")) view->SetMaterial(fading);
 
     solid({0, 2.5f, -10}, {10, 5, 1}, kBrick);
-    solid({-12, 2.75f, 12}, {7.5f, 0.3f, 7.5f}, kTerracotta);
+    // Seen from above, clicks go through the roof to the floor under it.
+    solid({-12, 2.75f, 12}, {7.5f, 0.3f, 7.5f}, kTerracotta).Add<GameIgnoreCollision>().NeededCameraMods = {
+        GameCamType::RPG};
     solid({12, 0.6f, 14}, {2.4f, 1.2f, 1.2f}, kWood);
     solid({12.4f, 1.7f, 14}, kOne, kKhaki);
     solid({-14, 1.5f, -8}, {1, 3, 1}, kViolet).Add<GameIgnoreCollision>();
@@ -107,10 +109,11 @@ void AddZones() {
 
     AddZone("Earthquake", {7, 0, 8}, kRed, GameEventType::Effect).CameraEffect = EffectOfCam::GameCamType::Earthquake;
 
-    GameCamEvent& look = AddZone("Default on exit", {14, 0, 2}, kMint, GameEventType::LookAt);
+    // The view from above that walks through it comes back to the interior sub-mode when it is chosen again.
+    GameCamEvent& look = AddZone("Interior next time", {14, 0, 2}, kMint, GameEventType::LookAt);
     look.LookAtTo = look.RestoreOnExit = look.RestoreConfiguration = true;
     look.LookAtToObject = look.Object();
-    look.RestoreConfigurationName = GameSetupOk::kDefaultMode;
+    look.RestoreConfigurationName = "Interior";
 }
 
 }  // namespace
