@@ -1,3 +1,4 @@
+#include "content/templates/combat/fighting_clips.h"
 #include "content/templates/combat/npcs.h"
 #include "driver.h"
 #include "engine/render/camera.h"
@@ -19,6 +20,7 @@
 #include "game/hero/powers/target_manager.h"
 #include "game/store/items/items.h"
 #include "game/ui/hud/weapon_select.h"
+#include "game/vehicles/core/vehicle.h"
 
 // The wanted level, the hero's gun and the NPCs that a script has named, and the set-up commands for fights.
 
@@ -55,6 +57,7 @@ Json Describe(const NamedNpc& npc) {
         state.Set("action", EnumName(brain->CurrentActionState()));
         state.Set("weapon", brain->WeaponController->CurrentWeapon()->Name);
         state.Set("armsClip", status.BaseNPC->NPCAnimator->State(1).name.Name());
+        state.Set("flinching", status.BaseNPC->NPCAnimator->State(2).name == kFlinchTrigger);
     }
     return state;
 }
@@ -84,6 +87,11 @@ Json DescribeFight(Player& hero) {
                   return Contains(line.Object().Name(), "Laser") && !line.points.empty();
               }));
     state.Set("pickups", CountWhere<GamePick>(nearby));
+    state.Set("flungCars", CountWhere<GameHeroDrivableVehicle>([&](const GameHeroDrivableVehicle& vehicle) {
+                  constexpr float kFlung = 1.5f;
+                  const Ref<Body> body = vehicle.Get<Body>();
+                  return nearby(vehicle) && body && body->Velocity().Length() > kFlung;
+              }));
     state.Set("corpses", CountWhere<GameRagdollMarkCore>(nearby));
     state.Set("floating", Count(Scenes::FindAll<GameHeroRagdollDrowning>()));
     state.Set("people", Count(Scenes::FindAll<GameBaseNPCCore>()));

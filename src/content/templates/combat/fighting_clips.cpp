@@ -98,6 +98,14 @@ void AddArms(AnimLayer& layer) {
     whileArmed(layer.Add("Reload", ByGun("Reload"))).To("Aim", {Off("RangedWeaponRecharge")});
 }
 
+/// Over whatever the arms do: a blow or a bullet jerks the upper body back.
+void AddFlinch(AnimLayer& layer) {
+    constexpr float kIn = 0.04f, kOut = 0.12f;
+    layer.Add("Steady");
+    layer.Add("Flinch", HumanClip("Hit")).Then("Steady", 1, kOut);
+    layer.AnyTo("Flinch", {Fired(kFlinchTrigger)}, kIn).restarts = true;
+}
+
 void BuildFightingGraph(AnimGraph& graph) {
     graph.SetDefault("OnGround", 1);
     graph.SetDefault("ShootSpeed", 1);
@@ -105,6 +113,7 @@ void BuildFightingGraph(AnimGraph& graph) {
     graph.SetDefault("RangedWeaponType", -1);
     AddLegs(graph.AddLayer());
     AddArms(graph.AddLayer("spine"));
+    AddFlinch(graph.AddLayer("spine"));
 }
 
 void BuildGetUpGraph(AnimGraph& graph) {

@@ -16,6 +16,9 @@ struct Strike {
 
 std::span<const Strike> Strikes();
 
+/// Fired on a fighting NPC's animator when he is hurt.
+inline constexpr const char* kFlinchTrigger = "Flinch";
+
 /// The fighting stance for the parameter "MeleeWeaponType".
 AnimMotion GuardByWeapon();
 /// "Aim", "Shoot" or "Reload" for the parameter "RangedWeaponType".

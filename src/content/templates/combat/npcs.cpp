@@ -69,6 +69,25 @@ constexpr std::string_view kRobotTag = "Robot";
 
 bool IsRobot(const NpcSpec& spec) { return spec.faction == Faction::Transformer; }
 
+/// Every blow or bullet that hurts shows on the body: the upper body jerks back for a moment. The hit may also have
+/// swapped the brain and with it the animation graph, which forgets its parameters, so the jerk waits for the next
+/// frame.
+class Flinch : public Component {
+public:
+    Ref<GameActor> status;
+    Ref<AnimPlayer> animator;
+
+private:
+    void OnCreate() override { status->OnHitEvent.Add(this, &Flinch::OnHurt); }
+    void OnHurt(Ref<GameActor> /*disturber*/) { pending = true; }
+    void OnFrame() override {
+        if (std::exchange(pending, false)) animator->Fire(kFlinchTrigger);
+    }
+    void OnDisable() override { pending = false; }  // Killed or knocked down: a ragdoll has no flinch.
+
+    bool pending = false;
+};
+
 SceneObject& AddSensor(SceneObject& brain, std::string name, int layer, Vec3 size, Vec3 center) {
     SceneObject& sensor = brain.AddChild(std::move(name));
     sensor.SetLayer(layer);
@@ -93,6 +112,13 @@ void AddFeelers(GameSmartHumanoidManager& brain) {
         feeler.SensorType = side;
         feeler.HumanoidController = brain;
     }
+    // Reaches down past the shore, so that one who flees turns along the water instead of running into the sea.
+    constexpr float kDepth = 2.6f;
+    auto& shore =
+        AddSensor(brain.Object(), "Shore", kNpcShoreFeelerLayer, {0.4f, kDepth, 0.6f}, {0, 1.3f - kDepth / 2, 1.2f})
+            .Add<GameSmartHumanoidCollisionTriggerZorvik>();
+    shore.SensorType = Front;
+    shore.HumanoidController = brain;
 }
 
 void BuildSmartBrain(SceneObject& root, bool robot) {
@@ -228,6 +254,9 @@ void BuildNpc(SceneObject& root, const NpcSpec& spec) {
     npc.SpecificNpcLinks = AddFigure(root, spec, *npc.StatusNpc);
     npc.RootModel = npc.SpecificNpcLinks->Object();
     npc.NPCPhrases = AddVoice(root, spec);
+    auto& flinch = root.Add<Flinch>();
+    flinch.status = npc.StatusNpc;
+    flinch.animator = npc.NPCAnimator;
     if (IsRobot(spec)) {
         const auto car = spec.look == Looks::kRobots[0] ? GameHeroVehicleList::Prowler : GameHeroVehicleList::Scrapper;
         AddTransformer(root, *npc.RootModel, spec.look, VehicleTemplate(car));
