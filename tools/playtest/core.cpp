@@ -1,5 +1,7 @@
 // What scripts can read and set up of the core services, the ads and the offers.
 
+#include <set>
+
 #include "driver.h"
 #include "engine/audio/speaker.h"
 #include "engine/storage/archive.h"
@@ -59,7 +61,14 @@ const StateSource save([](Json& state) {
     Json section = Engine::ToJson(data->GameInfoPrefs());
     section.Set("day", data->DayPrefs().day);
     section.Set("eventQuests", Engine::ToJson(data->GameNoelEventPrefs().GetDataQuestOfDay()));
+    section.Set("remote", Engine::ToJson(data->RemotePrefs()));
     state.Set("save", std::move(section));
+});
+
+/// The reminders that the system holds for the time after the game, as the local service keeps them.
+const StateSource reminders([](Json& state) {
+    const std::optional<std::string> pending = Files::Read(Files::DataPath("notifications.json"));
+    state.Set("reminders", pending ? static_cast<int>(Json::Parse(*pending).Items().size()) : 0);
 });
 
 const StateSource world([](Json& state) {
@@ -74,12 +83,20 @@ const StateSource world([](Json& state) {
 });
 
 const Command breakServices("break-services",
-                            "None|Fail|Silent|FailToShow  (set-up: all of them, from the next restart on)",
+                            "None|Fail|Silent|FailToShow [SERVICE...]  (set-up: all of them or those named, from "
+                            "the next restart on)",
                             [](Driver&, const Args& args) {
                                 if (!ParseEnum<Services::Fault>(args.Text(0))) Fail("No such fault");
+                                std::set<std::string> named;
+                                for (int i = 1; i < args.Size(); ++i) {
+                                    if (!ParseEnum<Services::ServiceName>(args.Text(i))) Fail("No such service");
+                                    named.insert(args.Text(i));
+                                }
                                 Json faults;
-                                for (const auto service : EnumValues<Services::ServiceName>())
-                                    faults.Set(EnumName(service), args.Text(0));
+                                for (const auto service : EnumValues<Services::ServiceName>()) {
+                                    const std::string name(EnumName(service));
+                                    faults.Set(name, named.empty() || named.contains(name) ? args.Text(0) : "None");
+                                }
                                 const Json settings = Json::Object{{"faults", faults}};
                                 if (const auto error = Files::Write(Files::DataPath("settings.json"), settings.Text()))
                                     Fail(*error);

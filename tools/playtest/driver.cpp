@@ -103,10 +103,12 @@ void Driver::Execute(std::string_view line) {
 }
 
 void Driver::RunFrames(int count) {
-    while (count-- > 0) {
+    while (count-- > 0 && !Loop::QuitRequested()) {
         Loop::RunFrame(kFrameSeconds);
         if (Loop::FailureCount() > 0) Fail("a callback threw: " + Loop::LastFailure());
     }
+    // As the windowed game does when the player quits. Only `restart` runs frames again.
+    if (Loop::QuitRequested()) Loop::NotifyQuit();
 }
 
 void Driver::RunUntil(const std::function<bool()>& condition, std::string_view what, float limit) {

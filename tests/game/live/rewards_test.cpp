@@ -10,7 +10,12 @@
 #include "game/live/offers/rewarded_offers.h"
 #include "game/live/outreach/cross_promotion.h"
 #include "game/live/outreach/reminders.h"
+#include "game/live/rewards/daily_reward.h"
 #include "game/live/rewards/day_bonus_panel.h"
+#include "game/store/equip/stuff_control.h"
+#include "game/store/items/registry.h"
+#include "game/store/shop/sales.h"
+#include "game/store/shop/store_control.h"
 #include "game/store/values/player_values.h"
 #include "live_fixture.h"
 
@@ -39,6 +44,49 @@ TEST_F(RewardsTest, DailySlotsUnlockOneAtATimeAndEndAfterTheSeventh) {
     }
     Restart(1);
     EXPECT_EQ(states(), "2222222");
+}
+
+TEST_F(RewardsTest, AnItemDayWaitsForTheStoreAndResumesPlayWhenItHasNoWeapon) {
+    constexpr int kCap = 42;
+    DefinePopup<PopupDailyReward>([](PopupDailyReward& popup, SceneObject& root) {
+        for (int day = 0; day < GameDailyRewardPrefs::kDays; ++day) {
+            auto& tile = root.AddChild("Day").Add<ItemDailyReward>();
+            tile.txtDay = tile.txtCurrency = tile.Object().Add<UiText>();
+            tile.objGem = tile.objHighlight = tile.objEffSelected = tile.objTick = tile.Object().AddChild("Part");
+            if (day == 0) tile.itemID = {kCap};
+            popup.lstItemDailyReward.emplace_back(tile);
+        }
+        popup.objButtonClaim = root.AddChild("Buttons");
+        popup.objButtonClaimNow = popup.objButtonClaim->AddChild("ClaimNow");
+        popup.objButtonClaimVideo = popup.objButtonClaim->AddChild("ClaimVideo");
+        popup.animatorEventConfig = root.Add<AnimatorEventConfig>();
+    });
+    const DailyRewardPrefs& slot = Data().GameDailyRewardPrefs().lstDailyRewardPrefs[0];
+
+    // Without a store, as in the menu, the item day cannot be claimed.
+    PopupDailyReward::Show();
+    PopupDailyReward::Instance()->ButtonClaimNow();
+    EXPECT_FALSE(PopupDailyReward::Instance()->objButtonClaimNow->Active());
+    EXPECT_TRUE(slot.CanClaim());
+    PopupDailyReward::Instance()->ButtonClose();
+
+    Scenes::Assemble([] {
+        SceneObject& store = SceneObject::Create("Store");
+        store.Add<GameStoreControl>();
+        store.Add<GameStuffControl>();
+        store.Add<GameSalesControl>();
+        store.Add<HeroItemsControl>();
+        auto& cap = store.AddChild("Cap").Add<HeroGameItemCore>();
+        cap.ID = kCap;
+        cap.Type = HeroItemsTypesCore::Property;
+    });
+    Manager::Instance()->ChangeTimeScale(true);  // As the intro does before it opens the popup.
+    PopupDailyReward::Show();
+    PopupDailyReward::Instance()->ButtonClaimNow();
+    EXPECT_TRUE(slot.IsClaim() && slot.isItem);
+    EXPECT_TRUE(Manager::Instance()->CheckItemUnlocked(kCap));
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    EXPECT_FALSE(PopupDailyReward::Instance());
 }
 
 TEST_F(RewardsTest, AnOfferAnswersOnceAndAMissingVideoIsNoAnswer) {

@@ -7,6 +7,7 @@
 #include "game/core/util/helper.h"
 #include "game/live/dots.h"
 #include "game/live/noel/event_widgets.h"
+#include "game/live/offers/offer_popup.h"
 #include "game/live/rewards/day_bonus_panel.h"
 #include "game/live/rewards/reward_popup.h"
 #include "game/quests/screens/bonus_line.h"
@@ -78,7 +79,16 @@ private:
         }
     }
 
+    /// A tile of the video row asks for a video first.
     void Claim(Ref<ItemNoelReward> tile) {
+        if (!tile->isVideo) return Pay(tile);
+        PlayRewardedVideo({this, [self = Self(this), tile] {
+                               if (tile) self->Pay(tile);
+                           }});
+    }
+
+    void Pay(Ref<ItemNoelReward> tile) {
+        if (!tile->DayNoelEventPrefs->Unlocked()) return;
         const NoelRewardData& reward = tile->noelRewardData;
         tile->DayNoelEventPrefs->Claim();
         PayReward({reward.rewarDataType == RewarDataType::Gem ? CurrencyType::gem : CurrencyType::coin, reward.number});

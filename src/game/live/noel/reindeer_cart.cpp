@@ -25,6 +25,7 @@ void ReindeerCart::Init(const Ref<GameRoadMap1>& map, GameRoadMapPoint1& start) 
     collider->SetEnabled(true);
     obj->SetActive(true);
     obj->SetLocalScale(kOne);
+    collected = false;
 }
 
 void ReindeerCart::ChangeState(ReindeerCartState state, bool force) {
@@ -45,7 +46,7 @@ bool ReindeerCart::CheckHasObstacle() const {
 }
 
 void ReindeerCart::OnFrame() {
-    if (!nextRoadPoint) return;
+    if (collected || !nextRoadPoint) return;
     if (CheckHasObstacle()) return ChangeState(ReindeerCartState::idle);
     SceneObject& cart = Object();
     cart.SetPosition(Approach(cart.Position(), nextPosition, speed * Clock::Delta()));

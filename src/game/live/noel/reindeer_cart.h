@@ -26,7 +26,8 @@ public:
     Ref<ParticleEmitter> bangEffect;
     Ref<Speaker> audio;
     SoundPtr hahaClip;
-    Ref<SceneObject> obj;  ///< The model.
+    Ref<SceneObject> obj;    ///< The model.
+    bool collected = false;  ///< Stops it where it is. A catch does not: the hidden cart drives on until returned.
 
     void Init(const Ref<GameRoadMap1>& map, GameRoadMapPoint1& start);
     void ChangeState(ReindeerCartState state, bool force = false);
