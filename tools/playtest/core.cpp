@@ -4,15 +4,26 @@
 
 #include "driver.h"
 #include "engine/audio/speaker.h"
+#include "engine/render/mesh.h"
+#include "engine/render/view.h"
 #include "engine/storage/archive.h"
 #include "engine/storage/files.h"
 #include "game/core/app/manager.h"
 #include "game/core/audio/ambient_zone.h"
 #include "game/core/audio/audio_control.h"
+#include "game/core/audio/point_audio.h"
 #include "game/core/audio/radio.h"
+#include "game/core/audio/sound_controllers.h"
+#include "game/core/keys.h"
 #include "game/core/pooling/object_pool.h"
+#include "game/core/pooling/spawn_pools.h"
 #include "game/core/save/data_manager.h"
+#include "game/core/util/helper.h"
+#include "game/core/world/city_tools.h"
 #include "game/core/world/props.h"
+#include "game/core/world/respawner.h"
+#include "game/hero/actor/game_actor.h"
+#include "game/hero/player/player.h"
 #include "services/local/ad_stage.h"
 #include "services/settings.h"
 
@@ -33,6 +44,29 @@ std::string LoudestAmbience() {
     return name;
 }
 
+/// How loud each zone's points are heard, by their names.
+Json AmbienceLevels() {
+    std::map<std::string, float> loudest;
+    for (const auto& zone : Scenes::FindAll<GameAmbientAudioPoint>())
+        for (const auto& point : zone->AmbientPoints)
+            if (point.AudioSource && point.AudioSource->IsPlaying())
+                loudest[point.Name] = std::max(loudest[point.Name], point.AudioSource->volume);
+    Json levels = Json::Object{};
+    for (const auto& [name, volume] : loudest) levels.Set(name, ToJson(volume));
+    return levels;
+}
+
+/// What the world's point sounds are played at now.
+float PointSoundVolume() {
+    const Ref<GamePointAudioControl> points = Scenes::FindFirst<GamePointAudioControl>();
+    return points ? points->currentVolume : 0;
+}
+
+float ClickVolume() {
+    const Ref<AudioManager> clicks = AudioManager::Existing();
+    return clicks && clicks->sound ? clicks->sound->volume : 0;
+}
+
 const StateSource audio([](Json& state) {
     const Ref<BackgroundMusic> music = BackgroundMusic::Instance();
     if (!music) return;
@@ -41,8 +75,12 @@ const StateSource audio([](Json& state) {
     state.Set("audio", Json::Object{{"sound", ToJson(GameAudioControl::instance().GetSoundValue())},
                                     {"music", ToJson(GameAudioControl::instance().GetMusicValue())},
                                     {"track", speaker.IsPlaying() ? speaker.sound->Name() : ""},
+                                    {"trackTime", ToJson(speaker.IsPlaying() ? speaker.Time() : 0.f)},
                                     {"station", radio && radio->IsPlaying() ? radio->Station().Name : ""},
-                                    {"ambience", LoudestAmbience()}});
+                                    {"ambience", LoudestAmbience()},
+                                    {"levels", AmbienceLevels()},
+                                    {"world", ToJson(PointSoundVolume())},
+                                    {"clicks", ToJson(ClickVolume())}});
 });
 
 const StateSource ads([](Json& state) {
@@ -71,16 +109,73 @@ const StateSource reminders([](Json& state) {
     state.Set("reminders", pending ? static_cast<int>(Json::Parse(*pending).Items().size()) : 0);
 });
 
+constexpr float kGuardReach = 25;
+
+Vec3 HeroPosition() {
+    const auto hero = Scenes::FindFirst<Player>();
+    return hero ? hero->Object().Position() : kOne * kInfinity;
+}
+
+/// Guards that the respawn points near the hero have out and alive.
+int GuardsNearHero() {
+    const Vec3 here = HeroPosition();
+    int guards = 0;
+    for (const auto& point : Scenes::FindAll<GameObjRespawner>(Search::All)) {
+        const Ref<SceneObject> guard = point->controlledObject;
+        if (!point->SpawnGuardNpc || !guard || !guard->Active() || Distance(guard->Position(), here) > kGuardReach)
+            continue;
+        const auto actor = guard->GetBelow<GameActor>();
+        guards += actor && !actor->IsDead();
+    }
+    return guards;
+}
+
 const StateSource world([](Json& state) {
     const Ref<GamePoolControl> pool = GamePoolControl::Existing();
     if (!pool) return;
     const auto props = Scenes::FindAll<GamePDODynamicObj>();
-    const auto loose = std::ranges::count_if(props, [](const auto& prop) { return bool(prop->OwnBody()); });
+    Json::Array loose;
+    for (const auto& prop : props)
+        if (prop->OwnBody()) loose.push_back(prop->Object().Name());
     state.Set("world", Json::Object{{"pooled", pool->TotalItemsCount},
                                     {"inUse", pool->ItemInUseCount},
                                     {"props", Count(props)},
-                                    {"looseProps", loose}});
+                                    {"looseProps", Count(loose)},
+                                    {"loose", loose},
+                                    {"guards", GuardsNearHero()}});
 });
+
+/// The still scenery of the menu and the device test: whether it was merged, and what it is made of.
+const StateSource scenery([](Json& state) {
+    const auto merged = Scenes::FindFirst<CombineMesh>();
+    if (!merged) return;
+    const auto view = merged->Get<MeshView>();
+    const auto parts = merged->Object().GetAllBelow<MeshView>(Search::All);
+    const auto shownParts = std::ranges::count_if(parts, [](const auto& part) { return part->Object().Active(); });
+    auto objects = Helper::GetAllTransforms(merged->Object());
+    objects.push_back(merged->Object());
+    const auto buildings =
+        std::ranges::count_if(objects, [](const auto& object) { return object->HasTag(TagKeys::Building); });
+    state.Set("scenery", Json::Object{{"vertices", view && view->mesh ? Count(view->mesh->vertices) : 0},
+                                      {"shownParts", shownParts},
+                                      {"buildings", buildings},
+                                      {"blocks", Count(Scenes::FindAll<DelayDestroy>())}});
+});
+
+const Command toGuard("to-guard", " (set-up: puts the hero a few steps from the nearest guard's respawn point)",
+                      [](Driver& driver, const Args&) {
+                          constexpr float kSteps = 4;
+                          const Vec3 here = HeroPosition();
+                          Ref<GameObjRespawner> nearest;
+                          for (const auto& point : Scenes::FindAll<GameObjRespawner>(Search::All))
+                              if (point->SpawnGuardNpc &&
+                                  (!nearest || Distance(point->Object().Position(), here) <
+                                                   Distance(nearest->Object().Position(), here)))
+                                  nearest = point;
+                          if (!nearest) Fail("there is no guard");
+                          const Vec3 spot = nearest->Object().Position() + kForward * kSteps;
+                          driver.Execute(Format("teleport {} {} {}", spot.x, spot.y + 0.1f, spot.z));
+                      });
 
 const Command breakServices("break-services",
                             "None|Fail|Silent|FailToShow [SERVICE...]  (set-up: all of them or those named, from "

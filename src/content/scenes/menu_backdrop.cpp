@@ -8,6 +8,8 @@
 #include "engine/audio/speaker.h"
 #include "engine/render/camera.h"
 #include "engine/render/view.h"
+#include "game/core/keys.h"
+#include "game/core/world/city_tools.h"
 
 namespace Content {
 namespace {
@@ -50,8 +52,15 @@ Shape Rooftop() {
 
 void AddMenuBackdrop() {
     SceneObject& root = SceneObject::Create("Backdrop");
-    root.AddChild("Skyline").Add<MeshView>(Skyline().ToMesh());
-    root.AddChild("Rooftop").Add<MeshView>(Rooftop().ToMesh());
+    // The scenery is drawn as one mesh. It is merged in world coordinates, so its holder stays at the origin.
+    SceneObject& scenery = root.AddChild("Scenery");
+    scenery.Add<MeshView>();
+    scenery.AddChild("Skyline").Add<MeshView>(Skyline().ToMesh());
+    scenery.AddChild("Rooftop").Add<MeshView>(Rooftop().ToMesh());
+    scenery.Add<CombineMesh>();
+    auto& tagger = scenery.Add<ConvertBuildingTag>();
+    tagger.TagKey = TagKeys::Building;
+    tagger.ConvertBuilding();
 
     SceneObject& hero = root.AddChild("MenuHero", {1.15f, 0, 0}, Quat::FromYaw(205));
     AddHero(hero);

@@ -14,6 +14,7 @@
 #include "engine/ui/font.h"
 #include "game/core/app/main_menu.h"
 #include "game/core/app/scene_flow.h"
+#include "game/core/pooling/spawn_pools.h"
 #include "game/core/quality/device_test.h"
 #include "game/live/ads/click_interstitials.h"
 #include "game/live/ads/mediation_ads.h"
@@ -25,6 +26,8 @@ namespace {
 using Ui::At;
 
 constexpr const char* kTestBlock = "DeviceTest/Block";
+/// The blocks clear away after the load test, so that the processor test has the scene to itself.
+constexpr float kBlockSeconds = 2;
 
 void AddSplash() {
     SceneObject& canvas = Ui::Canvas(SceneObject::Create("Splash"));
@@ -147,6 +150,7 @@ void DefineShellScenes() {
         block.Add<MeshView>(Primitives::Cube(), Material::Lit(Theme::kBrass));
         block.Add<BoxCollider>();
         block.Add<Body>();
+        block.Add<DelayDestroy>().duration = kBlockSeconds;
     });
     Scenes::Define(kEntryScene, BuildEntry);
     Scenes::Define(SceneKeys::FirstLoading, BuildFirstLoading);
