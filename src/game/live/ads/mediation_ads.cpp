@@ -5,7 +5,6 @@
 #include "game/live/telemetry/revenue.h"
 #include "game/ui/popups/system_popups.h"
 #include "services/reporting.h"
-#include "services/settings.h"
 
 namespace Veltrane {
 
@@ -131,7 +130,7 @@ void PrivacyPolicy::OnStart() {
     Screen::Wanted().keepAwake = true;
     async = Scenes::LoadInBackground(SceneKeys::FirstLoading);
     async->held = true;
-    AdMediator::Get().Initialize(Services::Settings::Get().mediationKey, {this, &PrivacyPolicy::OnMediatorReady});
+    AdMediator::Get().Initialize(sdkKey, {this, &PrivacyPolicy::OnMediatorReady});
     StartRoutine(HandOverAnyway());
 }
 

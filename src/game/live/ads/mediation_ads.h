@@ -3,6 +3,7 @@
 #include "game/core/wiring/singleton.h"
 #include "game/live/ads/ad_unit_keys.h"
 #include "services/ads.h"
+#include "services/settings.h"
 
 namespace Veltrane {
 
@@ -10,6 +11,8 @@ namespace Veltrane {
 /// interstitials apart. The game asks for ads through `Manager`, which adds the pacing.
 class MediationAdsManager : public SingletonDontDestroy<MediationAdsManager> {
 public:
+    /// From the settings; the service is started with the entry scene's own copy. Never log it.
+    std::string sdkKey = Services::Settings::Get().mediationKey;
     Color bannerColor = Colors::kClear;
     /// From the request for a full-screen ad until a few seconds of game time after it has closed.
     bool adsIsShowing = false;
@@ -55,6 +58,7 @@ private:
 /// The entry scene: hands over to "FirstLoading" once the mediator is ready, or has had its chance.
 class PrivacyPolicy : public Component {
 public:
+    std::string sdkKey = Services::Settings::Get().mediationKey;  ///< Never log it.
     float patienceSeconds = 3;
 
 private:
