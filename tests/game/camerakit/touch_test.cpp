@@ -85,6 +85,26 @@ TEST_F(KitTouch, TwistDoesNotJumpAtHalfATurn) {
     EXPECT_NEAR(controls->GetRotation("Rotate"), 2 * std::atan(0.05f) * 20, 1e-3);
 }
 
+// A pan in the old layout must not keep the pinch of the next one at zero.
+TEST_F(KitTouch, ANewLayoutForgetsThePanOfTheOld) {
+    controls->CreatePan("Pan").Size = {1, 1};
+    Put(0, {500, 500});
+    Put(0, {520, 500});
+    EXPECT_NE(controls->GetPan("Pan"), Vec2{});
+    Lift(0);
+
+    GameZoomCore& zoom = controls->CreateZoom("Zoom");
+    zoom.Size = {1, 1};
+    ControlRecord layout;
+    layout["0"] = zoom.SerializeJSON();
+    controls->Deserialize(layout);
+    RunFrames();
+    Put(0, {400, 500});
+    Put(1, {600, 500});
+    Put(1, {700, 500});
+    EXPECT_LT(controls->GetZoom("Zoom"), 0) << "fingers apart zoom out";
+}
+
 TEST_F(KitTouch, LayoutsComeBackAsWrittenButWithSafeTouchIndices) {
     Library::DefineAsset<ControlTexture>("MobileResources/Down");
     controls->CreateZoom("Zoom");

@@ -116,6 +116,7 @@ ControlRecord GameMobileManagers::Serialize() const {
 
 void GameMobileManagers::Deserialize(const ControlRecord& dic) {
     LeftPanelIndex = RightPanelIndex = 0;
+    isPanning = false;  // The pan control that held zoom and rotation back goes with the old layout.
     for (const auto& control : GetControls()) RemoveControl(*control);
     for (const auto& entry : dic) {
         const ControlRecord record = LooseJson::AsMap(entry.second).value_or(ControlRecord{});
