@@ -80,7 +80,7 @@ void AddDamageDummy() {
     StrikePose(dummy, "GuardFists");
     dummy.Add<Body>().SetKinematic(true);
     dummy.Add<CapsuleCollider>(0.4f, kPersonHeight, kUp * kPersonHeight / 2);
-    dummy.Add<GameDPSMeter>();
+    dummy.Add<GameDPSMeter>().Faction = GameHeroFaction::Gang;  // The hero's shots pass through friends.
 }
 
 }  // namespace

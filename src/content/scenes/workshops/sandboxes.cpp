@@ -46,16 +46,29 @@ void BuildSwarm() {
     };
     shop.AddButton("Disable", switchAll(false));
     shop.AddButton("Enable", switchAll(true));
+    shop.AddButton("Disable Half", [units, spawner] {
+        spawner->SetEnabled(false);
+        for (int i = 0; i < Count(units->m_Details); ++i) {
+            units->m_Details[i]->Object().SetActive(true);
+            units->m_Details[i]->SetEnabled(i % 2 == 0);
+        }
+    });
     shop.AddButton("Gather", [units] {
         for (const Ref<SimpleUnit>& unit : units->m_Details) unit->Object().SetPosition({});
     });
     shop.AddGauge("units", [units] { return static_cast<float>(units->m_Details.size()); });
-    shop.AddGauge("spread", [units] {
-        float furthest = 0;
-        for (const Ref<SimpleUnit>& unit : units->m_Details)
-            furthest = std::max(furthest, unit->Object().Position().Length());
-        return furthest;
-    });
+    // How far the furthest of the moving or of the resting units is from the centre.
+    const auto spread = [units](bool moving) {
+        return [units, moving] {
+            float furthest = 0;
+            for (const Ref<SimpleUnit>& unit : units->m_Details) {
+                if (unit->UpdateMe == moving) furthest = std::max(furthest, unit->Object().Position().Length());
+            }
+            return furthest;
+        };
+    };
+    shop.AddGauge("spread", spread(true));
+    shop.AddGauge("restingSpread", spread(false));
     Ui::Text(shop.canvas, "Rate", Ui::AlongBottom(60, 24), "").Object().Add<GameFPSCounter>();
 }
 
@@ -128,6 +141,7 @@ void BuildPrototype() {
     shop.AddButton("Log On Disable", [probe = Self(&ghost.Add<Testing3>())] { probe->SetEnabled(!probe->Enabled()); });
     for (int axis = 0; axis < 3; ++axis)
         shop.AddGauge(std::string(1, "xyz"[axis]), [movement, axis] { return movement->Object().Position()[axis]; });
+    shop.AddGauge("speed", [movement] { return movement->characterMovement->velocity.Flat().Length(); });
     shop.AddGauge("opacity", [view = fader.skinnedMeshRenderer] { return view->SharedMaterial()->color.a; });
 }
 
