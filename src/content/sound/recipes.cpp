@@ -152,7 +152,7 @@ Recipes HeroSounds() {
 
 Recipes WeaponSounds() {
     return {
-        {Sfx::Swing, "Swing", 0.3f, 0.12f, false, 0, 0, {1, 0.75f}, {Whoosh(0.26f, {500, 1900})}},
+        {Sfx::Swing, "Swing", 0.3f, 0.24f, false, 0, 0, {1, 0.75f}, {Whoosh(0.26f, {500, 1900})}},
         {Sfx::Punch, "Punch", 0.28f, 0.65f, false, 3, 0.1f, {1, 0.87f, 1.13f}, {Thump(180, 0.035f), Burst(3600, 0.02f)}},
         {Sfx::BladeHit, "BladeHit", 0.4f, 0.55f, false, 1.5f, 0.1f, {1},
          {{.decay = 0.05f, .bandPass = {5200, 1500}}, Ring(0, 3150, 0.07f, 0.2f), Thump(170, 0.03f, 0.7f)}},
@@ -213,7 +213,7 @@ Recipes VehicleSounds() {
         Motor(Sfx::EngineSport, "EngineSport", 56, 700, 0.45f),
         Motor(Sfx::EngineTruck, "EngineTruck", 32, 300, 0.6f),
         Motor(Sfx::EngineMotorcycle, "EngineMotorcycle", 36, 1000, 0.7f),
-        {Sfx::BicycleChain, "BicycleChain", 1, 0.15f, true, 0, 0, {1}, {Repeated(Tick(0, 3400), 17, 0.0625f), {.gain = 0.2f, .lowPass = {500}}}},
+        {Sfx::BicycleChain, "BicycleChain", 1, 0.24f, true, 0, 0, {1}, {Repeated(Tick(0, 3400), 17, 0.0625f), {.gain = 0.2f, .lowPass = {500}}}},
         {Sfx::TankTracks, "TankTracks", 1, 0.5f, true, 2, 0, {1},
          {{.shape = Saw, .hz = {30}, .lowPass = {260}}, Repeated(Tick(0, 1100), 9, 0.125f), {.gain = 0.8f, .lowPass = {300}}}},
         {Sfx::Rotor, "Rotor", 1, 0.5f, true, 1.5f, 0, {1},

@@ -192,6 +192,14 @@ std::vector<Motion> GunMotions() {
                                     {1, hold.stance}})});
         motions.push_back({hold.reload, 1.2f, kOnce, Reloading(hold.stance)});
     }
+    // Between shots a long gun is carried in both hands, its muzzle low and across the body, so that it can be played
+    // over any gait.
+    const std::pair<std::string_view, Stance> carries[] = {
+        {"CarryRifle", BothHands({4, 14, 0}, Wielding({0.02f, -0.3f, 0.16f}, {38, -32, 10}, 30), {0, 0.01f, 0.27f})},
+        {"CarryShoulder", BothHands({2, 10, 0}, Wielding({0.03f, -0.16f, 0.14f}, {-38, -6, 0}, 35), {0, 0, 0.22f})},
+        {"CarryHip", BothHands({2, 24, 0}, Wielding({0.06f, -0.38f, 0.12f}, {22, -10, 0}), {-0.02f, 0.14f, 0.27f})},
+    };
+    for (const auto& [name, stance] : carries) motions.push_back({name, 2, kLoop, Breathing(stance, 0.3f)});
     return motions;
 }
 

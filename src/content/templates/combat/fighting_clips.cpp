@@ -11,6 +11,10 @@ using enum HeroMeleeAttackStateCore;
 
 constexpr float kSnap = 0.05f;
 
+// The guns that are carried in both hands between shots: all from the shotgun to the minigun.
+constexpr float kFirstLongGun = static_cast<float>(GameRangedWeaponType::Shotgun),
+                kLastLongGun = static_cast<float>(GameRangedWeaponType::Minigun);
+
 constexpr Strike kStrikes[] = {
     {PunchLeft1, "Jab"},
     {PunchLeft2, "HookLeft"},
@@ -71,7 +75,15 @@ void AddLegs(AnimLayer& layer) {
 }
 
 void AddArms(AnimLayer& layer) {
-    layer.Add("Rest").To("Guard", {On("DoMelee")}).To("Aim", {On("Strafe"), Above("RangedWeaponType", -1)});
+    layer.Add("Rest")
+        .To("Guard", {On("DoMelee")})
+        .To("Aim", {On("Strafe"), Above("RangedWeaponType", -1)})
+        .To("Carry", HoldingALongGun());
+    layer.Add("Carry", CarryByGun())
+        .To("Guard", {On("DoMelee")})
+        .To("Aim", {On("Strafe")})
+        .To("Rest", {Below("RangedWeaponType", kFirstLongGun)})
+        .To("Rest", {Above("RangedWeaponType", kLastLongGun)});
     AnimState& guard =
         layer.Add("Guard", GuardByWeapon()).To("Rest", {Off("DoMelee")}, 0.3f).To("Pound", {On("DoSmash")});
     for (const Strike& strike : kStrikes) {
@@ -86,7 +98,10 @@ void AddArms(AnimLayer& layer) {
 
     // "RangedWeaponShoot" holds whenever no blow is asked for, so aiming alone decides.
     const auto whileArmed = [](AnimState& state) -> AnimState& {
-        return state.To("Rest", {Off("Strafe")}, 0.3f)
+        AnimConditions lowered = HoldingALongGun();
+        lowered.push_back(Off("Strafe"));
+        return state.To("Carry", std::move(lowered), 0.3f)
+            .To("Rest", {Off("Strafe")}, 0.3f)
             .To("Rest", {On("DoMelee")})
             .To("Rest", {Below("RangedWeaponType", 0)});
     };
@@ -134,6 +149,18 @@ AnimMotion GuardByWeapon() {
                                                  {1, HumanClip("GuardKnife")},
                                                  {2, HumanClip("GuardTwoHanded")},
                                                  {3, HumanClip("GuardAxe")}});
+}
+
+AnimMotion CarryByGun() {
+    const Ref<Clip> rifle = HumanClip("CarryRifle");
+    return AnimMotion::Blend("RangedWeaponType", {{kFirstLongGun, rifle},
+                                                  {kLastLongGun - 2, rifle},
+                                                  {kLastLongGun - 1, HumanClip("CarryShoulder")},
+                                                  {kLastLongGun, HumanClip("CarryHip")}});
+}
+
+AnimConditions HoldingALongGun() {
+    return {Above("RangedWeaponType", kFirstLongGun - 1), Below("RangedWeaponType", kLastLongGun + 1)};
 }
 
 AnimMotion ByGun(std::string_view action) {

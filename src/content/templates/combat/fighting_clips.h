@@ -21,6 +21,10 @@ inline constexpr const char* kFlinchTrigger = "Flinch";
 
 /// The fighting stance for the parameter "MeleeWeaponType".
 AnimMotion GuardByWeapon();
+/// How a long gun is carried between shots, for the parameter "RangedWeaponType".
+AnimMotion CarryByGun();
+/// Whether "RangedWeaponType" is a gun that `CarryByGun` carries.
+AnimConditions HoldingALongGun();
 /// "Aim", "Shoot" or "Reload" for the parameter "RangedWeaponType".
 AnimMotion ByGun(std::string_view action);
 

@@ -247,8 +247,25 @@ void AddAttacks(AnimLayer& layer) {
         // No fade: the shot leaves at once, and a rocket from a lowered launcher would go off at his feet.
         return state.To("Reload", {On(kRangedWeaponRecharge)}).To("Shoot", {On(kRangedWeaponShoot)}, 0);
     };
-    armed(rest).To("Aim", {On(kStrafe), Above(kRangedWeaponType, -1)}, kQuick);
-    armed(layer.Add("Aim", ByGun("Aim"))).To("Rest", {Off(kStrafe)}, 0.25f).To("Rest", {Below(kRangedWeaponType, 0)});
+    // A long gun is carried only on foot: elsewhere the hands hold a wheel, a wall or a rope.
+    AnimConditions onFoot = HoldingALongGun();
+    for (const AnimCondition& free : {On(kOnGround), Off(kIsOnWater), Off(kIsFlying)}) onFoot.push_back(free);
+    armed(rest).To("Aim", {On(kStrafe), Above(kRangedWeaponType, -1)}, kQuick).To("Carry", onFoot, kQuick);
+    AnimState& carry = layer.Add("Carry", CarryByGun());
+    armed(carry)
+        .To("Aim", {On(kStrafe)}, kQuick)
+        .To("Guard", {On(kDoMelee)}, kQuick)
+        .To("Rest", {Off(kOnGround)}, kQuick)
+        .To("Rest", {On(kIsOnWater)}, kQuick)
+        .To("Rest", {On(kIsFlying)}, kQuick)
+        .To("Rest", {Below(kRangedWeaponType, static_cast<float>(GameRangedWeaponType::Shotgun))})
+        .To("Rest", {Above(kRangedWeaponType, static_cast<float>(GameRangedWeaponType::Minigun))});
+    AnimConditions lowered = onFoot;
+    lowered.push_back(Off(kStrafe));
+    AnimState& aim = armed(layer.Add("Aim", ByGun("Aim")));
+    aim.To("Carry", std::move(lowered), 0.25f)
+        .To("Rest", {Off(kStrafe)}, 0.25f)
+        .To("Rest", {Below(kRangedWeaponType, 0)});
     layer.Add("Shoot", ByGun("Shoot"))
         .SpeedFrom(kShootSpeed)
         .With(Behaving<HeroShootingAssistantCore>())
