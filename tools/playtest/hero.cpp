@@ -6,6 +6,10 @@
 #include "engine/render/camera.h"
 #include "engine/rig/orbit_rig.h"
 #include "engine/ui/query.h"
+#include "game/camerakit/collision/cam_collision.h"
+#include "game/camerakit/config/presets.h"
+#include "game/camerakit/effects/effects.h"
+#include "game/camerakit/modes/mode.h"
 #include "game/combat/weapons/weapon.h"
 #include "game/core/app/manager.h"
 #include "game/core/core.h"
@@ -85,6 +89,24 @@ Json Describe(Player& hero) {
     return state;
 }
 
+/// The camera kit as the game drives it: the current mode, its sub-mode, the collision's and the playing effects.
+Json DescribeKit(const Camera& camera) {
+    Json kit;
+    const Ref<GameCamModeCore2> mode = CamManager::Instance()->currMode;
+    kit.Set("mode", mode ? std::string(EnumName(mode->Type())) : std::string());
+    kit.Set("subMode", mode && mode->Configuration() ? mode->Configuration()->GetCurrentMode() : std::string());
+    const Ref<GameCamCollision> collision = GameCamCollision::Instance();
+    const Ref<GameCollisionSetup> collisionSet = collision ? collision->Get<GameCollisionSetup>() : nullptr;
+    kit.Set("collision", collisionSet ? collisionSet->GetCurrentMode() : std::string());
+    std::string playing;
+    for (const Ref<EffectOfCam::GameCameraEff>& effect : camera.Object().GetAll<EffectOfCam::GameCameraEff>()) {
+        const EffectOfCam::GameCameraEff& shown = *effect;
+        if (shown.Playing()) playing += ClassName(typeid(shown)) + " ";
+    }
+    kit.Set("effects", playing);
+    return kit;
+}
+
 Json Describe(const Camera& camera) {
     Json state;
     state.Set("rig", std::string(EnumName(CameraManager::Instance()->curCameraType)));
@@ -97,6 +119,7 @@ Json Describe(const Camera& camera) {
     state.Set("onTarget", bool(TargetManager::Instance()->AutoAimTarget));
     state.Set("autoAim", TargetManager::Instance()->UseAutoAim);
     state.Set("controls", std::string(EnumName(GameControlPopupManager::Instance()->curControlType)));
+    state.Set("kit", DescribeKit(camera));
     return state;
 }
 
