@@ -3,6 +3,7 @@
 #include <set>
 
 #include "driver.h"
+#include "engine/anim/anim_player.h"
 #include "engine/audio/speaker.h"
 #include "engine/render/mesh.h"
 #include "engine/render/view.h"
@@ -24,6 +25,8 @@
 #include "game/core/world/respawner.h"
 #include "game/hero/actor/game_actor.h"
 #include "game/hero/player/player.h"
+#include "game/live/noel/reindeer_cart.h"
+#include "game/live/noel/santa_claus.h"
 #include "services/local/ad_stage.h"
 #include "services/settings.h"
 
@@ -129,6 +132,23 @@ int GuardsNearHero() {
     }
     return guards;
 }
+
+/// The winter event's figures, once its managers have been started.
+const StateSource winter([](Json& state) {
+    const auto spots = Scenes::FindAll<SantaClausPoint>();
+    if (spots.empty()) return;
+    Json::Array places, santas;
+    for (const auto& spot : spots) places.push_back(ToJson(spot->Object().Position()));
+    for (const auto& santa : Scenes::FindAll<SantaClaus>()) {
+        if (!santa->Object().Active()) continue;
+        santas.push_back(Json::Object{{"position", ToJson(santa->Object().Position())},
+                                      {"dancing", santa->animator->Flag(santa->dancing)},
+                                      {"laughing", santa->animator->Flag(santa->laughing)}});
+    }
+    const auto carts = Scenes::FindAll<ReindeerCart>();
+    const auto running = std::ranges::count_if(carts, [](const auto& cart) { return cart->Object().Active(); });
+    state.Set("winter", Json::Object{{"spots", places}, {"santas", santas}, {"carts", static_cast<int>(running)}});
+});
 
 const StateSource world([](Json& state) {
     const Ref<GamePoolControl> pool = GamePoolControl::Existing();
