@@ -68,6 +68,7 @@ struct GameCopsSpawnerLists {
 class GameCivilianWeightObj : public Component {
 public:
     GamePrefabDistribution1 Distribution;
+    bool IsDebug = false;  ///< Not read.
 };
 
 /// On the slider that sets how many vehicles and pedestrians there may be.
