@@ -12,29 +12,38 @@ struct Sketch {
     bool shown = false;
     std::int64_t sweptFrame = -1;
     std::vector<Segment> segments;
+    std::vector<Fill> fills;
 };
 RunStatic<Sketch> sketch;
 
-std::vector<Segment>& DueSegments() {
+/// Drops what has had its time, once a frame.
+Sketch& Due() {
     const std::int64_t frame = Clock::FrameNumber();
     if (std::exchange(sketch->sweptFrame, frame) != frame) {
-        std::erase_if(sketch->segments,
-                      [&](const Segment& line) { return line.frame != frame && line.until <= Clock::Now(); });
+        const auto over = [&](const auto& drawn) { return drawn.frame != frame && drawn.until <= Clock::Now(); };
+        std::erase_if(sketch->segments, over);
+        std::erase_if(sketch->fills, over);
     }
-    return sketch->segments;
+    return *sketch;
+}
+
+void AddFill(const std::array<Vec3, 4>& corners, Color color, float seconds) {
+    if (IsShown()) Due().fills.push_back({corners, color, Clock::Now() + seconds, Clock::FrameNumber()});
 }
 
 }  // namespace
 
 void SetShown(bool shown) {
     sketch->shown = shown;
-    if (!shown) sketch->segments.clear();
+    if (shown) return;
+    sketch->segments.clear();
+    sketch->fills.clear();
 }
 
 bool IsShown() { return sketch->shown; }
 
 void Line(Vec3 from, Vec3 to, Color color, float seconds) {
-    if (IsShown()) DueSegments().push_back({from, to, color, Clock::Now() + seconds, Clock::FrameNumber()});
+    if (IsShown()) Due().segments.push_back({from, to, color, Clock::Now() + seconds, Clock::FrameNumber()});
 }
 
 void Box(Vec3 center, Vec3 size, Color color, const Mat4& toWorld, float seconds) {
@@ -65,6 +74,27 @@ void Sphere(Vec3 center, float radius, Color color, float seconds) {
     }
 }
 
-std::span<const Segment> Segments() { return DueSegments(); }
+void Triangle(Vec3 a, Vec3 b, Vec3 c, Color color, float seconds) { AddFill({a, b, c, c}, color, seconds); }
+
+void SolidBox(Vec3 center, Vec3 size, Color color, const Mat4& toWorld, float seconds) {
+    if (!IsShown()) return;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-1.f, 1.f}) {
+            std::array<Vec3, 4> corners;
+            const Vec2 round[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+            for (int i = 0; i < 4; ++i) {
+                Vec3 signs;
+                signs[axis] = side;
+                signs[(axis + 1) % 3] = round[i].x;
+                signs[(axis + 2) % 3] = round[i].y;
+                corners[i] = toWorld.Point(center + signs * size / 2);
+            }
+            AddFill(corners, color, seconds);
+        }
+    }
+}
+
+std::span<const Segment> Segments() { return Due().segments; }
+std::span<const Fill> Fills() { return Due().fills; }
 
 }  // namespace Engine::DebugDraw

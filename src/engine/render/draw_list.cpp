@@ -84,8 +84,14 @@ void DrawList::AddDecal(const Material& material, const Viewpoint& projection, L
 void DrawList::AddDebugLines(float pictureHeight) {
     constexpr float kWidthPixels = 2;
     const std::span<const DebugDraw::Segment> segments = DebugDraw::Segments();
-    if (segments.empty()) return;
+    const std::span<const DebugDraw::Fill> fills = DebugDraw::Fills();
+    if (segments.empty() && fills.empty()) return;
     BeginQuads(PlainQuadMaterial());
+    for (const DebugDraw::Fill& fill : fills) {
+        const auto& [a, b, c, d] = fill.corners;
+        AddQuad({{{a, {}, fill.color}, {b, {}, fill.color}, {c, {}, fill.color}, {d, {}, fill.color}}});
+        AddQuad({{{d, {}, fill.color}, {c, {}, fill.color}, {b, {}, fill.color}, {a, {}, fill.color}}});
+    }
     for (const DebugDraw::Segment& line : segments) {
         const auto aside = [&](Vec3 point) {
             const float halfWidth = SightLine(point).Length() * viewpoint.halfSize.y * kWidthPixels / pictureHeight;

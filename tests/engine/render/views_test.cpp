@@ -148,17 +148,28 @@ TEST_F(ViewsTest, AnOccluderHidesOnlyWhatIsWhollyBehindIt) {
     }
 }
 
-TEST_F(ViewsTest, DebugLinesLastTheirTime) {
+TEST_F(ViewsTest, DebugLinesAndFacesLastTheirTime) {
     DebugDraw::Line({}, kUp);
     EXPECT_TRUE(DebugDraw::Segments().empty());
     DebugDraw::SetShown(true);
     DebugDraw::Line({}, kUp, {}, 1);
     DebugDraw::Box({}, kOne, {});
     EXPECT_EQ(Count(DebugDraw::Segments()), 13);
+    DebugDraw::SolidBox({}, {2, 4, 6}, {}, Mat4::Compose({10, 0, 0}, {}, kOne));
+    DebugDraw::Triangle({}, kUp, kRight, {}, 1);
+    ASSERT_EQ(Count(DebugDraw::Fills()), 7);
+    Bounds box = Bounds::Empty();
+    for (const DebugDraw::Fill& face : DebugDraw::Fills().first(6)) {
+        for (Vec3 corner : face.corners) box.Include(corner);
+    }
+    EXPECT_EQ(box.min, (Vec3{9, -2, -3}));
+    EXPECT_EQ(box.max, (Vec3{11, 2, 3}));
     RunFrames();
     EXPECT_EQ(Count(DebugDraw::Segments()), 1);
+    EXPECT_EQ(Count(DebugDraw::Fills()), 1);
     RunSeconds(1);
     EXPECT_TRUE(DebugDraw::Segments().empty());
+    EXPECT_TRUE(DebugDraw::Fills().empty());
 }
 
 TEST_F(ViewsTest, TheOverlayJoinsWhatSharesAStyleOnlyWhereTheOrderCannotShow) {

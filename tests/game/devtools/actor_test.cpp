@@ -1,5 +1,9 @@
+#include <thread>
 #include "engine/physics/collider.h"
+
 #include "game/devtools/actor/null_components.h"
+#include "game/devtools/actor/utilities.h"
+#include "game/devtools/spin/spin_displays.h"
 #include "support/engine_test.h"
 
 namespace Quenfel::Framework {
@@ -270,6 +274,45 @@ TEST_F(ActorFramework, SharedClipsKeepTheirMarksUntilTheLastAnimatorIsDisabled) 
     EXPECT_TRUE(clip.events.empty());
     second.SetEnabled(true);
     EXPECT_EQ(clip.events.size(), 2u);
+}
+
+TEST_F(ActorFramework, TheCodeTimerHoldsOneTimingUntilItIsStartedAgain) {
+    using namespace std::chrono_literals;
+    CodeSpeed::EndCode();
+    EXPECT_EQ(CodeSpeed::ElapsedSeconds(), 0);
+    CodeSpeed::StartCode();
+    std::this_thread::sleep_for(20ms);
+    CodeSpeed::EndCodeToMilisecond();
+    const double timed = CodeSpeed::ElapsedSeconds();
+    EXPECT_GE(timed, 0.019);
+    std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(CodeSpeed::ElapsedSeconds(), timed);
+    CodeSpeed::StartCode();
+    EXPECT_LT(CodeSpeed::ElapsedSeconds(), timed);
+}
+
+TEST_F(ActorFramework, AnItemGoesBackToItsPlaceAndSizeButKeepsItsTurn) {
+    auto& item = Spawn<BaseItem>();
+    item.Object().SetParent(SceneObject::Create("Hand"));
+    item.Object().SetLocalPose({{1, 2, 3}, Quat::FromYaw(30)});
+    item.Object().SetLocalScale({2, 2, 2});
+    item.SetDefault();
+    EXPECT_EQ(item.Object().LocalPosition(), Vec3{});
+    EXPECT_EQ(item.Object().LocalScale(), kOne);
+    EXPECT_LT(AngleBetween(item.Object().LocalRotation(), Quat::FromYaw(30)), 0.01f);
+}
+
+TEST_F(ActorFramework, TheSpinClockCountsRealTimeFromItsReset) {
+    using Veltrane::SpinRewardPref;
+    *SpinRewardPref::disablePopup = true;
+    RunSeconds(1);
+    SpinRewardPref::resetSpinTime();
+    EXPECT_FALSE(*SpinRewardPref::disablePopup);
+    EXPECT_NEAR(SpinRewardPref::getSpinTime(), 0, 0.01f);
+    Clock::SetTimeScale(0);
+    RunSeconds(2);
+    EXPECT_NEAR(SpinRewardPref::getSpinTime(), 2, 0.05f);
+    EXPECT_EQ(*SpinRewardPref::spinWaitTime, 0);
 }
 
 }  // namespace

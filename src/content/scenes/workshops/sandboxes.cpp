@@ -16,6 +16,7 @@
 #include "game/devtools/tools/developer_view.h"
 #include "game/devtools/tools/meters.h"
 #include "game/devtools/tools/update_loop.h"
+#include "game/ui/hud/level_ui.h"
 
 // The update loop's swarm, the prototype player, and the bench of authoring tools.
 namespace Content {
@@ -208,7 +209,9 @@ void AddProbes(const Workshop& shop) {
     gizmo.collider = crate.Add<BoxCollider>();
     gizmo.mesh = Gem(0.5f).ToMesh();
     gizmo.Color = Colors::kYellow;
-    crate.Add<GameDrawAllBoxColliders>().m_Draw = true;
+    auto& boxes = crate.Add<GameDrawAllBoxColliders>();
+    boxes.m_Draw = true;
+    boxes.m_Color = Colors::kCyan.WithAlpha(0.35f);
     crate.Add<DeveloperView>();
     *DeveloperView::selected = crate;
     crate.Add<GUIController>();
@@ -231,6 +234,7 @@ void BuildAuthoringBench() {
     AddPoseTools(shop);
     AddProbes(shop);
     shop.AddButton("Erase All Saves", {&shop.canvas.Add<ClearPrefsButton>(), &ClearPrefsButton::Click});
+    shop.AddGauge("levelOneOpen", [] { return LevelsProfile::GetLevelInfo(1).IsAvailable ? 1.f : 0.f; });
 }
 
 }  // namespace

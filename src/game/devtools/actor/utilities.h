@@ -15,7 +15,7 @@ public:
 private:
     struct Timing {
         std::optional<Stopwatch> running;
-        double seconds;
+        double seconds = 0;
     };
     static inline RunStatic<Timing> stopwatch;
 };

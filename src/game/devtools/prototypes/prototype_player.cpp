@@ -9,7 +9,8 @@ constexpr std::string_view kActions = R"({
   "name": "PlayerControl",
   "maps": [{
     "name": "Movement",
-    "actions": [{"name": "Input", "id": "movement-input", "type": "Value", "expectedControlType": "Vector2"}],
+    "actions": [{"name": "Input", "id": "movement-input", "type": "Value", "expectedControlType": "Vector2",
+                 "initialStateCheck": true}],
     "bindings": [{"action": "Input", "path": "<Gamepad>/leftStick"}]
   }],
   "controlSchemes": []

@@ -50,14 +50,14 @@ void ColliderValueGizmo::OnGizmos(bool selected) {
     const Mat4 toWorld =
         Mat4::Compose(collider->WorldBounds().Center(), collider->Object().Rotation(), box ? box->Size() : kOne);
     const auto corner = [&](size_t index) { return toWorld.Point(mesh->vertices[mesh->indices[index]].position); };
-    for (size_t i = 0; i < mesh->indices.size(); ++i)
-        DebugDraw::Line(corner(i), corner(i % 3 == 2 ? i - 2 : i + 1), Color);
+    for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3)
+        DebugDraw::Triangle(corner(i), corner(i + 1), corner(i + 2), Color);
 }
 
 void GameDrawAllBoxColliders::OnGizmos(bool /*selected*/) {
     if (!m_Draw) return;
     for (const Ref<BoxCollider>& box : Object().GetAllBelow<BoxCollider>())
-        DebugDraw::Box(box->Center(), box->Size(), m_Color, box->Object().WorldMatrix());
+        DebugDraw::SolidBox(box->Center(), box->Size(), m_Color, box->Object().WorldMatrix());
 }
 
 void ClearPrefsButton::Click() { BaseProfile::ClearProfile(); }

@@ -44,7 +44,7 @@ private:
     void Record(RiderPose::BoneState RiderPose::BoneHandler::* pose, std::string_view poseName);
 };
 
-/// While its object is selected in the developer view, draws a mesh where a box or mesh collider is.
+/// While its object is selected in the developer view, draws a solid mesh where a box or mesh collider is.
 class ColliderValueGizmo : public Component {
 public:
     MeshPtr mesh;
@@ -55,7 +55,7 @@ private:
     void OnGizmos(bool selected) override;
 };
 
-/// Draws the box colliders on and below its object in the developer view.
+/// Draws the box colliders on and below its object in the developer view, as solid cubes.
 class GameDrawAllBoxColliders : public Component {
 public:
     Color m_Color;

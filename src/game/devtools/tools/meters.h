@@ -9,10 +9,11 @@ namespace Veltrane {
 
 /// Writes the frame rate into the text on its object.
 class GameFPSCounter : public Component {
-private:
-    static constexpr float fpsMeasurePeriod = 0.5f;
-    static constexpr const char* display = "{0} FPS";
+public:
+    float fpsMeasurePeriod = 0.5f;    ///< Seconds of wall-clock time over which frames are counted.
+    std::string display = "{0} FPS";  ///< "{0}" is the rate.
 
+private:
     void OnStart() override { fpsNextPeriod = Clock::RealNow() + fpsMeasurePeriod; }
     void OnFrame() override;
 
