@@ -8,6 +8,7 @@
 #include "game/vehicles/armed/autopilot.h"
 #include "game/vehicles/controllers/car_controller.h"
 #include "game/vehicles/controllers/police_siren.h"
+#include "game/vehicles/core/armed_vehicles.h"
 #include "game/vehicles/core/vehicle_status.h"
 #include "game/vehicles/interaction/dummy_driver.h"
 #include "game/vehicles/interaction/interaction_controller.h"
@@ -58,8 +59,8 @@ Json Describe(const GameHeroDrivableVehicle& vehicle) {
 Json Describe(const GameTrafficControl& traffic) {
     constexpr float kMovingKmh = 5;
     constexpr float kBackingKmh = -2;
-    int moving = 0, overturned = 0, sirens = 0, blocked = 0, stuck = 0, backingOut = 0;
-    float nearestChaser = 1e4f;
+    int moving = 0, overturned = 0, sirens = 0, blocked = 0, stuck = 0, backingOut = 0, tanks = 0;
+    float nearestChaser = 1e4f, nearestTank = 1e4f, tankAim = 180;
     for (const Vehicle& vehicle : traffic.SpawnedVehicles()) {
         const SceneObject& object = vehicle->Object();
         const Ref<GameHeroPoliceSiren> siren = object.Get<GameHeroPoliceSiren>();
@@ -73,6 +74,13 @@ Json Describe(const GameTrafficControl& traffic) {
         nearestChaser = std::min(nearestChaser, Distance(object.Position(), TheHero().Object().Position()));
         stuck += chaser->IsStacked();
         backingOut += chaser->IsStacked() && vehicle->Speed() < kBackingKmh;
+        const Ref<GameHeroDrivableTank> tank = vehicle.As<GameHeroDrivableTank>();
+        if (!tank) continue;
+        ++tanks;
+        const Vec3 hero = TheHero().Object().Position();
+        nearestTank = std::min(nearestTank, Distance(object.Position(), hero));
+        tankAim =
+            std::min(tankAim, AngleBetween(tank->MainGun->Forward().Flat(), (hero - tank->MainGun->Position()).Flat()));
     }
     const auto horns = Scenes::FindAll<Speaker>();
     const bool honking = std::ranges::any_of(horns, [](const Ref<Speaker>& speaker) {
@@ -91,6 +99,9 @@ Json Describe(const GameTrafficControl& traffic) {
     state.Set("stuck", stuck);
     state.Set("backingOut", backingOut);
     state.Set("nearestChaser", ToJson(nearestChaser));
+    state.Set("tanks", tanks);
+    state.Set("nearestTank", ToJson(nearestTank));
+    state.Set("tankAim", ToJson(tankAim));
     return state;
 }
 
