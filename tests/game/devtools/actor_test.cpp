@@ -131,6 +131,18 @@ TEST_F(ActorFramework, HealthIsCappedAboveOnlyAndAnnouncedOnceAfterASecondInit) 
     health.SetCurrentHealth(50);
     EXPECT_EQ(health.CurrentHealth(), -20);
     EXPECT_EQ(*changes, 1);
+
+    // Mana likewise listens to its stat once, and neither leaves a listener behind.
+    const auto manaChanges = CountCalls(actor.ActorAction().OnManaChanged);
+    actor.StatsComponent()->Init("MANA", 40);
+    actor.StatsComponent()->Init("MANA", 40);
+    *manaChanges = 0;
+    actor.ManaComponent()->SetCurrentMana(10);
+    EXPECT_EQ(*manaChanges, 1);
+    const StatsPtr hp = health.Stats(), mana = actor.ManaComponent()->Stats();
+    actor.Object().DestroyNow();
+    EXPECT_FALSE(hp->onStatsChanged);
+    EXPECT_FALSE(mana->onStatsChanged);
 }
 
 TEST_F(ActorFramework, AStatusAppliesAtItsIntervalsAndAShieldEndsItself) {

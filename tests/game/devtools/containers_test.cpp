@@ -1,4 +1,5 @@
 #include <map>
+#include <ranges>
 
 #include "game/devtools/botnames/bot_name.h"
 #include "game/devtools/containers/distance_comparer.h"
@@ -111,6 +112,16 @@ TEST_F(Containers, TheBotNamesHaveTheirMix) {
     EXPECT_EQ(copies.size(), 824u);
     EXPECT_EQ(std::ranges::count_if(copies, [](const auto& entry) { return entry.second > 1; }), 28);
     EXPECT_EQ(std::tuple(withBlank, withDigit, shortest, longest), std::tuple(249, 2, 2u, 23u));
+    EXPECT_LE(std::ranges::max(copies | std::views::values), 5);
+    // Thai letters start with the bytes E0 B8 or E0 B9; the common ideographs with E4 to E9.
+    const auto written = [&](auto test) { return std::ranges::count_if(copies | std::views::keys, test); };
+    EXPECT_GT(written([](const std::string& name) { return Contains(name, "\xE0\xB8") || Contains(name, "\xE0\xB9"); }),
+              0);
+    EXPECT_GT(written([](const std::string& name) {
+                  return std::ranges::any_of(name,
+                                             [](char byte) { return (byte & 0xff) >= 0xe4 && (byte & 0xff) <= 0xe9; });
+              }),
+              0);
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ private:
 };
 
 struct SimpleStruct {
+    SimpleStruct(Ref<SceneObject> pos, Vec3 vel) : tr(std::move(pos)), velocity(vel) {}
+
     Ref<SceneObject> tr;
     Vec3 velocity;
 };
