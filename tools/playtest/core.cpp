@@ -25,8 +25,11 @@
 #include "game/core/world/respawner.h"
 #include "game/hero/actor/game_actor.h"
 #include "game/hero/player/player.h"
+#include "game/hero/player/player_manager.h"
 #include "game/live/noel/reindeer_cart.h"
 #include "game/live/noel/santa_claus.h"
+#include "game/live/weapons/weapon_crate.h"
+#include "game/ui/hud/screen_markers.h"
 #include "services/local/ad_stage.h"
 #include "services/settings.h"
 
@@ -132,6 +135,23 @@ int GuardsNearHero() {
     }
     return guards;
 }
+
+/// The weapon crates that lie about, the nearest first.
+const StateSource crates([](Json& state) {
+    const Ref<PlayerManager> players = PlayerManager::Existing();
+    if (!players || !players->Player) return;
+    const Vec3 hero = players->Player->Object().Position();
+    std::vector<Ref<WeaponBox>> lying;
+    for (const auto& crate : Scenes::FindAll<WeaponBox>())
+        if (crate->Object().Active()) lying.push_back(crate);
+    std::ranges::sort(lying, {}, [hero](const auto& crate) { return Distance(crate->Object().Position(), hero); });
+    Json section = Json::Object{{"count", Count(lying)}};
+    if (!lying.empty()) {
+        section.Set("metres", ToJson(Distance(lying.front()->Object().Position(), hero)));
+        section.Set("marked", lying.front()->target->Enabled());
+    }
+    state.Set("crates", std::move(section));
+});
 
 /// The winter event's figures, once its managers have been started.
 const StateSource winter([](Json& state) {
