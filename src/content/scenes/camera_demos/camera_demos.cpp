@@ -20,10 +20,12 @@
 #include "engine/render/view.h"
 #include "engine/rig/rig_brain.h"
 #include "engine/ui/font.h"
+#include "engine/ui/graphics.h"
 #include "engine/ui/gui.h"
 #include "game/camerakit/characters/controllers.h"
 #include "game/camerakit/collision/transparency.h"
 #include "game/camerakit/demos/demo_controllers.h"
+#include "game/camerakit/demos/enemies.h"
 #include "game/camerakit/demos/kit_host.h"
 #include "game/camerakit/demos/spawners.h"
 #include "game/camerakit/events/cam_event.h"
@@ -340,6 +342,16 @@ void BuildHeroDemo(std::string title, bool withHorde) {
     shop.AddGauge("kills", [kills = Scenes::FindFirst<GameZombieTest>()] {
         return static_cast<float>(kills->zombies + kills->worms);
     });
+    shop.AddGauge("enemies", [] { return static_cast<float>(Scenes::FindAll<GameEnemyAICore>().size()); });
+    shop.AddGauge("splash",
+                  [splash = Scenes::FindFirst<GameBloodScreenSplashCore>()->Get<UiText>()] { return splash->color.a; });
+    // 0 while the ground marker is off, 1 while it is white and 2 while it is red.
+    const auto marker = [] { return Scenes::At("GroundMarker").Get<DecalView>(); };
+    shop.AddGauge("marker", [marker] {
+        if (!marker()->Enabled()) return 0.f;
+        return marker()->OwnMaterial().color.g > 0.5f ? 1.f : 2.f;
+    });
+    shop.AddGauge("markerSize", [marker] { return marker()->fieldOfView; });
 
     SceneObject& nest = SceneObject::Create("Nest");
     nest.SetPosition(kNest);
