@@ -5,6 +5,7 @@
 #include "game/combat/factions/factions_control.h"
 #include "game/combat/npc/damage_receivers.h"
 #include "game/combat/npc/npc.h"
+#include "game/combat/npc/smart_brain.h"
 #include "game/combat/weapons/ranged_weapon.h"
 #include "game/hero/player/player.h"
 #include "game/hero/powers/transformer.h"
@@ -52,6 +53,14 @@ int CountHeroGuns(const GameHeroDrivableVehicle& vehicle) {
     return count;
 }
 
+/// Awake NPCs who are after the hero.
+int CountHunters() {
+    int count = 0;
+    for (const Ref<GameSmartHumanoidManager>& brain : Scenes::FindAll<GameSmartHumanoidManager>())
+        count += brain->EnemyTarget() == Interaction().Player();
+    return count;
+}
+
 int CountUnfoldedRobots() {
     int count = 0;
     for (const Ref<GameTransformer>& robot : Scenes::FindAll<GameTransformer>())
@@ -71,6 +80,7 @@ const StateSource kBoardingState([](Json& state) {
     if (const auto tank = Interaction().LastDrivableVehicle.As<GameHeroDrivableTank>())
         state.Set("trackScroll", ToJson(tank->TrackObjectLeft->SharedMaterial()->uvOffset.x));
     state.Set("unfoldedRobots", CountUnfoldedRobots());
+    state.Set("hunters", CountHunters());
 });
 
 /// A civilian who stands, held up, close to the stop box of a red light.
