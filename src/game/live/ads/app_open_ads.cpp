@@ -78,12 +78,14 @@ void AppOpenAdsManager::AppOpenAdsLoadFailed() {
 
 void AppOpenAdsManager::OnAppOpenClosed() {
     appOpenAd = nullptr;
+    isShowingAd = false;
     OnLoadAdsDefault(true);
     StartRoutine(Utilss::endFrameCoroutine({this, &AppOpenAdsManager::ReportShown}));
 }
 
 void AppOpenAdsManager::OnAppOpenShowFailed() {
     appOpenAd = nullptr;
+    isShowingAd = false;
     OnLoadAdsDefault(false);
 }
 

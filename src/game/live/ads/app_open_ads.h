@@ -12,6 +12,7 @@ class AppOpenAdsManager : public SingletonDontDestroy<AppOpenAdsManager> {
 public:
     int maxTimesLoadOpenAds = 3;  ///< Tries per app-open id.
     bool isShowOpenAdsEditor = false;
+    bool isShowingAd = false;  ///< Cleared when an app-open ad closes or fails to show.
 
     /// Answers false at once when there is nothing to show, and true once the ad has closed. It answers again after
     /// each later ad, so give it an owner.

@@ -87,9 +87,9 @@ void ReindeerCartManager::CheckSpawn() {
     if (Count(lstReindeerCart) >= maxReindeerCart) return;
     GameRoadMapPoint1* point = GetRoadMapPoint();
     if (!point || point->links.empty()) return;
-    const auto cart = Carts().Spawn(reindeerCartPrefab, point->Point, {}, Object())->Get<ReindeerCart>();
-    cart->Init(gameTrafficControl->m_RoadMapCars, *point);
-    lstReindeerCart.push_back(cart);
+    _reindeerCart = Carts().Spawn(reindeerCartPrefab, point->Point, {}, Object())->Get<ReindeerCart>();
+    _reindeerCart->Init(gameTrafficControl->m_RoadMapCars, *point);
+    lstReindeerCart.push_back(_reindeerCart);
 }
 
 GameRoadMapPoint1* ReindeerCartManager::GetRoadMapPoint() const {

@@ -68,6 +68,7 @@ private:
     Ref<SceneObject> player;
     Ref<GameTrafficControl> gameTrafficControl;
     std::vector<Ref<ReindeerCart>> lstReindeerCart;
+    Ref<ReindeerCart> _reindeerCart;  ///< The last one spawned.
     TimeSlowUpdate slowUpdate;
 };
 

@@ -24,6 +24,8 @@ public:
     Ref<ParticleEmitter> boxAppearEffect;
     float far = 10, height = 5;  ///< Ahead of the camera and above it.
     LayerMask layerCheck = 0;    ///< What counts as an obstacle or as ground.
+    float d = 0.5f;              ///< Scene settings that no step reads.
+    Vec3 s{0.5f, 0.5f, 0.5f};
 
     void CheckShowBox();
     void Show();
