@@ -264,6 +264,11 @@ void AddControls(const Workshop& shop, const Ref<Fw::Actor>& fighter) {
         if (newest->Actor() != fighter) newest->Object().SetActive(false);
     });
     shop.AddGauge("x", [fighter] { return fighter->Trans().Position().x; });
+    shop.AddGauge("targetX", [fighter] {
+        const Ref<Fw::Actor> target = fighter->FinderComponent()->Target();
+        constexpr float kNoTarget = -100;
+        return target ? target->Trans().Position().x : kNoTarget;
+    });
     shop.AddGauge("health", [fighter] { return static_cast<float>(fighter->Get<Fw::HealthBarText>()->CurValue()); });
     shop.AddGauge("mana", [fighter] { return fighter->ManaComponent()->CurrentMana(); });
     shop.AddGauge("shields", [] { return static_cast<float>(Scenes::FindAll<Fw::ShieldStatus>().size()); });
