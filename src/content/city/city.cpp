@@ -133,6 +133,7 @@ void AddCity() {
         for (const Building& building : block.buildings) AddInterior(solids, building);
     AddProps(root.AddChild("Props"), plan);
     AddTrafficLights(root.AddChild("Traffic Lights"), plan);
+    AddRides(root.AddChild("Rides"), plan);
 }
 
 }  // namespace Content::City

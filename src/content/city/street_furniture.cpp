@@ -1,5 +1,8 @@
 #include "content/city/street_furniture.h"
 
+#include <map>
+
+#include "content/art/effects/effects.h"
 #include "content/city/scenery/scenery.h"
 #include "engine/anim/clip_player.h"
 #include "engine/physics/collider.h"
@@ -31,15 +34,50 @@ constexpr PropSpec kProps[] = {
 };
 static_assert(std::size(kProps) == static_cast<size_t>(PropKind::Count));
 
-void AddSpin(SceneObject& object) {
-    Clip& clip = Library::MakeAsset<Clip>("Spin");
-    clip.length = 12;
+constexpr float kBillboardTurnSeconds = 12, kFerrisTurnSeconds = 90;
+constexpr float kRideDrawDistance = 400, kFountainDrawDistance = 110;
+constexpr Vec3 kFountainSpout{0, 2.9f, 0};  // The upper bowl, round the crescent's column.
+
+/// One whole turn about `axis`, in `seconds`, `clockwise` or not as seen along the axis.
+Ref<Clip> Turning(Vec3 axis, float seconds, bool clockwise) {
+    Clip& clip = Library::MakeAsset<Clip>("Turn");
+    clip.length = seconds;
     clip.loop = true;
     for (int third = 0; third < 3; ++third)
-        clip.Track("").rotation.push_back({clip.length * third / 3, Quat::FromYaw(120.0f * third)});
+        clip.Track("").rotation.push_back(
+            {clip.length * third / 3, Quat::Around(axis, (clockwise ? -120.0f : 120.0f) * third)});
+    return clip;
+}
+
+void Turn(SceneObject& object, const Ref<Clip>& turning) {
     auto& player = object.Add<ClipPlayer>();
-    player.clips = {clip};
+    player.clips = {turning};
     player.playOnStart = true;
+}
+
+void AddSpin(SceneObject& object) { Turn(object, Turning(kUp, kBillboardTurnSeconds, false)); }
+
+/// The wheel turns on its axle, and each cabin turns back as much, so that it hangs upright.
+void AddFerrisWheel(SceneObject& parent, const Spot& spot, const Ref<Clip>& wheelTurn, const Ref<Clip>& cabinTurn) {
+    SceneObject& wheel =
+        parent.AddChild("FerrisWheel", spot.position + kUp * kFerrisHubHeight, Quat::FromYaw(spot.yaw));
+    wheel.Add<MeshView>(ModelFerrisRim().ToMesh()).drawDistance = kRideDrawDistance;
+    Turn(wheel, wheelTurn);
+    std::map<int, MeshPtr> cabins;  // Alike cabins are drawn together.
+    for (int car = 0; car < kFerrisCars; ++car) {
+        SceneObject& cabin = wheel.AddChild("Cabin");
+        cabin.SetLocalPosition(FerrisCabinPivot(car));
+        MeshPtr& mesh = cabins[car % kFerrisCabinLooks];
+        if (!mesh) mesh = ModelFerrisCabin(car).ToMesh();
+        cabin.Add<MeshView>(mesh).drawDistance = kRideDrawDistance;
+        Turn(cabin, cabinTurn);
+    }
+}
+
+void AddFountainSpray(SceneObject& parent, const Spot& spot) {
+    SceneObject& spout = parent.AddChild("Fountain", spot.position + kFountainSpout);
+    AddEffect(spout, "Fountain");
+    for (const Ref<View>& view : spout.GetAllBelow<View>()) view->drawDistance = kFountainDrawDistance;
 }
 
 void AddProp(SceneObject& parent, const Prop& prop, const MeshPtr& mesh) {
@@ -95,6 +133,17 @@ void AddProps(SceneObject& parent, const Plan& plan) {
     std::vector<MeshPtr> meshes;
     for (int kind = 0; kind < Count(kProps); ++kind) meshes.push_back(ModelProp(static_cast<PropKind>(kind)).ToMesh());
     for (const Prop& prop : plan.props) AddProp(parent, prop, meshes[static_cast<int>(prop.kind)]);
+}
+
+void AddRides(SceneObject& parent, const Plan& plan) {
+    const Ref<Clip> wheelTurn = Turning(kForward, kFerrisTurnSeconds, true),
+                    cabinTurn = Turning(kForward, kFerrisTurnSeconds, false);
+    for (const Block& block : plan.blocks) {
+        for (const Fixture& fixture : block.fixtures) {
+            if (fixture.kind == FixtureKind::FerrisWheel) AddFerrisWheel(parent, fixture.spot, wheelTurn, cabinTurn);
+            if (fixture.kind == FixtureKind::Fountain) AddFountainSpray(parent, fixture.spot);
+        }
+    }
 }
 
 void AddTrafficLights(SceneObject& parent, const Plan& plan) {

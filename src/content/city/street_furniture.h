@@ -9,5 +9,7 @@ namespace Content::City {
 void DefinePropSetups();
 void AddProps(SceneObject& parent, const Plan& plan);
 void AddTrafficLights(SceneObject& parent, const Plan& plan);
+/// The ferris wheel's wheel and the fountains' spray.
+void AddRides(SceneObject& parent, const Plan& plan);
 
 }  // namespace Content::City

@@ -18,6 +18,7 @@ using namespace Engine;
 /// Once, upright: Punch Dust Explosion SmallExplosion Shockwave FireBurst ElectricBurst Splash Sparkle LevelUp Confetti
 ///     Appear
 /// Looping, upright: SmokeLight SmokeGrey SmokeBlack Fire BodyFire Electric Frost Poison Heal Aura Beacon Bubbles
+///     Fountain
 /// Looping, as the object moves: Exhaust RocketTrail Fireball RunDust FlightTrail ScrapeSparks
 /// Looping, along +z: Flame Jet; SpeedLines (put it on the camera)
 ParticleEmitter& AddEffect(SceneObject& object, std::string_view name);

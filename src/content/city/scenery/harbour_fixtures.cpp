@@ -123,29 +123,15 @@ Model Lighthouse() {
     return model;
 }
 
+Vec3 FerrisRim(int car, float radius) { return Quat::Around(kForward, 360.0f * car / kFerrisCars) * kUp * radius; }
+
+/// The frame: the wheel itself turns, and is modelled apart.
 Model FerrisWheel() {
-    constexpr int kCars = 14;
-    constexpr float kRadius = 16;
-    const Vec3 hub{0, kRadius + 4, 0};
-    const auto rim = [&](int car, float radius) {
-        return hub + Quat::Around(kForward, 360.0f * car / kCars) * kUp * radius;
-    };
+    const Vec3 hub = kUp * kFerrisHubHeight;
     Model model;
-    for (const float z : {-1.3f, 1.3f}) {
-        const Vec3 side = kForward * z;
-        model.shell.AddPair(Beam({8, 0, z * 3}, hub + side * 1.4f, 0.6f, 0.6f).Paint(kTeal));
-        for (int car = 0; car < kCars; ++car) {
-            model.shell.Add(Beam(hub + side, rim(car, kRadius) + side, 0.16f, 0.16f).Paint(kWhite));
-            model.shell.Add(Beam(rim(car, kRadius) + side, rim(car + 1, kRadius) + side, 0.35f, 0.35f).Paint(kCoral));
-            model.detail.Add(Beam(rim(car, 10) + side, rim(car + 1, 10) + side, 0.16f, 0.16f).Paint(kWhite));
-        }
-    }
+    for (const float z : {-1.3f, 1.3f})
+        model.shell.AddPair(Beam({8, 0, z * 3}, hub + kForward * z * 1.4f, 0.6f, 0.6f).Paint(kTeal));
     model.shell.Add(Rod(hub - kForward * 2.2f, hub + kForward * 2.2f, 1.3f, 10).Paint(kGold));
-    for (int car = 0; car < kCars; ++car) {
-        Shape cabin = Lathe({{0.8f, -2.6f}, {1.15f, -1.6f}}, 6).Add(Lathe({{1.25f, -0.7f}, {0, 0}}, 6));
-        cabin.Facet().Paint(kBrightPaints[car % 6]).Add(Cylinder(0.95f, 0.9f, 6).Paint(kGlass), {0, -1.15f, 0});
-        model.shell.Add(cabin, rim(car, kRadius));
-    }
     model.Block({-9, 0, -4.6f}, {9, 0.75f, 4.6f}, kWood);
     model.Collide(hub - Vec3{1.3f, 1.3f, 2.2f}, hub + Vec3{1.3f, 1.3f, 2.2f}, SolidKind::Building);
     return model;
@@ -197,6 +183,30 @@ Model Slipway() {
 }
 
 }  // namespace
+
+Shape ModelFerrisRim() {
+    Shape rim;
+    for (const float z : {-1.3f, 1.3f}) {
+        const Vec3 side = kForward * z;
+        for (int car = 0; car < kFerrisCars; ++car) {
+            const Vec3 outer = FerrisRim(car, kFerrisRadius) + side, next = FerrisRim(car + 1, kFerrisRadius) + side;
+            rim.Add(Beam(side, outer, 0.16f, 0.16f).Paint(kWhite));
+            rim.Add(Beam(outer, next, 0.35f, 0.35f).Paint(kCoral));
+            rim.Add(Beam(FerrisRim(car, 10) + side, FerrisRim(car + 1, 10) + side, 0.16f, 0.16f).Paint(kWhite));
+        }
+    }
+    return rim;
+}
+
+Vec3 FerrisCabinPivot(int car) { return FerrisRim(car, kFerrisRadius); }
+
+Shape ModelFerrisCabin(int car) {
+    Shape cabin = Lathe({{0.8f, -2.6f}, {1.15f, -1.6f}}, 6).Add(Lathe({{1.25f, -0.7f}, {0, 0}}, 6));
+    cabin.Facet()
+        .Paint(kBrightPaints[car % kFerrisCabinLooks])
+        .Add(Cylinder(0.95f, 0.9f, 6).Paint(kGlass), {0, -1.15f, 0});
+    return cabin;
+}
 
 std::optional<Model> ModelHarbourFixture(FixtureKind kind, Dice& dice) {
     switch (kind) {

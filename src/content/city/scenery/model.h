@@ -51,8 +51,15 @@ std::optional<Model> ModelTownFixture(FixtureKind kind, Dice& dice);
 std::optional<Model> ModelHarbourFixture(FixtureKind kind, Dice& dice);
 Model ModelWall(WallKind kind, float length);           ///< From the origin along +z.
 Model ModelMetroEntrance(const MetroStation& station);  ///< From the middle of its top step.
-Model ModelBridge();                                    ///< From its first junction along +z.
-Model ModelSignalPost();  ///< From the kerb beside a stop line, facing the traffic that it stops.
+/// The turning part of a ferris wheel, about its hub, which stands `kFerrisHubHeight` above the fixture; its axle
+/// runs along z. Each cabin hangs from its pivot on the rim, and is modelled about it.
+inline constexpr int kFerrisCars = 14, kFerrisCabinLooks = 6;
+inline constexpr float kFerrisRadius = 16, kFerrisHubHeight = kFerrisRadius + 4;
+Shape ModelFerrisRim();
+Vec3 FerrisCabinPivot(int car);
+Shape ModelFerrisCabin(int car);  ///< Cabins a multiple of `kFerrisCabinLooks` apart look alike.
+Model ModelBridge();              ///< From its first junction along +z.
+Model ModelSignalPost();          ///< From the kerb beside a stop line, facing the traffic that it stops.
 /// The lit lamps of a signal post: 0 red, 1 yellow, 2 green.
 Shape ModelSignalLamps(int phase);
 
