@@ -279,6 +279,7 @@ void BuildRobot(SceneObject& robot) {
     AddPerson(model, Looks::kHeroRobot);
     PlayerSetuperHelper& helper = AddHeroParts(robot, model);
     helper.CameraModeType = GameCamType::ThirdPersonBig;
+    helper.CollisionConfigName = "Transformer";
     helper.TransformationControlsPanels = {GameActorControlsType::Car};
     helper.WeaponController->meleeWeaponDamageMultipler = 4;
 
