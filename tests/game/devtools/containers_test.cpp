@@ -42,6 +42,16 @@ TEST_F(Containers, AFlatTreeAndWhatIsFoundInItIgnoreHeight) {
     const Ref<Pin> high = PinAt({0, 100, 0});
     tree.AddAll({PinAt({5, 0, 0}), high, PinAt({7, 0, 0})});
     EXPECT_EQ(tree.FindAll([](const Ref<Pin>&) { return true; }).FindClosest({}), high);
+
+    // Removing keeps the others in the order they came.
+    const auto farOut = [](const Ref<Pin>& pin) { return pin->Object().Position().x > 4; };
+    EXPECT_EQ(tree.CountAll(farOut), 2);
+    tree.Add(PinAt({1, 0, 0}));
+    tree.RemoveAll(farOut);
+    ASSERT_EQ(tree.Count(), 2);
+    EXPECT_EQ(tree[0], high);
+    EXPECT_EQ(tree[1]->Object().Position().x, 1);
+    EXPECT_THROW(tree[2], std::out_of_range);
 }
 
 TEST_F(Containers, TheReadOnlyViewIsLive) {

@@ -12,6 +12,7 @@ void UpdateContainer::OnUnload() {
 }
 
 void SimpleUnit::OnCreate() {
+    m_Transfrom = Object();
     velocity = Random::InBall() * kTopSpeed;
     m_Container->Add(this);
 }

@@ -22,11 +22,12 @@ public:
 /// Drifts at a random velocity while it is enabled.
 class SimpleUnit : public Component {
 public:
+    Ref<SceneObject> m_Transfrom;  ///< Its own.
     Vec3 velocity;
     bool UpdateMe = true;
     Ref<UpdateContainer> m_Container;
 
-    virtual void DoUpdate(float deltaTime, float val) { Object().Move(velocity * val * deltaTime); }
+    virtual void DoUpdate(float deltaTime, float val) { m_Transfrom->Move(velocity * val * deltaTime); }
     void NewParam() {}
 
 private:
