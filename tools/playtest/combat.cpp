@@ -49,6 +49,7 @@ Json Describe(const NamedNpc& npc) {
     const Vec3 position = hips ? hips->Position() : status.Object().Position();
     state.Set("position", ToJson(position));
     state.Set("distance", ToJson(Distance(position, Hero().Object().Position())));
+    state.Set("yaw", ToJson(Heading(status.Object().Forward())));
     state.Set("health", ToJson(status.Health->Current));
     state.Set("down", static_cast<bool>(hips));
     state.Set("brain", EnumName(status.BaseNPC->CurrentControllerType()));
@@ -99,6 +100,10 @@ Json DescribeFight(Player& hero) {
                   return brain.IsInited() &&
                          brain.CurrentControlledNpc->StatusNpc->Faction == GameHeroFaction::Police &&
                          brain.EnemyTarget() && brain.EnemyTarget()->Faction == GameHeroFaction::Player;
+              }));
+    state.Set("feuding", CountWhere<GameSmartHumanoidManager>([&](const GameSmartHumanoidManager& brain) {
+                  return brain.IsInited() && nearby(brain) && brain.EnemyTarget() &&
+                         brain.EnemyTarget()->Faction != GameHeroFaction::Player;
               }));
     return state;
 }

@@ -25,7 +25,6 @@ void DefineLayers() {
     Physics::SetLayerMeetsOnly(kNpcFeelerLayer,
                                LayerBit(kBuilding) | LayerBit(kSimpleStaticObject) | LayerBit(kBigDynamic));
     Physics::SetLayerMeetsOnly(kWalkerSensorLayer, Physics::LayersMeeting(kNpcFeelerLayer) | LayerBit(kCharacter));
-    Physics::SetLayerMeetsOnly(kNpcShoreFeelerLayer, LayerBit(Layers::kWater));
     Physics::SetLayerMeetsOnly(kWaterSensorLayer, LayerBit(Layers::kWater));
     for (const int layer : {Layers::kUi, kMiniMap, kPreview}) Physics::SetLayerMeetsOnly(layer, 0);
 }

@@ -10,7 +10,6 @@ constexpr int kKickZoneLayer = 19, kFireballLayer = 20;
 
 /// Layers for the triggers of NPCs, each of which meets only what it is meant to notice.
 constexpr int kNpcSightLayer = 23, kNpcFeelerLayer = 24, kWalkerSensorLayer = 25, kWaterSensorLayer = 26;
-constexpr int kNpcShoreFeelerLayer = 31;  ///< Meets only water.
 
 namespace LayerSets {
 using namespace GameLayers;

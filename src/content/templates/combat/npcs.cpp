@@ -112,13 +112,6 @@ void AddFeelers(GameSmartHumanoidManager& brain) {
         feeler.SensorType = side;
         feeler.HumanoidController = brain;
     }
-    // Reaches down past the shore, so that one who flees turns along the water instead of running into the sea.
-    constexpr float kDepth = 2.6f;
-    auto& shore =
-        AddSensor(brain.Object(), "Shore", kNpcShoreFeelerLayer, {0.4f, kDepth, 0.6f}, {0, 1.3f - kDepth / 2, 1.2f})
-            .Add<GameSmartHumanoidCollisionTriggerZorvik>();
-    shore.SensorType = Front;
-    shore.HumanoidController = brain;
 }
 
 void BuildSmartBrain(SceneObject& root, bool robot) {
