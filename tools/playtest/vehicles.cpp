@@ -56,10 +56,20 @@ Json Describe(const GameHeroDrivableVehicle& vehicle) {
     return state;
 }
 
+/// Away from the ends of its link, where it may be turning: whether it drives left of the road's middle.
+bool IsLeftOfItsRoad(const GameTrafficDriverOk& driver, Vec3 position) {
+    constexpr float kClearOfCrossings = 12, kSlack = 0.5f;
+    if (!driver.From() || !driver.To()) return false;
+    const Vec3 from = driver.From()->Point, to = driver.To()->Point;
+    if (Distance(position, from) < kClearOfCrossings || Distance(position, to) < kClearOfCrossings) return false;
+    const Vec3 left = Cross((to - from).Flat().Normalized(), kUp);
+    return Dot(position - from, left) > kSlack;
+}
+
 Json Describe(const GameTrafficControl& traffic) {
     constexpr float kMovingKmh = 5;
     constexpr float kBackingKmh = -2;
-    int moving = 0, overturned = 0, sirens = 0, blocked = 0, stuck = 0, backingOut = 0, tanks = 0;
+    int moving = 0, overturned = 0, sirens = 0, blocked = 0, stuck = 0, backingOut = 0, tanks = 0, wrongSide = 0;
     float nearestChaser = 1e4f, nearestTank = 1e4f, tankAim = 180;
     for (const Vehicle& vehicle : traffic.SpawnedVehicles()) {
         const SceneObject& object = vehicle->Object();
@@ -69,6 +79,7 @@ Json Describe(const GameTrafficControl& traffic) {
         overturned += object.Up().y < 0.5f;
         sirens += siren && siren->IsWorking();
         blocked += laneDriver && laneDriver->IsRoadBlocked();
+        wrongSide += laneDriver && IsLeftOfItsRoad(*laneDriver, object.Position());
         const Ref<GameAutopilot> chaser = object.GetBelow<GameAutopilot>();
         if (!chaser) continue;
         nearestChaser = std::min(nearestChaser, Distance(object.Position(), TheHero().Object().Position()));
@@ -99,6 +110,7 @@ Json Describe(const GameTrafficControl& traffic) {
     state.Set("stuck", stuck);
     state.Set("backingOut", backingOut);
     state.Set("nearestChaser", ToJson(nearestChaser));
+    state.Set("wrongSide", wrongSide);
     state.Set("tanks", tanks);
     state.Set("nearestTank", ToJson(nearestTank));
     state.Set("tankAim", ToJson(tankAim));

@@ -38,6 +38,9 @@ public:
     /// In m/s.
     float CalcCurrentCruiseVel() const;
     bool IsRoadBlocked() const { return roadBlocked; }
+    /// The road points of the link that it follows.
+    const GameRoadMapPoint1* From() const { return fromPoint; }
+    const GameRoadMapPoint1* To() const { return toPoint; }
 
 private:
     /// Where to head, and how well the vehicle points that way.
