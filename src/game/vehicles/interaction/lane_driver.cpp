@@ -39,6 +39,7 @@ void GameTrafficDriverOk::Init(Ref<GameRoadMap1> map, Ref<Body> rb, const SceneO
     handling = drivableVehicle->VehicleSpecificPrefab;
     cruiseVel = std::min(drivableVehicle->MaxSpeed * static_cast<float>(Random::Int(20, 40)) * 0.01f, SpeedLimit);
     roadBlocked = false;
+    blockedSeconds = 0;
     lastVehicle = nullptr;
     pseudoObsacleObject = nullptr;
     StartRoutine(CalculateSpeedForwardVehicles(CalculateStartSpeedTime));
@@ -139,6 +140,7 @@ void GameTrafficDriverOk::OnFrame() {
 }
 
 void GameTrafficDriverOk::Klaxon() {
+    blockedSeconds = roadBlocked ? blockedSeconds + Clock::Delta() : 0;
     klaxonTimeout = roadBlocked ? klaxonTimeout - Clock::Delta() : KlaxonTimeoutMin;
     if (klaxonTimeout >= 0) return;
     GamePointAudioControl::Instance()->PlaySoundAtPoint(Object().Position(), GameTypeOfSoundCore::Klaxon);
@@ -189,16 +191,19 @@ void GameTrafficDriverOk::Steer(Vec3 direction) const {
 }
 
 void GameTrafficDriverOk::SlowUpdate() {
-    constexpr float kGraceSeconds = 2;
+    constexpr float kGraceSeconds = 2, kGiveUpSeconds = 60;
     const float length = std::max(std::abs(speed) * CollideTriggerSpeedCoef, MinTriggerSize);
     trigger->SetSize(trigger->Size().WithZ(length));
     trigger->SetCenter(trigger->Center().WithZ(length / 2));
 
     const GameSectorControl& sectors = *GameSectorControl::Instance();
     const Vec3 position = drivableVehicle->Object().Position();
+    const bool seen = CamManager::Instance()->IsInCameraFrustrum(position);
+    // Two that block each other head-on would wait for good, and hold their places in the traffic.
+    if (blockedSeconds > kGiveUpSeconds && !seen) return DestroyVehicle();
     if (sectors.IsInActiveSector(position)) return;
     if (Clock::SceneNow() - initTime < kGraceSeconds && sectors.IsInActiveSector(initPoint)) return;
-    if (!CamManager::Instance()->IsInCameraFrustrum(position)) DestroyVehicle();
+    if (!seen) DestroyVehicle();
 }
 
 }  // namespace Veltrane::inline GameTraffic

@@ -79,6 +79,7 @@ private:
     float accelerationImitation = 1, onBrakeForceMultiplier = OnBrakeForceMultiplier;
     bool roadBlocked = false;
     float stayTimeout = 0, klaxonTimeout = 0;
+    float blockedSeconds = 0;  ///< Since the road was last clear.
     float initTime = 0;
     Vec3 initPoint;
 
