@@ -92,9 +92,13 @@ void Strike(GameActor& victim, float damage) {
     victim.OnHit(GaDamageTypeCo::Bullet, Interaction().Player(), damage, victim.Object().Position(), {});
 }
 
-bool SlayNearest(std::optional<GameHeroFaction> faction = {}) {
-    const auto victim = Nearest<GameHeroHumanoidStatusNPC>(
+Ref<GameHeroHumanoidStatusNPC> NearestLiving(std::optional<GameHeroFaction> faction = {}) {
+    return Nearest<GameHeroHumanoidStatusNPC>(
         [&](const auto& npc) { return !npc.Dead && faction.value_or(npc.Faction) == npc.Faction; });
+}
+
+bool SlayNearest(std::optional<GameHeroFaction> faction = {}) {
+    const auto victim = NearestLiving(faction);
     if (victim) Strike(*victim, kLethalDamage);
     return static_cast<bool>(victim);
 }
@@ -114,10 +118,15 @@ void Board(Driver& driver, const Ref<GameHeroDrivableVehicle>& vehicle) {
 
 void Collect(Driver& driver, const GameCollectItemsGameTask& task) {
     const auto item = Nearest<GameQuestPick>([&](const GameQuestPick& each) { return each.RelatedTask == &task; });
-    if (item)
-        Teleport(driver, item->Object().Position() - kUp);
-    else
-        SlayNearest(task.TargetFaction);
+    if (item) return Teleport(driver, item->Object().Position() - kUp);
+    // Beside the victim, as a player would be: what he drops lands in a sector that is switched on, not in one
+    // that takes it back at once.
+    const auto victim = NearestLiving(task.TargetFaction);
+    if (!victim) return;
+    constexpr Vec3 kBeside{2, 0, 0};
+    Teleport(driver, victim->Object().Position() + kBeside);
+    driver.RunSeconds(0.2f);
+    if (victim && !victim->Dead) Strike(*victim, kLethalDamage);
 }
 
 /// One move towards the end of a task. Getting in and out is real input; travelling and killing are not.
