@@ -5,6 +5,7 @@
 #include "game/combat/factions/factions_control.h"
 #include "game/combat/npc/damage_receivers.h"
 #include "game/combat/npc/npc.h"
+#include "game/combat/npc/npc_status.h"
 #include "game/combat/npc/smart_brain.h"
 #include "game/combat/weapons/ranged_weapon.h"
 #include "game/hero/player/player.h"
@@ -61,6 +62,19 @@ int CountHunters() {
     return count;
 }
 
+/// Officers on foot within a few steps of the hero.
+int CountOfficersNear() {
+    constexpr float kNear = 8;
+    const Vec3 hero = Interaction().Player()->Object().Position();
+    int count = 0;
+    for (const Ref<GameBaseNPCCore>& npc : Scenes::FindAll<GameBaseNPCCore>()) {
+        const Ref<GameBaseStatusNPCCore> status = npc->StatusNpc;
+        count += status && !status->Dead && status->Faction == GameHeroFaction::Police &&
+                 Distance(npc->Object().Position(), hero) < kNear;
+    }
+    return count;
+}
+
 int CountUnfoldedRobots() {
     int count = 0;
     for (const Ref<GameTransformer>& robot : Scenes::FindAll<GameTransformer>())
@@ -81,6 +95,7 @@ const StateSource kBoardingState([](Json& state) {
         state.Set("trackScroll", ToJson(tank->TrackObjectLeft->SharedMaterial()->uvOffset.x));
     state.Set("unfoldedRobots", CountUnfoldedRobots());
     state.Set("hunters", CountHunters());
+    state.Set("officersNear", CountOfficersNear());
 });
 
 /// A civilian who stands, held up, close to the stop box of a red light.
