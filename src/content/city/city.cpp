@@ -40,12 +40,14 @@ MaterialPtr Shaded(Shading shading, TexturePtr texture = nullptr) {
 void AddViews(SceneObject& parent, const Scenery& scenery) {
     const MaterialPtr facades = Shaded(Shading::Facade, scenery.facadeTexture);
     const MaterialPtr signs = Shaded(Shading::Lit, scenery.signTexture);
+    const MaterialPtr ground = Shaded(Shading::Lit);
+    ground->grained = true;
     for (const BlockMeshes& meshes : scenery.blocks) {
         if (!meshes.shell && !meshes.detail) continue;
         SceneObject& block = parent.AddChild("Block");
         if (meshes.facades) block.Add<MeshView>(meshes.facades, facades);
-        if (meshes.shell) block.Add<MeshView>(meshes.shell);
-        if (meshes.detail) block.Add<MeshView>(meshes.detail).drawDistance = kDetailDistance;
+        if (meshes.shell) block.Add<MeshView>(meshes.shell, ground);
+        if (meshes.detail) block.Add<MeshView>(meshes.detail, ground).drawDistance = kDetailDistance;
         if (!meshes.signs) continue;
         MeshView& view = block.Add<MeshView>(meshes.signs, signs);
         view.drawDistance = kSignDistance;

@@ -57,6 +57,7 @@ public:
     Vec2 uvScale{1, 1};
     Vec2 uvOffset{0, 0};
     bool doubleSided = false;
+    bool grained = false;   ///< Lit level surfaces near y = 0 get a grain of world-space noise: asphalt, grass, paving.
     bool hazed = true;      ///< Fades into the distance haze.
     bool depthTest = true;  ///< False shows it through whatever is in front.
     /// Wins against a surface in the same plane with a lower layer: 1 for markings on a road of 0, and so on.

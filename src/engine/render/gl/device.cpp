@@ -27,7 +27,9 @@ constexpr std::pair<Feature, const char*> kFeatureNames[] = {{kLit, "LIT"},
                                                              {kNearShadow, "NEAR_SHADOW"},
                                                              {kFarShadow, "FAR_SHADOW"},
                                                              {kDepthOnly, "DEPTH_ONLY"},
-                                                             {kImageEffects, "IMAGE_EFFECTS"}};
+                                                             {kImageEffects, "IMAGE_EFFECTS"},
+                                                             {kFadeOut, "FADE_OUT"},
+                                                             {kGrain, "GRAIN"}};
 
 constexpr std::pair<Unit, const char*> kSamplerNames[] = {{kSurfaceUnit, "surfaceTexture"},
                                                           {kNoiseUnit, "noiseTexture"},
@@ -97,6 +99,7 @@ Program::Program(const ShaderSource& source, unsigned features) : name(glCreateP
     emission = glGetUniformLocation(name, "emission");
     boneRows = glGetUniformLocation(name, "boneRows");
     worldToDecal = glGetUniformLocation(name, "worldToDecal");
+    fadeOut = glGetUniformLocation(name, "fadeOut");
 }
 
 Program::~Program() { glDeleteProgram(name); }

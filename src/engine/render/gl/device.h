@@ -28,6 +28,8 @@ enum Feature : unsigned {
     kDepthOnly = 1 << 10,
     kDecal = 1 << 11,
     kImageEffects = 1 << 12,
+    kFadeOut = 1 << 13,
+    kGrain = 1 << 14,
 };
 
 /// What all draws of one pass share: the shaders' `Frame` block, which says what each member holds.
@@ -45,7 +47,7 @@ public:
     Program(const Program&) = delete;
 
     GLuint name;
-    GLint uvTransform, surface, emission, boneRows, worldToDecal;
+    GLint uvTransform, surface, emission, boneRows, worldToDecal, fadeOut;
 };
 
 /// The graphics device: compiles shaders and uploads meshes and textures when they are first used, and lets go of

@@ -11,6 +11,16 @@
 namespace Engine::Gl {
 namespace {
 
+/// A view with a draw distance thins out over this last share of it, so that it does not pop in.
+constexpr float kFadingShare = 0.15f;
+
+/// Whether some of the item lies where it thins out.
+bool Fades(const DrawList::MeshItem& item) {
+    const float limit = item.view->drawDistance;
+    return limit > 0 && !item.IsSeeThrough() &&
+           item.distance + item.bounds.Size().Length() > limit * (1 - kFadingShare);
+}
+
 /// Depth offsets, as `glPolygonOffset` takes them.
 constexpr Vec2 kLayerOffset{-0.5f, -4}, kDecalOffset{-2, -16}, kShadowOffset{1.5f, 2};
 
@@ -31,11 +41,12 @@ unsigned ColorFeatures(const DrawList::MeshItem& item, const ShadowReach& shadow
     switch (material.shading) {
         case Shading::Unlit: return features | textured;
         case Shading::Ripple: return features | kRipple;
-        case Shading::Lit: features |= kLit | textured; break;
+        case Shading::Lit: features |= kLit | textured | (material.grained ? kGrain : 0u); break;
         case Shading::Facade: features |= kLit | (textured ? kFacade : 0u); break;
         case Shading::Water: features |= kWater; break;
     }
     if (material.doubleSided) features |= kTwoSided;
+    if (Fades(item)) features |= kFadeOut;
     if (!shadows.any) return features;
     // A view that receives no shadows is spared its own and its neighbours', but still darkens in a tower's.
     const bool near = item.view->receiveShadows && MayBeInside(shadows.nearVolume, item.bounds);
@@ -168,7 +179,11 @@ void ListPainter::DrawBatches(const DrawList& list) {
             ApplyMaterial(*batch.mesh, batch.features & (kTextured | kFacade) ? material.texture : nullptr, blend,
                           program);
             if (batch.features & kDepthOnly) OffsetDepth(kShadowOffset);
-            if (batch.features & kWater) device.Bind(kNoiseUnit, BuiltinTextures::CloudsAndWaves());
+            if (batch.features & (kWater | kGrain)) device.Bind(kNoiseUnit, BuiltinTextures::CloudsAndWaves());
+            if (batch.features & kFadeOut) {
+                const float limit = batch.mesh->view->drawDistance, band = limit * kFadingShare;
+                SetUniform(program.fadeOut, {limit - band, 1 / band, 0, 0});
+            }
             DrawMeshes(list, batch, program);
         } else {
             ApplyMaterial(*batch.quads, batch.quads->texture, SeeThroughBlend(*batch.quads->material), program);

@@ -107,7 +107,13 @@ uniform sampler2DShadow farShadowMap;
 uniform vec4 emission;
 uniform vec4 surface;  // share of haze, 1 when haze fades it out instead, ripple progress, 1 when opaque
 uniform mat4 worldToDecal;
+uniform vec4 fadeOut;  // x: where it starts thinning out, y: 1 / the depth of that band
 out vec4 pixel;
+
+// From 0 to 1, scattered evenly over neighbouring pixels.
+float Dither() {
+    return fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+}
 
 // 1 in the middle of a shadow map, falling to 0 at its rim.
 float Inside(vec3 at) {
@@ -151,6 +157,13 @@ vec3 Light(vec3 albedo, vec3 normal, vec3 ray, float gloss) {
     return Polish(albedo * sqrt(light), normal, ray, gloss, shine);
 }
 
+// Brightens and darkens level ground in blotches of a few centimetres to a few metres.
+float Grain(vec3 normal) {
+    float level = clamp(normal.y * 10.0 - 9.0, 0.0, 1.0) * clamp(1.5 - world.y, 0.0, 1.0);
+    float noise = texture(noiseTexture, mat2(0.1, 0.04, -0.04, 0.1) * world.xz).x;
+    return 1.0 + level * (noise - 0.5) * 0.3;
+}
+
 vec3 Waves(vec3 deep, vec3 ray, float distance) {
     float seconds = viewForward.w;
     vec2 slope = texture(noiseTexture, world.xz * 0.013 + seconds * vec2(0.010, 0.005)).zw +
@@ -164,6 +177,9 @@ vec3 Waves(vec3 deep, vec3 ray, float distance) {
 }
 
 void main() {
+#ifdef FADE_OUT
+    if ((length(world - eye.xyz) - fadeOut.x) * fadeOut.y > Dither()) discard;
+#endif
 #ifdef DECAL
     vec4 projected = worldToDecal * vec4(world, 1.0);
     vec3 at = projected.xyz / projected.w;
@@ -196,6 +212,9 @@ void main() {
     vec3 normal = worldNormal * inversesqrt(dot(worldNormal, worldNormal) + 1e-12);
 #ifdef TWO_SIDED
     normal = gl_FrontFacing ? normal : -normal;
+#endif
+#ifdef GRAIN
+    color.rgb *= Grain(normal);
 #endif
     color.rgb = mix(Light(color.rgb, normal, ray, gloss), color.rgb * 1.15, glossGlow.y) + emission.rgb;
 #endif
