@@ -73,10 +73,14 @@ std::string NotificationManager::GetNotification() { return Terms::Text("Content
 void IARManager::ShowRate() {
     errorMessage.clear();
     const auto onLaunched = [self = Self(this)](const ReviewPrompt::Result& result) {
-        if (self && self->Succeeded(result.error)) Log::Error("RateApi Complete");
+        if (!self) return;
+        self->_playReviewInfo.reset();
+        if (self->Succeeded(result.error)) Log::Error("RateApi Complete");
     };
     ReviewPrompt::Get().RequestTicket([self = Self(this), onLaunched](const ReviewPrompt::Result& result) {
-        if (self && self->Succeeded(result.error)) ReviewPrompt::Get().Launch(result.ticket, onLaunched);
+        if (!self || !self->Succeeded(result.error)) return;
+        self->_playReviewInfo = result.ticket;
+        ReviewPrompt::Get().Launch(*self->_playReviewInfo, onLaunched);
     });
 }
 

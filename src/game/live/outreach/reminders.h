@@ -33,6 +33,8 @@ public:
 
 private:
     bool Succeeded(const std::string& error);
+
+    std::optional<int> _playReviewInfo;  ///< The ticket of the flow under way.
 };
 
 }  // namespace Veltrane
