@@ -228,8 +228,10 @@ std::vector<ModelMaker> Prizes() {
         {"WeaponCrate", Framing::Item, WeaponCrate},
         Item("Arrow",
              [] {
-                 return ExtrudeY(Symmetric({{0, 0.4f}, {0.28f, 0.04f}, {0.11f, 0.04f}, {0.11f, -0.35f}}), 0.09f, 0.02f)
-                     .Paint(Glowing(kYellow, 0.6f));
+                 // Crossed like a dart's fins, so that it reads as an arrow from the side as well as from above.
+                 const Shape flat =
+                     ExtrudeY(Symmetric({{0, 0.4f}, {0.28f, 0.04f}, {0.11f, 0.04f}, {0.11f, -0.35f}}), 0.09f, 0.02f);
+                 return std::move(Shape(flat).Add(Shape(flat).Turn({0, 0, 90})).Paint(Glowing(kYellow, 0.6f)));
              }),
         Item("AmmoPistol", [] { return AmmoBox(kBlue, Cartridge(0.05f, 0.14f, kGold, kTerracotta)); }),
         Item("AmmoRifle", [] { return AmmoBox(kOlive, Cartridge(0.042f, 0.32f, kGold, kTerracotta)); }),
