@@ -33,6 +33,38 @@ TEST_F(CameraZones, ParameterEasesInAndBackForItsOwnVisitorOnly) {
     EXPECT_EQ(config->GetFloat("Default", "Distance"), 2);
 }
 
+TEST_F(CameraZones, EachKindIsSetAtOnceAndPutBack) {
+    using Kind = GameSetupOk::ConfigValue;
+    zone.Type = GameEventType::ConfigParam;
+    zone.RestoreOnExit = true;
+    zone.ConfigParamBool = true;
+    zone.ConfigParamVector2 = {1, 2};
+    zone.ConfigParamVector3 = {0, 3, 0};
+    const auto stored = [this](Kind kind, const char* key) {
+        switch (kind) {
+            case Kind::Bool: return std::to_string(config->GetBool("Default", key));
+            case Kind::Vector2: {
+                const Vec2 value = config->GetVector2("Default", key);
+                return Format("{} {}", value.x, value.y);
+            }
+            default: {
+                const Vec3 value = config->GetVector3("Default", key);
+                return Format("{} {} {}", value.x, value.y, value.z);
+            }
+        }
+    };
+    for (const auto& [kind, key] :
+         {std::pair{Kind::Bool, "Orthographic"}, {Kind::Vector2, "DeadZone"}, {Kind::Vector3, "TargetOffset"}}) {
+        zone.ConfigParamValueType = kind;
+        zone.StringParam0 = key;
+        const std::string before = stored(kind, key);
+        zone.OnTriggerEnter(visitor);
+        EXPECT_NE(stored(kind, key), before) << key;
+        zone.OnTriggerExit(visitor);
+        EXPECT_EQ(stored(kind, key), before) << key;
+    }
+}
+
 TEST_F(CameraZones, AnyColliderRestartsTheCountdown) {
     zone.Type = GameEventType::ConfigMode;
     zone.StringParam0 = "Aim";

@@ -15,25 +15,38 @@ Ref<GameSetupOk> CurrentSet() { return CurrentMode() ? CurrentMode()->Configurat
 
 }  // namespace
 
-void GameCamEvent::ITween::Interpolate(float t) const {
+template <class T>
+void GameCamEvent::TweenOf<T>::Interpolate(float t) const {
     const Ref<GameSetupOk> config = CurrentSet();
     if (!config) return;
-    const auto eased = [&]<class T>(T from) { return GameInterpolation::LerpS(from, std::get<T>(t1), t); };
-    if (const auto* from = std::get_if<float>(&t0)) config->SetFloat(mode, key, eased(*from));
-    if (const auto* from = std::get_if<Vec2>(&t0)) config->SetVector2(mode, key, eased(*from));
-    if (const auto* from = std::get_if<Vec3>(&t0)) config->SetVector3(mode, key, eased(*from));
+    const T value = GameInterpolation::LerpS(t0, t1, t);
+    if constexpr (std::is_same_v<T, float>) config->SetFloat(mode, key, value);
+    if constexpr (std::is_same_v<T, Vec2>) config->SetVector2(mode, key, value);
+    if constexpr (std::is_same_v<T, Vec3>) config->SetVector3(mode, key, value);
+}
+
+template <class Tween>
+void GameCamEvent::AddTween(std::string mode, std::string key, typename Tween::ValueType t0,
+                            typename Tween::ValueType t1, float time) {
+    auto tween = std::make_shared<Tween>();
+    tween->mode = std::move(mode);
+    tween->key = std::move(key);
+    tween->t0 = t0;
+    tween->t1 = t1;
+    tween->time = tween->timeout = time;
+    tweens.push_back(std::move(tween));
 }
 
 void GameCamEvent::SmoothParam(std::string mode, std::string key, float t0, float t1, float time) {
-    tweens.push_back({std::move(mode), std::move(key), t0, t1, time, time});
+    AddTween<FloatTween>(std::move(mode), std::move(key), t0, t1, time);
 }
 
 void GameCamEvent::SmoothParam(std::string mode, std::string key, Vec2 t0, Vec2 t1, float time) {
-    tweens.push_back({std::move(mode), std::move(key), t0, t1, time, time});
+    AddTween<Vector2Tween>(std::move(mode), std::move(key), t0, t1, time);
 }
 
 void GameCamEvent::SmoothParam(std::string mode, std::string key, Vec3 t0, Vec3 t1, float time) {
-    tweens.push_back({std::move(mode), std::move(key), t0, t1, time, time});
+    AddTween<Vector3Tween>(std::move(mode), std::move(key), t0, t1, time);
 }
 
 void GameCamEvent::OnTriggerEnter(Collider& other) {
@@ -55,9 +68,10 @@ void GameCamEvent::Exit(bool onTimeout, const Ref<Collider>& other) {
 
 void GameCamEvent::OnFrame() {
     for (auto tween = tweens.begin(); tween != tweens.end(); ++tween) {
-        tween->timeout -= Clock::Delta();
-        tween->Interpolate(tween->time > 0 ? 1 - Saturate(tween->timeout / tween->time) : 1);
-        if (tween->timeout >= 0) continue;
+        ITween& step = **tween;
+        step.timeout -= Clock::Delta();
+        step.Interpolate(step.time > 0 ? 1 - Saturate(step.timeout / step.time) : 1);
+        if (step.timeout >= 0) continue;
         tweens.erase(tween);
         break;
     }
@@ -73,19 +87,19 @@ void GameCamEvent::Apply() {
             if (const Ref<EffController> effects = EffController::Instance()) effects->Create(CameraEffect)->Play();
             return;
         case GameEventType::ConfigParam:
+            oldParam2 = config ? Value(config->GetCurrentMode()) : Value();
             if (!config || StringParam0.empty()) return;
-            oldSubMode = config->GetCurrentMode();
-            oldKey = StringParam0;
-            oldValue = Read(*config);
-            return Change(*config, NewValue());
+            oldParam0 = StringParam0;
+            oldParam1 = Read(*config, config->GetCurrentMode(), StringParam0);
+            return Change(*config, config->GetCurrentMode(), StringParam0, NewValue());
         case GameEventType::ConfigMode:
             if (!config || StringParam0.empty()) return;
-            oldSubMode = config->GetCurrentMode();
-            if (oldSubMode != StringParam0) paramChanged = config->SetCameraMode(StringParam0);
+            oldParam0 = config->GetCurrentMode();
+            if (config->GetCurrentMode() != StringParam0) paramChanged = config->SetCameraMode(StringParam0);
             return;
         case GameEventType::LookAt: {
             const bool complete = (!LookAtFrom || LookAtFromObject) && (!LookAtTo || LookAtToObject);
-            if ((LookAtFrom || LookAtTo) && complete && CurrentMode()) oldCameraType = CurrentMode()->Type();
+            if ((LookAtFrom || LookAtTo) && complete && CurrentMode()) oldParam0 = CurrentMode()->Type();
             return;
         }
         case GameEventType::CustomMessage: return SendMessage(StringParam0);
@@ -96,15 +110,23 @@ void GameCamEvent::Undo() {
     const Ref<GameSetupOk> config = CurrentSet();
     switch (Type) {
         case GameEventType::Effect: return;
-        case GameEventType::ConfigParam:
-            if (config && !std::holds_alternative<std::monostate>(oldValue)) Change(*config, oldValue);
+        case GameEventType::ConfigParam: {
+            const auto *key = std::get_if<std::string>(&oldParam0), *mode = std::get_if<std::string>(&oldParam2);
+            if (config && key && mode && !key->empty() && !mode->empty() &&
+                !std::holds_alternative<std::monostate>(oldParam1))
+                Change(*config, *mode, *key, oldParam1);
             return;
-        case GameEventType::ConfigMode:
-            if (paramChanged && config) config->SetCameraMode(oldSubMode);
+        }
+        case GameEventType::ConfigMode: {
+            const auto* mode = std::get_if<std::string>(&oldParam0);
+            if (paramChanged && config && mode && !mode->empty() && *mode != config->GetCurrentMode())
+                config->SetCameraMode(*mode);
             return;
+        }
         case GameEventType::LookAt:
-            if (oldCameraType && RestoreConfiguration && !RestoreConfigurationName.empty())
-                CamManager::Instance()->SetDefaultConfiguration(*oldCameraType, RestoreConfigurationName);
+            if (const auto* type = std::get_if<GameCamType>(&oldParam0);
+                type && RestoreConfiguration && !RestoreConfigurationName.empty())
+                CamManager::Instance()->SetDefaultConfiguration(*type, RestoreConfigurationName);
             return;
         case GameEventType::CustomMessage: return SendMessage(StringParam1);
     }
@@ -120,34 +142,42 @@ GameCamEvent::Value GameCamEvent::NewValue() const {
     }
 }
 
-GameCamEvent::Value GameCamEvent::Read(const GameSetupOk& config) const {
+GameCamEvent::Value GameCamEvent::Read(const GameSetupOk& config, const std::string& mode,
+                                       const std::string& key) const {
     const auto text = [](const GameSetupOk::Text& found) { return found ? Value(*found) : Value(); };
     switch (ConfigParamValueType) {
-        case Kind::Bool: return config.GetBool(oldSubMode, oldKey);
-        case Kind::Range: return config.GetFloat(oldSubMode, oldKey);
-        case Kind::Vector3: return config.GetVector3(oldSubMode, oldKey);
-        case Kind::Vector2: return config.GetVector2(oldSubMode, oldKey);
-        case Kind::String: return text(config.GetString(oldSubMode, oldKey));
-        default: return text(config.GetSelection(oldSubMode, oldKey));
+        case Kind::Bool: return config.GetBool(mode, key);
+        case Kind::Range: return config.GetFloat(mode, key);
+        case Kind::Vector3: return config.GetVector3(mode, key);
+        case Kind::Vector2: return config.GetVector2(mode, key);
+        case Kind::String: return text(config.GetString(mode, key));
+        default: return text(config.GetSelection(mode, key));
     }
 }
 
-void GameCamEvent::Change(GameSetupOk& config, const Value& to) {
-    const Kind kind = ConfigParamValueType;
-    if (SmoothFloatParams && (kind == Kind::Range || kind == Kind::Vector2 || kind == Kind::Vector3))
-        tweens.push_back({oldSubMode, oldKey, Read(config), to, SmoothTimeout, SmoothTimeout});
-    else
-        Write(config, to);
+// Ranges and vectors may ease from the stored value; the other kinds change at once.
+void GameCamEvent::Change(GameSetupOk& config, const std::string& mode, const std::string& key, const Value& to) {
+    if (SmoothFloatParams) {
+        const Value from = Read(config, mode, key);
+        if (const auto* goal = std::get_if<float>(&to))
+            return SmoothParam(mode, key, std::get<float>(from), *goal, SmoothTimeout);
+        if (const auto* goal = std::get_if<Vec2>(&to))
+            return SmoothParam(mode, key, std::get<Vec2>(from), *goal, SmoothTimeout);
+        if (const auto* goal = std::get_if<Vec3>(&to))
+            return SmoothParam(mode, key, std::get<Vec3>(from), *goal, SmoothTimeout);
+    }
+    Write(config, mode, key, to);
 }
 
-void GameCamEvent::Write(GameSetupOk& config, const Value& value) const {
+void GameCamEvent::Write(GameSetupOk& config, const std::string& mode, const std::string& key,
+                         const Value& value) const {
     switch (ConfigParamValueType) {
-        case Kind::Bool: return config.SetBool(oldSubMode, oldKey, std::get<bool>(value));
-        case Kind::Range: return config.SetFloat(oldSubMode, oldKey, std::get<float>(value));
-        case Kind::Vector3: return config.SetVector3(oldSubMode, oldKey, std::get<Vec3>(value));
-        case Kind::Vector2: return config.SetVector2(oldSubMode, oldKey, std::get<Vec2>(value));
-        case Kind::String: return config.SetString(oldSubMode, oldKey, std::get<std::string>(value));
-        case Kind::Selection: return config.SetSelection(oldSubMode, oldKey, std::get<std::string>(value));
+        case Kind::Bool: return config.SetBool(mode, key, std::get<bool>(value));
+        case Kind::Range: return config.SetFloat(mode, key, std::get<float>(value));
+        case Kind::Vector3: return config.SetVector3(mode, key, std::get<Vec3>(value));
+        case Kind::Vector2: return config.SetVector2(mode, key, std::get<Vec2>(value));
+        case Kind::String: return config.SetString(mode, key, std::get<std::string>(value));
+        case Kind::Selection: return config.SetSelection(mode, key, std::get<std::string>(value));
     }
 }
 

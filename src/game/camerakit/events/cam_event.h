@@ -45,31 +45,42 @@ public:
     void OnTriggerExit(Collider& other) override;
 
 private:
-    using Value = std::variant<std::monostate, bool, float, Vec2, Vec3, std::string>;
-
+    /// An eased change of one stored value of the current mode's set.
     struct ITween {
         std::string mode, key;
-        Value t0, t1;  ///< Both floats, or both vectors of one size.
         float time = 0, timeout = 0;
 
-        void Interpolate(float t) const;
+        virtual ~ITween() = default;
+        virtual void Interpolate(float t) const = 0;
     };
+    template <class T>
+    struct TweenOf final : ITween {
+        using ValueType = T;
+        T t0{}, t1{};
+        void Interpolate(float t) const override;
+    };
+    using FloatTween = TweenOf<float>;
+    using Vector2Tween = TweenOf<Vec2>;
+    using Vector3Tween = TweenOf<Vec3>;
+
+    /// What the undo needs, by the zone's type: names, a stored value or a camera type.
+    using Value = std::variant<std::monostate, bool, float, Vec2, Vec3, std::string, GameCamType>;
 
     void OnFrame() override;
     void Apply();
     void Undo();
+    template <class Tween>
+    void AddTween(std::string mode, std::string key, typename Tween::ValueType t0, typename Tween::ValueType t1,
+                  float time);
     Value NewValue() const;
-    Value Read(const GameSetupOk& config) const;
-    void Change(GameSetupOk& config, const Value& to);
-    void Write(GameSetupOk& config, const Value& value) const;
+    Value Read(const GameSetupOk& config, const std::string& mode, const std::string& key) const;
+    void Change(GameSetupOk& config, const std::string& mode, const std::string& key, const Value& to);
+    void Write(GameSetupOk& config, const std::string& mode, const std::string& key, const Value& value) const;
     void SendMessage(const std::string& name) const;
 
-    std::vector<ITween> tweens;
+    std::vector<std::shared_ptr<ITween>> tweens;
     Ref<Collider> cameraTrigger;
-    // What the undo needs.
-    std::string oldKey, oldSubMode;
-    Value oldValue;
-    std::optional<GameCamType> oldCameraType;
+    Value oldParam0, oldParam1, oldParam2;
     float restorationTimeout = 0;
     bool paramChanged = false;
 };
