@@ -14,10 +14,13 @@ Ref<GameDebugDraw> GameDebugDraw::Instance() {
     return *instance;
 }
 
-void GameDebugDraw::OnCreate() { *instance = this; }
+void GameDebugDraw::OnCreate() {
+    *instance = this;
+    debugRoot = Object();
+}
 
 void GameDebugDraw::OnFrame() {
-    Object().SetActive(*Enabled);
+    debugRoot->SetActive(*Enabled);
     for (DbgObject& slot : dbgObjects)
         if (slot.obj && --slot.timer < 0) slot.obj->SetActive(false);
 }
@@ -31,7 +34,7 @@ GameDebugDraw::DbgObject& GameDebugDraw::TakeSlot() {
             return slot;
     }
     if (!empty) return *std::ranges::min_element(dbgObjects, {}, &DbgObject::timer);
-    empty->obj = Object().AddChild("Sphere");
+    empty->obj = debugRoot->AddChild("Sphere");
     empty->obj->Add<MeshView>(Primitives::Sphere(), Material::OfKind("VertexLit"));
     return *empty;
 }

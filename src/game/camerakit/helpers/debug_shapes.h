@@ -24,6 +24,7 @@ private:
     void OnFrame() override;
     DbgObject& TakeSlot();
 
+    Ref<SceneObject> debugRoot;  ///< This component's object, the parent of every sphere.
     std::array<DbgObject, 20> dbgObjects;
 };
 

@@ -173,16 +173,17 @@ void GameRotateCore::DetectTouches() {
     constexpr float kPerRadian = 20;
     if (touchProcessor->GetActiveTouchCount() < 2) {
         Release();
-        lastAngle.reset();
+        lastVector.reset();
         RotateAngle = 0;
     } else if (!Active) {
         PickUpTwoTouches();
     } else if (HasBothTouches()) {
-        const float angle = std::atan2(Span().y, Span().x);
-        float turn = angle - lastAngle.value_or(angle);
+        const Vec2 span = Span().Normalized();
+        const Vec3 previous = lastVector.value_or(Vec3{span.x, span.y, 0});
+        float turn = std::atan2(span.y, span.x) - std::atan2(previous.y, previous.x);
         GameMathCore::ToPIRange(turn);
         RotateAngle = Sensitivity * turn * kPerRadian;
-        lastAngle = angle;
+        lastVector = Vec3{span.x, span.y, 0};
     }
 }
 

@@ -172,7 +172,7 @@ public:
     void DetectTouches() override;
 
 private:
-    std::optional<float> lastAngle;
+    std::optional<Vec3> lastVector;  ///< The direction from the first finger to the second; none before the first.
 };
 
 /// One finger pans at once; two do after they have moved together for a few frames.
