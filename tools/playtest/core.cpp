@@ -212,45 +212,6 @@ const Command toGuard("to-guard", " (set-up: puts the hero a few steps from the 
                           driver.Execute(Format("teleport {} {} {}", spot.x, spot.y + 0.1f, spot.z));
                       });
 
-/// Out of health, or back in the pool.
-bool GuardDown(const Driver& driver, const std::string& guard) {
-    const Json state = driver.State();
-    const Json* npcs = state.Find("npcs");
-    const Json* npc = npcs ? npcs->Find(guard) : nullptr;
-    const Json* health = npc ? npc->Find("health") : nullptr;  // One who is back in the pool has none.
-    return !health || health->AsDouble() <= 0;
-}
-
-const Command fightGuards("fight-guards",
-                          "SECONDS  (set-up of each round: a guard ahead; the hero shoots him down, one after another)",
-                          [](Driver& driver, const Args& args) {
-                              constexpr float kBreather = 5, kSecondsPerAim = 3;
-                              constexpr int kMostAims = 20;
-                              const float end = Clock::Now() + args.Number(0);
-                              for (int round = 0; Clock::Now() < end; ++round) {
-                                  const std::string guard = Format("guard{}", round);
-                                  for (const std::string& step :
-                                       {std::string("read-on"), std::string("until hero.ragdoll == false"),
-                                        std::string("teleport 0 0.1 -96 180"), std::string("look 180"),
-                                        Format("npc {} Bruiser 0 12 guard", guard), std::string("read-on")})
-                                      driver.Execute(step);
-                                  // He may step out of the crosshair, so it follows him now and then.
-                                  for (int aimed = 0; !GuardDown(driver, guard); ++aimed) {
-                                      if (aimed == kMostAims) Fail(guard + " stands his ground");
-                                      try {
-                                          driver.Execute("aim " + guard);
-                                      } catch (const std::exception&) {
-                                          if (!GuardDown(driver, guard)) throw;  // Killed while being aimed at.
-                                          break;
-                                      }
-                                      driver.Hold("Fire");
-                                      driver.RunSeconds(kSecondsPerAim);
-                                      driver.Release("Fire");
-                                  }
-                                  driver.RunSeconds(kBreather);
-                              }
-                          });
-
 const Command breakServices("break-services",
                             "None|Fail|Silent|FailToShow [SERVICE...]  (set-up: all of them or those named, from "
                             "the next restart on)",
