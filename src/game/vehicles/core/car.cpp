@@ -9,7 +9,8 @@ namespace Veltrane {
 
 void GameDrivableCarCore::OnCreate() {
     GameHeroDrivableVehicle::OnCreate();
-    if (!Get<GameHeroSteeringWheels>()) Log::Warning("Drivable car without steeringWheels");
+    steeringWheels = Get<GameHeroSteeringWheels>();
+    if (!steeringWheels) Log::Warning("Drivable car without steeringWheels");
     wheels = Object().GetAllBelow<Wheel>();
     if (wheels.empty()) Log::Error("Drivable car without wheels");
 }

@@ -26,6 +26,7 @@ private:
     void ReturnDoorPart();
     void ForgetDoorPart(Ref<SceneObject> part);
 
+    Ref<GameHeroSteeringWheels> steeringWheels;
     std::vector<Ref<Wheel>> wheels;
     Ref<GameHeroVehicleSpecific> vehicleSpecific;
     bool whileDoorOpenLock = false;

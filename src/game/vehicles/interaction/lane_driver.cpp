@@ -16,7 +16,7 @@ using GameHelperUtils::KmhToMsec;
 
 void GameTrafficDriverOk::OnCreate() { trigger = Get<BoxCollider>(); }
 
-void GameTrafficDriverOk::Init(Ref<GameRoadMap1> map, Ref<Body> rb, const SceneObject& initialPoint,
+void GameTrafficDriverOk::Init(Ref<GameRoadMap1> map, Ref<Body> rb, Ref<SceneObject> initialPoint,
                                GameRoadMapPoint1* from, GameRoadMapPoint1* to, int lane) {
     constexpr float kClearOfMount = 0.51f, kEngineVolume = 0.1f;
     m_Map = map;
@@ -24,11 +24,12 @@ void GameTrafficDriverOk::Init(Ref<GameRoadMap1> map, Ref<Body> rb, const SceneO
     toPoint = to;
     line = lane;
     RootBody = rb;
+    InitialPoint = initialPoint;
     initPoint = from->Point;
     IsControlled = true;
     stayTimeout = 0;
     initTime = Clock::SceneNow();
-    Object().SetPose(initialPoint.Position(), initialPoint.Rotation());
+    Object().SetPose(initialPoint->Position(), initialPoint->Rotation());
     trigger->SetCenter(trigger->Size().WithX(0) * kClearOfMount);
     EnterSegment();
 
@@ -36,7 +37,12 @@ void GameTrafficDriverOk::Init(Ref<GameRoadMap1> map, Ref<Body> rb, const SceneO
     steeringWheels = rb->Get<GameHeroSteeringWheels>();
     wheels = rb->Object().GetAllBelow<Wheel>();
     drivableVehicle->ConstraintsSetup(true);
-    handling = drivableVehicle->VehicleSpecificPrefab;
+    const GameHeroVehicleSpecific& part = *drivableVehicle->VehicleSpecificPrefab;
+    pullForce = part.PullForce;
+    engineTorque = part.EngineTorque;
+    rotateForce = part.RotateForce;
+    brakeTorque = part.BrakeTorque;
+    steerMaxAngle = part.SteerMaxAngle;
     cruiseVel = std::min(drivableVehicle->MaxSpeed * static_cast<float>(Random::Int(20, 40)) * 0.01f, SpeedLimit);
     roadBlocked = false;
     blockedSeconds = 0;
@@ -47,7 +53,7 @@ void GameTrafficDriverOk::Init(Ref<GameRoadMap1> map, Ref<Body> rb, const SceneO
     SetBrakes(wheels, 0);
 
     if (!EngineAudioSource) return;
-    EngineAudioSource->sound = handling->FirstEngineSound();
+    EngineAudioSource->sound = part.FirstEngineSound();
     EngineAudioSource->volume = kEngineVolume;
     EngineAudioSource->Play();
 }
@@ -59,13 +65,14 @@ void GameTrafficDriverOk::DeInit() {
     }
     IsControlled = false;
     RootBody = nullptr;
+    InitialPoint = nullptr;
     SetMotors(std::exchange(wheels, {}), 0);
 }
 
 void GameTrafficDriverOk::DisableControll() {
     IsControlled = false;
     SetMotors(wheels, 0);
-    SetBrakes(wheels, handling->BrakeTorque);
+    SetBrakes(wheels, brakeTorque);
 }
 
 void GameTrafficDriverOk::DestroyVehicle() {
@@ -169,8 +176,8 @@ void GameTrafficDriverOk::Accelerate(float alignment) {
     ProceedEnginePitchSound();
 
     const float effort = braking ? onBrakeForceMultiplier : accelerationImitation;
-    RootBody->AddLocalForce(kForward * (throttle * static_cast<float>(handling->PullForce) * seconds * effort));
-    SetMotors(wheels, accelerationImitation * seconds * throttle * static_cast<float>(handling->EngineTorque) /
+    RootBody->AddLocalForce(kForward * (throttle * static_cast<float>(pullForce) * seconds * effort));
+    SetMotors(wheels, accelerationImitation * seconds * throttle * static_cast<float>(engineTorque) /
                           static_cast<float>(wheels.size()));
 }
 
@@ -182,10 +189,9 @@ void GameTrafficDriverOk::ProceedEnginePitchSound() const {
 
 void GameTrafficDriverOk::Steer(Vec3 direction) const {
     const float steer = Dot(direction, RootBody->Object().Right());
-    RootBody->AddLocalTorque(kUp * (steer * Sign(speed) * static_cast<float>(handling->RotateForce) * Clock::Delta()));
+    RootBody->AddLocalTorque(kUp * (steer * Sign(speed) * static_cast<float>(rotateForce) * Clock::Delta()));
     if (!steeringWheels) return;
-    const float degrees =
-        steer * static_cast<float>(handling->SteerMaxAngle) * SteeringShare(speed, drivableVehicle->MaxSpeed);
+    const float degrees = steer * static_cast<float>(steerMaxAngle) * SteeringShare(speed, drivableVehicle->MaxSpeed);
     drivableVehicle->SteerStabilization(degrees);
     steeringWheels->Steer(degrees);
 }

@@ -26,10 +26,15 @@ public:
 
     Ref<Speaker> EngineAudioSource;
     Ref<Body> RootBody;
+    Ref<SceneObject> InitialPoint;  ///< The vehicle's mount of a lane driver.
     bool IsControlled = true;
+    // How it handles the vehicle: copied from the vehicle's part.
+    int pullForce = 300'000, engineTorque = 10'000, rotateForce = 10'000;
+    float brakeTorque = 50;
+    int steerMaxAngle = 60;  ///< Degrees.
 
     /// Lanes count from 1.
-    void Init(Ref<GameRoadMap1> map, Ref<Body> rb, const SceneObject& initialPoint, GameRoadMapPoint1* from,
+    void Init(Ref<GameRoadMap1> map, Ref<Body> rb, Ref<SceneObject> initialPoint, GameRoadMapPoint1* from,
               GameRoadMapPoint1* to, int lane);
     void DeInit();
     void DisableControll();
@@ -68,7 +73,6 @@ private:
     Vec3 startLine, target;
 
     Ref<GameHeroDrivableVehicle> drivableVehicle;
-    Ref<GameHeroVehicleSpecific> handling;
     std::vector<Ref<Wheel>> wheels;
     Ref<GameHeroSteeringWheels> steeringWheels;
     Ref<BoxCollider> trigger;

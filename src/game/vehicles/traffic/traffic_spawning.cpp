@@ -147,7 +147,7 @@ void GameTrafficControl::HandOver(SceneObject& driver, GameHeroDrivableVehicle& 
         if (current.cops >= maxCopsVehicle) lastCopsSpawnTime = Clock::Now();
     } else {
         driver.Get<GameTrafficDriverOk>()->Init(m_RoadMapCars, vehicle.MainRigidbody(),
-                                                *vehicle.VehiclePoints.TrafficDriverPosition, start.from, start.to,
+                                                vehicle.VehiclePoints.TrafficDriverPosition, start.from, start.to,
                                                 start.lane);
     }
 }
