@@ -1,9 +1,11 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/particles.h"
 #include "engine/render/texture.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/graphics.h"
 #include "game/devtools/mapsnapshot/map_snapshot.h"
+#include "game/devtools/prototypes/experiments.h"
 #include "game/devtools/prototypes/prototype_player.h"
 #include "game/devtools/ragdoll/ragdoll_creator.h"
 #include "game/devtools/roadtools/road_tools.h"
@@ -221,6 +223,21 @@ TEST_F(DeveloperTools, TheStickReachesOnlyTheLatestReceiverWhileEnabled) {
     control.Movement().Disable();
     EXPECT_EQ(receiver.heard, (std::vector<Vec2>{{0, 1}, {0, 1}, {}}));
     EXPECT_TRUE(replaced.heard.empty());
+}
+
+TEST_F(DeveloperTools, OnlyTheFirstThousandParticlesAreDrawnTowardTheTarget) {
+    auto& demo = Spawn<TestingDemo>([](TestingDemo& made) {
+        made.Object().Add<ParticleEmitter>();
+        made.Target = SceneObject::Create("Goal");
+    });
+    RunFrames();
+    const Particle far{.position = {10, 0, 0}, .remainingLifetime = 50, .startLifetime = 100};
+    demo.Get<ParticleEmitter>()->particles.assign(1200, far);
+    RunFrames();
+    const std::vector<Particle>& particles = demo.Get<ParticleEmitter>()->particles;
+    EXPECT_EQ(demo.count, 1000);
+    EXPECT_NEAR(particles[999].position.x, 5, 0.01f);
+    EXPECT_EQ(particles[1000].position.x, 10);
 }
 
 }  // namespace

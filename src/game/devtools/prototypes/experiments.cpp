@@ -59,9 +59,11 @@ void TestingDemo::OnStart() {
 void TestingDemo::OnFrame() {
     const Vec3 goal = system->settings.worldSpace ? Target->Position() : system->Object().ToLocal(Target->Position());
     count = std::min(Count(system->particles), kMostParticles);
-    for (Particle& particle : std::span(system->particles).first(count)) {
+    const std::span read = std::span(*particles).first(count);
+    std::ranges::copy(std::span(system->particles).first(count), read.begin());
+    for (Particle& particle : read)
         particle.position = Mix(goal, particle.position, particle.remainingLifetime / particle.startLifetime);
-    }
+    std::ranges::copy(read, system->particles.begin());
 }
 
 void TestUI::OnFrame() {

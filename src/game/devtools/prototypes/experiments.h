@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+
 #include "engine/input/keys.h"
 #include "engine/physics/body.h"
 #include "engine/render/fwd.h"
+#include "engine/render/particles.h"
 #include "engine/ui/fwd.h"
 #include "game/game.h"
 
@@ -61,7 +64,9 @@ public:
 
     Ref<SceneObject> Target;
     Ref<ParticleEmitter> system;  ///< That of its own object unless it is set.
-    int count = 0;                ///< Particles moved in this frame.
+    /// Where the live particles are read to and written back from, shared by every instance.
+    static inline RunStatic<std::array<Particle, kMostParticles>> particles;
+    int count = 0;  ///< Particles moved in this frame.
 
 private:
     void OnStart() override;
