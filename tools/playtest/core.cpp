@@ -68,6 +68,16 @@ float PointSoundVolume() {
     return points ? points->currentVolume : 0;
 }
 
+/// The one-shot sounds that are playing, by their clips' names.
+Json PlayingSounds() {
+    std::set<std::string> names;
+    for (const auto& speaker : Scenes::FindAll<Speaker>())
+        if (speaker->IsPlaying() && !speaker->loop && speaker->sound) names.insert(speaker->sound->Name());
+    Json::Array list;
+    for (const std::string& name : names) list.push_back(name);
+    return list;
+}
+
 float ClickVolume() {
     const Ref<AudioManager> clicks = AudioManager::Existing();
     return clicks && clicks->sound ? clicks->sound->volume : 0;
@@ -86,6 +96,7 @@ const StateSource audio([](Json& state) {
                                     {"ambience", LoudestAmbience()},
                                     {"levels", AmbienceLevels()},
                                     {"world", ToJson(PointSoundVolume())},
+                                    {"playing", PlayingSounds()},
                                     {"clicks", ToJson(ClickVolume())}});
 });
 

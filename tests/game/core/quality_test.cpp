@@ -1,10 +1,12 @@
 #include "game/core/quality/device_test.h"
 
+#include "engine/anim/anim_player.h"
 #include "engine/ui/ui.h"
 #include "game/core/app/scene_flow.h"
 #include "game/core/quality/quality_control.h"
 #include "game/core/save/base_profile.h"
 #include "game/live/telemetry/analytics_adapters.h"
+#include "game/ui/hud/panel_switcher.h"
 #include "support/engine_test.h"
 
 namespace Veltrane {
@@ -68,6 +70,22 @@ TEST_F(QualityTest, TheFrameRateAndProcessorTestsReport) {
     EXPECT_NEAR(frames.GetResult(), 68.97f, 0.01f);
     EXPECT_TRUE(processor.IsEnd);
     EXPECT_EQ(CPUTest::CountRegexes("agggtaaa tttaccct cgggtaaa"), (std::vector{2, 1, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(QualityTest, TheMenuHandsOverToTheGameUntilTheDeviceHasBeenTested) {
+    Scenes::Define(SceneKeys::GameMode, [] {});
+    for (const bool tested : {true, false}) {
+        if (tested) BaseProfile::SetPerformanceDetected();
+        auto& panels = Spawn<GameMenuPopupManager>([](GameMenuPopupManager& made) {
+            made.FirstOpen = made.Object().AddChild("FirstPanel").Add<AnimPlayer>();
+        });
+        const Ref<SceneObject> firstPanel = panels.FirstOpen->Object();
+        Spawn<GamePerformanceDetectingControl>([](auto& made) { made.Object().template Add<LoadSceneController>(); });
+        RunFrames(2);
+        EXPECT_EQ(firstPanel && firstPanel->ActiveSelf(), tested);  // Gone with the menu, when it is left.
+        EXPECT_EQ(Scenes::Current().Name() == SceneKeys::GameMode, !tested);
+        BaseProfile::ClearProfile();
+    }
 }
 
 TEST_F(QualityTest, TheFarClipSliderShowsTheStoredValueWithoutOverwritingIt) {

@@ -2,6 +2,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/view.h"
 #include "game/core/core.h"
+#include "game/core/util/small_components.h"
 #include "game/core/world/city_tools.h"
 #include "game/core/world/props.h"
 #include "game/core/world/respawner.h"
@@ -125,6 +126,32 @@ TEST_F(WorldTest, CombiningMeshesBakesTheChildrenIntoOne) {
     RunFrames();
     EXPECT_TRUE(combiner.Object().Active() && !combiner.Object().Child(0).Active());
     EXPECT_TRUE(Near(combiner.Get<MeshView>()->mesh->LocalBounds().Size(), {9, 1, 1}));
+}
+
+TEST_F(WorldTest, TheTagConverterMarksTheWholeTree) {
+    auto& tagger = Spawn<ConvertBuildingTag>([](ConvertBuildingTag& made) {
+        made.TagKey = TagKeys::Building;
+        made.Object().AddChild("Wing").AddChild("Roof");
+    });
+    tagger.ConvertBuilding();
+    EXPECT_TRUE(tagger.Object().HasTag(TagKeys::Building));
+    EXPECT_TRUE(tagger.Object().Child(0).Child(0).HasTag(TagKeys::Building));
+}
+
+TEST_F(WorldTest, AGravitySphereSendsABodyTowardsItsTargetAFrameLater) {
+    auto& gravity = Spawn<Gravity>([](Gravity& made) { made.Object().Add<SphereCollider>(4.f).SetTrigger(); });
+    EXPECT_EQ(gravity.gravityRadius, 4);
+    SceneObject& crate = At({10, 0, 0});
+    crate.Add<Body>().SetGravity(false);
+    SceneObject& wall = At({0, 0, 10});
+
+    gravity.AddGravity(crate.Add<BoxCollider>(), {10, 0, 20}, 3);
+    gravity.AddGravity(wall.Add<BoxCollider>(), {}, 3);  // Without a body it is left alone.
+    EXPECT_TRUE(Near(crate.Get<Body>()->Velocity(), {}));
+    RunFrames(2);
+    EXPECT_TRUE(Near(crate.Get<Body>()->Velocity(), {0, 0, 3}));
+    gravity.DisableSphere();
+    EXPECT_FALSE(gravity.Get<SphereCollider>()->Enabled());
 }
 
 TEST_F(WorldTest, ABuildingPutsTheHeroBackOnOpenGround) {

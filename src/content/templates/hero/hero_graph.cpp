@@ -1,9 +1,11 @@
 // The hero's animation state machines: the whole body, and the arms that fight over it.
 
+#include "content/sound/sounds.h"
 #include "content/templates/combat/fighting_clips.h"
 #include "content/templates/hero/hero.h"
 #include "engine/anim/anim_player.h"
 #include "game/combat/weapons/melee_weapon.h"
+#include "game/core/audio/play_on_animation.h"
 #include "game/core/audio/point_audio.h"
 #include "game/hero/motion/anim_companions.h"
 #include "game/hero/motion/animation_keys.h"
@@ -112,7 +114,9 @@ void AddAir(AnimLayer& layer) {
     const AnimMotion air =
         AnimMotion::Blend(kJump, {{-9, HumanClip("Fall")}, {-1, HumanClip("JumpLeap")}, {6, HumanClip("JumpUp")}});
     Landing(YieldAbove(layer.Add("Air", air), "Air"));
-    Landing(YieldAbove(layer.Add("Flip", HumanClip("Flip")), "Air")).Then("Air", 0.95f, kQuick);
+    GamePlayAudioOnAnimation whoosh;
+    whoosh.sound = SoundOf(Sfx::Jump);
+    Landing(YieldAbove(layer.Add("Flip", HumanClip("Flip")), "Air")).With(Behaving(whoosh)).Then("Air", 0.95f, kQuick);
     LeaveWith(Landing(YieldAbove(layer.Add("Glide", HumanClip("Glide")), "Glide")), kGliding);
 
     // Landing at a run keeps the run going.
