@@ -30,6 +30,7 @@ public:
     enum class Tactic : int { Chase, WaypointTour };
     using Sensor = GameCollisionTrigger::Sensor;
 
+    static constexpr const char* WaterAreaName = "Water";  ///< The navigation area that it keeps its crew out of.
     static constexpr float SteerMaxAngle = 60;
     // The four forces are multiplied by the length of a step.
     static constexpr float RotateForce = 10'000, PullForce = 300'000, EngineTorque = 10'000;
@@ -41,6 +42,7 @@ public:
     // km/h.
     static constexpr float SpeedLimit = 100, SpeedAccuracy = 5, StackVelocity = 3, MaxTargetVelocityToDrop = 5;
     static constexpr float SensorSizeVelocityFactor = 0.6f, MaxSensorVelocity = 50;
+    static constexpr float MinSensorSize = 0;  ///< Not read.
     // Seconds.
     static constexpr float StackTimeToAction = 3, OneWayTime = 1, ExitBlockedCheckFreq = 2;
 

@@ -42,8 +42,8 @@ void GameHeroHelicopterGunManager::OnPhysicsStep() {
     if (!helicopterController || !helicopterController->IsInitialized || helicopterController->IsGrounded()) return;
     GameHeroHelicopterManagerPopup::Instance()->ReloadIndicator->SetFillAmount(1 -
                                                                                launcherInstance->GetRechargeStatus());
-    if (GameControls2::GetButton(VehicleInput::kFire)) ShootFromWeapon(*minigunInstance);
-    if (launcherInstance && GameControls2::GetButton(VehicleInput::kFire2)) {
+    if (GameControls2::GetButton(MinigunShootStateName)) ShootFromWeapon(*minigunInstance);
+    if (launcherInstance && GameControls2::GetButton(LauncherShootStateName)) {
         launcherInstance->Muzzle = currentHelicopter->RocketsPoints.at(currentLauncherPointIndex);
         ShootFromWeapon(*launcherInstance);
     }

@@ -9,6 +9,8 @@ namespace Veltrane {
 /// The helicopter's minigun and rocket launcher, for the length of one flight. They fire only in the air.
 class GameHeroHelicopterGunManager : public Component {
 public:
+    static constexpr const char *MinigunShootStateName = "Fire", *LauncherShootStateName = "Fire2";
+
     Ref<GameRangedWeapon> MinigunPrefab;
     Ref<GameRangeWeaponProjectile> LauncherPrefab;
 

@@ -121,7 +121,7 @@ void MechController::Inputs() {
     inputs = {.move = GameInputControl::Instance()->GetInput(GameInputTypeCore::Move, Vec2{}),
               .right90 = GameControls2::GetButton(VehicleInput::kTurnRight),
               .left90 = GameControls2::GetButton(VehicleInput::kTurnLeft),
-              .fire = GameControls2::GetButton(VehicleInput::kFire)};
+              .fire = GameControls2::GetButton(LaserShootStateName)};
     animationController->Move(inputs);
 }
 

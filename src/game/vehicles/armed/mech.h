@@ -44,6 +44,9 @@ private:
 /// A mech's two lasers and its missile launcher, for the length of one drive.
 class GameMechGunManager : public Component {
 public:
+    static constexpr const char *FirstWeaponShootStateName = VehicleInput::kFire,
+                                *SecondWeaponShootStateName = VehicleInput::kFire2;
+
     bool LimitedShotDirections = false;
     int PermittedAngleForShooting = 25;
     Ref<GameRangedWeapon> RangedWeaponPrefab;
@@ -77,6 +80,8 @@ using namespace Veltrane;
 /// The two-legged walker. Set its `VehicleType` to `Mech`.
 class MechController : public GameHeroVehicleManager {
 public:
+    static constexpr const char* LaserShootStateName = VehicleInput::kFire;
+
     LayerMask GroundMask = 0;
     SoundPtr FootStepsClip, IdleClip, StadUp, SitDown;
     float IdlePitch = 0.8f, minMovePitch = 0.4f, maxMovePitch = 1.2f;

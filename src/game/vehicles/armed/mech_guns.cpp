@@ -35,8 +35,8 @@ void GameMechGunManager::DeInit() {
 }
 
 void GameMechGunManager::OnFrame() {
-    if (GameControls2::GetButton(VehicleInput::kFire2)) FireLauncher();
-    if (GameControls2::GetButton(VehicleInput::kFire)) {
+    if (GameControls2::GetButton(SecondWeaponShootStateName)) FireLauncher();
+    if (GameControls2::GetButton(FirstWeaponShootStateName)) {
         FireLaser(*rangedWeapon1);
         FireLaser(*rangedWeapon2);
     }

@@ -152,8 +152,8 @@ float GameHeroTankManager::Braking() const {
 }
 
 void GameHeroTankManager::Inputs() {
-    motorInput = GameControls2::GetAxis(VehicleInput::kThrottle);
-    steerInput = GameControls2::GetAxis(VehicleInput::kSteer);
+    motorInput = GameControls2::GetAxis(ThrottleAxeName);
+    steerInput = GameControls2::GetAxis(SteerAxeName);
     const float leftRpm = WheelCollidersLeft.at(0)->Rpm(), rightRpm = WheelCollidersRight.at(0)->Rpm();
     reversing = motorInput < 0 && leftRpm < SpeedToReversing;
     if (leftRpm < MoveDownRpm && rightRpm < MoveDownRpm && !reversing) steerInput = -steerInput;

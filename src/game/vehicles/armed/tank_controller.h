@@ -8,6 +8,7 @@ namespace Veltrane {
 /// Drives two rows of wheels as tracks, and steers by running them against each other.
 class GameHeroTankManager : public GameHeroVehicleManager, private TankTracks {
 public:
+    static constexpr const char *SteerAxeName = VehicleInput::kSteer, *ThrottleAxeName = VehicleInput::kThrottle;
     static constexpr float MaxAngularVelocity = 5;
     static constexpr float RpmMultipler = 6;  ///< Degrees a second for each revolution a minute.
     static constexpr float OffsetReducer = 1'000;

@@ -85,7 +85,7 @@ void GameHeroTankGunManager::OnPhysicsStep() {
 void GameHeroTankGunManager::OnFrame() {
     if (!EngineRuns()) return;
     GameTankManagerPopup::Instance()->ReloadIndicator->SetFillAmount(1 - tankWeapon->GetRechargeStatus());
-    if (GameControls2::GetButton(VehicleInput::kFire)) Fire();
+    if (GameControls2::GetButton(ShootStateName)) Fire();
 }
 
 void GameHeroTankGunManager::RechargeStartedEvent(Ref<GameHeroWeapon>) { tankWeapon->PlayRechargeSound(AudioSource); }

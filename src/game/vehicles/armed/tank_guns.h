@@ -39,6 +39,8 @@ private:
 /// The hero's gun: it follows the crosshair while the engine runs.
 class GameHeroTankGunManager : public TankGun {
 public:
+    static constexpr const char* ShootStateName = "Fire";
+
     Ref<Speaker> AudioSource;  ///< Default: the one on this object.
 
     void Init(Ref<GameHeroDrivableTank> drivableTank, Ref<GameActor> driver);
@@ -59,6 +61,7 @@ private:
 class GameAutoPilotGunManager : public TankGun {
 public:
     static constexpr float kFiringRange = 15, kFiringArcDegrees = 100;
+    static constexpr float ShootEffectDestroyTime = 3, Pi = 180;  ///< Not read.
 
     Ref<GameAutopilot> m_AutoPilot;
     Ref<GameRelationControl> m_RelationManager;

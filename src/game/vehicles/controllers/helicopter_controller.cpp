@@ -52,9 +52,9 @@ void GameHeroHelicopterController::OnPhysicsStep() {
     if (currentHelicopter->WaterSensor->InWater()) Drowning();
     if (!IsInitialized) return;
     GameHeroVehicleManager::OnPhysicsStep();
-    xAccelerationInput = GameControls2::GetAxis(VehicleInput::kThrottle);
-    zAccelerationInput = -GameControls2::GetAxis(VehicleInput::kSteer);
-    verticalMovementInput = GameControls2::GetAxis(VehicleInput::kClimb);
+    xAccelerationInput = GameControls2::GetAxis(XAccelerationAxisName);
+    zAccelerationInput = -GameControls2::GetAxis(ZAccelerationAxisName);
+    verticalMovementInput = GameControls2::GetAxis(VerticalMovementAxisName);
     BladesControl();
     GroundCheck();
     MainRigidbody->SetGravity(!avaibleToFly);

@@ -7,6 +7,9 @@ namespace Veltrane {
 /// One stick climbs and descends, the other tilts and pushes; the nose follows the camera.
 class GameHeroHelicopterController : public GameHeroVehicleManager {
 public:
+    static constexpr const char *XAccelerationAxisName = VehicleInput::kThrottle,
+                                *ZAccelerationAxisName = VehicleInput::kSteer,
+                                *VerticalMovementAxisName = VehicleInput::kClimb;
     static constexpr float GroundCheckRayDistance = 1;
     static constexpr float JumpOutFromHelicopterAnimationLenght = 2.7f;
     static constexpr float EvacuationForce = 2;

@@ -13,6 +13,8 @@ public:
 
 class GameHeroDrivableHelicopter : public ArmedVehicle {
 public:
+    static constexpr const char* WaterLayerName = "Water";  ///< Not read.
+
     Ref<SceneObject> cam;  ///< What `LookVector` follows. Optional.
     Ref<GameHeroHelicopterGunManager> GunController;
     Ref<SceneObject> MinigunPoint;

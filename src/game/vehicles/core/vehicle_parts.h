@@ -62,6 +62,8 @@ public:
 
 class GameHeroMotorcycleSpecific : public GameCarSpecific {
 public:
+    static constexpr float IKDriverUpdateTime = 3;  ///< Not read.
+
     Ref<SceneObject> Helm;  ///< The handlebar, which steers about its own z.
     float HelmAngle = 40;
     Ref<SceneObject> FrontWheelPoint;

@@ -23,6 +23,8 @@ public:
     static constexpr float AccelerationImitationRate = 0.4f;
     static constexpr float MinPitch = 0.35f, MaxPitch = 1.1f;
     static constexpr float CalculateStartSpeedTime = 1;
+    /// The layer of the stop boxes of red lights.
+    static constexpr const char* PseudoObstaclesLayerName = "TrafficPseudoObstacles";
 
     Ref<Speaker> EngineAudioSource;
     Ref<Body> RootBody;

@@ -112,13 +112,13 @@ void GameTrafficControl::OnPhysicsStep() {
 }
 
 void GameTrafficControl::SlowUpdate() {
-    current.pedestrians = std::max(0, current.pedestrians);
-    if (current.vehicles < MaxCountVehicles &&
+    currentPedestrianCount = std::max(0, currentPedestrianCount);
+    if (currentVehicleCount < MaxCountVehicles &&
         SpawnTraffic(sectorToRoadPoints, &GameTrafficControl::SpawnVehicleAtPoint))
-        ++current.vehicles;
-    if (current.pedestrians < MaxCountPedestrians &&
+        ++currentVehicleCount;
+    if (currentPedestrianCount < MaxCountPedestrians &&
         SpawnTraffic(sectorToSidewalkPoints, &GameTrafficControl::SpawnPedestrtianAtPoint))
-        ++current.pedestrians;
+        ++currentPedestrianCount;
     UpdateTransformerSpawnRate();
 }
 
@@ -190,7 +190,7 @@ GameRoadMapPoint1* GameTrafficControl::FindClosestPedestrianPoint(Vec3 position)
 }
 
 void GameTrafficControl::TakePedestrianSlot(const Ref<GameBaseNPCCore>& npc) {
-    ++current.pedestrians;
+    ++currentPedestrianCount;
     if (npc) ListNpc(npc);
 }
 

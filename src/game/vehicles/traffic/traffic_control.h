@@ -46,7 +46,9 @@ public:
 
     bool Awaked() const { return awaked; }
     void SetAwaked(bool value) { awaked = value; }
-    const Counts& Live() const { return current; }
+    Counts Live() const {
+        return {currentVehicleCount, currentCopsVehicleCount, currentTransformersCount, currentPedestrianCount};
+    }
     const std::vector<Ref<GameHeroDrivableVehicle>>& SpawnedVehicles() const { return spawnedVehicle; }
     const std::vector<int>& ActiveSectors() const { return currentActiveSectors; }
     std::span<GameRoadMapPoint1* const> RoadPointsOf(int sector) const {
@@ -75,11 +77,11 @@ public:
 
     /// For a pedestrian from elsewhere, whose bringer frees the slot again.
     void TakePedestrianSlot(const Ref<GameBaseNPCCore>& npc);
-    void FreePedestrianSlot() { --current.pedestrians; }
-    void TakeCopVehicleSlot() { ++current.cops; }
-    void FreeCopVehicleSlot() { --current.cops; }
-    void TakeTransformerVehicleSlot() { ++current.transformers; }
-    void FreeTransformerVehicleSlot() { --current.transformers; }
+    void FreePedestrianSlot() { --currentPedestrianCount; }
+    void TakeCopVehicleSlot() { ++currentCopsVehicleCount; }
+    void FreeCopVehicleSlot() { --currentCopsVehicleCount; }
+    void TakeTransformerVehicleSlot() { ++currentTransformersCount; }
+    void FreeTransformerVehicleSlot() { --currentTransformersCount; }
     void ChangeTrafficDensity(float value) { MaxCountVehicles = MaxCountPedestrians = static_cast<int>(value); }
     static int TransformersMaxCount() { return kTransformerBurst; }
     void SetTransformersMaxCount(int value);
@@ -139,7 +141,8 @@ private:
     void ListNpc(const Ref<GameBaseNPCCore>& npc);
 
     bool awaked = false;
-    Counts current;
+    int currentVehicleCount = 0;  ///< Of every kind.
+    int currentCopsVehicleCount = 0, currentTransformersCount = 0, currentPedestrianCount = 0;
     int maxCopsVehicle = 0, currStarsCount = 0;
     float lastCopsSpawnTime = 0, lastTransformerSpawnTime = 0, deffTransformerSpawnTime = 0;
     GameSlowUpdateCore slowUpdateProc{{this, &GameTrafficControl::SlowUpdate}, 0.5f};

@@ -24,6 +24,7 @@ public:
     };
 
     static inline RunStatic<bool> IsDebug;
+    static constexpr const char* TrafficObstaclesLayerName = "TrafficPseudoObstacles";
 
     bool RedFirst = false;                      ///< The opposite of that of the crossing road's lights.
     std::vector<LightObjects> LightAndObjects;  ///< Red, yellow and green, in this order.

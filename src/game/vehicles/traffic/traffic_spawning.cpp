@@ -39,14 +39,14 @@ bool GameTrafficControl::CheckCopsSpawn() {
     currStarsCount = GameCharRelations::StarsOf(relation);
     maxCopsVehicle = CopsPerStar * currStarsCount;
     return currStarsCount > 0 && Clock::Now() - lastCopsSpawnTime >= CopsSpawnCooldown &&
-           current.cops < maxCopsVehicle && current.transformers < kTransformerBurst;
+           currentCopsVehicleCount < maxCopsVehicle && currentTransformersCount < kTransformerBurst;
 }
 
 GameTrafficControl::VehicleChoice GameTrafficControl::ChooseVehicle() {
     const bool cooledDown =
         deffTransformerSpawnTime >= 1 && Clock::Now() - lastTransformerSpawnTime > TransformerSpawnCooldown;
     const bool police = CheckCopsSpawn();
-    if ((GameFastSpawnArea::PlayerInArea() || cooledDown) && current.transformers < kTransformerBurst)
+    if ((GameFastSpawnArea::PlayerInArea() || cooledDown) && currentTransformersCount < kTransformerBurst)
         return {Random::Pick(TransformerVehiclesPrefab), TransformerAutopilotPrefab, police, true};
 
     Ref<GameSpawnVehicleList> list = m_CitizenSpawnVehicles;
@@ -86,7 +86,7 @@ void GameTrafficControl::SpawnVehicle(const VehicleChoice& choice, const Start& 
     spawnedVehicle.push_back(vehicle);
     const auto strikeOff = [self = Self(this), vehicle](Ref<SceneObject>) {
         RemoveFirst(self->spawnedVehicle, vehicle);
-        --self->current.vehicles;
+        --self->currentVehicleCount;
     };
     Pool().AddBeforeReturnEvent(vehicle, {this, strikeOff});
 
@@ -141,10 +141,10 @@ void GameTrafficControl::HandOver(SceneObject& driver, GameHeroDrivableVehicle& 
     if (const Ref<GameHeroTransformerAutopilot> robot = driver.Get<GameHeroTransformerAutopilot>()) {
         vehicle.GetVehicleStatus()->Faction = choice.police ? GameHeroFaction::Police : GameHeroFaction::Transformer;
         robot->InitChase(vehicle.MainRigidbody());
-        if (choice.burst && current.transformers >= kTransformerBurst) ResetTransformersSpawnTime();
+        if (choice.burst && currentTransformersCount >= kTransformerBurst) ResetTransformersSpawnTime();
     } else if (const Ref<GameAutopilot> cop = driver.Get<GameAutopilot>()) {
         cop->InitChase(vehicle.MainRigidbody());
-        if (current.cops >= maxCopsVehicle) lastCopsSpawnTime = Clock::Now();
+        if (currentCopsVehicleCount >= maxCopsVehicle) lastCopsSpawnTime = Clock::Now();
     } else {
         driver.Get<GameTrafficDriverOk>()->Init(m_RoadMapCars, vehicle.MainRigidbody(),
                                                 vehicle.VehiclePoints.TrafficDriverPosition, start.from, start.to,
