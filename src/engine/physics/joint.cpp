@@ -29,7 +29,8 @@ JointRules HingeJoint::Rules() const {
             .swingZ = Freedom::Locked,
             .lowTwist = lowDegrees,
             .highTwist = highDegrees,
-            .twistDrive = {.damper = damper}};
+            .twistDrive = {.damper = damper},
+            .projection = JointProjection::PositionOnly};
 }
 
 JointRules ConeJoint::Rules() const {
@@ -41,7 +42,8 @@ JointRules ConeJoint::Rules() const {
             .swingYLimit = swingYLimit,
             .swingZLimit = swingZLimit,
             .twistDrive = {.damper = damper},
-            .swingDrive = {.damper = damper}};
+            .swingDrive = {.damper = damper},
+            .projection = JointProjection::PositionOnly};
 }
 
 JointRules SixAxisJoint::Rules() const {

@@ -35,7 +35,9 @@ struct JointRules {
     LimitFeel lowTwistFeel, highTwistFeel, swingYFeel, swingZFeel;
     JointDrive twistDrive, swingDrive;
     Quat targetRotation;  ///< Kept as written; only the solver normalises it.
-    /// Unless `None`, puts the body back outright when the anchors have drifted apart. Turns are left to the limits.
+    /// Unless `None`, puts the body back outright when the anchors have drifted apart; `PositionAndRotation` also turns
+    /// it back to within 30 degrees of its angular rules when it has turned further. Hinges and cones project position
+    /// only.
     JointProjection projection = JointProjection::PositionAndRotation;
 };
 

@@ -99,6 +99,25 @@ TEST_F(JointTest, ALimitStopsBouncesOrCatchesLateAsItsFeelSays) {
     }
 }
 
+TEST_F(JointTest, AJointThatProjectsItsTurnIsTurnedBackFromFarPastItsRules) {
+    for (const auto [projection, fewestDegrees, mostDegrees] :
+         {std::tuple{JointProjection::PositionAndRotation, 0.f, 31.f}, {JointProjection::PositionOnly, 60.f, 90.f}}) {
+        Body& arm = Limb(Place("Arm", {0, 5, 0}));
+        arm.SetGravity(false);
+        SixAxisJoint& joint = arm.Object().Add<SixAxisJoint>();
+        joint.twist = joint.swingY = joint.swingZ = Freedom::Locked;
+        joint.projection = projection;
+        RunSteps(1);
+        arm.Object().SetRotation(Quat::Around(kRight, 90));
+        arm.Wake();
+        RunSteps(2);  // The turn reaches the body in the first.
+        const float degrees = AngleBetween(arm.Object().Rotation(), Quat{});
+        EXPECT_GE(degrees, fewestDegrees);
+        EXPECT_LE(degrees, mostDegrees);
+        arm.Object().DestroyNow();
+    }
+}
+
 class WheelTest : public PhysicsTest {
 protected:
     WheelTest() {

@@ -11,6 +11,8 @@ constexpr float kCorrectionPerStep = 0.3f;
 /// A ragdoll that starts outside its limits eases into them at this rate, in metres or radians a second.
 constexpr float kFastestCorrection = 4;
 constexpr float kProjectionDistance = 0.08f;
+/// How far past its angular rules a joint that projects its turn may go, in degrees.
+constexpr float kProjectionDegrees = 30;
 
 /// A joint as rows for Bullet's solver. Each row asks for a speed of the own body relative to the other.
 class JointRows final : public btTypedConstraint {
@@ -148,6 +150,27 @@ private:
 
 Pose InWorld(const Rigid* rigid, const Pose& frame) { return rigid ? rigid->pose * frame : frame; }
 
+/// The turn about `way`, whose length is the angle in radians.
+Quat FromTurnVector(Vec3 way) { return way.IsZero() ? Quat{} : Quat::Around(way.Normalized(), Degrees(way.Length())); }
+
+/// Turns the own body back to within `kProjectionDegrees` of what its rules allow, when it has gone further.
+void ProjectTurn(Quat& ownRotation, const Pose& ownFrame, Quat otherFrame, const JointRules& rules) {
+    const Quat turn = otherFrame.Inverse() * ownRotation * ownFrame.rotation;
+    const Quat twist = Quat{turn.x, 0, 0, turn.w}.Normalized();
+    const float twistAngle = twist.AsTurnVector().x;
+    const Vec3 swing = (turn * twist.Inverse()).AsTurnVector();
+    const auto keep = [](float angle, Freedom freedom, float low, float high) {
+        if (freedom == Freedom::Free) return angle;
+        if (freedom == Freedom::Locked) low = high = 0;
+        return Clamp(angle, Radians(low - kProjectionDegrees), Radians(high + kProjectionDegrees));
+    };
+    const float keptTwist = keep(twistAngle, rules.twist, rules.lowTwist, rules.highTwist);
+    const Vec3 keptSwing{0, keep(swing.y, rules.swingY, -rules.swingYLimit, rules.swingYLimit),
+                         keep(swing.z, rules.swingZ, -rules.swingZLimit, rules.swingZLimit)};
+    if (keptTwist == twistAngle && keptSwing.y == swing.y && keptSwing.z == swing.z) return;
+    const Quat kept = FromTurnVector(keptSwing) * FromTurnVector(kRight * keptTwist);
+    ownRotation = (otherFrame * kept * ownFrame.rotation.Inverse()).Normalized();
+}
 }  // namespace
 
 /// Lists the joints that have their bodies, and tells each body whom it is tied to.
@@ -189,9 +212,10 @@ void World::ProjectJoints() {
     for (const auto& [joint, own, other] : ties) {
         if (!own->IsAwake()) continue;
         const JointRules rules = joint->Rules();
-        if (rules.projection == JointProjection::None ||
-            std::max({rules.moveX, rules.moveY, rules.moveZ}) != Freedom::Locked)
-            continue;
+        if (rules.projection == JointProjection::None) continue;
+        if (rules.projection == JointProjection::PositionAndRotation)
+            ProjectTurn(own->pose.rotation, joint->ownFrame, InWorld(other, *joint->otherFrame).rotation, rules);
+        if (std::max({rules.moveX, rules.moveY, rules.moveZ}) != Freedom::Locked) continue;
         const Vec3 drift = own->pose * joint->ownFrame.position - InWorld(other, *joint->otherFrame).position;
         own->pose.position -= drift - LimitLength(drift, kProjectionDistance);
     }
