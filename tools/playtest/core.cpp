@@ -78,6 +78,12 @@ Json PlayingSounds() {
     return list;
 }
 
+int LoopsPlaying() {
+    const auto speakers = Scenes::FindAll<Speaker>();
+    return static_cast<int>(
+        std::ranges::count_if(speakers, [](const auto& speaker) { return speaker->loop && speaker->IsPlaying(); }));
+}
+
 float ClickVolume() {
     const Ref<AudioManager> clicks = AudioManager::Existing();
     return clicks && clicks->sound ? clicks->sound->volume : 0;
@@ -97,7 +103,22 @@ const StateSource audio([](Json& state) {
                                     {"levels", AmbienceLevels()},
                                     {"world", ToJson(PointSoundVolume())},
                                     {"playing", PlayingSounds()},
+                                    {"loops", LoopsPlaying()},
                                     {"clicks", ToJson(ClickVolume())}});
+});
+
+/// How many of each service there are, switched on or not: two of one are a fault.
+const StateSource singletons([](Json& state) {
+    const auto count = [](auto found) { return Count(found); };
+    state.Set("singletons",
+              Json::Object{{"Manager", count(Scenes::FindAll<Manager>(Search::All))},
+                           {"DataManager", count(Scenes::FindAll<DataManager>(Search::All))},
+                           {"AudioManager", count(Scenes::FindAll<AudioManager>(Search::All))},
+                           {"BackgroundMusic", count(Scenes::FindAll<BackgroundMusic>(Search::All))},
+                           {"GamePoolControl", count(Scenes::FindAll<GamePoolControl>(Search::All))},
+                           {"GamePointAudioControl", count(Scenes::FindAll<GamePointAudioControl>(Search::All))},
+                           {"GameRadioControl", count(Scenes::FindAll<GameRadioControl>(Search::All))},
+                           {"ambientZones", count(Scenes::FindAll<GameAmbientAudioPoint>(Search::All))}});
 });
 
 const StateSource ads([](Json& state) {
