@@ -107,12 +107,18 @@ TEST_F(CameraZones, MessagesSpawnTheHordeOnce) {
 
 using CameraDemos = EngineTest;
 
+// Corpses that went with an earlier scene, here destroyed outright, are not counted.
 TEST_F(CameraDemos, OnlySurplusCorpsesVanish) {
-    for (int i = 0; i < 12; ++i)
-        Spawn<GameEnemyAICore>([](GameEnemyAICore& enemy) {
-            enemy.Object().Add<NavAgent>();
-            enemy.Object().Add<SphereCollider>();
-        }).OnDie();
+    const auto corpse = [] {
+        GameEnemyAICore& enemy = Spawn<GameEnemyAICore>([](GameEnemyAICore& made) {
+            made.Object().Add<NavAgent>();
+            made.Object().Add<SphereCollider>();
+        });
+        enemy.OnDie();
+        return Ref<SceneObject>(enemy.Object());
+    };
+    for (int i = 0; i < 3; ++i) corpse()->DestroyNow();
+    for (int i = 0; i < 12; ++i) corpse();
     RunSeconds(4.9f);
     EXPECT_EQ(Scenes::FindAll<GameEnemyAICore>().size(), 12u);
     RunSeconds(1);

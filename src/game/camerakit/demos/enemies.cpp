@@ -42,7 +42,13 @@ void GameEnemyAICore::OnDie() {
     Get<Collider>()->SetEnabled(false);
     agent->SetEnabled(false);
     ++*corpseCounter;
+    counted = true;
     deadTimeout = 0;
+}
+
+// A corpse that goes with its scene no longer counts.
+void GameEnemyAICore::OnDestroy() {
+    if (std::exchange(counted, false)) --*corpseCounter;
 }
 
 Vec3 GameEnemyAICore::SmoothVelocityVector(Vec3 v) { return SmoothOnGround(velocityFilter, v); }
@@ -67,6 +73,7 @@ void GameEnemyAICore::LieDead() {
     if (deadTimeout <= kCorpseSeconds || *corpseCounter <= kMostCorpses) return;
     Object().Destroy();
     --*corpseCounter;
+    counted = false;
 }
 
 void GameEnemyAICore::Strike() {

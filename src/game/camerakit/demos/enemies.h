@@ -36,6 +36,7 @@ public:
 
     void OnFrame() override;
     void OnPhysicsStep() override;
+    void OnDestroy() override;
 
 protected:
     void EaseSpeedTo(float goal);
@@ -51,6 +52,7 @@ private:
     void Chase();
 
     float attackTimer = 0, deadTimeout = 0;
+    bool counted = false;  ///< Among the corpses that the counter counts.
     Ref<GameActor> player;
     GameInputFilterCore velocityFilter{10, 1};
 };
