@@ -4,6 +4,9 @@
 #include "content/scenes/workshops/workshop.h"
 #include "driver.h"
 #include "engine/render/texture.h"
+#include "game/hero/actor/stat_displays.h"
+#include "game/hero/player/player.h"
+#include "game/hero/player/player_manager.h"
 #include "game/ui/map/mini_map.h"
 
 namespace Playtest {
@@ -77,6 +80,14 @@ const StateSource miniMapPicture([](Json& state) {
     picture.Set("width", Json(map->MapTexture ? map->MapTexture->Width() : 0));
     picture.Set("height", Json(map->MapTexture ? map->MapTexture->Height() : 0));
     state.Set("mapPicture", picture);
+});
+
+/// What the HUD's stamina bar shows, as a share of the full bar.
+const StateSource hudStamina([](Json& state) {
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    if (!players || !players->Player || !players->Player->stats.stamina.StatDisplay) return;
+    const GameHeroStatShow& shown = *players->Player->stats.stamina.StatDisplay;
+    state.Set("hudStamina", ToJson(shown.current / shown.max));
 });
 
 }  // namespace
