@@ -50,6 +50,7 @@ class GameMechManagerPopup : public ArmedVehiclePanel, public HeroSticks {
 public:
     Ref<SceneObject> RotateRight, RotateLeft;
     float GetInAnimationLength = 0;
+    bool isBigFoot = false;  ///< Not read.
 
     static Ref<GameMechManagerPopup> Instance();
     void OnOpen() override;

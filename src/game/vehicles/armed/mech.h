@@ -6,8 +6,12 @@
 namespace Veltrane::inline MecTransformer {
 
 struct GameMechInputs {
-    Vec2 move;  ///< x turns, y walks.
-    bool right90 = false, left90 = false, fire = false;
+    Vec3 camMove;  ///< Not read.
+    Vec2 move;     ///< x turns, y walks.
+    Vec3 lookPos;  ///< Not read.
+    bool right90 = false, left90 = false;
+    bool rotate180 = false;  ///< Not read: the stick pulled back turns it round.
+    bool fire = false;
 };
 
 struct GameRayHitComparerCore {

@@ -33,7 +33,7 @@ void GameBikeManager::OnFrame() {
     Speed = DrivableVehicle->Speed();
     FrontWheelCollider->steerDegrees = steerInput * SteerAngle;
     ApplyMotor(Speed, EngineTorque, EngineTorque / kReverseReducer);
-    ApplyBrakes();
+    brakingNow = ApplyBrakes();
 }
 
 void GameBikeManager::Inputs() {

@@ -17,6 +17,7 @@ public:
 
     float Speed = 0;       ///< km/h, forward.
     bool crashed = false;  ///< No pedalling or steering: the rider is mounting or falling off.
+    bool brakingNow = false;
 
     GameHeroGameHeroVehicleType GetVehicleType() const override { return GameHeroGameHeroVehicleType::Bicycle; }
     void Init(Ref<GameHeroDrivableVehicle> vehicle) override;

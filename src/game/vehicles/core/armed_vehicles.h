@@ -84,6 +84,7 @@ public:
     Ref<GameMechAnimManager> AnimationController;  ///< Default: the one on this object.
     Ref<SceneObject> rotatedPart;
     Ref<SceneObject> LasergunPoint1, LasergunPoint2, LauncherPoint1;
+    Ref<SceneObject> mainTarget, mainCollider, testObject;  ///< Not read.
     /// Optional: what the camera follows in place of the body, facing the front, with a `VehiclesConfig` of its own.
     Ref<SceneObject> fixCameraTarget;
 

@@ -8,6 +8,7 @@ namespace Veltrane {
 class TwoWheeler : public GameHeroDrivableVehicle {
 public:
     Ref<GameBikeTriggerCore> BikeTrigger;  ///< Optional. It is on while the hero rides.
+    Ref<SceneObject> DriverStatPoint;      ///< Not read.
 
     Ref<AnimPlayer> animator() const;
     void GetOut() override;

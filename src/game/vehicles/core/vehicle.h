@@ -16,6 +16,7 @@ struct VehiclePointsContainer {
     enum Entry { kDoor, kOtherSide, kPulledOutDriver, kHijacker, kDeadDriver, kEntryCount };
 
     Ref<SceneObject> CenterOfMass;
+    Ref<SceneObject> DriverPosition;         ///< Not read.
     Ref<SceneObject> TrafficDriverPosition;  ///< Where a lane driver or an autopilot is mounted.
     std::vector<Ref<SceneObject>> EnterFromPositions;
     Ref<SceneObject> JumpOutPosition;

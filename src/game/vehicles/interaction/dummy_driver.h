@@ -18,7 +18,8 @@ public:
 
     bool DriverDead = false;
     Ref<GameDriverStatusCore> DriverStatus;
-    Event<> DummyExitEvent;  ///< Raised once, when he has left.
+    using DummyEvent = Event<>;
+    DummyEvent DummyExitEvent;  ///< Raised once, when he has left.
 
     bool HaveDriver() const { return static_cast<bool>(initedDriverModel); }
     /// The NPC that he became.

@@ -38,6 +38,7 @@ public:
     Ref<UiImage> m_EnterButtonIcon;
     GameSpritesGetInButtonCore GetInSprites;
 
+    float TweakingTic = 0.2f;   ///< The share of the way to the seat that each frame of the blend covers.
     bool forceEnter = false;    ///< It is a hijack.
     bool inVehicle = false;     ///< From the start of getting in to the end of getting out.
     bool sitInVehicle = false;  ///< He sits in a closed one.

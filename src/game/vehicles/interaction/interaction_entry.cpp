@@ -229,9 +229,9 @@ void CharacterInteractionController::OnLateFrame() {
     } else {
         tweakTimer += Clock::Delta();
     }
-    const float tic = LastDrivableVehicle->ToSitPositionLerpTic;
-    MoveCharacterToSitPosition(characterHips, driverHips, tic);
-    TweakingSkeleton(characterHips, driverHips, tic);
+    TweakingTic = LastDrivableVehicle->ToSitPositionLerpTic;
+    MoveCharacterToSitPosition(characterHips, driverHips, TweakingTic);
+    TweakingSkeleton(characterHips, driverHips, TweakingTic);
 }
 
 void CharacterInteractionController::MoveCharacterToSitPosition(const Ref<SceneObject>& character,

@@ -15,6 +15,8 @@ class GameNode1 : public Component {
 public:
     int LineCount = 1;
     float SpeedLimit = kInfinity;       ///< km/h
+    float DebugSize = 10;               ///< Not read.
+    Color DebugColor{1, 1, 0, 0.5f};    ///< Not read.
     std::vector<Ref<GameNode1>> Links;  ///< An older form, which `GameTrafficControl::ProblemFixer` converts.
     std::vector<GameNodeLink3> NodeLinks;
 
@@ -26,6 +28,10 @@ public:
 namespace GameNodeHelper2 {
 /// The last link to `node`, or null.
 GameNodeLink3* FindLink(std::vector<GameNodeLink3>& links, const Ref<GameNode1>& node);
+// Editor buttons that were never given a use; they do nothing.
+inline void CloneNode() {}
+inline void LinkNodes() {}
+inline void UnlinkNodes() {}
 }  // namespace GameNodeHelper2
 
 class GameRoadMapPreprocessor : public Component {

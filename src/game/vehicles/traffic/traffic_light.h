@@ -58,12 +58,14 @@ public:
 
     Ref<SceneObject> VehicleNodesContainer;
     std::string WorkpieceName;
-    Ref<SceneObject> ConfigurateWorkpiecePrefab;  ///< A light with a child called `WorkpieceName`.
+    Ref<SceneObject> ConfigurateWorkpiecePrefab;                ///< A light with a child called `WorkpieceName`.
+    Ref<SceneObject> FourthTrafficLights, TripleTrafficLights;  ///< Not read.
 
     void GenerateTrafficLightsPacks();
     /// Finds the container and empties it, or makes it.
     void InitTrafficLightsContainer();
     void GenerateTrafficLightsOnWorkpiece();
+    void SpawnTrafficLightsPacks() {}  ///< Does nothing.
     /// `RedFirst` alternates from light to light, starting with false.
     void SpawnTrafficLightsWorkpieces() const;
     /// Drops missing objects from the phases of every light.
