@@ -37,6 +37,9 @@ inline void UnlinkNodes() {}
 class GameRoadMapPreprocessor : public Component {
 public:
     Ref<GameRoadMap1> m_RoadMapCars, m_RoadMapPedestrians;
+    std::string serializedMap;  ///< Not read.
+
+    void Rebuild() {}  ///< An editor button that does nothing.
 
     /// Drops links that lead nowhere or to their own node, and makes the others two-way.
     static void CureNodes(const std::vector<Ref<GameNode1>>& nodes);
