@@ -1,6 +1,8 @@
 #include "driver.h"
 #include "engine/audio/speaker.h"
 #include "game/combat/npc/damage_receivers.h"
+#include "game/combat/npc/npc.h"
+#include "game/combat/npc/quiet_brains.h"
 #include "game/core/app/manager.h"
 #include "game/core/save/data_manager.h"
 #include "game/hero/motion/physics_support.h"
@@ -66,6 +68,17 @@ bool IsLeftOfItsRoad(const GameTrafficDriverOk& driver, Vec3 position) {
     return Dot(position - from, left) > kSlack;
 }
 
+/// People whom their pedestrian brains walk along the sidewalks.
+int CountWalkers() {
+    constexpr float kWalking = 0.4f;  // m/s
+    int count = 0;
+    for (const Ref<GameBaseNPCCore>& npc : Scenes::FindAll<GameBaseNPCCore>()) {
+        count += npc->CurrentController().As<GamePedestrianHumanoidManager>() && npc->NPCRigidbody &&
+                 npc->NPCRigidbody->Velocity().Flat().Length() > kWalking;
+    }
+    return count;
+}
+
 Json Describe(const GameTrafficControl& traffic) {
     constexpr float kMovingKmh = 5;
     constexpr float kBackingKmh = -2;
@@ -100,6 +113,7 @@ Json Describe(const GameTrafficControl& traffic) {
     Json state;
     state.Set("vehicles", traffic.Live().vehicles);
     state.Set("pedestrians", traffic.Live().pedestrians);
+    state.Set("walkers", CountWalkers());
     state.Set("cops", traffic.Live().cops);
     state.Set("robots", traffic.Live().transformers);
     state.Set("moving", moving);
