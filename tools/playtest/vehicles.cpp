@@ -79,10 +79,28 @@ int CountWalkers() {
     return count;
 }
 
+/// The way each civilian set out, on which vehicle.
+struct Start {
+    Vehicle vehicle;
+    Vec3 heading;
+};
+RunStatic<std::unordered_map<const GameTrafficDriverOk*, Start>> starts;
+
+/// Whether a civilian now follows a road at right angles to the one on which it set out: it has turned.
+bool HasTurned(const GameTrafficDriverOk& driver, const Vehicle& vehicle) {
+    if (!driver.From() || !driver.To()) return false;
+    const Vec3 heading = (driver.To()->Point - driver.From()->Point).Flat().Normalized();
+    Start& start = (*starts)[&driver];
+    if (start.vehicle != vehicle) start = {vehicle, heading};  // A new drive of a pooled driver.
+    const float angle = AngleBetween(start.heading, heading);
+    return angle > 60 && angle < 120;
+}
+
 Json Describe(const GameTrafficControl& traffic) {
     constexpr float kMovingKmh = 5;
     constexpr float kBackingKmh = -2;
-    int moving = 0, overturned = 0, sirens = 0, blocked = 0, stuck = 0, backingOut = 0, tanks = 0, wrongSide = 0;
+    int moving = 0, overturned = 0, sirens = 0, blocked = 0, stuck = 0, backingOut = 0, tanks = 0, wrongSide = 0,
+        turned = 0;
     float nearestChaser = 1e4f, nearestTank = 1e4f, tankAim = 180;
     for (const Vehicle& vehicle : traffic.SpawnedVehicles()) {
         const SceneObject& object = vehicle->Object();
@@ -93,6 +111,7 @@ Json Describe(const GameTrafficControl& traffic) {
         sirens += siren && siren->IsWorking();
         blocked += laneDriver && laneDriver->IsRoadBlocked();
         wrongSide += laneDriver && IsLeftOfItsRoad(*laneDriver, object.Position());
+        turned += laneDriver && HasTurned(*laneDriver, vehicle);
         const Ref<GameAutopilot> chaser = object.GetBelow<GameAutopilot>();
         if (!chaser) continue;
         nearestChaser = std::min(nearestChaser, Distance(object.Position(), TheHero().Object().Position()));
@@ -125,6 +144,7 @@ Json Describe(const GameTrafficControl& traffic) {
     state.Set("backingOut", backingOut);
     state.Set("nearestChaser", ToJson(nearestChaser));
     state.Set("wrongSide", wrongSide);
+    state.Set("turned", turned);
     state.Set("tanks", tanks);
     state.Set("nearestTank", ToJson(nearestTank));
     state.Set("tankAim", ToJson(tankAim));
