@@ -29,15 +29,18 @@ enum class HumanBone : int {
     RightShin,
     RightFoot,
     RightToes,
+    LeftFingers,  ///< All four, from the knuckles: turning them closes the hand.
+    RightFingers,
 };
 
 /// The name of each bone's object, in the order of HumanBone.
-inline constexpr std::array<std::string_view, 21> kHumanBoneNames = {
+inline constexpr std::array<std::string_view, 23> kHumanBoneNames = {
     "hips",       "spine",       "chest",     "neck",   "head",  //
     "shoulder.L", "upper_arm.L", "forearm.L", "hand.L",          //
     "shoulder.R", "upper_arm.R", "forearm.R", "hand.R",          //
     "thigh.L",    "shin.L",      "foot.L",    "toe.L",           //
-    "thigh.R",    "shin.R",      "foot.R",    "toe.R",
+    "thigh.R",    "shin.R",      "foot.R",    "toe.R",           //
+    "fingers.L",  "fingers.R",
 };
 
 constexpr std::string_view NameOf(HumanBone bone) { return kHumanBoneNames.at(static_cast<std::size_t>(bone)); }

@@ -18,7 +18,9 @@ Binding Joint(HumanBone upper, HumanBone lower, float top, float bottom, float a
 std::uint8_t OnTheLeft(std::uint8_t bone) {
     constexpr int kBonesOfALimb = 4;
     const auto meaning = static_cast<HumanBone>(bone);
-    const bool isRight = (meaning >= RightShoulder && meaning <= RightHand) || meaning >= RightThigh;
+    if (meaning == RightFingers) return static_cast<std::uint8_t>(LeftFingers);
+    const bool isRight =
+        (meaning >= RightShoulder && meaning <= RightHand) || (meaning >= RightThigh && meaning <= RightToes);
     return isRight ? bone - kBonesOfALimb : bone;
 }
 
@@ -144,6 +146,23 @@ Shape Fist(Surface back, Surface fingers, float scale) {
                        {0.02f, 0.016f, 0.012f}, 5)
                  .Paint(fingers));
     return std::move(fist.Scale(scale).Move(RestPosition(RightHand)));
+}
+
+Shape HandPair(Surface back, Surface fingers, float scale) {
+    const Form palm{
+        .sections = {{-0.085f, 0.026f, 0.047f, 0.004f}, {-0.04f, 0.027f, 0.046f, 0.004f}, {0.01f, 0.024f, 0.03f}},
+        .squareness = 0.5f};
+    Shape hand =
+        OnBone(palm.Layer(-0.085f, 0.01f, back)
+                   .Add(TaperTube({{-0.008f, -0.02f, 0.025f}, {-0.03f, -0.055f, 0.056f}, {-0.036f, -0.092f, 0.052f}},
+                                  {0.02f, 0.016f, 0.012f}, 5)
+                            .Paint(fingers)),
+               RightHand);
+    // Hooked at the middle joint, so that turning them at the knuckles folds them under the palm into a fist.
+    const Outline hooked = {{0.01f, -0.08f},    {0.01f, -0.131f},   {-0.033f, -0.16f}, {-0.046f, -0.153f},
+                            {-0.046f, -0.138f}, {-0.016f, -0.121f}, {-0.016f, -0.08f}};
+    hand.Add(OnBone(ExtrudeZ(hooked, 0.088f).Move({0, 0, 0.004f}).Paint(fingers), RightFingers));
+    return WithLeft(std::move(hand.Scale(scale).Move(RestPosition(RightHand))));
 }
 
 Shape Shoe(Surface upper, Surface sole, float width) {

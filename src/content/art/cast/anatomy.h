@@ -38,6 +38,8 @@ Form HeadForm();
 Shape Scalp(float front, float side, float back, float thickness, Surface surface);
 Shape NeckShape(Surface surface, float radius = 0.05f);
 Shape Fist(Surface back, Surface fingers, float scale = 1);
+/// Both hands, bound: their fingers turn with the fingers bones, and at rest hang open.
+Shape HandPair(Surface back, Surface fingers, float scale = 1);
 Shape Shoe(Surface upper, Surface sole, float width = 1);
 /// A crescent moon in the x-y plane, open toward +x.
 Outline CrescentOutline(float radius);

@@ -95,8 +95,7 @@ Shape Arms(const Look& look) {
     if (look.top != Top::Vest) shape.Add(arm.Layer(cuff, kShoulderTop, look.topColor, kCloth));
     if (WearsOuterLayer(look)) shape.Add(arm.Layer(0.92f, cuff, look.shirt, kCloth / 2));
     const Color hand = look.Has(kGloves) ? kCharcoal : look.skin;
-    return std::move(
-        OnArms(shape).Add(OnBoth(Fist(hand, hand, Mix(1, look.physique.arms, 0.7f)), HumanBone::RightHand)));
+    return std::move(OnArms(shape).Add(HandPair(hand, hand, Mix(1, look.physique.arms, 0.7f))));
 }
 
 Shape Skirt(const Look& look, Color color, float hem) {

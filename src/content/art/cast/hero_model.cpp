@@ -99,7 +99,7 @@ Shape Forearms() {
     return OnArms(ArmForm(kPhysique).Layer(1.09f, 1.17f, kSuit)).Add(OnBoth(gauntlet, RightForearm));
 }
 
-Shape Hands() { return OnBoth(Fist(kUnder, kShell, 1.15f), RightHand); }
+Shape Hands() { return HandPair(kUnder, kShell, 1.15f); }
 
 Shape Thighs() {
     Shape thigh = LegForm(kPhysique).Layer(0.52f, 1, kUnder);

@@ -7,18 +7,21 @@ namespace {
 
 using namespace Stances;
 
-constexpr Stance kStanding{};
+constexpr Hand kLoose{.open = 1};
+constexpr Stance kStanding{.left = kLoose, .right = kLoose};
 constexpr Hand kOnHip{{0.01f, -0.37f, 0.02f}, 80};
 constexpr Stance kAtEase{.hips = {0.03f, -0.02f, 0},
                          .pelvis = {0, 4, 3},
                          .chest = {0, -4, -5},
                          .head = {2, 10, 0},
+                         .left = kLoose,
+                         .right = kLoose,
                          .leftFoot = {{0.14f, 0, 0.04f}, 0, 14}};
 constexpr Stance kProud{.hips = {0, -0.03f, 0},
                         .pelvis = {0, 6, 0},
                         .chest = {-3, -2, 0},
-                        .left = {{0.12f, -0.49f, 0.06f}, 35},
-                        .right = {{0.12f, -0.49f, 0.06f}, 35},
+                        .left = {{0.12f, -0.49f, 0.06f}, 35, {}, 0, 0.7f},
+                        .right = {{0.12f, -0.49f, 0.06f}, 35, {}, 0, 0.7f},
                         .leftFoot = {{0.19f, 0, 0.08f}, 0, 12},
                         .rightFoot = {{0.19f, 0, -0.07f}, 0, 22}};
 constexpr Stance kCowering = {
@@ -172,7 +175,7 @@ Performance Backward(Performance perform) {
 }
 
 std::vector<Motion> Pastimes() {
-    const Hand down, explaining{{0.14f, -0.24f, 0.3f}, 0};
+    const Hand down = kLoose, explaining{{0.14f, -0.24f, 0.3f}, 0, {}, 0, 1};
     const Stance cheering{
         .head = {-15, 0, 0}, .left = {{0.2f, 0.48f, 0.06f}}, .right = {{0.2f, 0.48f, 0.06f}}, .shift = {0, 0.08f, 0}};
     return {
@@ -194,8 +197,8 @@ std::vector<Motion> Pastimes() {
         {"Dance", 1, kLoop, Dancing},
         {"Laugh", 1.4f, kLoop, Laughing},
         {"Wave", 0.7f, kLoop,
-         Between(Gesturing(down, {{0.34f, 0.3f, 0.1f}, 30}, {}),
-                 Gesturing(down, {{0.1f, 0.4f, 0.1f}, 50}, {0, 0, -4}))},
+         Between(Gesturing(down, {{0.34f, 0.3f, 0.1f}, 30, {}, 0, 1}, {}),
+                 Gesturing(down, {{0.1f, 0.4f, 0.1f}, 50, {}, 0, 1}, {0, 0, -4}))},
         {"Cheer", 0.7f, kLoop,
          Between({.hips = {0, -0.12f, 0}, .left = {{0.2f, 0.16f, 0.14f}}, .right = {{0.2f, 0.16f, 0.14f}}}, cheering)},
     };

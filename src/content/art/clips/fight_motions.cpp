@@ -200,6 +200,7 @@ std::vector<Motion> GunMotions() {
         {"CarryHip", BothHands({2, 24, 0}, Wielding({0.06f, -0.38f, 0.12f}, {22, -10, 0}), {-0.02f, 0.14f, 0.27f})},
     };
     for (const auto& [name, stance] : carries) motions.push_back({name, 2, kLoop, Breathing(stance, 0.3f)});
+    motions.push_back({"Grip", 1, kLoop, [](float) { return Stance{}; }});
     return motions;
 }
 

@@ -107,6 +107,7 @@ Hand SwingingHand(const Gait& gait, float forward) {
     Hand hand = gait.backArm;
     hand.reach = Mix(gait.backArm.reach, gait.foreArm.reach, 0.5f + forward / 2);
     hand.reach.y -= (1 - Square(forward)) * (gait.contact < 0.5f ? 0.07f : 0.045f);
+    hand.open = gait.contact < 0.5f ? 0.45f : 0.85f;  // A runner's hands close a little.
     return hand;
 }
 
@@ -157,7 +158,8 @@ Motion Climb(std::string_view name, Vec3 direction) {
 Stance Swimming(float phase) {
     const auto stroke = [](float at) {
         const float recovering = Saturate(-SinTurns(at));
-        return Hand{{0.06f + 0.3f * recovering, 0.5f * CosTurns(at), 0.42f * SinTurns(at) + 0.3f * recovering}, 40};
+        return Hand{
+            {0.06f + 0.3f * recovering, 0.5f * CosTurns(at), 0.42f * SinTurns(at) + 0.3f * recovering}, 40, {}, 0, 1};
     };
     const auto kick = [](float at) { return Foot{{0.09f, 0.02f, 0.16f * SinTurns(2 * at)}, 60}; };
     return {.chest = {-8, 24 * SinTurns(phase), 0},
@@ -171,7 +173,7 @@ Stance Swimming(float phase) {
 }
 
 Stance Treading(float phase) {
-    const Hand scull{{0.3f + 0.12f * CosTurns(phase), -0.2f, 0.26f + 0.12f * SinTurns(phase)}, 60};
+    const Hand scull{{0.3f + 0.12f * CosTurns(phase), -0.2f, 0.26f + 0.12f * SinTurns(phase)}, 60, {}, 0, 1};
     const auto paddle = [](float at) {
         return Foot{{0.17f, 0.22f + 0.13f * SinTurns(at), 0.14f * CosTurns(at)}, 35, 20};
     };

@@ -11,6 +11,7 @@ using enum HumanBone;
 constexpr Vec3 kAcross{-1, 1, 1};
 constexpr float kSpineShare = 0.45f, kNeckShare = 0.4f;
 constexpr float kGroundedHeight = 0.08f;  ///< Below this a foot's toes bend to stay flat.
+constexpr float kFistDegrees = 95;        ///< How far the fingers turn at the knuckles to close the hand.
 
 using Channels = std::array<float, sizeof(Stance) / sizeof(float)>;
 
@@ -73,6 +74,7 @@ Hand SupportingHand(const Stance& stance, const Pose& chest, const Limb& rightAr
     hand.reach = Mix(hand.reach, (wrist - chest * (shoulder * kAcross)) * kAcross, stance.twoHanded);
     hand.aim = Mix(hand.aim, stance.right.aim * Vec3{1, -1, -1}, stance.twoHanded);
     hand.aimed = Mix(hand.aimed, stance.right.aimed, stance.twoHanded);
+    hand.open *= 1 - stance.twoHanded;
     return hand;
 }
 
@@ -82,6 +84,9 @@ void Store(Posture& posture, HumanBone first, const Limb& limb, Quat parent, boo
     for (int i = 0; i < 3; ++i)
         posture.rotations[Index(first) + i] = (isLeft ? Reflected(locals[i]) : locals[i]).Normalized();
 }
+
+/// The fingers of a right hand turn toward its palm, which faces in.
+Quat FingerCurl(const Hand& hand) { return Quat::Around(kForward, -kFistDegrees * Saturate(1 - hand.open)); }
 
 Quat ToeBend(const Foot& foot) {
     return Quat::FromAngles(-Clamp(foot.pitch, 0.f, 60.f) * Fraction(kGroundedHeight, 0, foot.at.y), 0, 0);
@@ -140,8 +145,10 @@ Posture Solve(const Stance& stance) {
 
     const Limb rightArm = SolveArm(stance.right, chest.rotation);
     Store(posture, RightUpperArm, rightArm, chest.rotation, false);
-    Store(posture, LeftUpperArm, SolveArm(SupportingHand(stance, chest, rightArm), Reflected(chest.rotation)),
-          Reflected(chest.rotation), true);
+    const Hand left = SupportingHand(stance, chest, rightArm);
+    Store(posture, LeftUpperArm, SolveArm(left, Reflected(chest.rotation)), Reflected(chest.rotation), true);
+    posture.rotations[Index(RightFingers)] = FingerCurl(stance.right);
+    posture.rotations[Index(LeftFingers)] = Reflected(FingerCurl(left));
     Store(posture, RightThigh, SolveLeg(stance.rightFoot, pelvis), pelvis.rotation, false);
     Store(posture, LeftThigh, SolveLeg(stance.leftFoot, Reflected(pelvis)), Reflected(pelvis.rotation), true);
     posture.rotations[Index(RightToes)] = ToeBend(stance.rightFoot);

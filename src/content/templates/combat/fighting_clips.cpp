@@ -129,6 +129,7 @@ void BuildFightingGraph(AnimGraph& graph) {
     AddLegs(graph.AddLayer());
     AddArms(graph.AddLayer("spine"));
     AddFlinch(graph.AddLayer("spine"));
+    AddGrip(graph);
 }
 
 void BuildGetUpGraph(AnimGraph& graph) {
@@ -149,6 +150,14 @@ AnimMotion GuardByWeapon() {
                                                  {1, HumanClip("GuardKnife")},
                                                  {2, HumanClip("GuardTwoHanded")},
                                                  {3, HumanClip("GuardAxe")}});
+}
+
+void AddGrip(AnimGraph& graph) {
+    AnimLayer& layer = graph.AddLayer(std::string(NameOf(HumanBone::RightFingers)));
+    layer.Add("Open")
+        .To("Grip", {Above("RangedWeaponType", -1)}, kSnap)
+        .To("Grip", {Above("MeleeWeaponType", 0)}, kSnap);
+    layer.Add("Grip", HumanClip("Grip")).To("Open", {Below("RangedWeaponType", 0), Below("MeleeWeaponType", 1)});
 }
 
 AnimMotion CarryByGun() {

@@ -291,6 +291,7 @@ void DefineHeroGraph() {
         graph.SetDefault(kRangedWeaponType, -1);
         AddBody(graph.AddLayer());
         AddAttacks(graph.AddLayer("spine"));
+        AddGrip(graph);
     });
 }
 
