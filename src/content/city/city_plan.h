@@ -26,6 +26,7 @@ constexpr float kRoadLevel = 0;
 constexpr float kPavementLevel = 0.1f;  ///< Sidewalks, lots, lawns and dry sand.
 constexpr float kWaterLevel = -1.6f;
 constexpr float kSeaBedLevel = -7;
+constexpr float kShallowsFoot = -4.4f;  ///< The sand at the seaward edge of the shallows.
 constexpr float kSpireRoofLevel = 97;
 
 enum class District : int { Water, Downtown, Midtown, OldTown, Housing, Park, Docks, Resort, Beach, ArmyBase };

@@ -22,8 +22,9 @@ void DefineLayers() {
     Physics::SetLayerMeetsOnly(kVehicleSource, LayerBit(kCollisionSensor));
     Physics::SetLayerMeetsOnly(kGarageSensor, LayerBit(kVehicleSource) | LayerBit(kCharacter));
     Physics::SetLayerMeetsOnly(kNpcSightLayer, LayerBit(kCharacter) | LayerBit(kBigDynamic));
-    Physics::SetLayerMeetsOnly(kNpcFeelerLayer,
-                               LayerBit(kBuilding) | LayerBit(kSimpleStaticObject) | LayerBit(kBigDynamic));
+    // The beach's water is marked on the layer that rays ignore.
+    Physics::SetLayerMeetsOnly(kNpcFeelerLayer, LayerBit(kBuilding) | LayerBit(kSimpleStaticObject) |
+                                                    LayerBit(kBigDynamic) | LayerBit(Layers::kIgnoreRays));
     Physics::SetLayerMeetsOnly(kWalkerSensorLayer, Physics::LayersMeeting(kNpcFeelerLayer) | LayerBit(kCharacter));
     Physics::SetLayerMeetsOnly(kWaterSensorLayer, LayerBit(Layers::kWater));
     for (const int layer : {Layers::kUi, kMiniMap, kPreview}) Physics::SetLayerMeetsOnly(layer, 0);

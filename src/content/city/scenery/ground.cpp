@@ -10,7 +10,7 @@ namespace {
 using namespace Palette;
 
 constexpr float kLift = 0.012f;  ///< Between one layer of paint and the next.
-constexpr float kDeckThickness = 0.8f, kKerbWidth = 0.3f, kShallowsFoot = -4.4f, kHorizon = 3000;
+constexpr float kDeckThickness = 0.8f, kKerbWidth = 0.3f, kHorizon = 3000;
 constexpr Color kKerb = Hex(0xe2ded4), kQuay = Hex(0x9a9488), kRoadPaint = Hex(0xeeeae0);
 
 float LevelOf(const Patch& patch) { return patch.ground == Ground::Road ? kRoadLevel : kPavementLevel; }

@@ -1,5 +1,6 @@
 #include "content/templates/combat/combat_scene.h"
 
+#include "content/city/city_plan.h"
 #include "content/screens/combat/combat_hud.h"
 #include "content/screens/hud/hud.h"
 #include "content/sound/sounds.h"
@@ -9,6 +10,7 @@
 #include "content/templates/combat/pickups.h"
 #include "content/templates/combat/ragdolls.h"
 #include "content/templates/combat/weapons.h"
+#include "engine/physics/collider.h"
 #include "engine/render/particles.h"
 #include "game/combat/combos/combo_control.h"
 #include "game/combat/effects/explosion.h"
@@ -96,6 +98,21 @@ void FillTemplateLists(GameMode& mode) {
 
 }  // namespace
 
+/// Marks the water beyond each beach for the feelers of fighting NPCs, so that one who flees turns along the shore
+/// instead of running into the sea. It rises only a little above the surface: a pier's deck stands higher.
+void MarkBeachWater(SceneObject& root) {
+    constexpr float kAboveSurface = 1.5f;
+    using namespace City;
+    const float waterlineShare = Fraction(kPavementLevel, kShallowsFoot, kWaterLevel);
+    for (const Area& shallows : ThePlan().shallows) {
+        const float waterline = Mix(shallows.north, shallows.south, waterlineShare);
+        SceneObject& mark = root.AddChild(
+            "BeachWater", {shallows.Center().x, kWaterLevel + kAboveSurface / 2, (waterline + shallows.south) / 2});
+        mark.SetLayer(Layers::kIgnoreRays);
+        mark.Add<BoxCollider>(Vec3{shallows.Width(), kAboveSurface, waterline - shallows.south}).SetTrigger();
+    }
+}
+
 void DefineCombatContent() {
     DefineOrdnanceTemplates();
     DefineWeaponTemplates();
@@ -117,6 +134,7 @@ void AddCombat() {
     FillTemplateLists(Hud::Mode());
     AddWantedStars(factions);
     AddComboMeter(root.AddChild("Combos").Add<GameComboControl>());
+    MarkBeachWater(root);
 }
 
 }  // namespace Content
