@@ -23,6 +23,7 @@
 #include "game/core/world/city_tools.h"
 #include "game/core/world/props.h"
 #include "game/core/world/respawner.h"
+#include "game/core/world/sector_grid.h"
 #include "game/hero/actor/game_actor.h"
 #include "game/hero/player/player.h"
 #include "game/hero/player/player_manager.h"
@@ -35,6 +36,11 @@
 
 namespace Playtest {
 namespace {
+
+Vec3 HeroPosition() {
+    const auto hero = Scenes::FindFirst<Player>();
+    return hero ? hero->Object().Position() : kOne * kInfinity;
+}
 
 /// The zone that is heard best, or "".
 std::string LoudestAmbience() {
@@ -121,6 +127,25 @@ const StateSource singletons([](Json& state) {
                            {"ambientZones", count(Scenes::FindAll<GameAmbientAudioPoint>(Search::All))}});
 });
 
+/// The sectors switched on and their number, and, while there is a hero, the sector under him and whether all around it
+/// are on.
+const StateSource grid([](Json& state) {
+    const Ref<GameSectorControl> sectors = Scenes::FindFirst<GameSectorControl>();
+    if (!sectors) return;
+    const auto active = sectors->GetAllActiveSectors();
+    Json::Array list;
+    for (const int sector : active) list.push_back(sector);
+    const std::set<int> distinct(active.begin(), active.end());
+    Json described = Json::Object{{"active", list}, {"count", Count(distinct)}};
+    if (Scenes::FindFirst<Player>()) {
+        const int here = sectors->GetSector(HeroPosition());
+        const auto around = sectors->GetAroundSectors(here);
+        described.Set("here", here);
+        described.Set("aroundOn", std::ranges::all_of(around, [&](int sector) { return Has(active, sector); }));
+    }
+    state.Set("grid", std::move(described));
+});
+
 const StateSource ads([](Json& state) {
     const Ref<Manager> manager = Manager::Existing();
     if (!manager) return;
@@ -148,11 +173,6 @@ const StateSource reminders([](Json& state) {
 });
 
 constexpr float kGuardReach = 25;
-
-Vec3 HeroPosition() {
-    const auto hero = Scenes::FindFirst<Player>();
-    return hero ? hero->Object().Position() : kOne * kInfinity;
-}
 
 /// Guards that the respawn points near the hero have out and alive.
 int GuardsNearHero() {
