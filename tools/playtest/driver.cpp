@@ -1,5 +1,9 @@
 #include "driver.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -34,6 +38,16 @@ Vec2 PointOn(const std::string& control) {
     const std::optional<Vec2> point = UiQuery::PointHitting(*object);
     if (!point) Fail(Format("\"{}\" is hidden or covered", control));
     return *point;
+}
+
+/// The process's memory in use now, as the system counts it.
+int ResidentMebibytes() {
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<int>(resident * sysconf(_SC_PAGESIZE) / (1024 * 1024));
 }
 
 }  // namespace
@@ -134,6 +148,8 @@ Json Driver::State() const {
     state.Set("timeScale", ToJson(Clock::TimeScale()));
     for (const StateSource::Body source : StateSources()) source(state);
     state.Set("objects", Loop::ObjectCount());
+    state.Set("assets", Library::AssetCount());
+    state.Set("residentMiB", ResidentMebibytes());
     state.Set("failures", Loop::FailureCount());
     return state;
 }

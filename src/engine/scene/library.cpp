@@ -20,13 +20,18 @@ public:
         return found == entries.end() ? nullptr : &found->second;
     }
 
-    Asset& Keep(std::unique_ptr<Asset> asset, std::string name) {
+    struct KeptAsset {
+        std::unique_ptr<Asset> asset;
+        const Scene* scene;  ///< The one it goes with, or null for the run.
+    };
+
+    Asset& Keep(std::unique_ptr<Asset> asset, std::string name, const Scene* scene = nullptr) {
         asset->assetName = std::move(name);
-        return *assets.emplace_back(std::move(asset));
+        return *assets.emplace_back(std::move(asset), scene).asset;
     }
 
     std::map<std::string, Entry, std::less<>> entries;
-    std::vector<std::unique_ptr<Asset>> assets;
+    std::vector<KeptAsset> assets;
 };
 
 namespace {
@@ -44,8 +49,18 @@ SceneObject& NewTemplateRoot(std::string name) {
 }  // namespace
 
 void Detail::UnloadAssets() {
-    for (size_t i = store->assets.size(); i-- > 0;) Guarded(nullptr, [&] { store->assets[i]->OnUnload(); });
+    for (size_t i = store->assets.size(); i-- > 0;) Guarded(nullptr, [&] { store->assets[i].asset->OnUnload(); });
     store->assets.clear();
+}
+
+void Detail::UnloadAssetsOf(const Scene& scene) {
+    std::vector<LibraryStore::KeptAsset>& assets = store->assets;
+    for (size_t i = assets.size(); i-- > 0;) {
+        if (assets[i].scene != &scene) continue;
+        Guarded(nullptr, [&] { assets[i].asset->OnUnload(); });
+        world->Bury(std::move(assets[i].asset));
+    }
+    std::erase_if(assets, [](const LibraryStore::KeptAsset& kept) { return !kept.asset; });
 }
 
 namespace Library {
@@ -77,6 +92,8 @@ SceneObject& MakeTemplate(std::string name) {
     return root;
 }
 
+int AssetCount() { return Count(store->assets); }
+
 std::vector<std::string> Paths(std::string_view prefix) {
     std::vector<std::string> paths;
     for (const auto& entry : store->entries)
@@ -100,8 +117,10 @@ Asset* Detail::FindAsset(std::string_view path) {
     return entry->built.As<Asset>().Ptr();
 }
 
+void Detail::BuildLasting(const std::function<void()>& make) { world->BuildInto(world->templates, make); }
+
 Asset& Detail::KeepAsset(std::unique_ptr<Asset> asset, std::string name) {
-    Asset& kept = store->Keep(std::move(asset), std::move(name));
+    Asset& kept = store->Keep(std::move(asset), std::move(name), world->SceneBeingBuilt());
     kept.OnLoad();
     return kept;
 }

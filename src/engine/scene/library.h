@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,7 @@ public:
     const std::string& AssetName() const { return assetName; }
 
     virtual void OnLoad() {}    ///< Once content has filled it in.
-    virtual void OnUnload() {}  ///< When the run ends, after all scenes are gone.
+    virtual void OnUnload() {}  ///< When the run ends, after all scenes are gone, or with the scene that made it.
 
 private:
     friend class LibraryStore;
@@ -38,8 +39,11 @@ SceneObject& MakeTemplate(std::string name);
 
 /// The paths that start with `prefix`, of templates and assets, in alphabetical order.
 std::vector<std::string> Paths(std::string_view prefix = {});
+/// How many assets are kept, with and without a path.
+int AssetCount();
 
 namespace Detail {
+void BuildLasting(const std::function<void()>& make);
 using AssetFactory = std::function<std::unique_ptr<Asset>()>;
 void DefineAsset(std::string path, AssetFactory create, std::function<void(Asset&)> fill);
 Asset* FindAsset(std::string_view path);
@@ -68,10 +72,20 @@ T& GetAsset(std::string_view path) {
     return *asset;
 }
 
-/// A new asset that has no path. Its `OnLoad` runs at once, so fill it through `initial` if that hook reads it.
+/// A new asset that has no path. Its `OnLoad` runs at once, so fill it through `initial` if that hook reads it. One
+/// that a scene's builder makes goes with that scene.
 template <class T>
 T& MakeAsset(std::string name = {}, T initial = {}) {
     return static_cast<T&>(Detail::KeepAsset(std::make_unique<T>(std::move(initial)), std::move(name)));
+}
+
+/// Runs `make` as a template's builder runs, so that the assets it makes last for the run even when a scene's builder
+/// asked for them: for a cache that hands the same asset to every scene.
+template <class Make>
+auto Lasting(Make make) {
+    std::optional<decltype(make())> made;
+    Detail::BuildLasting([&] { made.emplace(make()); });
+    return std::move(*made);
 }
 
 }  // namespace Library

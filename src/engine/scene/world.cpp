@@ -40,8 +40,12 @@ void World::BuildInto(Scene& scene, const std::function<void()>& build) {
     build();
 }
 
+const Scene* World::SceneBeingBuilt() const {
+    return underConstruction == scenes.back().get() ? underConstruction : nullptr;
+}
+
 void World::TieToSceneBeingBuilt(SceneObject& root) {
-    if (underConstruction == scenes.back().get()) templatesOfScene[underConstruction].emplace_back(root);
+    if (const Scene* scene = SceneBeingBuilt()) templatesOfScene[scene].emplace_back(root);
 }
 
 void World::Wake(Scene& scene) {
@@ -74,6 +78,7 @@ void World::Remove(Scene& scene) {
     for (const Ref<SceneObject>& root : templatesOfScene[&scene])
         if (root) root->DestroyNow();
     templatesOfScene.erase(&scene);
+    Detail::UnloadAssetsOf(scene);
     const auto place = std::ranges::find(scenes, &scene, &std::unique_ptr<Scene>::get);
     scene.Retire();
     buried.push_back(std::move(*place));

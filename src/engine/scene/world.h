@@ -35,6 +35,8 @@ public:
     Scene& SceneForNewRoots() { return underConstruction ? *underConstruction : *scenes.front(); }
     std::vector<const Scene*> SearchedScenes() const;
     void BuildInto(Scene& scene, const std::function<void()>& build);
+    /// The scene whose builder is running, if any.
+    const Scene* SceneBeingBuilt() const;
     /// If a scene is being built, `root` goes when that scene does.
     void TieToSceneBeingBuilt(SceneObject& root);
     void Wake(Scene& scene);
@@ -57,6 +59,8 @@ public:
     static void DestroyTrees(std::vector<SceneObject*> roots);
     void DestroyDoomed();
     void Bury(Component& component);
+    /// Frees it between frames.
+    void Bury(std::unique_ptr<Entity> entity) { buried.push_back(std::move(entity)); }
     void FreeBuried();
 
 private:
@@ -100,6 +104,8 @@ extern RunStatic<TimeKeeper> timeKeeper;
 Ref<SceneObject> FindByPath(const std::vector<SceneObject*>& among, std::string_view path);
 void ProceedWithSceneLoads();
 void UnloadAssets();
+/// Those that were made while `scene` was being built.
+void UnloadAssetsOf(const Scene& scene);
 
 }  // namespace Detail
 }  // namespace Engine

@@ -77,6 +77,33 @@ TEST_F(LifecycleTest, ASceneWakesInOrderAfterTheOldOneIsGone) {
     EXPECT_EQ(Scenes::FindAll<Witness>().size(), 2u);
 }
 
+struct Marker : Asset {
+    void OnUnload() override { calls->push_back(AssetName() + " unload"); }
+};
+
+TEST_F(LifecycleTest, WhatASceneBuilderMakesWithoutAPathGoesWithTheScene) {
+    RunStatic<Ref<Marker>> own, lasting;
+    RunStatic<Ref<SceneObject>> shape;
+    Scenes::Define("Next", [&] {
+        *own = Library::MakeAsset<Marker>("own");
+        *shape = Library::MakeTemplate("shape");
+        if (!*lasting) *lasting = Library::Lasting([] { return Ref(Library::MakeAsset<Marker>("lasting")); });
+    });
+    Scenes::Load("Next");
+    RunFrames(2);
+    const Ref<Marker> first = *own, firstLasting = *lasting;
+    const Ref<SceneObject> firstShape = *shape;
+    const int assets = Library::AssetCount();
+    ASSERT_TRUE(first && firstLasting && firstShape);
+
+    Scenes::Load("Next");
+    RunFrames(2);
+    EXPECT_EQ(TakeCalls(), Lines{"own unload"});
+    EXPECT_EQ(Library::AssetCount(), assets);
+    EXPECT_FALSE(first || firstShape);
+    EXPECT_TRUE(*own && *shape && firstLasting == *lasting);
+}
+
 TEST_F(LifecycleTest, AHeldLoadWaitsWhenReady) {
     Scenes::Define("Next", SceneRecipe{.build = [] {}, .prepare = {[] {}}});
     SceneLoad& load = Scenes::LoadInBackground("Next");

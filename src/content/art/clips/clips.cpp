@@ -37,7 +37,8 @@ Clip& Record(const Motion& motion, std::string name, float seconds) {
 }  // namespace
 
 Ref<Clip> HumanClip(std::string_view name) {
-    return clips->Get(name, [name] { return CopyOfHumanClip(name, std::string(name)); });
+    return clips->Get(name,
+                      [name] { return Library::Lasting([name] { return CopyOfHumanClip(name, std::string(name)); }); });
 }
 
 Ref<Clip> CopyOfHumanClip(std::string_view name, std::string newName, float seconds) {
