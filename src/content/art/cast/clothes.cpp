@@ -143,7 +143,7 @@ Shape Legs(const Look& look) {
 }  // namespace
 
 Shape BodyOf(const Look& look) {
-    Shape body = OnBone(HeadOf(look), HumanBone::Head);
+    Shape body = HeadOf(look);
     body.Add(NeckShape(look.skin, 0.05f * Mix(1, look.physique.arms, 0.7f)))
         .Add(Trunk(look))
         .Add(Arms(look))

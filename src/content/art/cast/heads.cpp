@@ -5,7 +5,7 @@ namespace {
 
 using namespace Palette;
 
-constexpr float kEyeHeight = 1.722f, kEyeOffset = 0.042f;
+constexpr float kEyeHeight = RestPosition(HumanBone::Eyes).y, kEyeOffset = 0.042f;
 
 Shape Skull(const Look& look) { return HeadForm().Layer(1.578f, kPersonHeight, look.skin); }
 
@@ -15,9 +15,10 @@ Shape Features(const Look& look) {
         return skull.Patch(SeenFrom::Front, outline, surface, lift);
     };
     const float browTilt = look.Has(kScowl) ? 0.013f : -0.003f, brow = kEyeHeight + 0.024f;
+    Shape eyes;
+    eyes.AddPair(mark(Shifted(Oval(0.02f, 0.013f, 6), {kEyeOffset, kEyeHeight}), kWhite, 0.002f));
+    eyes.AddPair(mark(Shifted(Rectangle(0.016f, 0.022f), {kEyeOffset - 0.002f, kEyeHeight}), kInk, 0.004f));
     Shape face;
-    face.AddPair(mark(Shifted(Oval(0.02f, 0.013f, 6), {kEyeOffset, kEyeHeight}), kWhite, 0.002f));
-    face.AddPair(mark(Shifted(Rectangle(0.016f, 0.022f), {kEyeOffset - 0.002f, kEyeHeight}), kInk, 0.004f));
     face.AddPair(
         mark({{0.018f, brow - browTilt}, {0.068f, brow}, {0.066f, brow + 0.009f}, {0.018f, brow + 0.012f - browTilt}},
              Darker(look.hairColor, 0.15f), 0.005f));
@@ -30,7 +31,7 @@ Shape Features(const Look& look) {
                  .Paint(Mix(look.skin, kCoral, 0.14f)));
     face.AddPair(
         ExtrudeX(Oval(0.018f, 0.027f, 6), 0.016f).Turn({0, -18, 0}).Move({0.102f, 1.705f, 0}).Paint(look.skin));
-    return face;
+    return std::move(OnBone(std::move(face), HumanBone::Head).Add(OnBone(std::move(eyes), HumanBone::Eyes)));
 }
 
 Shape Whiskers(const Look& look) {
@@ -157,11 +158,11 @@ Shape FaceCloth(Surface surface) {
 
 Shape HeadOf(const Look& look) {
     Shape head = Skull(look);
-    head.Add(Features(look)).Add(Whiskers(look)).Add(HairOf(look)).Add(HatShape(look.hat, look.hatColor, look.accent));
+    head.Add(Whiskers(look)).Add(HairOf(look)).Add(HatShape(look.hat, look.hatColor, look.accent));
     if (look.Has(kShades)) head.Add(ShadesShape());
     if (look.Has(kSpectacles)) head.Add(Spectacles());
     if (look.Has(kFaceCloth)) head.Add(FaceCloth(look.accent));
-    return head;
+    return std::move(OnBone(std::move(head), HumanBone::Head).Add(Features(look)));
 }
 
 }  // namespace Content

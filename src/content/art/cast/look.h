@@ -53,7 +53,7 @@ struct Look {
 
 std::span<const Look> HumanLooks();
 
-/// Head, face, hair and hat; not bound.
+/// Head, face, hair and hat, bound to the head, with the eyes on their own bone.
 Shape HeadOf(const Look& look);
 Shape HatShape(Hat hat, Color color, Color band);
 Shape ShadesShape();

@@ -10,6 +10,7 @@ std::optional<HumanBone> ParentOf(HumanBone bone) {
     if (bone == Hips) return std::nullopt;
     if (bone == LeftShoulder || bone == RightShoulder) return Chest;
     if (bone == LeftThigh || bone == RightThigh) return Hips;
+    if (bone == Eyes) return Head;
     if (bone == LeftFingers) return LeftHand;
     if (bone == RightFingers) return RightHand;
     return static_cast<HumanBone>(static_cast<int>(bone) - 1);

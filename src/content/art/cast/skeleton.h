@@ -19,6 +19,7 @@ constexpr Vec3 RestPosition(HumanBone bone) {
     constexpr Vec3 kArm[] = {{0.06f, 1.47f, 0}, {0.225f, 1.46f, 0}, {0.225f, 1.17f, 0}, {0.225f, 0.91f, 0}};
     constexpr Vec3 kLeg[] = {{0.1f, 0.95f, 0}, {0.1f, 0.52f, 0}, {0.1f, 0.09f, 0}, {0.1f, 0.025f, 0.12f}};
     constexpr Vec3 kLeft{-1, 1, 1}, kKnuckles{-0.003f, -0.085f, 0};
+    if (bone == HumanBone::Eyes) return {0, 1.722f, 0.115f};
     if (bone == HumanBone::RightFingers) return kArm[3] + kKnuckles;
     if (bone == HumanBone::LeftFingers) return (kArm[3] + kKnuckles) * kLeft;
     const auto from = [bone](HumanBone first) { return static_cast<int>(bone) - static_cast<int>(first); };

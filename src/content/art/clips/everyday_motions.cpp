@@ -186,6 +186,7 @@ std::vector<Motion> Pastimes() {
                   {0.8f, kStanding},
                   {1, kAtEase}})},
         {"HeroIdle", 2.8f, kLoop, Breathing(kProud, 1.3f)},
+        {"Blink", 4.3f, kLoop, Through({{0, {}}, {0.95f, {}}, {0.97f, {.shut = 1}}, {1, {}}})},
         {"CrouchIdle", 2.4f, kLoop, Breathing(kSquat)},
         {"Talk", 3, kLoop,
          Through({{0, Gesturing(kOnHip, down, {})},

@@ -12,6 +12,7 @@ constexpr Vec3 kAcross{-1, 1, 1};
 constexpr float kSpineShare = 0.45f, kNeckShare = 0.4f;
 constexpr float kGroundedHeight = 0.08f;  ///< Below this a foot's toes bend to stay flat.
 constexpr float kFistDegrees = 95;        ///< How far the fingers turn at the knuckles to close the hand.
+constexpr float kShutDegrees = 88;        ///< Eyes turned so far are seen edge on.
 
 using Channels = std::array<float, sizeof(Stance) / sizeof(float)>;
 
@@ -147,6 +148,7 @@ Posture Solve(const Stance& stance) {
     Store(posture, RightUpperArm, rightArm, chest.rotation, false);
     const Hand left = SupportingHand(stance, chest, rightArm);
     Store(posture, LeftUpperArm, SolveArm(left, Reflected(chest.rotation)), Reflected(chest.rotation), true);
+    posture.rotations[Index(Eyes)] = Quat::FromAngles(kShutDegrees * stance.shut, 0, 0);
     posture.rotations[Index(RightFingers)] = FingerCurl(stance.right);
     posture.rotations[Index(LeftFingers)] = Reflected(FingerCurl(left));
     Store(posture, RightThigh, SolveLeg(stance.rightFoot, pelvis), pelvis.rotation, false);

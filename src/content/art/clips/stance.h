@@ -35,6 +35,7 @@ struct Stance {
     Vec3 foregrip;        ///< A point in the space of the right hand's weapon...
     float twoHanded = 0;  ///< ...which at 1 the left hand holds.
     Vec3 tumble, shift;   ///< Turn the solved body about its hips, and move it.
+    float shut = 0;       ///< 1 closes the eyes.
 
     Stance Mirrored() const;
     /// This stance from the waist up, on the hips and legs of another.

@@ -40,10 +40,16 @@ constexpr Strike kStrikes[] = {
     {GroundSmash, "Smash", true},
 };
 
+/// A top layer in which the eyes blink now and then, whatever the body does.
+void AddBlink(AnimGraph& graph) {
+    graph.AddLayer(std::string(NameOf(HumanBone::Eyes))).Add("Blink", HumanClip("Blink"));
+}
+
 void BuildQuietGraph(AnimGraph& graph) {
     AnimLayer& layer = graph.AddLayer();
     layer.Add("Idle", HumanClip("Idle")).To("Walk", {On("Walk")}, 0.25f);
     layer.Add("Walk", HumanClip("Stroll")).To("Idle", {Off("Walk")}, 0.25f);
+    AddBlink(graph);
 }
 
 void AddLegs(AnimLayer& layer) {
@@ -130,6 +136,7 @@ void BuildFightingGraph(AnimGraph& graph) {
     AddArms(graph.AddLayer("spine"));
     AddFlinch(graph.AddLayer("spine"));
     AddGrip(graph);
+    AddBlink(graph);
 }
 
 void BuildGetUpGraph(AnimGraph& graph) {
