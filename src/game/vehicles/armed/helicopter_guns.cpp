@@ -8,21 +8,24 @@
 #include "game/vehicles/armed/mounted_weapons.h"
 #include "game/vehicles/controllers/helicopter_controller.h"
 #include "game/vehicles/core/armed_vehicles.h"
+#include "game/vehicles/core/vehicle_status.h"
 
 namespace Veltrane {
 
 void GameHeroHelicopterGunManager::OnCreate() { audioSource = Get<Speaker>(); }
 
 void GameHeroHelicopterGunManager::Init(Ref<GameHeroDrivableHelicopter> drivableHelicopter, Ref<GameActor> driver) {
+    launcherPoints = drivableHelicopter->RocketsPoints;
     currentHelicopter = drivableHelicopter;
     helicopterController = currentHelicopter->controller.As<GameHeroHelicopterController>();
+    vehStatus = currentHelicopter->Object().GetBelow<GameHeroVehicleStatus>();
 
     SceneObject& minigunPoint = *currentHelicopter->MinigunPoint;
     minigunInstance = MountedWeapons::Take(MinigunPrefab, minigunPoint, driver, minigunPoint);
     minigunInstance->InflictDamageEvent.Set(&MountedWeapons::InflictDamage);
     minigunInstance->PerformAttackEvent.Set(this, &GameHeroHelicopterGunManager::OverallWeaponAttackEvent);
 
-    SceneObject& firstPoint = *currentHelicopter->RocketsPoints.at(0);
+    SceneObject& firstPoint = *launcherPoints.at(0);
     launcherInstance = MountedWeapons::Take(LauncherPrefab, firstPoint, driver, firstPoint);
     launcherInstance->BaseRigidbody = currentHelicopter->MainRigidbody();
     launcherInstance->PerformAttackEvent.Set(this, &GameHeroHelicopterGunManager::LauncherAttackEvent);
@@ -40,11 +43,11 @@ void GameHeroHelicopterGunManager::DeInit() {
 
 void GameHeroHelicopterGunManager::OnPhysicsStep() {
     if (!helicopterController || !helicopterController->IsInitialized || helicopterController->IsGrounded()) return;
-    GameHeroHelicopterManagerPopup::Instance()->ReloadIndicator->SetFillAmount(1 -
-                                                                               launcherInstance->GetRechargeStatus());
+    if (!shootIndicator) shootIndicator = GameHeroHelicopterManagerPopup::Instance()->ReloadIndicator;
+    shootIndicator->SetFillAmount(1 - launcherInstance->GetRechargeStatus());
     if (GameControls2::GetButton(MinigunShootStateName)) ShootFromWeapon(*minigunInstance);
     if (launcherInstance && GameControls2::GetButton(LauncherShootStateName)) {
-        launcherInstance->Muzzle = currentHelicopter->RocketsPoints.at(currentLauncherPointIndex);
+        launcherInstance->Muzzle = launcherPoints.at(currentLauncherPointIndex);
         ShootFromWeapon(*launcherInstance);
     }
 }
@@ -52,11 +55,11 @@ void GameHeroHelicopterGunManager::OnPhysicsStep() {
 void GameHeroHelicopterGunManager::ShootFromWeapon(GameRangedWeapon& weapon) const {
     const SceneObject& helicopter = currentHelicopter->Object();
     const Vec3 local = helicopter.DirectionToLocal(MountedWeapons::AimAtCrosshair(weapon).direction);
-    weapon.Attack(currentHelicopter->CurrentDriver, helicopter.DirectionToWorld(local.WithZ(std::abs(local.z))));
+    weapon.Attack(vehStatus->GetVehicleDriver(), helicopter.DirectionToWorld(local.WithZ(std::abs(local.z))));
 }
 
 void GameHeroHelicopterGunManager::LauncherAttackEvent(Ref<GameHeroWeapon>) {
-    if (++currentLauncherPointIndex >= Count(currentHelicopter->RocketsPoints)) currentLauncherPointIndex = 0;
+    if (++currentLauncherPointIndex >= Count(launcherPoints)) currentLauncherPointIndex = 0;
 }
 
 void GameHeroHelicopterGunManager::OverallWeaponAttackEvent(Ref<GameHeroWeapon> weapon) {

@@ -26,8 +26,11 @@ private:
     void OverallWeaponAttackEvent(Ref<GameHeroWeapon> weapon);
     void RechargeStartedEvent(Ref<GameHeroWeapon> weapon);
 
+    std::vector<Ref<SceneObject>> launcherPoints;
     Ref<GameHeroDrivableHelicopter> currentHelicopter;
     Ref<GameHeroHelicopterController> helicopterController;
+    Ref<GameHeroVehicleStatus> vehStatus;
+    Ref<UiImage> shootIndicator;  ///< The panel's reload image, found on first use.
     Ref<GameRangedWeapon> minigunInstance;
     Ref<GameRangeWeaponProjectile> launcherInstance;
     int currentLauncherPointIndex = 0;

@@ -116,7 +116,7 @@ void CharacterInteractionController::SwitchInOutVehicleButtons(bool vehicleIn, b
     if (Player()->IsTransformer) return;
     if (!GetInVehicleButton || !GetOutVehicleButton) return Log::Warning("GetOutButton or GetInButton is not set");
     currentStateForGetInButton = vehicleIn;
-    if (LastDrivableVehicle) SwitchSpriteOnGetInButton(LastDrivableVehicle->GetVehicleType());
+    if (LastDrivableVehicle) SwitchSpriteOnGetInButton(LastDrivableVehicle->GetVehicleType(), false);
     const bool video = NeedsVideo();
     if (wait || outFromCar) {
         StartRoutine(InVehicleButton(video));
@@ -150,7 +150,7 @@ Routine CharacterInteractionController::OutVehicleButton(bool key) {
     outFromCar = false;
 }
 
-void CharacterInteractionController::SwitchSpriteOnGetInButton(Kind vehicleType) const {
+void CharacterInteractionController::SwitchSpriteOnGetInButton(Kind vehicleType, bool) const {
     const std::pair<Kind, const SpritePtr&> icons[] = {
         {Kind::Car, GetInSprites.Car},         {Kind::Motorbike, GetInSprites.Motorbike},
         {Kind::Bicycle, GetInSprites.Bicycle}, {Kind::Tank, GetInSprites.Tank},

@@ -69,7 +69,8 @@ public:
     bool IsAbleToInteractWithVehicle() const;
     /// With `wait`, and for a while after he has got out, the change comes five seconds late.
     void SwitchInOutVehicleButtons(bool vehicleIn, bool vehicleOut, bool wait);
-    void SwitchSpriteOnGetInButton(GameHeroGameHeroVehicleType vehicleType) const;
+    /// `isVideo` changes nothing: the video marker is a child of the button.
+    void SwitchSpriteOnGetInButton(GameHeroGameHeroVehicleType vehicleType, bool isVideo) const;
     void ResetGetInOutButtons();
 
     // Getting in.
