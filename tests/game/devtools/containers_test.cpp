@@ -37,6 +37,17 @@ TEST_F(Containers, TheTreeAgreesWithASortAndVisitsFewNodes) {
     EXPECT_THROW(tree.RemoveAt(299), std::out_of_range);
 }
 
+TEST_F(Containers, TheFirstItemIsTheRootAndTheSearchGoesNearSideFirst) {
+    KdTree<Pin> tree(true);
+    const Ref<Pin> five = PinAt({5, 0, 0}), three = PinAt({3, 0, 0}), seven = PinAt({7, 0, 0});
+    tree.AddAll({five, three, seven});
+    EXPECT_EQ(tree.FindClose({3, 0, 0}), (std::vector{five, three}));
+    EXPECT_EQ(tree.FindClose({7, 0, 0}), (std::vector{five, seven}));
+    tree.RemoveAt(0);
+    EXPECT_EQ(tree.FindClose({7, 0, 0}), (std::vector{three, seven}));
+    EXPECT_GT(tree.AverageSearchLength(), 0);
+}
+
 TEST_F(Containers, AFlatTreeAndWhatIsFoundInItIgnoreHeight) {
     KdTree<Pin> tree(true);
     const Ref<Pin> high = PinAt({0, 100, 0});
