@@ -264,6 +264,52 @@ const Command toGuard("to-guard", " (set-up: puts the hero a few steps from the 
                           driver.Execute(Format("teleport {} {} {}", spot.x, spot.y + 0.1f, spot.z));
                       });
 
+/// Out of health, or back in the pool.
+bool GuardDown(const Driver& driver, const std::string& guard) {
+    const Json state = driver.State();
+    const Json* npcs = state.Find("npcs");
+    const Json* npc = npcs ? npcs->Find(guard) : nullptr;
+    const Json* health = npc ? npc->Find("health") : nullptr;  // One who is back in the pool has none.
+    return !health || health->AsDouble() <= 0;
+}
+
+/// Aims at the guard and fires a burst, unless he is down or an ad or a panel is in the way.
+void FireAt(Driver& driver, const std::string& guard) {
+    constexpr float kBurstSeconds = 3;
+    driver.Execute("until ads.card == \"\"");
+    driver.Execute("read-on");
+    try {
+        driver.Execute("aim " + guard);
+    } catch (const std::exception&) {
+        if (GuardDown(driver, guard)) return;  // Killed while the camera turned.
+        throw;
+    }
+    driver.Hold("Fire");
+    driver.RunSeconds(kBurstSeconds);
+    driver.Release("Fire");
+}
+
+const Command fightGuards("fight-guards",
+                          "SECONDS  (set-up of each round: a guard ahead; the hero shoots him down, one after another)",
+                          [](Driver& driver, const Args& args) {
+                              constexpr float kBreather = 5;
+                              constexpr int kMostBursts = 8;
+                              const float end = Clock::Now() + args.Number(0);
+                              for (int round = 0; Clock::Now() < end; ++round) {
+                                  const std::string guard = Format("guard{}", round);
+                                  driver.Execute("read-on");
+                                  driver.RunUntil([] { return !Scenes::FindFirst<Player>()->GetRagdollHips(); },
+                                                  "the hero on his feet", 2 * Driver::kPatienceSeconds);
+                                  driver.Execute("teleport 0 0.1 300 180");
+                                  driver.Execute("look 180");
+                                  driver.Execute(Format("npc {} Bruiser 0 12 guard", guard));
+                                  // One who gets away from the crosshair for good is left to the next rounds.
+                                  for (int burst = 0; burst < kMostBursts && !GuardDown(driver, guard); ++burst)
+                                      FireAt(driver, guard);
+                                  driver.RunSeconds(kBreather);
+                              }
+                          });
+
 const Command breakServices("break-services",
                             "None|Fail|Silent|FailToShow [SERVICE...]  (set-up: all of them or those named, from "
                             "the next restart on)",
