@@ -105,6 +105,30 @@ TEST_F(Art, AimedGunsPointAheadWithBothHandsOnThem) {
     }
 }
 
+TEST_F(Art, HandsCloseOnWhatTheyHoldAndHangLooseAtRestAndEyesBlink) {
+    SceneObject& person = SceneObject::Create("Person");
+    AddSkeleton(person);
+    const auto turned = [&](const char* clip, float seconds, HumanBone bone) {
+        StrikePose(person, clip, seconds);
+        return AngleBetween(BoneOf(person, bone).LocalRotation(), Quat{});
+    };
+    using enum HumanBone;
+    const std::tuple<const char*, HumanBone, bool> cases[] = {
+        {"Idle", RightFingers, false},     {"Walk", LeftFingers, false},      {"Wave", RightFingers, false},
+        {"Grip", RightFingers, true},      {"GuardFists", LeftFingers, true}, {"AimPistol", RightFingers, true},
+        {"CarryRifle", LeftFingers, true}, {"Jab", LeftFingers, true},
+    };
+    for (const auto& [clip, fingers, closed] : cases) {
+        if (closed)
+            EXPECT_GT(turned(clip, 0, fingers), 80) << clip;
+        else
+            EXPECT_LT(turned(clip, 0, fingers), 45) << clip;
+    }
+    const float blink = HumanClip("Blink")->length;
+    EXPECT_LT(turned("Blink", 0.5f * blink, Eyes), 1);
+    EXPECT_GT(turned("Blink", 0.97f * blink, Eyes), 80);
+}
+
 TEST_F(Art, BurstsShowAndAreGoneWhenTheySay) {
     for (std::string_view name : EffectNames()) {
         SceneObject& object = SceneObject::Create("Effect");
