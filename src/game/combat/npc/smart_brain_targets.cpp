@@ -114,11 +114,14 @@ void GameNPCSensorCore::OnTriggerEnter(Collider& other) {
     brain.AddTarget(ActorAbove(other), false);
 
     const auto vehicle = other.Object().GetAbove<GameHeroDrivableVehicle>();
-    if (!vehicle || !vehicle->CurrentDriver) return;
-    if (vehicle->DriverIsVulnerable())
-        brain.AddTarget(vehicle->CurrentDriver, true);
-    else
-        brain.AddTarget(vehicle->GetVehicleStatus(), false);
+    if (!vehicle) return;
+    if (vehicle->CurrentDriver) {
+        if (vehicle->DriverIsVulnerable())
+            brain.AddTarget(vehicle->CurrentDriver, true);
+        else
+            brain.AddTarget(vehicle->GetVehicleStatus(), false);
+    }
+    // Empty cars too, for the brains that hunt vehicles.
     if (brain.VehiclesAsTargets) brain.AddTarget(vehicle->GetVehicleStatus(), true);
 }
 

@@ -28,6 +28,8 @@ void GamePickControl::OnCreate() {
         FileIfKind(prefab, healthPackPrefabs);
         FileIfKind(prefab, moneyPickupPrefabs);
         FileIfKind(prefab, energyPackPrefabs);
+        FileIfKind(prefab, weaponPackPrefabs);
+        FileIfKind(prefab, CollectionPackPrefabs);
     }
 }
 

@@ -46,6 +46,8 @@ private:
     std::vector<Ref<GameBulletsPick>> bulletsPickupPrefabs;
     std::vector<Ref<GameHealthPick>> healthPackPrefabs;
     std::vector<Ref<GameEnergyPick>> energyPackPrefabs;
+    std::vector<Ref<GameWeaponPick>> weaponPackPrefabs;
+    std::vector<Ref<GameCollectionPick>> CollectionPackPrefabs;
     std::vector<Ref<GamePick>> dropedPickup;  ///< Oldest first.
     std::unordered_set<Ref<GamePick>> takedPickup;
 };
