@@ -101,16 +101,31 @@ double LoadSeconds() {
     return watch.Seconds();
 }
 
+constexpr uint64_t kStreetSeeds = 5;
+
+double StreetSeconds(uint64_t seed) {
+    Game game(seed);
+    game.GoTo(kOnPavement);
+    return Mean(GoForward(game, 20, 50));
+}
+
 /// Over several seeds, as who happens to be about changes a frame's cost by a third.
 double StreetSeconds() {
-    constexpr uint64_t kSeeds = 5;
     std::vector<double> means;
-    for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
-        Game game(seed);
-        game.GoTo(kOnPavement);
-        means.push_back(Mean(GoForward(game, 20, 50)));
-    }
+    for (uint64_t seed = 1; seed <= kStreetSeeds; ++seed) means.push_back(StreetSeconds(seed));
     return Mean(means);
+}
+
+/// The two cities take turns on each seed, so that both meet the same noise.
+double LargerCityRatio() {
+    std::vector<double> standard, larger;
+    for (uint64_t seed = 1; seed <= kStreetSeeds; ++seed) {
+        standard.push_back(StreetSeconds(seed));
+        Content::City::SetCitySize(2 * Content::City::kStandardBlocksPerSide + 1);
+        larger.push_back(StreetSeconds(seed));
+        Content::City::SetCitySize(Content::City::kStandardBlocksPerSide);
+    }
+    return Mean(larger) / Mean(standard);
 }
 
 double FightSeconds() {
@@ -191,16 +206,11 @@ void Measure(const std::vector<std::string>& wanted) {
     const double step = ReferenceStepSeconds();
     Print("reference_step_ms", step * 1000);
     if (wants("load")) Print("load_vs_reference", LoadSeconds() / step);
-    const double street = wants("street") || wants("city4x") ? StreetSeconds() : 0;
-    if (street > 0) Print("street_vs_reference", street / step);
+    if (wants("street")) Print("street_vs_reference", StreetSeconds() / step);
     if (wants("fight")) Print("fight_vs_reference", FightSeconds() / step);
     if (wants("drive")) Print("drive_p999_vs_median", DriveHitches());
     Print("peak_mib", PeakMebibytes());
-    if (wants("city4x")) {
-        Content::City::SetCitySize(2 * Content::City::kStandardBlocksPerSide + 1);
-        Print("city4x_vs_city1x", StreetSeconds() / street);
-        Content::City::SetCitySize(Content::City::kStandardBlocksPerSide);
-    }
+    if (wants("city4x")) Print("city4x_vs_city1x", LargerCityRatio());
     if (wants("draw")) MeasureDrawing();
 }
 
