@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
 # Plays at random in the city on each seed, reading the object count, the assets and the memory in use at even
 # points. Fails on a crash, a failed callback, a hang, a hero out of the world, a pause with nothing to press, or a
-# count that is still rising over the second half of the run.
+# count whose last reading stands well above all earlier ones.
 # Usage: tools/soak.sh [BUILD_FOLDER [MINUTES [SEED...]]]  (by default build, 30 minutes, seeds 1 to 10)
 set -uo pipefail
 playtest=${1:-$(dirname "$0")/../build}/playtest
 minutes=${2:-30}
 seeds=("${@:3}")
 ((${#seeds[@]})) || seeds=({1..10})
-readonly kReadings=6 kCounts=3 kLeeway=1.1
+readonly kReadings=6 kCounts=3 kLeeway=1.05
 readonly kNames=(objects assets residentMiB)
 seconds_between=$((minutes * 60 / kReadings))
 
-# rises VALUE...: does the last reading stand above the first of the second half, give or take the leeway? Pools fill
-# early in a run, and leave the scene when the hero goes to the menu; a leak goes on growing.
+# rises VALUE...: does the last reading stand above every earlier one, give or take the leeway? Pools fill early in a
+# run and again after a trip to the menu, which empties them, but then stay below their old peak; a leak goes on
+# setting new ones.
 rises() {
-    awk -v leeway=$kLeeway 'BEGIN { exit !(ARGV[ARGC - 1] > ARGV[int((ARGC - 1) / 2) + 1] * leeway) }' "$@"
+    awk -v leeway=$kLeeway 'BEGIN {
+        for (i = 1; i < ARGC - 1; ++i) if (ARGV[i] + 0 > peak) peak = ARGV[i] + 0
+        exit !(ARGV[ARGC - 1] > peak * leeway)
+    }' "$@"
 }
 
 soak_seed() {
