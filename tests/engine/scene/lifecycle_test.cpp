@@ -80,19 +80,20 @@ TEST_F(LifecycleTest, ASceneWakesInOrderAfterTheOldOneIsGone) {
 struct Marker : Asset {
     void OnUnload() override { calls->push_back(AssetName() + " unload"); }
 };
+RunStatic<Ref<Marker>> ownMarker, lastingMarker;
+RunStatic<Ref<SceneObject>> ownShape;
 
 TEST_F(LifecycleTest, WhatASceneBuilderMakesWithoutAPathGoesWithTheScene) {
-    RunStatic<Ref<Marker>> own, lasting;
-    RunStatic<Ref<SceneObject>> shape;
-    Scenes::Define("Next", [&] {
-        *own = Library::MakeAsset<Marker>("own");
-        *shape = Library::MakeTemplate("shape");
-        if (!*lasting) *lasting = Library::Lasting([] { return Ref(Library::MakeAsset<Marker>("lasting")); });
+    Scenes::Define("Next", [] {
+        *ownMarker = Library::MakeAsset<Marker>("own");
+        *ownShape = Library::MakeTemplate("shape");
+        if (!*lastingMarker)
+            *lastingMarker = Library::Lasting([] { return Ref(Library::MakeAsset<Marker>("lasting")); });
     });
     Scenes::Load("Next");
     RunFrames(2);
-    const Ref<Marker> first = *own, firstLasting = *lasting;
-    const Ref<SceneObject> firstShape = *shape;
+    const Ref<Marker> first = *ownMarker, firstLasting = *lastingMarker;
+    const Ref<SceneObject> firstShape = *ownShape;
     const int assets = Library::AssetCount();
     ASSERT_TRUE(first && firstLasting && firstShape);
 
@@ -101,7 +102,7 @@ TEST_F(LifecycleTest, WhatASceneBuilderMakesWithoutAPathGoesWithTheScene) {
     EXPECT_EQ(TakeCalls(), Lines{"own unload"});
     EXPECT_EQ(Library::AssetCount(), assets);
     EXPECT_FALSE(first || firstShape);
-    EXPECT_TRUE(*own && *shape && firstLasting == *lasting);
+    EXPECT_TRUE(*ownMarker && *ownShape && firstLasting == *lastingMarker);
 }
 
 TEST_F(LifecycleTest, AHeldLoadWaitsWhenReady) {
