@@ -19,6 +19,11 @@ std::vector<StateSource::Body>& StateSources() {
     return sources;
 }
 
+std::vector<FrameWatch::Body>& FrameWatches() {
+    static std::vector<FrameWatch::Body> watches;
+    return watches;
+}
+
 /// A "#" that starts a word starts a comment.
 std::vector<std::string> SplitWords(std::string_view line) {
     std::vector<std::string> words;
@@ -85,6 +90,8 @@ std::map<std::string, const Command*>& Command::All() {
 
 StateSource::StateSource(Body body) { StateSources().push_back(body); }
 
+FrameWatch::FrameWatch(Body body) { FrameWatches().push_back(body); }
+
 Json ToJson(float number) { return std::round(static_cast<double>(number) * 1000) / 1000; }
 Json ToJson(Vec3 v) { return Json::Array{ToJson(v.x), ToJson(v.y), ToJson(v.z)}; }
 
@@ -120,6 +127,7 @@ void Driver::RunFrames(int count) {
     while (count-- > 0 && !Loop::QuitRequested()) {
         Loop::RunFrame(kFrameSeconds);
         if (Loop::FailureCount() > 0) Fail("a callback threw: " + Loop::LastFailure());
+        for (const FrameWatch::Body watch : FrameWatches()) watch();
     }
     // As the windowed game does when the player quits. Only `restart` runs frames again.
     if (Loop::QuitRequested()) Loop::NotifyQuit();

@@ -100,6 +100,12 @@ struct StateSource {
     explicit StateSource(Body body);
 };
 
+/// Looks at the game after each frame that a script plays. It must change nothing.
+struct FrameWatch {
+    using Body = void (*)();
+    explicit FrameWatch(Body body);
+};
+
 Json ToJson(Vec3 v);
 /// Rounded to three decimals.
 Json ToJson(float number);
