@@ -70,6 +70,15 @@ TEST_F(PoolTest, AFullPoolFailsAndHoldsNoOtherUp) {
     EXPECT_TRUE(pool.GetFromPool(prefab));
 }
 
+TEST_F(PoolTest, APoolThatRunsDryAgainAndAgainWaitsForOneRefill) {
+    for (int i = 0; i < 10; ++i) pool.GetFromPool(prefab);  // Each take after the second one empties it again.
+    const Ref<SceneObject> other = Library::MakeTemplate("u");
+    pool.GetFromPool(other);
+    pool.GetFromPool(other);
+    RunSeconds(60);
+    EXPECT_EQ(pool.TotalItemsCount, 10 + 3 + 2 + 3);
+}
+
 TEST_F(PoolTest, ADelayedReturnBelongsToOneUse) {
     const Ref<Pooled> item = pool.GetFromPool(prefab);
     pool.ReturnToPoolWithDelay(item, 1);

@@ -133,6 +133,7 @@ private:
 
     void CreateInstance(Pool& pool);
     bool Fill(Pool& pool);
+    bool HasFillRequest(const Pool& pool) const;
     void Refill();
     void ForgetDestroyed();
     void Report();
