@@ -284,6 +284,7 @@ void FireAt(Driver& driver, const std::string& guard) {
         if (GuardDown(driver, guard)) return;  // Killed while the camera turned.
         throw;
     }
+    driver.Execute("read-on");  // A reward may have come up while the camera turned.
     driver.Hold("Fire");
     driver.RunSeconds(kBurstSeconds);
     driver.Release("Fire");
