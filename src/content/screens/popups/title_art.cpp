@@ -93,7 +93,7 @@ SceneObject& AddLogo(SceneObject& parent, const Ui::Spot& spot) {
     name.outline = 14;
     name.shadow = 16;
     SceneObject& ribbon =
-        Ui::Image(logo, "Ribbon", Ui::Centered({700, 92}, {0, -106}), Theme::Banner(Theme::kRed)).Object();
+        Ui::Image(logo, "Ribbon", Ui::Centered({700, 92}, {0, -118}), Theme::Banner(Theme::kRed)).Object();
     Ui::Text(ribbon, "Motto", Ui::Filling({70, 6, 70, 24}), "THE CITY NEEDS A HERO");
     return logo;
 }
