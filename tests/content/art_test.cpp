@@ -105,7 +105,7 @@ TEST_F(Art, AimedGunsPointAheadWithBothHandsOnThem) {
     }
 }
 
-TEST_F(Art, HandsCloseOnWhatTheyHoldAndHangLooseAtRestAndEyesBlink) {
+TEST_F(Art, HandsCloseOnWhatTheyHoldAndHangLooseAtRestEyesBlinkAndMouthsOpen) {
     SceneObject& person = SceneObject::Create("Person");
     AddSkeleton(person);
     const auto turned = [&](const char* clip, float seconds, HumanBone bone) {
@@ -113,20 +113,51 @@ TEST_F(Art, HandsCloseOnWhatTheyHoldAndHangLooseAtRestAndEyesBlink) {
         return AngleBetween(BoneOf(person, bone).LocalRotation(), Quat{});
     };
     using enum HumanBone;
-    const std::tuple<const char*, HumanBone, bool> cases[] = {
-        {"Idle", RightFingers, false},     {"Walk", LeftFingers, false},      {"Wave", RightFingers, false},
-        {"Grip", RightFingers, true},      {"GuardFists", LeftFingers, true}, {"AimPistol", RightFingers, true},
-        {"CarryRifle", LeftFingers, true}, {"Jab", LeftFingers, true},
+    const std::tuple<const char*, bool, bool> cases[] = {
+        {"Idle", false, false},     {"Walk", true, false},      {"Wave", false, false},     {"Grip", false, true},
+        {"GuardFists", true, true}, {"AimPistol", false, true}, {"CarryRifle", true, true}, {"Jab", true, true},
     };
-    for (const auto& [clip, fingers, closed] : cases) {
-        if (closed)
-            EXPECT_GT(turned(clip, 0, fingers), 80) << clip;
-        else
-            EXPECT_LT(turned(clip, 0, fingers), 45) << clip;
+    for (const auto& [clip, left, closed] : cases) {
+        // Every joint of the fingers bends into a fist, and the thumb swings across them.
+        for (const auto [bone, fist] : {std::pair{left ? LeftFingers : RightFingers, 80.f},
+                                        {left ? LeftFingertips : RightFingertips, 90.f},
+                                        {left ? LeftThumb : RightThumb, 40.f}}) {
+            if (closed)
+                EXPECT_GT(turned(clip, 0, bone), fist) << clip << " " << NameOf(bone);
+            else
+                EXPECT_LT(turned(clip, 0, bone), fist / 2) << clip << " " << NameOf(bone);
+        }
     }
     const float blink = HumanClip("Blink")->length;
     EXPECT_LT(turned("Blink", 0.5f * blink, Eyes), 1);
     EXPECT_GT(turned("Blink", 0.97f * blink, Eyes), 80);
+
+    EXPECT_LT(turned("Idle", 1, Jaw), 1);
+    EXPECT_GT(turned("Scream", 0.4f, Jaw), 10);
+    float widest = 0;
+    for (float seconds = 0; seconds < 1; seconds += 0.05f) widest = std::max(widest, turned("Talk", seconds, Jaw));
+    EXPECT_GT(widest, 4);
+}
+
+TEST_F(Art, EveryPointOfABodyHangsFromBonesOfItsOwnSideAndTheHandsAndFaceFromTheirOwn) {
+    using enum HumanBone;
+    const auto side = [](HumanBone bone) {
+        const std::string_view name = NameOf(bone);
+        return name.ends_with(".L") ? -1 : name.ends_with(".R") ? 1 : 0;
+    };
+    for (std::string_view look : AllLooks()) {
+        for (const Shape::Point& point : PersonShape(look).points) {
+            for (const auto [index, weight] : {std::pair{point.binding.first, 1 - point.binding.blend},
+                                               {point.binding.second, point.binding.blend}}) {
+                if (weight < 0.01f) continue;
+                const auto bone = static_cast<HumanBone>(index);
+                if (index >= kBoneCount) continue;  // A costume's own bones.
+                EXPECT_GE(point.position.x * static_cast<float>(side(bone)), -0.03f) << look << " " << NameOf(bone);
+                const bool small = bone >= LeftFingers && bone != Eyes;
+                if (small) EXPECT_LT(Distance(point.position, RestPosition(bone)), 0.2f) << look << " " << NameOf(bone);
+            }
+        }
+    }
 }
 
 TEST_F(Art, BurstsShowAndAreGoneWhenTheySay) {

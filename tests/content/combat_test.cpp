@@ -1,3 +1,4 @@
+#include "content/art/cast/skeleton.h"
 #include "content/city/city_plan.h"
 #include "content/data/catalogue.h"
 #include "content/templates/combat/npcs.h"
@@ -86,9 +87,14 @@ TEST_F(CityCombatTest, TrialWeaponsStayOutOfTheSaveAndGiftsOfAmmunitionGoIn) {
     EXPECT_EQ(rockets.AmmoCount(), before + 2 * stack + 3 + stack / 2);
 }
 
-TEST_F(CityCombatTest, TheFlatWeaponListWrapsRoundAndSkipsEmptyGuns) {
+TEST_F(CityCombatTest, TheFlatWeaponListWrapsRoundAndSkipsEmptyGunsAndTheHandClosesOnWhatIsDrawn) {
     using enum GameWeaponNameInList;
     GameHeroWeaponController& weapons = *Hero().WeaponController();
+    const auto fingersBent = [&] {
+        RunSeconds(0.5f);
+        return AngleBetween(BoneOf(Hero().Object(), HumanBone::RightFingers).LocalRotation(), Quat{});
+    };
+    EXPECT_LT(fingersBent(), 45);
     for (const GameWeaponNameInList name : {Revolver, Bat, Smg}) {
         const SceneObject& weapon = WeaponTemplate(name).Clone(Hero().Object());
         weapons.AddWeaponInList(weapon.Get<GameHeroWeapon>());
@@ -104,6 +110,7 @@ TEST_F(CityCombatTest, TheFlatWeaponListWrapsRoundAndSkipsEmptyGuns) {
     weapons.RemoveWeaponFromList(weapons.CurrentWeapon());
     EXPECT_EQ(inHand(), Bat);
     EXPECT_EQ(Count(weapons.Weapons), 2);
+    EXPECT_GT(fingersBent(), 80) << "before its first swing";
 }
 
 TEST_F(CityCombatTest, AFirefightIsLouderThanTheStreetAndDoesNotClip) {

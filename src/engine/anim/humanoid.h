@@ -31,17 +31,23 @@ enum class HumanBone : int {
     RightToes,
     LeftFingers,  ///< All four, from the knuckles: turning them closes the hand.
     RightFingers,
-    Eyes,  ///< Both, about the line through them: turned edge on, they are shut.
+    Eyes,            ///< Both, about the line through them: turned edge on, they are shut.
+    LeftFingertips,  ///< All four, from the middle joints, under the fingers.
+    RightFingertips,
+    LeftThumb,  ///< From its root in the palm.
+    RightThumb,
+    Jaw,  ///< The chin and lower lip: turned down, the mouth opens.
 };
 
 /// The name of each bone's object, in the order of HumanBone.
-inline constexpr std::array<std::string_view, 24> kHumanBoneNames = {
-    "hips",       "spine",       "chest",     "neck",   "head",  //
-    "shoulder.L", "upper_arm.L", "forearm.L", "hand.L",          //
-    "shoulder.R", "upper_arm.R", "forearm.R", "hand.R",          //
-    "thigh.L",    "shin.L",      "foot.L",    "toe.L",           //
-    "thigh.R",    "shin.R",      "foot.R",    "toe.R",           //
-    "fingers.L",  "fingers.R",   "eyes",
+inline constexpr std::array<std::string_view, 29> kHumanBoneNames = {
+    "hips",         "spine",        "chest",     "neck",    "head",  //
+    "shoulder.L",   "upper_arm.L",  "forearm.L", "hand.L",           //
+    "shoulder.R",   "upper_arm.R",  "forearm.R", "hand.R",           //
+    "thigh.L",      "shin.L",       "foot.L",    "toe.L",            //
+    "thigh.R",      "shin.R",       "foot.R",    "toe.R",            //
+    "fingers.L",    "fingers.R",    "eyes",                          //
+    "fingertips.L", "fingertips.R", "thumb.L",   "thumb.R", "jaw",
 };
 
 constexpr std::string_view NameOf(HumanBone bone) { return kHumanBoneNames.at(static_cast<std::size_t>(bone)); }

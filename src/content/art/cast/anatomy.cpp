@@ -8,6 +8,7 @@ namespace {
 using enum HumanBone;
 
 constexpr float kSkinCreaseDegrees = 66;
+
 constexpr float kCrownHeight = kPersonHeight;
 
 /// All `upper` above `top`, all `lower` below `bottom`.
@@ -18,7 +19,10 @@ Binding Joint(HumanBone upper, HumanBone lower, float top, float bottom, float a
 std::uint8_t OnTheLeft(std::uint8_t bone) {
     constexpr int kBonesOfALimb = 4;
     const auto meaning = static_cast<HumanBone>(bone);
-    if (meaning == RightFingers) return static_cast<std::uint8_t>(LeftFingers);
+    for (const auto [right, left] :
+         {std::pair{RightFingers, LeftFingers}, {RightFingertips, LeftFingertips}, {RightThumb, LeftThumb}}) {
+        if (meaning == right) return static_cast<std::uint8_t>(left);
+    }
     const bool isRight =
         (meaning >= RightShoulder && meaning <= RightHand) || (meaning >= RightThigh && meaning <= RightToes);
     return isRight ? bone - kBonesOfALimb : bone;
@@ -98,15 +102,19 @@ Form LegForm(const Physique& p) {
 }
 
 Form HeadForm() {
-    return {.sections = {{1.578f, 0.036f, 0.03f, 0.066f},
-                         {1.605f, 0.07f, 0.078f, 0.032f},
-                         {1.66f, 0.092f, 0.104f, 0.014f},
-                         {1.725f, 0.101f, 0.114f, 0.006f},
-                         {1.785f, 0.099f, 0.112f, 0.002f},
-                         {1.828f, 0.076f, 0.088f},
-                         {kCrownHeight, 0.034f, 0.04f}},
-            .sides = 12,
-            .squareness = 0.2f};
+    Form head{.sections = {{1.578f, 0.036f, 0.03f, 0.066f},
+                           {1.605f, 0.07f, 0.078f, 0.032f},
+                           {1.66f, 0.092f, 0.104f, 0.014f},
+                           {1.725f, 0.101f, 0.114f, 0.006f},
+                           {1.785f, 0.099f, 0.112f, 0.002f},
+                           {1.828f, 0.076f, 0.088f},
+                           {kCrownHeight, 0.034f, 0.04f}},
+              .sides = 12,
+              .squareness = 0.2f};
+    // Rings along both lips, so that the skin between them is all that stretches when the jaw drops.
+    const Section lower = head.At(kMouthHeight - kLipsParted), upper = head.At(kMouthHeight + kLipsParted);
+    head.sections.insert(head.sections.begin() + 2, {lower, upper});
+    return head;
 }
 
 Shape Scalp(float front, float side, float back, float thickness, Surface surface) {
@@ -149,20 +157,42 @@ Shape Fist(Surface back, Surface fingers, float scale) {
 }
 
 Shape HandPair(Surface back, Surface fingers, float scale) {
+    constexpr int kFingerSides = 5;
+    const Vec3 knuckles = RestOffset(RightHand, RightFingers), middle = RestOffset(RightHand, RightFingertips);
     const Form palm{
         .sections = {{-0.085f, 0.026f, 0.047f, 0.004f}, {-0.04f, 0.027f, 0.046f, 0.004f}, {0.01f, 0.024f, 0.03f}},
         .squareness = 0.5f};
-    Shape hand =
-        OnBone(palm.Layer(-0.085f, 0.01f, back)
-                   .Add(TaperTube({{-0.008f, -0.02f, 0.025f}, {-0.03f, -0.055f, 0.056f}, {-0.036f, -0.092f, 0.052f}},
-                                  {0.02f, 0.016f, 0.012f}, 5)
-                            .Paint(fingers)),
-               RightHand);
-    // Hooked at the middle joint, so that turning them at the knuckles folds them under the palm into a fist.
-    const Outline hooked = {{0.01f, -0.08f},    {0.01f, -0.131f},   {-0.033f, -0.16f}, {-0.046f, -0.153f},
-                            {-0.046f, -0.138f}, {-0.016f, -0.121f}, {-0.016f, -0.08f}};
-    hand.Add(OnBone(ExtrudeZ(hooked, 0.088f).Move({0, 0, 0.004f}).Paint(fingers), RightFingers));
-    return WithLeft(std::move(hand.Scale(scale).Move(RestPosition(RightHand))));
+    Shape hand = OnBone(palm.Layer(-0.085f, 0.01f, back), RightHand);
+
+    // Four fingers across the palm from the thumb's side, each in two pieces that bend at the middle joint.
+    struct Finger {
+        float z, radius, tip;  ///< `tip`: from the middle joint.
+    };
+    constexpr Finger kFingers[] = {{0.0355f, 0.0102f, 0.035f},
+                                   {0.0145f, 0.0106f, 0.038f},
+                                   {-0.0065f, 0.0102f, 0.036f},
+                                   {-0.0275f, 0.0088f, 0.028f}};
+    constexpr float kBend = 0.005f;  ///< Half the length of skin that bends at the middle joint.
+    for (const Finger& f : kFingers) {
+        const Vec3 across{knuckles.x, 0, f.z};
+        const auto at = [&](float y) { return across + kUp * y; };
+        Shape finger =
+            TaperTube({at(knuckles.y + 0.008f), at(middle.y + kBend), at(middle.y - kBend), at(middle.y - f.tip)},
+                      {f.radius, f.radius * 0.94f, f.radius * 0.9f, f.radius * 0.78f}, kFingerSides);
+        hand.Add(finger.Paint(fingers).Bind(
+            [&](Vec3 p) { return Joint(RightFingers, RightFingertips, middle.y + kBend, middle.y - kBend, p.y); }));
+    }
+    // The thumb swings from its root in the heel of the hand across the folded fingers.
+    const Vec3 root = RestOffset(RightHand, RightThumb);
+    hand.Add(OnBone(TaperTube({root + Vec3{0.002f, 0.004f, 0},
+                               {-0.024f, -0.05f, 0.047f},
+                               {-0.031f, -0.072f, 0.054f},
+                               {-0.035f, -0.094f, 0.053f}},
+                              {0.017f, 0.0125f, 0.011f, 0.0085f}, kFingerSides)
+                        .Paint(fingers),
+                    RightThumb));
+    // The bones keep their places whatever the hand's size, so it grows in girth, not in length.
+    return WithLeft(std::move(hand.Scale({scale, 1, scale}).Move(RestPosition(RightHand))));
 }
 
 Shape Shoe(Surface upper, Surface sole, float width) {
@@ -202,6 +232,17 @@ Shape OnTrunk(Shape shape) {
 }
 
 Shape OnBone(Shape shape, HumanBone bone) { return std::move(shape.Bind(static_cast<int>(bone))); }
+
+Shape OnHead(Shape shape) {
+    return std::move(shape.Bind([](Vec3 p) {
+        constexpr float kJawBack = -0.03f, kJawFront = 0.04f, kJawWidth = 0.085f, kCheekWidth = 0.1f;
+        constexpr float kNeck = 1.53f, kUnderChin = 1.56f;
+        const float below = Fraction(kMouthHeight + kLipsParted, kMouthHeight - kLipsParted, p.y);
+        const float front = Fraction(kJawBack, kJawFront, p.z) * Fraction(kCheekWidth, kJawWidth, std::abs(p.x)) *
+                            Fraction(kNeck, kUnderChin, p.y);
+        return Binding{static_cast<std::uint8_t>(Head), static_cast<std::uint8_t>(Jaw), below * front};
+    }));
+}
 
 Shape OnArms(Shape right) {
     return WithLeft(right.Bind([](Vec3 p) {

@@ -12,6 +12,9 @@ struct Physique {
     float bust = 0, belly = 0;  ///< Metres forward.
 };
 
+/// The line between the lips, and half the gap between them when shut.
+constexpr float kMouthHeight = 1.6385f, kLipsParted = 0.001f;
+
 /// A level slice through a body part.
 struct Section {
     float y, radiusX, radiusZ, z = 0, x = 0;
@@ -38,7 +41,8 @@ Form HeadForm();
 Shape Scalp(float front, float side, float back, float thickness, Surface surface);
 Shape NeckShape(Surface surface, float radius = 0.05f);
 Shape Fist(Surface back, Surface fingers, float scale = 1);
-/// Both hands, bound: their fingers turn with the fingers bones, and at rest hang open.
+/// Both hands, bound: four fingers that bend at the knuckles and the middle joints, and a thumb. At rest they hang
+/// open.
 Shape HandPair(Surface back, Surface fingers, float scale = 1);
 Shape Shoe(Surface upper, Surface sole, float width = 1);
 /// A crescent moon in the x-y plane, open toward +x.
@@ -47,6 +51,8 @@ Outline CrescentOutline(float radius);
 // These bind a shape by where its points are, and return it. Pairs gain their mirror image on the left.
 Shape OnTrunk(Shape shape);
 Shape OnBone(Shape shape, HumanBone bone);
+/// To the head, but the chin and what lies below the lips in front to the jaw.
+Shape OnHead(Shape shape);
 Shape OnArms(Shape right);
 Shape OnLegs(Shape right);
 Shape OnFeet(Shape right);

@@ -22,16 +22,20 @@ Shape Features(const Look& look) {
     face.AddPair(
         mark({{0.018f, brow - browTilt}, {0.068f, brow}, {0.066f, brow + 0.009f}, {0.018f, brow + 0.012f - browTilt}},
              Darker(look.hairColor, 0.15f), 0.005f));
-    const float smile = look.Has(kScowl) ? -0.004f : 0.006f;
-    face.Add(mark(Symmetric({{0.014f, 1.633f}, {0.028f, 1.638f + smile}, {0.014f, 1.644f}}),
-                  look.Has(kLipstick) ? Hex(0xc23a4f) : Mix(look.skin, kWine, 0.65f),
-                  look.Has(kBeard) ? 0.014f : 0.003f));
+    // The lips part along a dark line, which is all that stretches when the jaw drops.
+    constexpr float kLine = 1.5f * kLipsParted;
+    const float smile = look.Has(kScowl) ? -0.004f : 0.006f, lift = look.Has(kBeard) ? 0.014f : 0.003f;
+    const Outline lips = Symmetric({{0.014f, 1.633f}, {0.028f, 1.638f + smile}, {0.014f, 1.644f}});
+    const Color lipColor = look.Has(kLipstick) ? Hex(0xc23a4f) : Mix(look.skin, kWine, 0.65f);
+    face.Add(mark(lips, Mix(kWine, kInk, 0.7f), lift));
+    for (const bool upper : {true, false})
+        face.Add(mark(CutLevel(lips, kMouthHeight + (upper ? kLine : -kLine), upper), lipColor, lift + 0.001f));
     face.Add(TaperBox({0.036f, 0.052f, 0.036f}, {0.014f, 0.01f}, {0, -0.008f})
                  .Move({0, 1.696f, 0.124f})
                  .Paint(Mix(look.skin, kCoral, 0.14f)));
     face.AddPair(
         ExtrudeX(Oval(0.018f, 0.027f, 6), 0.016f).Turn({0, -18, 0}).Move({0.102f, 1.705f, 0}).Paint(look.skin));
-    return std::move(OnBone(std::move(face), HumanBone::Head).Add(OnBone(std::move(eyes), HumanBone::Eyes)));
+    return std::move(OnHead(std::move(face)).Add(OnBone(std::move(eyes), HumanBone::Eyes)));
 }
 
 Shape Whiskers(const Look& look) {
@@ -162,7 +166,7 @@ Shape HeadOf(const Look& look) {
     if (look.Has(kShades)) head.Add(ShadesShape());
     if (look.Has(kSpectacles)) head.Add(Spectacles());
     if (look.Has(kFaceCloth)) head.Add(FaceCloth(look.accent));
-    return std::move(OnBone(std::move(head), HumanBone::Head).Add(Features(look)));
+    return std::move(OnHead(std::move(head)).Add(Features(look)));
 }
 
 }  // namespace Content

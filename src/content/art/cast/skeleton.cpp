@@ -10,9 +10,17 @@ std::optional<HumanBone> ParentOf(HumanBone bone) {
     if (bone == Hips) return std::nullopt;
     if (bone == LeftShoulder || bone == RightShoulder) return Chest;
     if (bone == LeftThigh || bone == RightThigh) return Hips;
-    if (bone == Eyes) return Head;
-    if (bone == LeftFingers) return LeftHand;
-    if (bone == RightFingers) return RightHand;
+    switch (bone) {
+        case Eyes:
+        case Jaw: return Head;
+        case LeftFingers:
+        case LeftThumb: return LeftHand;
+        case RightFingers:
+        case RightThumb: return RightHand;
+        case LeftFingertips: return LeftFingers;
+        case RightFingertips: return RightFingers;
+        default: break;
+    }
     return static_cast<HumanBone>(static_cast<int>(bone) - 1);
 }
 

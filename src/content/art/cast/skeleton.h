@@ -18,10 +18,20 @@ constexpr Vec3 RestPosition(HumanBone bone) {
     constexpr Vec3 kTrunk[] = {{0, 1, 0}, {0, 1.1f, 0}, {0, 1.28f, 0}, {0, 1.53f, -0.01f}, {0, 1.61f, 0}};
     constexpr Vec3 kArm[] = {{0.06f, 1.47f, 0}, {0.225f, 1.46f, 0}, {0.225f, 1.17f, 0}, {0.225f, 0.91f, 0}};
     constexpr Vec3 kLeg[] = {{0.1f, 0.95f, 0}, {0.1f, 0.52f, 0}, {0.1f, 0.09f, 0}, {0.1f, 0.025f, 0.12f}};
-    constexpr Vec3 kLeft{-1, 1, 1}, kKnuckles{-0.003f, -0.085f, 0};
-    if (bone == HumanBone::Eyes) return {0, 1.722f, 0.115f};
-    if (bone == HumanBone::RightFingers) return kArm[3] + kKnuckles;
-    if (bone == HumanBone::LeftFingers) return (kArm[3] + kKnuckles) * kLeft;
+    constexpr Vec3 kLeft{-1, 1, 1};
+    // From the wrist: the knuckles, the fingers' middle joints and the root of the thumb.
+    constexpr Vec3 kHand[] = {{-0.003f, -0.085f, 0}, {-0.003f, -0.127f, 0}, {-0.012f, -0.026f, 0.022f}};
+    switch (bone) {
+        case HumanBone::Eyes: return {0, 1.722f, 0.115f};
+        case HumanBone::Jaw: return {0, 1.685f, 0.005f};
+        case HumanBone::RightFingers: return kArm[3] + kHand[0];
+        case HumanBone::LeftFingers: return (kArm[3] + kHand[0]) * kLeft;
+        case HumanBone::RightFingertips: return kArm[3] + kHand[1];
+        case HumanBone::LeftFingertips: return (kArm[3] + kHand[1]) * kLeft;
+        case HumanBone::RightThumb: return kArm[3] + kHand[2];
+        case HumanBone::LeftThumb: return (kArm[3] + kHand[2]) * kLeft;
+        default: break;
+    }
     const auto from = [bone](HumanBone first) { return static_cast<int>(bone) - static_cast<int>(first); };
     if (bone >= HumanBone::RightThigh) return kLeg[from(HumanBone::RightThigh)];
     if (bone >= HumanBone::LeftThigh) return kLeg[from(HumanBone::LeftThigh)] * kLeft;
@@ -29,6 +39,9 @@ constexpr Vec3 RestPosition(HumanBone bone) {
     if (bone >= HumanBone::LeftShoulder) return kArm[from(HumanBone::LeftShoulder)] * kLeft;
     return kTrunk[from(HumanBone::Hips)];
 }
+
+/// From one bone's joint to another's, at rest.
+constexpr Vec3 RestOffset(HumanBone from, HumanBone to) { return RestPosition(to) - RestPosition(from); }
 
 /// Nothing for the hips.
 std::optional<HumanBone> ParentOf(HumanBone bone);

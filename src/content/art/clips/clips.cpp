@@ -46,6 +46,20 @@ Ref<Clip> CopyOfHumanClip(std::string_view name, std::string newName, float seco
     return Record(motion, std::move(newName), seconds > 0 ? seconds : motion.seconds);
 }
 
+Ref<Clip> HumanClipOf(std::string_view name, std::span<const HumanBone> bones) {
+    std::string partName(name);
+    for (HumanBone bone : bones) partName += Format(" {}", NameOf(bone));
+    return clips->Get(partName, [name, bones, partName] {
+        return Library::Lasting([name, bones, partName] {
+            Ref<Clip> part = CopyOfHumanClip(name, partName);
+            std::erase_if(part->bones, [bones](const BoneTrack& track) {
+                return std::ranges::none_of(bones, [&](HumanBone bone) { return track.bone == NameOf(bone); });
+            });
+            return part;
+        });
+    });
+}
+
 std::vector<std::string_view> HumanClipNames() { return NamesIn(Motions()); }
 
 void StrikePose(SceneObject& model, std::string_view clip, float seconds) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/anim/clip.h"
+#include "engine/anim/humanoid.h"
 #include "engine/kernel.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +29,7 @@ constexpr float kSeatedHipsHeight = 0.5f;
 ///     Walk Stroll Jog Run Sprint Panic Shamble CrouchWalk StrafeForward StrafeBack StrafeLeft StrafeRight
 ///     Swim ClimbUp ClimbDown ClimbLeft ClimbRight (the wall is 0.35 m ahead)
 /// Standing*: Idle HeroIdle CrouchIdle Talk Cower Tread ClimbHang Dance Laugh Wave Cheer
+/// Faces: Blink* 4.3, Speak 0.5 (two syllables), Scream 0.9
 /// Air*: JumpUp JumpLeap Fall Glide Hover Fly FlyFast RopeFly RopeHang (by the right hand, 2.15 m up)
 /// Air: Flip 0.7, Land 0.4, HeroLand 1.1, VaultLow 0.6, VaultHigh 0.9 (on the spot)
 /// Rope and powers: RopeThrow 0.4, RopePull 0.9, RopeYank 0.9, Fail 0.6, SuperKick 1.1 (contact at 0.5),
@@ -42,6 +45,9 @@ constexpr float kSeatedHipsHeight = 0.5f;
 ///     Dismount 0.9, JumpOutCar 1.05, JumpOffMoto 0.2
 /// Drivers, from a seat 1.1 m to the right to the origin: DriverGetOut 2.8, DriverPulledOut 3, DriverFallDead 1.7
 Ref<Clip> HumanClip(std::string_view name);
+
+/// The clip of that name with the tracks of `bones` alone, so that a layer playing it moves nothing else. Shared.
+Ref<Clip> HumanClipOf(std::string_view name, std::span<const HumanBone> bones);
 
 /// A copy that is the caller's own, to rename or to add events to. `seconds` above 0 stretches it to that length.
 Ref<Clip> CopyOfHumanClip(std::string_view name, std::string newName, float seconds = 0);

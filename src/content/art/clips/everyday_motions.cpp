@@ -24,8 +24,11 @@ constexpr Stance kProud{.hips = {0, -0.03f, 0},
                         .right = {{0.12f, -0.49f, 0.06f}, 35, {}, 0, 0.7f},
                         .leftFoot = {{0.19f, 0, 0.08f}, 0, 12},
                         .rightFoot = {{0.19f, 0, -0.07f}, 0, 22}};
-constexpr Stance kCowering = {
-    .chest = {38, 0, 0}, .head = {55, 0, 0}, .left = {{-0.1f, 0.14f, 0.22f}, 30}, .right = {{-0.1f, 0.14f, 0.22f}, 30}};
+constexpr Stance kCowering = {.chest = {38, 0, 0},
+                              .head = {55, 0, 0},
+                              .left = {{-0.1f, 0.14f, 0.22f}, 30},
+                              .right = {{-0.1f, 0.14f, 0.22f}, 30},
+                              .mouth = 0.4f};
 constexpr Stance kStruck{.hips = {0, -0.06f, -0.06f},
                          .chest = {-18, 14, 6},
                          .head = {-24, 20, 0},
@@ -157,7 +160,8 @@ Stance Laughing(float phase) {
             .left = onBelly,
             .right = onBelly,
             .leftFoot = kProud.leftFoot,
-            .rightFoot = kProud.rightFoot};
+            .rightFoot = kProud.rightFoot,
+            .mouth = 0.5f + 0.2f * shake};
 }
 
 Stance Pedalling(float phase) {
@@ -170,14 +174,28 @@ Stance Pedalling(float phase) {
     return stance;
 }
 
+/// `body` with the jaw moving as if saying so many syllables over the clip, in two breaths.
+Performance Chattering(Performance body, int syllables) {
+    constexpr float kDepth = 0.42f, kBreathFrom = 0.86f, kBreathTo = 0.98f;
+    return [body = std::move(body), syllables](float phase) {
+        Stance stance = body(phase);
+        const float saying = Fraction(kBreathTo, kBreathFrom, Wrap(2 * phase, 1));
+        stance.mouth = kDepth * saying * std::abs(SinTurns(phase * static_cast<float>(syllables) / 2));
+        return stance;
+    };
+}
+
 Performance Backward(Performance perform) {
     return [perform = std::move(perform)](float phase) { return perform(1 - phase); };
 }
 
 std::vector<Motion> Pastimes() {
     const Hand down = kLoose, explaining{{0.14f, -0.24f, 0.3f}, 0, {}, 0, 1};
-    const Stance cheering{
-        .head = {-15, 0, 0}, .left = {{0.2f, 0.48f, 0.06f}}, .right = {{0.2f, 0.48f, 0.06f}}, .shift = {0, 0.08f, 0}};
+    const Stance cheering{.head = {-15, 0, 0},
+                          .left = {{0.2f, 0.48f, 0.06f}},
+                          .right = {{0.2f, 0.48f, 0.06f}},
+                          .shift = {0, 0.08f, 0},
+                          .mouth = 0.7f};
     return {
         {"Idle", 6, kLoop,
          Through({{0, kAtEase},
@@ -187,13 +205,18 @@ std::vector<Motion> Pastimes() {
                   {1, kAtEase}})},
         {"HeroIdle", 2.8f, kLoop, Breathing(kProud, 1.3f)},
         {"Blink", 4.3f, kLoop, Through({{0, {}}, {0.95f, {}}, {0.97f, {.shut = 1}}, {1, {}}})},
+        // The jaw of a spoken phrase of two syllables, and of a scream.
+        {"Speak", 0.5f, kOnce,
+         Through({{0, {}}, {0.22f, {.mouth = 0.5f}}, {0.42f, {.mouth = 0.12f}}, {0.64f, {.mouth = 0.55f}}, {1, {}}})},
+        {"Scream", 0.9f, kOnce, Through({{0, {}}, {0.1f, {.mouth = 1}}, {0.8f, {.mouth = 0.85f}}, {1, {}}})},
         {"CrouchIdle", 2.4f, kLoop, Breathing(kSquat)},
         {"Talk", 3, kLoop,
-         Through({{0, Gesturing(kOnHip, down, {})},
-                  {0.25f, Gesturing(kOnHip, explaining, {6, -10, 4})},
-                  {0.45f, Gesturing(kOnHip, {{0, -0.16f, 0.3f}}, {-4, 0, 0})},
-                  {0.7f, Gesturing(explaining, explaining, {4, 10, -6})},
-                  {1, Gesturing(kOnHip, down, {})}})},
+         Chattering(Through({{0, Gesturing(kOnHip, down, {})},
+                             {0.25f, Gesturing(kOnHip, explaining, {6, -10, 4})},
+                             {0.45f, Gesturing(kOnHip, {{0, -0.16f, 0.3f}}, {-4, 0, 0})},
+                             {0.7f, Gesturing(explaining, explaining, {4, 10, -6})},
+                             {1, Gesturing(kOnHip, down, {})}}),
+                    12)},
         {"Cower", 0.4f, kLoop, Breathing(kCowering.Over(kSquat))},
         {"Dance", 1, kLoop, Dancing},
         {"Laugh", 1.4f, kLoop, Laughing},

@@ -13,6 +13,7 @@ struct Gait {
     float lift;       ///< Of a swinging foot.
     float lean;       ///< Degrees forward.
     Hand backArm, foreArm;
+    float mouth = 0;
 };
 
 constexpr Hand kWalkBack{{0.06f, -0.5f, -0.17f}}, kWalkFore{{0.02f, -0.44f, 0.23f}};
@@ -53,7 +54,8 @@ constexpr Gait kGaits[] = {
      0.3f,
      10,
      {{0.2f, 0.28f, 0.05f}, 50},
-     {{0.04f, 0.42f, 0.16f}, 50}},
+     {{0.04f, 0.42f, 0.16f}, 50},
+     0.8f},
     {"Shamble", kForward * 0.9f, 1.2f, 0.6f, 0.07f, 0.025f, 0.04f, 16, {{0, -0.16f, 0.48f}}, {{0.03f, -0.04f, 0.52f}}},
     {"CrouchWalk",
      kForward* kCrouchSpeed,
@@ -123,6 +125,7 @@ Stance Stride(const Gait& gait, float phase) {
     stance.chest = {gait.lean + 1.5f * CosTurns(2 * overLeftFoot), (runs ? -17 : -10) * leftLeads,
                     3 * CosTurns(overLeftFoot)};
     stance.head = {gait.lean * 0.2f, 0, 0};
+    stance.mouth = gait.mouth;
     stance.left = SwingingHand(gait, -leftLeads);
     stance.right = SwingingHand(gait, leftLeads);
     stance.leftFoot = FootAt(gait, phase, -1);

@@ -11,13 +11,15 @@ using enum HumanBone;
 constexpr Vec3 kAcross{-1, 1, 1};
 constexpr float kSpineShare = 0.45f, kNeckShare = 0.4f;
 constexpr float kGroundedHeight = 0.08f;  ///< Below this a foot's toes bend to stay flat.
-constexpr float kFistDegrees = 95;        ///< How far the fingers turn at the knuckles to close the hand.
 constexpr float kShutDegrees = 88;        ///< Eyes turned so far are seen edge on.
+constexpr float kGapeDegrees = 14;        ///< The jaw of a scream.
+
+/// How far the fingers bend at the knuckles and at the middle joints, open and in a fist.
+constexpr Vec2 kKnuckleDegrees{12, 88}, kMiddleDegrees{16, 104};
 
 using Channels = std::array<float, sizeof(Stance) / sizeof(float)>;
 
 constexpr int Index(HumanBone bone) { return static_cast<int>(bone); }
-constexpr Vec3 Offset(HumanBone from, HumanBone to) { return RestPosition(to) - RestPosition(from); }
 constexpr Quat Reflected(Quat q) { return {q.x, -q.y, -q.z, q.w}; }
 constexpr Pose Reflected(const Pose& pose) { return {pose.position * kAcross, Reflected(pose.rotation)}; }
 
@@ -47,28 +49,28 @@ Vec3 CarriedPole(Quat trunk, Vec3 natural, Vec3 naturalPole, Vec3 reach, float s
 
 Limb SolveArm(const Hand& hand, Quat chest) {
     const Vec3 pole = CarriedPole(chest, {0, -0.5f, 0.866f}, {0, -0.866f, -0.5f}, hand.reach, hand.elbow);
-    Limb arm = SolveHinge(hand.reach, pole, Offset(RightUpperArm, RightForearm).Length(),
-                          Offset(RightForearm, RightHand).Length(), -1);
+    Limb arm = SolveHinge(hand.reach, pole, RestOffset(RightUpperArm, RightForearm).Length(),
+                          RestOffset(RightForearm, RightHand).Length(), -1);
     arm.end = Slerp(arm.lower, Quat::FromAngles(hand.aim) * GripInHand(RightHand).rotation.Inverse(), hand.aimed);
     return arm;
 }
 
 Limb SolveLeg(const Foot& foot, const Pose& pelvis) {
     const Quat sole = Quat::FromAngles(foot.pitch, foot.yaw, 0);
-    const Vec3 toToes = Offset(RightFoot, RightToes);
+    const Vec3 toToes = RestOffset(RightFoot, RightToes);
     Vec3 ankle = foot.at + kUp * RestPosition(RightFoot).y;
     if (foot.pitch > 0) ankle += Quat::FromYaw(foot.yaw) * toToes - sole * toToes;
-    const Vec3 reach = ankle - pelvis * Offset(Hips, RightThigh);
+    const Vec3 reach = ankle - pelvis * RestOffset(Hips, RightThigh);
     const Vec3 pole = CarriedPole(pelvis.rotation, {0, -0.8f, 0.6f}, {0, 0.6f, 0.8f}, reach, -foot.yaw);
-    Limb leg =
-        SolveHinge(reach, pole, Offset(RightThigh, RightShin).Length(), Offset(RightShin, RightFoot).Length(), 1);
+    Limb leg = SolveHinge(reach, pole, RestOffset(RightThigh, RightShin).Length(),
+                          RestOffset(RightShin, RightFoot).Length(), 1);
     leg.end = sole;
     return leg;
 }
 
 /// The left hand, moved as far onto the right hand's weapon as the stance asks.
 Hand SupportingHand(const Stance& stance, const Pose& chest, const Limb& rightArm) {
-    const Vec3 shoulder = Offset(Chest, RightUpperArm);
+    const Vec3 shoulder = RestOffset(Chest, RightUpperArm);
     const Pose weapon = Pose{chest * shoulder + rightArm.reached, rightArm.end} * GripInHand(RightHand);
     const Vec3 wrist = weapon * stance.foregrip - rightArm.end * GripInHand(LeftHand).position;
     Hand hand = stance.left;
@@ -86,8 +88,23 @@ void Store(Posture& posture, HumanBone first, const Limb& limb, Quat parent, boo
         posture.rotations[Index(first) + i] = (isLeft ? Reflected(locals[i]) : locals[i]).Normalized();
 }
 
-/// The fingers of a right hand turn toward its palm, which faces in.
-Quat FingerCurl(const Hand& hand) { return Quat::Around(kForward, -kFistDegrees * Saturate(1 - hand.open)); }
+/// The local turns of a right hand's fingers, fingertips and thumb, which fold toward its palm, which faces in.
+std::array<Quat, 3> FingerCurl(const Hand& hand) {
+    // In a fist the thumb lies across the middle of the first two fingers.
+    static const Quat kThumbAcross =
+        Quat::Between(Vec3{-0.025f, -0.072f, 0.031f}.Normalized(), Vec3{-0.046f, -0.056f, -0.026f}.Normalized());
+    const float closed = Saturate(1 - hand.open);
+    return {Quat::Around(kForward, -Mix(kKnuckleDegrees.x, kKnuckleDegrees.y, closed)),
+            Quat::Around(kForward, -Mix(kMiddleDegrees.x, kMiddleDegrees.y, closed)),
+            Slerp(Quat{}, kThumbAcross, closed)};
+}
+
+void StoreFingers(Posture& posture, const Hand& hand, bool isLeft) {
+    const std::array<Quat, 3> curl = FingerCurl(hand);
+    const HumanBone bones[] = {isLeft ? LeftFingers : RightFingers, isLeft ? LeftFingertips : RightFingertips,
+                               isLeft ? LeftThumb : RightThumb};
+    for (int i = 0; i < 3; ++i) posture.rotations[Index(bones[i])] = isLeft ? Reflected(curl[i]) : curl[i];
+}
 
 Quat ToeBend(const Foot& foot) {
     return Quat::FromAngles(-Clamp(foot.pitch, 0.f, 60.f) * Fraction(kGroundedHeight, 0, foot.at.y), 0, 0);
@@ -131,8 +148,8 @@ Stance Stance::Shifted(Vec3 offset) const {
 Posture Solve(const Stance& stance) {
     const Pose pelvis{RestPosition(Hips) + stance.hips, Quat::FromAngles(stance.pelvis)};
     const Quat twist = Quat::FromAngles(stance.chest), spineTwist = Slerp(Quat{}, twist, kSpineShare);
-    const Pose chest =
-        pelvis * Pose{Offset(Hips, Spine), spineTwist} * Pose{Offset(Spine, Chest), spineTwist.Inverse() * twist};
+    const Pose chest = pelvis * Pose{RestOffset(Hips, Spine), spineTwist} *
+                       Pose{RestOffset(Spine, Chest), spineTwist.Inverse() * twist};
     const Quat look = chest.rotation.Inverse() * Quat::FromAngles(stance.head),
                neckLook = Slerp(Quat{}, look, kNeckShare);
 
@@ -149,8 +166,9 @@ Posture Solve(const Stance& stance) {
     const Hand left = SupportingHand(stance, chest, rightArm);
     Store(posture, LeftUpperArm, SolveArm(left, Reflected(chest.rotation)), Reflected(chest.rotation), true);
     posture.rotations[Index(Eyes)] = Quat::FromAngles(kShutDegrees * stance.shut, 0, 0);
-    posture.rotations[Index(RightFingers)] = FingerCurl(stance.right);
-    posture.rotations[Index(LeftFingers)] = Reflected(FingerCurl(left));
+    posture.rotations[Index(Jaw)] = Quat::FromAngles(kGapeDegrees * Saturate(stance.mouth), 0, 0);
+    StoreFingers(posture, stance.right, false);
+    StoreFingers(posture, left, true);
     Store(posture, RightThigh, SolveLeg(stance.rightFoot, pelvis), pelvis.rotation, false);
     Store(posture, LeftThigh, SolveLeg(stance.leftFoot, Reflected(pelvis)), Reflected(pelvis.rotation), true);
     posture.rotations[Index(RightToes)] = ToeBend(stance.rightFoot);

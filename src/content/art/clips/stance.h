@@ -36,6 +36,7 @@ struct Stance {
     float twoHanded = 0;  ///< ...which at 1 the left hand holds.
     Vec3 tumble, shift;   ///< Turn the solved body about its hips, and move it.
     float shut = 0;       ///< 1 closes the eyes.
+    float mouth = 0;      ///< 1 opens the mouth as wide as a scream.
 
     Stance Mirrored() const;
     /// This stance from the waist up, on the hips and legs of another.

@@ -172,6 +172,17 @@ Outline Symmetric(const Outline& rightHalf) {
     return outline;
 }
 
+Outline CutLevel(const Outline& outline, float y, bool keepAbove) {
+    const auto kept = [&](Vec2 corner) { return keepAbove ? corner.y >= y : corner.y <= y; };
+    Outline part;
+    for (std::size_t i = 0, n = outline.size(); i < n; ++i) {
+        const Vec2 from = outline[i], to = outline[(i + 1) % n];
+        if (kept(from)) part.push_back(from);
+        if (kept(from) != kept(to)) part.push_back(Mix(from, to, (y - from.y) / (to.y - from.y)));
+    }
+    return part;
+}
+
 Outline Rounded(const Outline& outline, float distance) {
     Outline rounded;
     for (std::size_t i = 0, n = outline.size(); i < n; ++i) {

@@ -21,6 +21,8 @@ Outline Mirrored(Outline outline);  ///< Across x = 0.
 Outline Symmetric(const Outline& rightHalf);
 /// Cuts every corner back by `distance` along both its edges.
 Outline Rounded(const Outline& outline, float distance);
+/// The part of a convex outline above the level `y`, or below it.
+Outline CutLevel(const Outline& outline, float y, bool keepAbove);
 
 // Outlines placed in space, for Loft
 

@@ -52,6 +52,36 @@ void BuildCastGallery() {
     }
 }
 
+/// Hands and faces, near the camera: fists, grips, open hands, talking and screaming.
+void BuildCloseUps() {
+    const Workshop shop("Hands and faces", {-0.2f, 1.45f, -3.8f}, {-0.2f, 1.25f, 0});
+    shop.AddFloor(20);
+    struct Exhibit {
+        std::string_view look, clip, weapon;
+        float yaw = 180;
+    };
+    constexpr Exhibit kExhibits[] = {
+        {"Clerk", "Idle"},
+        {"Clerk", "GuardFists"},
+        {"Clerk", "AimPistol", "Revolver", 110},
+        {"Florist", "Talk"},
+        {"Tourist", "Scream"},
+        {"Hero", "GuardFists"},
+        {"Hero", "AimPistol", "Revolver", 110},
+        {"Docker", "GuardKnife", "Knife", 150},
+    };
+    Rows rows{Count(kExhibits), {0.8f, 1}};
+    for (const Exhibit& exhibit : kExhibits) {
+        SceneObject& figure = rows.Next(exhibit.clip, exhibit.yaw);
+        if (exhibit.look == "Hero")
+            AddHero(figure);
+        else
+            AddPerson(figure, exhibit.look);
+        if (!exhibit.weapon.empty()) AddModel(*figure.FindBelow("WeaponsPlaceholder"), exhibit.weapon);
+        Perform(figure, HumanClip(exhibit.clip));
+    }
+}
+
 void BuildClipGallery() {
     const Workshop shop("The clips", {0, 21, -17}, {0, 0, 8});
     shop.AddFloor(60);
@@ -103,6 +133,7 @@ void BuildEffectGallery() {
 void DefineGalleries() {
     Scenes::Define("CastGallery", BuildCastGallery);
     Scenes::Define("ClipGallery", BuildClipGallery);
+    Scenes::Define("CloseUps", BuildCloseUps);
     Scenes::Define("VehicleGallery", BuildVehicleGallery);
     Scenes::Define("IconGallery", BuildIconGallery);
     Scenes::Define("EffectGallery", BuildEffectGallery);

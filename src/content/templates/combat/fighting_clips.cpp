@@ -2,6 +2,7 @@
 
 #include "game/combat/npc/npc_animation.h"
 #include "game/combat/npc/npc_weapons.h"
+#include "game/combat/npc/voice.h"
 
 namespace Content {
 namespace {
@@ -45,11 +46,28 @@ void AddBlink(AnimGraph& graph) {
     graph.AddLayer(std::string(NameOf(HumanBone::Eyes))).Add("Blink", HumanClip("Blink"));
 }
 
+/// A top layer in which the jaw moves with each phrase that the voice says. Between phrases the clips below have it.
+void AddMouth(AnimGraph& graph) {
+    AnimLayer& layer = graph.AddLayer(std::string(NameOf(HumanBone::Jaw)));
+    layer.Add("Hush");
+    for (const auto& [trigger, clip] :
+         {std::pair{GameTalkingObj::kSpeakTrigger, "Speak"}, {GameTalkingObj::kScreamTrigger, "Scream"}}) {
+        layer.Add(clip, HumanClip(clip)).Then("Hush", 1, kSnap);
+        layer.AnyTo(clip, {Fired(trigger)}, kSnap).restarts = true;
+    }
+}
+
+/// The layers of the face, over everything else.
+void AddFace(AnimGraph& graph) {
+    AddBlink(graph);
+    AddMouth(graph);
+}
+
 void BuildQuietGraph(AnimGraph& graph) {
     AnimLayer& layer = graph.AddLayer();
     layer.Add("Idle", HumanClip("Idle")).To("Walk", {On("Walk")}, 0.25f);
     layer.Add("Walk", HumanClip("Stroll")).To("Idle", {Off("Walk")}, 0.25f);
-    AddBlink(graph);
+    AddFace(graph);
 }
 
 void AddLegs(AnimLayer& layer) {
@@ -136,7 +154,7 @@ void BuildFightingGraph(AnimGraph& graph) {
     AddArms(graph.AddLayer("spine"));
     AddFlinch(graph.AddLayer("spine"));
     AddGrip(graph);
-    AddBlink(graph);
+    AddFace(graph);
 }
 
 void BuildGetUpGraph(AnimGraph& graph) {
@@ -160,11 +178,13 @@ AnimMotion GuardByWeapon() {
 }
 
 void AddGrip(AnimGraph& graph) {
-    AnimLayer& layer = graph.AddLayer(std::string(NameOf(HumanBone::RightFingers)));
+    constexpr HumanBone kGripping[] = {HumanBone::RightFingers, HumanBone::RightFingertips, HumanBone::RightThumb};
+    AnimLayer& layer = graph.AddLayer(std::string(NameOf(HumanBone::RightHand)));
     layer.Add("Open")
         .To("Grip", {Above("RangedWeaponType", -1)}, kSnap)
         .To("Grip", {Above("MeleeWeaponType", 0)}, kSnap);
-    layer.Add("Grip", HumanClip("Grip")).To("Open", {Below("RangedWeaponType", 0), Below("MeleeWeaponType", 1)});
+    layer.Add("Grip", HumanClipOf("Grip", kGripping))
+        .To("Open", {Below("RangedWeaponType", 0), Below("MeleeWeaponType", 1)});
 }
 
 AnimMotion CarryByGun() {

@@ -21,7 +21,8 @@ inline constexpr const char* kFlinchTrigger = "Flinch";
 
 /// The fighting stance for the parameter "MeleeWeaponType".
 AnimMotion GuardByWeapon();
-/// A top layer that closes the right hand on whatever weapon it holds, whatever the clips below say.
+/// A top layer that closes the right hand on whatever weapon it holds, whatever the clips below say. The parameters
+/// "RangedWeaponType" and "MeleeWeaponType" say what is held from the moment it is drawn.
 void AddGrip(AnimGraph& graph);
 /// How a long gun is carried between shots, for the parameter "RangedWeaponType".
 AnimMotion CarryByGun();

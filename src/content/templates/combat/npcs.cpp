@@ -247,6 +247,7 @@ void BuildNpc(SceneObject& root, const NpcSpec& spec) {
     npc.SpecificNpcLinks = AddFigure(root, spec, *npc.StatusNpc);
     npc.RootModel = npc.SpecificNpcLinks->Object();
     npc.NPCPhrases = AddVoice(root, spec);
+    npc.NPCPhrases->Mouth = npc.NPCAnimator;
     auto& flinch = root.Add<Flinch>();
     flinch.status = npc.StatusNpc;
     flinch.animator = npc.NPCAnimator;

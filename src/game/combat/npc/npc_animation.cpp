@@ -129,6 +129,7 @@ void GameSmartHumanoidAnimationManager::UpdateAttackAnimation() {
     const bool melee = attack.MeleeAttackState != HeroMeleeAttackStateCore::None;
     const bool smash = melee && HasTag(kRobotTag) && SmashPrefab && !RobotOrHeroInFront();
     animator.Set(keys.doMelee, melee);
+    animator.Set(keys.meleeWeaponType, static_cast<int>(attack.MeleeWeaponType));
     if (HasTag(kRobotTag)) animator.Set(keys.doSmash, smash);
 
     if (!melee) {
@@ -137,7 +138,6 @@ void GameSmartHumanoidAnimationManager::UpdateAttackAnimation() {
         animator.Set(keys.rangedWeaponRecharge, attack.RangedAttackState == HeroRangedAttackStateCore::Recharge);
     } else if (!smash) {
         animator.Set(keys.melee, static_cast<int>(attack.MeleeAttackState));
-        animator.Set(keys.meleeWeaponType, static_cast<int>(attack.MeleeWeaponType));
     }
 }
 

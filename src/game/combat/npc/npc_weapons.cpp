@@ -124,16 +124,18 @@ void GameSmartHumanoidWeaponManager::ShowWeapon() const {
 const HeroAttackStateCore& GameSmartHumanoidWeaponManager::UpdateAttackState(bool attack) {
     if (DebugLog && currentWeapon) Log::Info(currentWeapon->Name);
     attackState = {};
+    // What is in hand is told every step, so that the hand closes on it as soon as it is drawn.
     const auto firearm = currentWeapon.As<GameRangedWeapon>();
+    const auto melee = currentWeapon.As<GameMeleeWeapon>();
     if (firearm) attackState.RangedWeaponType = firearm->RangedWeaponType;
+    if (melee) attackState.MeleeWeaponType = melee->MeleeType;
     if (!attack) return attackState;
 
     if (firearm) {
         attackState.Aim = true;
         attackState.RangedAttackState = firearm->GetRangedAttackState(true);
         attackState.CanAttack = attackState.RangedAttackState == HeroRangedAttackStateCore::Shoot;
-    } else if (const auto melee = currentWeapon.As<GameMeleeWeapon>()) {
-        attackState.MeleeWeaponType = melee->MeleeType;
+    } else if (melee) {
         attackState.MeleeAttackState = melee->GetMeleeAttackState();
         attackState.CanAttack = attackState.MeleeAttackState > HeroMeleeAttackStateCore::Idle;
     }

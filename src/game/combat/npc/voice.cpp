@@ -22,6 +22,7 @@ void GameTalkingObj::TalkPhraseOfType(PhraseType type) {
 
     const bool spoken = phrase->ChanceToProc >= Random::Unit();
     if (spoken) audioSource->PlayOnce(clip);
+    if (spoken && Mouth) Mouth->Fire(type == PhraseType::RunOut ? kScreamTrigger : kSpeakTrigger);
     nextAvaibleTalkTime = Clock::Now() + clip->Length() * (spoken ? SuccessfulPhraseCooldownCounter : 1);
 }
 

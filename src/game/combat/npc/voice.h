@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/anim_player.h"
 #include "engine/audio/speaker.h"
 #include "game/combat/fwd.h"
 
@@ -18,9 +19,13 @@ public:
 
     /// A spoken phrase silences the NPC for this many times its length; one that failed its chance, for once that.
     static constexpr float SuccessfulPhraseCooldownCounter = 2;
+    /// Fired on `Mouth` as a phrase is spoken: a scream for running out, else speech.
+    static constexpr const char* kSpeakTrigger = "Speak";
+    static constexpr const char* kScreamTrigger = "Scream";
 
     std::vector<Phrase> Phrases;
     Ref<Speaker> audioSource;  ///< Default: the one on this object.
+    Ref<AnimPlayer> Mouth;     ///< Optional.
 
     bool IsGreetingAvaible();
     void TalkPhraseOfType(PhraseType type);

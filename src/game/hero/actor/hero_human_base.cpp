@@ -215,16 +215,18 @@ Ref<GameHeroWeapon> HeroHumanBase::CurrentWeapon() const {
 
 HeroAttackStateCore& HeroHumanBase::UpdateAttackState(bool attack, bool isShoot) {
     attackState = {};
+    // What is in hand is told every step, so that the hand closes on it as soon as it is drawn.
     const Ref<GameRangedWeapon> ranged = CurrentWeapon().As<GameRangedWeapon>();
+    const Ref<GameMeleeWeapon> melee = CurrentWeapon().As<GameMeleeWeapon>();
     if (ranged) attackState.RangedWeaponType = ranged->RangedWeaponType;
+    if (melee) attackState.MeleeWeaponType = melee->MeleeType;
     if (!attack) return attackState;
 
     if (ranged) {
         attackState.Aim = true;
         attackState.RangedAttackState = ranged->GetRangedAttackState(isShoot);
         attackState.CanAttack = attackState.RangedAttackState == HeroRangedAttackStateCore::Shoot;
-    } else if (const Ref<GameMeleeWeapon> melee = CurrentWeapon().As<GameMeleeWeapon>()) {
-        attackState.MeleeWeaponType = melee->MeleeType;
+    } else if (melee) {
         const bool resting = melee->IsOnCooldown();
         attackState.MeleeAttackState = resting ? HeroMeleeAttackStateCore::Idle : melee->GetMeleeAttackState();
         attackState.CanAttack = attackState.MeleeAttackState > HeroMeleeAttackStateCore::Idle;

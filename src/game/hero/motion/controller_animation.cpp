@@ -99,6 +99,7 @@ void HeroAnimController::WriteMelee() {
     const bool wanted = attack.MeleeAttackState != HeroMeleeAttackStateCore::None;
     const bool smashes = wanted && SmashPrefab && !PlayerOrRobotInFront();
 
+    animator.Set(Keys::kMeleeWeaponType, static_cast<int>(attack.MeleeWeaponType));
     animator.Set(Keys::kDoSmash, smashes);
     if (smashes != smashHidLook) {
         useIKLook = !smashes;
@@ -116,7 +117,6 @@ void HeroAnimController::WriteMelee() {
     if (!smashes) {
         animator.Set(Keys::kMeleeWeaponAttackSpeed, meleeWeaponAttackSpeedMultipler);
         animator.Set(Keys::kMelee, static_cast<int>(attack.MeleeAttackState));
-        animator.Set(Keys::kMeleeWeaponType, static_cast<int>(attack.MeleeWeaponType));
         meleePerformed = true;
     }
     if (aiming) aiming->HideCrosshair = true;
