@@ -12,7 +12,7 @@ namespace Engine::Gl {
 namespace {
 
 /// A view with a draw distance thins out over this last share of it, so that it does not pop in.
-constexpr float kFadingShare = 0.15f;
+constexpr float kFadingShare = 0.1f;
 
 /// Whether some of the item lies where it thins out.
 bool Fades(const DrawList::MeshItem& item) {
