@@ -29,7 +29,8 @@ constexpr std::pair<Feature, const char*> kFeatureNames[] = {{kLit, "LIT"},
                                                              {kDepthOnly, "DEPTH_ONLY"},
                                                              {kImageEffects, "IMAGE_EFFECTS"},
                                                              {kFadeOut, "FADE_OUT"},
-                                                             {kGrain, "GRAIN"}};
+                                                             {kGrain, "GRAIN"},
+                                                             {kMarkEdges, "MARK_EDGES"}};
 
 constexpr std::pair<Unit, const char*> kSamplerNames[] = {{kSurfaceUnit, "surfaceTexture"},
                                                           {kNoiseUnit, "noiseTexture"},
@@ -198,12 +199,24 @@ const Canvas& Device::ScratchCanvas(Size size) {
 void Device::Resolve(const Stage& stage, const Canvas& canvas) {
     stage.CopyTo(canvas);
     if (stage.smoothing != Smoothing::Filter) return;
-    canvas.Bind();
-    Use(kEdgeFilterShader, 0);
+    // Few pixels lie on an edge. A cheap pass marks them in the stage's depth, which has served its purpose, and only
+    // they pay for following their edge: the rasteriser skips the blocks that have none.
+    stage.BindOver(canvas);
     BindTexture(kSurfaceUnit, stage.texture);
     SetBlend(Blend::Opaque);
     glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    ClearDepth();
+    glDepthFunc(GL_ALWAYS);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    Use(kEdgeFilterShader, kMarkEdges);
     DrawCover();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_EQUAL);
+    Use(kEdgeFilterShader, 0);
+    DrawCover();
+    glDepthFunc(GL_LEQUAL);
 }
 
 void Device::Draw(std::size_t firstIndex, std::size_t indexCount, std::size_t instances) {

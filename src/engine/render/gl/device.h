@@ -30,6 +30,7 @@ enum Feature : unsigned {
     kImageEffects = 1 << 12,
     kFadeOut = 1 << 13,
     kGrain = 1 << 14,
+    kMarkEdges = 1 << 15,
 };
 
 /// What all draws of one pass share: the shaders' `Frame` block, which says what each member holds.

@@ -108,6 +108,13 @@ void Stage::Bind() const { BindForDrawing(framebuffer, size); }
 
 void Stage::CopyTo(const Canvas& canvas) const { Blit(framebuffer, size, canvas.framebuffer, size); }
 
+void Stage::BindOver(const Canvas& canvas) const {
+    BindForDrawing(overCanvas, size);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvas.texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    CheckComplete(size);
+}
+
 DepthMap::DepthMap(int side) : side(side) {
     AttachTexture(framebuffer, GL_DEPTH_ATTACHMENT, texture, GL_DEPTH_COMPONENT16, {side, side});
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);

@@ -104,6 +104,8 @@ public:
     void Bind() const;
     /// Copies the colour, merging the samples. `canvas` has the same size. Honours the scissor.
     void CopyTo(const Canvas& canvas) const;
+    /// Draws into `canvas`, which has the same size, with this stage's depth.
+    void BindOver(const Canvas& canvas) const;
 
     const Size size;
     const Smoothing smoothing;
@@ -111,7 +113,7 @@ public:
 
 private:
     Renderbuffer samples, depth;
-    Framebuffer framebuffer;
+    Framebuffer framebuffer, overCanvas;
 };
 
 /// A square depth picture, sampled by comparison.

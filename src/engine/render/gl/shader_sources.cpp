@@ -297,7 +297,8 @@ void main() {
 )"};
 
 // Finds the edge that a pixel lies on, follows it both ways to the ends of its step, and blends the pixel with its
-// neighbour across the edge by as much as a straight line between those ends would cover.
+// neighbour across the edge by as much as a straight line between those ends would cover. With MARK_EDGES it only
+// keeps the pixels that lie on an edge, for the whole filter to be drawn over them alone.
 const ShaderSource kEdgeFilterShader{
     R"(
 void main() {
@@ -326,7 +327,11 @@ void main() {
                       Brightness(texelFetch(surfaceTexture, ivec2(at.x, high.y), 0))) - middle;
     vec2 steepest = max(abs(before), abs(after));
     float contrast = max(steepest.x, steepest.y);
+#ifdef MARK_EDGES
     if (contrast < 0.06) discard;
+    pixel = vec4(0.0);
+    return;
+#endif
 
     // At the corner of a step both axes differ alike; the edge goes on along the one whose diagonal differs too.
     vec2 texel = 1.0 / vec2(size), uv = gl_FragCoord.xy * texel;
