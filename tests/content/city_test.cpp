@@ -84,6 +84,74 @@ protected:
     }
 };
 
+/// Where a quest sends the hero, or leaves a vehicle for him.
+struct StoryPoint {
+    Vec3 position;
+    std::string what;
+    bool isVehicle = false;
+};
+
+const std::vector<StoryPoint>& StoryPoints() {
+    static const std::vector<StoryPoint> points = [] {
+        std::vector<StoryPoint> found;
+        for (const auto& quest : QuestData_Model::Parse(Files::ReadAsset(kQuestListAsset).value()).lstQuest) {
+            found.push_back({quest->StartPosition, quest->Name});
+            for (const auto& task : quest->TasksList) {
+                if (dynamic_cast<PointTask*>(task.get())) found.push_back({task->PointPosition, task->TaskText});
+                if (const auto* check = dynamic_cast<GameCheckAVehicleGameTast*>(task.get()))
+                    found.push_back({check->carSpawnPoint, check->TaskText, true});
+            }
+        }
+        return found;
+    }();
+    return points;
+}
+
+/// Half the ground that a parked vehicle covers: across it, and along it.
+Vec2 HalfFootprint(ParkingKind kind) {
+    switch (kind) {
+        case ParkingKind::Motorcycle:
+        case ParkingKind::Bicycle: return {0.5f, 1.2f};
+        case ParkingKind::Helicopter: return {2, 6};
+        case ParkingKind::Tank:
+        case ParkingKind::Mech: return {2, 3.5f};
+        default: return {1.1f, 2.6f};
+    }
+}
+
+/// How far `point` lies from the ground under a parked vehicle.
+float GapTo(const Parking& parking, Vec3 point) {
+    const Vec3 local = parking.spot.ToPose().Inverse() * point;
+    const Vec2 half = HalfFootprint(parking.kind);
+    return Vec2(std::max(std::abs(local.x) - half.x, 0.0f), std::max(std::abs(local.z) - half.y, 0.0f)).Length();
+}
+
+TEST(CityPlan, ParkedVehiclesKeepClearOfEveryPointOfThePlanAndTheStory) {
+    // Far enough that the hero reaches a pick-up or a mark without climbing over a bonnet; a vehicle left for him
+    // needs a car's length and a step besides.
+    constexpr float kReach = 1.5f, kVehicleRoom = 2.6f + 1;
+    const Plan& plan = ThePlan();
+    std::vector<StoryPoint> points = StoryPoints();
+    for (const Place place : EnumValues<Place>())
+        if (place != Place::Count)
+            points.push_back({plan.At(place).position, EnumName(place), place == Place::GarageSlot});
+    for (const City::Spawn& spawn : plan.spawns) points.push_back({spawn.spot.position, EnumName(spawn.kind)});
+    for (const Property& property : plan.properties) points.push_back({property.door.position, property.name});
+    for (const MetroStation& station : plan.metroStations) points.push_back({station.street.position, station.name});
+    for (const int set : {0, 1})
+        for (const Vec3 point : plan.collectibleSets[set]) points.push_back({point, "a collectible"});
+    for (const Parking& parking : plan.parking) {
+        for (const StoryPoint& point : points)
+            EXPECT_GE(GapTo(parking, point.position), point.isVehicle ? kVehicleRoom : kReach)
+                << EnumName(parking.kind) << " at " << testing::PrintToString(parking.spot.position) << " by "
+                << point.what << " at " << testing::PrintToString(point.position);
+        for (const Parking& other : plan.parking)
+            if (&other != &parking)
+                EXPECT_GE(GapTo(parking, other.spot.position), HalfFootprint(other.kind).y)
+                    << "two vehicles at " << testing::PrintToString(parking.spot.position);
+    }
+}
+
 TEST_F(CityWalkTest, EveryPointOfThePlanAndTheStoryStandsOnReachableGround) {
     const Plan& plan = ThePlan();
     for (const Place place : EnumValues<Place>())
@@ -100,11 +168,7 @@ TEST_F(CityWalkTest, EveryPointOfThePlanAndTheStoryStandsOnReachableGround) {
         EXPECT_TRUE(IsObstructed(roof, 0.1f)) << testing::PrintToString(roof);
     }
 
-    for (const auto& quest : QuestData_Model::Parse(Files::ReadAsset(kQuestListAsset).value()).lstQuest) {
-        ExpectReachable(quest->StartPosition, quest->Name);
-        for (const auto& task : quest->TasksList)
-            if (dynamic_cast<PointTask*>(task.get())) ExpectReachable(task->PointPosition, task->TaskText);
-    }
+    for (const StoryPoint& point : StoryPoints()) ExpectReachable(point.position, point.what);
 }
 
 }  // namespace

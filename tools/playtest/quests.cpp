@@ -120,9 +120,11 @@ void Collect(Driver& driver, const GameCollectItemsGameTask& task) {
     const auto item = Nearest<GameQuestPick>([&](const GameQuestPick& each) { return each.RelatedTask == &task; });
     if (item) return Teleport(driver, item->Object().Position() - kUp);
     // Beside the victim, as a player would be: what he drops lands in a sector that is switched on, not in one
-    // that takes it back at once.
+    // that takes it back at once. Until one of them is about, he waits for the locals to come out, as a player
+    // would, rather than cross the city after a straggler and leave their turf behind.
+    constexpr float kLookAround = 150;
     const auto victim = NearestLiving(task.TargetFaction);
-    if (!victim) return;
+    if (!victim || Distance(victim->Object().Position(), Interaction().GetPlayerPosition()) > kLookAround) return;
     constexpr Vec3 kBeside{2, 0, 0};
     Teleport(driver, victim->Object().Position() + kBeside);
     driver.RunSeconds(0.2f);

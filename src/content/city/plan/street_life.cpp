@@ -110,6 +110,62 @@ void FillKerbs(Plan& plan) {
     }
 }
 
+/// Whether a car parked at `spot` would stand on the road, clear of the bridges' decks, of the other vehicles and of
+/// everything that people come to.
+bool HasRoomToPark(const Plan& plan, const Spot& spot) {
+    // From its middle: to the next car, a length and a half; to a person, a mark or a door, half a length and a step.
+    constexpr float kCarGap = 8, kRoom = 4.5f;
+    const Vec3 at = spot.position;
+    const Patch* patch = plan.PatchAt(at.x, at.z);
+    if (!patch || patch->ground != Ground::Road || patch->isDeck) return false;
+    const auto isNear = [&](Vec3 point, float room) { return Distance(point, at) < room; };
+    const auto isNearPlace = [&](const Spot& place) { return isNear(place.position, kRoom); };
+    return std::ranges::none_of(plan.parking,
+                                [&](const Parking& other) { return isNear(other.spot.position, kCarGap); }) &&
+           std::ranges::none_of(plan.spawns, [&](const Spawn& spawn) { return isNearPlace(spawn.spot); }) &&
+           std::ranges::none_of(plan.places, isNearPlace) &&
+           std::ranges::none_of(plan.properties,
+                                [&](const Property& property) { return isNearPlace(property.door); }) &&
+           std::ranges::none_of(plan.metroStations,
+                                [&](const MetroStation& station) { return isNearPlace(station.street); });
+}
+
+/// Whether the street along that side of a block runs up to one end of a bridge.
+bool LeadsToABridge(const Plan& plan, const Block& block, Compass side) {
+    const Spot middle = block.cell.Edge(side, kRoadLevel);
+    const Vec3 ends[] = {Offset(middle, -kBlockPitch / 2, 0).position, Offset(middle, kBlockPitch / 2, 0).position};
+    return std::ranges::any_of(plan.streets, [&](const Street& street) {
+        return street.isBridge && std::ranges::any_of(ends, [&](Vec3 end) {
+                   return Distance(end, street.from) < 1 || Distance(end, street.to) < 1;
+               });
+    });
+}
+
+/// The quiet streets' cars: residents' along the housing, and visitors' on the way to the bridges. They come after
+/// all the others, so that the cars parked before them keep their models.
+void ParkQuietKerbs(Plan& plan) {
+    constexpr float kAlongs[] = {-21, -10, 10, 21};
+    constexpr float kCarOdds = 0.45f, kStrollerOdds = 0.5f;
+    for (const Block& block : plan.blocks) {
+        Dice dice(static_cast<uint64_t>(RoundInt(block.cell.west * 13 + block.cell.south * 173)));
+        for (const Compass side : kCompass) {
+            const bool isApproach = LeadsToABridge(plan, block, side);
+            if (block.district != District::Housing && !isApproach) continue;
+            const Kerb kerb{block.cell.Edge(side, kRoadLevel)};
+            for (const float along : kAlongs) {
+                const Spot spot = kerb.At(along, kParkingOffset, 90);
+                if (dice.Chance(kCarOdds) && HasRoomToPark(plan, spot))
+                    plan.parking.push_back({ParkingKind::Car, spot});
+            }
+            if (isApproach && block.district != District::Water && dice.Chance(kStrollerOdds)) {
+                Spot walker = kerb.At(dice.Float(-20, 20), kWalkOffset, dice.Chance(0.5f) ? 90 : -90);
+                walker.position.y = kPavementLevel;
+                plan.spawns.push_back({SpawnKind::Stroller, walker});
+            }
+        }
+    }
+}
+
 void AddAmbientZones(Plan& plan) {
     const float edge = 2 * plan.HalfExtent();
     plan.ambientZones = {{AmbientKind::Street, {0, 20, 0}, {edge, 80, edge}},
@@ -158,6 +214,7 @@ void FurnishSidewalks(Site& site, const Zoning& zoning) {
 void AddCitywideSpots(Plan& plan) {
     AddPlaces(plan);
     FillKerbs(plan);
+    ParkQuietKerbs(plan);
     AddAmbientZones(plan);
     AddCollectibles(plan);
 }
