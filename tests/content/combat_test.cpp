@@ -150,6 +150,18 @@ TEST_F(CityCombatTest, AnAlarmReachesCowardsAndFriendsOnceInTwoSecondsAndGrudges
     EXPECT_NE(reused->EnemyTarget(), &Hero());
 }
 
+TEST_F(CityCombatTest, WhatTheVoiceSaysMovesTheJaw) {
+    GameHeroHumanoidStatusNPC& passer = AddNpc("Florist", {4, 0, 4});
+    const auto jaw = [&] { return AngleBetween(BoneOf(passer.Object(), HumanBone::Jaw).LocalRotation(), Quat{}); };
+    RunSeconds(0.5f);
+    EXPECT_LT(jaw(), 1);
+    passer.BaseNPC->TryTalk(GameTalkingObj::PhraseType::RunOut);
+    RunSeconds(0.25f);
+    EXPECT_GT(jaw(), 8);
+    RunSeconds(1.5f);
+    EXPECT_LT(jaw(), 1);
+}
+
 TEST_F(CityCombatTest, AFighterTurnsSteadilyLosesHisNerveAndCalmsDownWhenHisEnemyIsGone) {
     GameHeroHumanoidStatusNPC &punk = AddNpc("Punk", {10, 0, 0}), &bully = AddNpc("Don", {10, 0, -8});
     bully.Immortal = true;
