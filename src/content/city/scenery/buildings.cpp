@@ -19,7 +19,8 @@ constexpr Color kResortWalls[] = {kWhite, Hex(0xffc9c0), Hex(0xb5ecdc), Hex(0xff
 constexpr Color kShedWalls[] = {Hex(0x6f93ad), Hex(0xb8664a), Hex(0x7fa08c), kSilver, Hex(0xc9b27c)};
 constexpr Color kTiles[] = {kTerracotta, kBrick, Hex(0xc2663f)};
 constexpr Color kShingles[] = {kSlate, kBrick, Hex(0x56707a), Hex(0x7a5648), kTerracotta};
-constexpr Color kRoofing[] = {Hex(0x8a8d96), Hex(0x9b948a), Hex(0x747a88), Hex(0xa58c7c)};
+constexpr Color kRoofing[] = {Hex(0x8a8d96), Hex(0x9b948a), Hex(0x747a88), Hex(0xa58c7c),
+                              Hex(0x555b66), Hex(0xd3d6d2), Hex(0x7d9a5c), Hex(0xb46a52)};
 constexpr Color kCanvas[] = {kRed, kTeal, kForest, kOrange, kBlue, kWine, kYellow};
 constexpr Storey kTowerStoreys[] = {Storey::BlueGlass, Storey::FinnedGlass, Storey::Ribbon, Storey::OfficeGrid,
                                     Storey::BlueGlass};
