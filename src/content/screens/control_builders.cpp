@@ -1,5 +1,6 @@
 #include "content/screens/builders.h"
 #include "engine/ui/key_binding.h"
+#include "game/ui/hud/screen_markers.h"
 
 // Buttons, sliders, key caps and window frames.
 
@@ -73,6 +74,7 @@ UIButtonGameControl& GameControl(SceneObject& parent, std::string name, const Sp
     UiImage& disc = Picture(parent, std::move(name), spot, Theme::GlassDisc());
     disc.catchesPointers = true;
     Picture(disc.Object(), "Icon", Filling({}, {0.2f, 0.2f}, {0.8f, 0.8f}), std::move(icon));
+    disc.Object().Add<MarkerKeepClear>();
     return disc.Object().Add<UIButtonGameControl>();
 }
 

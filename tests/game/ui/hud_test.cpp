@@ -149,6 +149,73 @@ TEST_F(Hud, TheMarkerFollowsItsTargetAndHidesNearIt) {
     EXPECT_ANY_THROW(markers.AddDinamicMark(target, "Unknown"));
 }
 
+TEST_F(Hud, MarkersHeldOnTheEdgeKeepOffTheHudAndOffEachOther) {
+    // Views of 80 pixels; the quest's has its label below it.
+    const auto sized = [](GameUIMarkShowBase& view) -> GameUIMarkShowBase& {
+        if (!view.Object().Get<UiRect>()) view.Object().Add<UiRect>();
+        view.m_CanvasGroup = view.Object().Add<UiGroup>();
+        view.m_Image = view.Object().Add<UiImage>();
+        view.Rect()->SetSize({80, 80});
+        return view;
+    };
+    SceneObject& dynamicView = Library::MakeTemplate("Mark");
+    sized(dynamicView.Add<GameUIMarkShowBase>());
+    auto& markers = Build<GameUIMarkControl>([&](GameUIMarkControl& it) {
+        it.m_Camera = SceneObject::Create("Camera").Add<Camera>();
+        auto& view = static_cast<GameUIMarkShow&>(sized(it.Object().AddChild("Marker").Add<GameUIMarkShow>()));
+        view.m_DistanceLabel = AddText(view);
+        view.m_DistanceLabel->Box().Place(Side::kBottom, {0, -40}, {200, 40});
+        it.m_StaticMark.mark = view;
+        it.m_StaticMark.MinDistanceView = 0;
+        it.holdOnEdge = true;
+        it.m_MarkParent = it.Object();
+        it.m_UIMarkSimplePrefab = dynamicView.Get<GameUIMarkShowBase>();
+        it.m_MarksData = Library::MakeAsset<GameMarkListBaseCore>();
+        it.m_MarksData->Add({.markType = "Kill", .scale = kOne});
+    });
+    const Rect buttons{1500, 300, 420, 500};  // Across the right edge, where a marker behind on the right is held.
+    Pad(*canvas, "Buttons", buttons).Add<MarkerKeepClear>();
+    const auto footprint = [](const GameUIMarkShowBase& view) {
+        Bounds area = Bounds::Empty();
+        const auto include = [&](const SceneObject& part) {
+            const Rect rect = part.Get<UiRect>()->ScreenRect();
+            area.Include(Vec3{rect.x, rect.y, 0});
+            area.Include(Vec3{rect.Max().x, rect.Max().y, 0});
+        };
+        include(view.Object());
+        for (const SceneObject* part : view.Object().Children()) include(*part);
+        return Rect::Between(area.min.XY(), area.max.XY());
+    };
+
+    SceneObject& target = SceneObject::Create("Target");
+    target.SetPosition({5, 0, -20});
+    markers.SetTargetStaticMark(target);
+    const GameMarkHandle other = markers.AddDinamicMark(target, "Kill");
+    RunFrames();
+    const Rect quest = footprint(*markers.m_StaticMark.mark), second = footprint(*other->mark);
+    EXPECT_NEAR(markers.m_StaticMark.mark->Object().Position().x, 0.9f * 1920, 1) << "still on the right edge";
+    for (const Rect& each : {quest, second}) {
+        EXPECT_FALSE(each.Overlaps(buttons));
+        EXPECT_TRUE(Rect::Between({0, 0.1f * 1080}, {1920, 0.9f * 1080}).Contains(each.Center()));
+    }
+    EXPECT_FALSE(quest.Overlaps(second));
+
+    // A marker over a target in view steps off a small panel there, but not far from its target.
+    markers.RemoveDinamicMarks(other);
+    target.SetPosition({0, 0, 13.4f});
+    const auto placeOver = [&](Vec2 panel) {
+        SceneObject& pad = Pad(*canvas, "Middle", Rect::Around({960, 540}, panel));
+        pad.Add<MarkerKeepClear>();
+        RunFrames();
+        pad.DestroyNow();
+        return markers.m_StaticMark.mark->Object().Position();
+    };
+    const Vec3 nudged = placeOver({40, 40});
+    EXPECT_FALSE(Near(nudged, {960, 540, 0}));
+    EXPECT_LT(Distance(nudged, {960, 540, 0}), 200);
+    EXPECT_TRUE(Near(placeOver({600, 600}), {960, 540, 0}));
+}
+
 TEST_F(Hud, LoweringALiftCancelsItAtAnyStage) {
     GameMode& mode = Library::MakeTemplate("Dormant").Add<GameMode>();
     SceneObject& element = canvas->AddChild("Element");

@@ -7,6 +7,7 @@
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/combat/weapons/weapon_manager.h"
 #include "game/core/wiring/game_event.h"
+#include "game/ui/hud/screen_markers.h"
 #include "game/ui/hud/weapon_select.h"
 
 namespace Content {
@@ -68,6 +69,7 @@ void AddWeaponPanel() {
                                           "view-grid", Theme::kBlue, {&chooser, &ChooseWeaponPanel::OpenPanel})
                               .Object();
     Ui::BindKeys(button, {Key::Tab});
+    button.Add<MarkerKeepClear>();
 }
 
 }  // namespace Content

@@ -19,6 +19,7 @@
 #include "game/live/offers/rewarded_offers.h"
 #include "game/ui/hud/game_mode.h"
 #include "game/ui/hud/panel_switcher.h"
+#include "game/ui/hud/screen_markers.h"
 
 namespace Content {
 namespace {
@@ -192,6 +193,7 @@ Joystick& MoveStick(SceneObject& parent, std::string name) {
     stick.deadZone = 0.12f;
     stick.handleRange = float(stick.MovementRange) / (kStickSize / 2);
     stick.background = Ui::Picture(object, "Base", Ui::Centered({kStickSize, kStickSize}), Theme::GlassDisc()).Box();
+    stick.background->Object().Add<MarkerKeepClear>();
     stick.handle =
         Ui::Picture(object, "Thumb", Ui::Centered({kThumbSize, kThumbSize}), Theme::RoundButton(Theme::kBrass)).Box();
     object.Add<UiKeyStick>().hint = Ui::KeyCap(stick.background->Object(), "WASD");

@@ -13,6 +13,7 @@
 #include "game/ui/effects/motion_effects.h"
 #include "game/ui/hud/game_mode.h"
 #include "game/ui/hud/level_ui.h"
+#include "game/ui/hud/screen_markers.h"
 
 namespace Content {
 namespace {
@@ -24,6 +25,7 @@ void AddPauseButton(GameMode& mode) {
                                          Theme::kBlue, {&mode, &GameMode::ButtonPause})
                              .Object();
     pause.Add<GameBackBtn>();
+    pause.Add<MarkerKeepClear>();
 }
 
 void AddBalance(std::string name, float y, SpritePtr icon, GameCharInfoType kind) {
@@ -32,6 +34,7 @@ void AddBalance(std::string name, float y, SpritePtr icon, GameCharInfoType kind
     auto& display = amount.Object().Add<GameChantInfoDisplay>();
     display.InfoType = kind;
     display.TextLink = amount;
+    amount.Object().Parent()->Add<MarkerKeepClear>();
 }
 
 void AddOfferTiles(GameMode& mode) {

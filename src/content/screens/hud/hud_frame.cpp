@@ -3,6 +3,7 @@
 #include "engine/audio/speaker.h"
 #include "game/ui/hud/game_mode.h"
 #include "game/ui/hud/level_ui.h"
+#include "game/ui/hud/screen_markers.h"
 
 namespace Content {
 
@@ -23,10 +24,12 @@ void AddHudFrame() {
 
     Ui::SubCanvas(Ui::Node(game, "Markers"), 1).overrideSorting = true;
     Ui::Node(game, "Controls");
-    Ui::Node(game, "Wanted", At(Side::kTopLeft, {326, -178}, {300, 56}));
-    Ui::Node(game, "Quest", At(Side::kTopLeft, {28, -336}, {470, 140}));
-    Ui::Row(game, "Offers", At(Side::kTop, {0, -22}, {550, 96}), 16);
-    Ui::Row(game, "Menu", At(Side::kTopRight, {-140, -22}, {210, 96}), 16).alignment = Side::kRight;
+    Ui::Node(game, "Wanted", At(Side::kTopLeft, {326, -178}, {300, 56})).Add<MarkerKeepClear>();
+    Ui::Node(game, "Quest", At(Side::kTopLeft, {28, -336}, {470, 140})).Add<MarkerKeepClear>();
+    Ui::Row(game, "Offers", At(Side::kTop, {0, -22}, {550, 96}), 16).Object().Add<MarkerKeepClear>();
+    UiStack& menu = Ui::Row(game, "Menu", At(Side::kTopRight, {-140, -22}, {210, 96}), 16);
+    menu.alignment = Side::kRight;
+    menu.Object().Add<MarkerKeepClear>();
     Ui::Node(game, "Headline", At(Side::kTop, {0, -150}, {640, 130}));
     Ui::Node(game, "Trial", At(Side::kTopRight, {-500, -146}, {150, 150}));
     Ui::Node(game, "Combo", At(Side::kTopRight, {-28, -312}, {420, 110}));

@@ -6,6 +6,7 @@
 #include "game/store/values/player_values.h"
 #include "game/store/values/value_displays.h"
 #include "game/ui/hud/game_mode.h"
+#include "game/ui/hud/screen_markers.h"
 
 namespace Content {
 namespace {
@@ -96,6 +97,7 @@ void AddMiniMap(SceneObject& parent, TexturePtr picture) {
 void AddStatusCorner(Player& hero, TexturePtr miniMapPicture) {
     GameMode& mode = Hud::Mode();
     SceneObject& corner = Ui::Node(Hud::Game(), "Status", At(Side::kTopLeft, {32, -32}, {600, 276}));
+    corner.Add<MarkerKeepClear>();
     mode.minimapHighlightCanvas = Ui::SubCanvas(corner, kLiftedOrder);
     mode.minimapHighlightGraphicRaycaster = corner.Get<UiHitTester>();
     AddMiniMap(corner, std::move(miniMapPicture));

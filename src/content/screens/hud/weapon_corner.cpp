@@ -4,6 +4,7 @@
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/ui/hud/game_mode.h"
 #include "game/ui/hud/money_effects.h"
+#include "game/ui/hud/screen_markers.h"
 #include "game/ui/hud/weapon_select.h"
 #include "game/ui/popups/tutorial_aids.h"
 
@@ -116,6 +117,7 @@ TutorialUseWeapon& AddWeaponTutorial(WeaponSelect& select, UiCanvas& lifted) {
 void AddWeaponCorner(GameHeroWeaponController& weapons) {
     GameMode& mode = Hud::Mode();
     auto& select = Ui::Node(Hud::Game(), "Weapon", At(Side::kTopRight, kCornerOffset, kCornerSize)).Add<WeaponSelect>();
+    select.Object().Add<MarkerKeepClear>();
     select.WeaponController = weapons;
     AddShopSpot(select);
     AddCarousel(select);

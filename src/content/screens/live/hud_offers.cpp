@@ -9,6 +9,7 @@
 #include "game/live/weapons/free_weapon_offer.h"
 #include "game/live/weapons/time_trial.h"
 #include "game/ui/hud/game_mode.h"
+#include "game/ui/hud/screen_markers.h"
 #include "game/ui/hud/weapon_select.h"
 
 namespace Content {
@@ -50,6 +51,7 @@ void AddFreeWeapon() {
     SceneObject& panel =
         Ui::Image(Hud::Game(), "FreeWeapon", At(Side::kTopRight, {-464, -316}, {260, 156}), Theme::Glass()).Object();
     Ui::MakeButton(panel, {&offer, &FreeWeapon::ButtonClick});
+    panel.Add<MarkerKeepClear>();
     offer.bg = panel;
     Ui::Node(panel, "Preview", At(Side::kTop, {}, {210, 105})).Add<UiRawImage>().texture = offer.camera->target;
     Ui::VideoMark(panel);
@@ -74,6 +76,7 @@ TimeTrial& AddTrial() {
 void AddTaskNotice() {
     auto& tasks = Ui::Node(Hud::Game(), "Tasks", At(Side::kTopLeft, {28, -482}, {480, 92})).Add<TaskNotification>();
     tasks.weaponSelect = Scenes::FindFirst<WeaponSelect>(Search::All);
+    tasks.Object().Add<MarkerKeepClear>();
     UIButton& button =
         Ui::Tile(tasks.Object(), "TaskButton", At(Side::kLeft, {}, {92, 92}), IconSprite("clipboard-alert", true), "",
                  Theme::kOrange, {&tasks, &TaskNotification::ButtonTask});

@@ -114,15 +114,33 @@ public:
 
     /// Where a marker of that world point goes, in viewport units. `unshifted` is the point without its offset.
     Vec3 ViewportPlaceOf(Vec3 point, Vec3 unshifted) const;
+    /// Puts a marker's view on the screen for that world point, at the nearest spot where it covers neither the HUD's
+    /// panels and buttons nor a marker placed before it in this frame.
+    void PlaceView(SceneObject& view, Vec3 point, Vec3 unshifted);
 
 private:
     void OnCreate() override { *instance = this; }
     void OnFrame() override;
     /// Returns whether the marker is shown.
     bool Show(const GameMarkContainerOk& markContainer, bool allowed);
+    Vec3 ProjectedPlaceOf(Vec3 point, Vec3 unshifted) const;
+    bool IsHeld(Vec3 projected) const;
 
     static inline RunStatic<Ref<GameUIMarkControl>> instance;
     std::vector<GameMarkHandle> m_DinamicMarks;
+    std::vector<Rect> placed;  ///< What the markers placed in this frame take up, in screen pixels.
+};
+
+/// While it is enabled, markers keep off its object's rectangle.
+class MarkerKeepClear : public Component {
+public:
+    static const std::vector<Ref<MarkerKeepClear>>& Shown() { return *shown; }
+
+private:
+    void OnEnable() override { shown->emplace_back(this); }
+    void OnDisable() override { std::erase(*shown, this); }
+
+    static inline RunStatic<std::vector<Ref<MarkerKeepClear>>> shown;
 };
 
 /// While it is enabled, the HUD points its object out: with a box when it is in view, and an arrow when it is not.
