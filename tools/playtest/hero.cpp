@@ -66,6 +66,7 @@ Json Describe(Player& hero) {
     state.Set("moveState", std::string(EnumName(hero.State())));
     state.Set("weapon", hero.CurrentWeapon() ? Json(hero.CurrentWeapon()->Name) : Json());
     state.Set("vehicle", vehicle ? Json(ReplaceAll(vehicle->Object().Name(), "(Clone)", "")) : Json());
+    state.Set("toCar", hero.MoveToCar);
 
     state.Set("yaw", ToJson(Heading(standIn.Forward())));
     state.Set("speed", ToJson(standIn.Get<Body>()->Velocity().Flat().Length()));

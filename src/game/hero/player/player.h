@@ -50,6 +50,7 @@ public:
     bool MoveToCar = false;  ///< He is walking to `CarToMove` by himself.
     Ref<SceneObject> CarToMove;
     float MoveToCarTimer = 0;
+    Vec2 moveHeldIntoWalk;  ///< The move input of the step before the walk to a vehicle began, while it is held.
     Ref<NavAgent> agent;
     Ref<Collider> collider;
     Ref<Body> rigidbody;
@@ -197,6 +198,8 @@ private:
     void PlaceMapPin();
 
     void WalkToDoor(GameHeroDrivableVehicle& vehicle);
+    /// Whether the move input ends the walk to a vehicle: not the one held since before the walk began.
+    bool IsFreshMove(Vec2 moveInput);
     void EndWalkToCar();
     void GetInOutAnimated(bool isInOut, bool force, GameHeroDrivableVehicle& vehicle, Vec3 offset);
     Routine JumpOutRoutine(JumpOut how);

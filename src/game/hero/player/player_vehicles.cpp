@@ -31,6 +31,7 @@ void Player::MoveToCarFunction(Vec2 moveInput) {
         camForward = IsFlying() ? cam->Forward() : cam->Forward().Flat().Normalized();
         move = camForward * moveInput.y + cam->Right() * moveInput.x;
         MoveToCarTimer = 0;
+        moveHeldIntoWalk = moveInput;
         return EndWalkToCar();
     }
 
@@ -46,12 +47,21 @@ void Player::MoveToCarFunction(Vec2 moveInput) {
     }
     if (Distance(Object().Position(), vehicle->Object().Position()) > RangeToStop) EndWalkToCar();
 
-    if (moveInput != Vec2{}) {
+    if (IsFreshMove(moveInput)) {
         EndWalkToCar();
         playerInteractionsManager->RemoveObstacles();
     } else if (agent) {
         WalkToDoor(*vehicle);
     }
+}
+
+bool Player::IsFreshMove(Vec2 moveInput) {
+    // The stick still held as the player asked to get in steers nothing, and ends nothing, until it is let go or
+    // pushed another way.
+    constexpr float kHeldMoveSlack = 0.5f;
+    if (moveInput == Vec2{}) moveHeldIntoWalk = {};
+    return moveInput != Vec2{} &&
+           (moveHeldIntoWalk == Vec2{} || Distance(moveInput, moveHeldIntoWalk) > kHeldMoveSlack);
 }
 
 void Player::WalkToDoor(GameHeroDrivableVehicle& vehicle) {
