@@ -9,6 +9,7 @@
 #include "content/templates/combat/pickups.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/view.h"
 #include "engine/storage/files.h"
 #include "game/combat/pickups/pickups.h"
@@ -85,11 +86,24 @@ SceneObject& AddHeroFollower() {
     return follower;
 }
 
+/// Tilts the arrow's nose up while it points away from the camera and down while it points towards it: the camera
+/// behind never sees it edge on, and a goal behind the camera never looks as if it lay ahead.
+class ArrowTilt : public Component {
+    void OnLateFrame() override {
+        constexpr float kTilt = 22, kFullTiltAhead = 0.35f;
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        const Vec3 pointing = Object().Parent()->Forward().Flat().Normalized();
+        const float ahead = Dot(pointing, camera->Object().Forward().Flat().Normalized());
+        Object().SetLocalAngles({-kTilt * Clamp(ahead / kFullTiltAhead, -1.f, 1.f), 0, 0});
+    }
+};
+
 SceneObject& AddDirectionArrow() {
     SceneObject& arrow = SceneObject::Create("QuestArrow");
     arrow.SetActive(false);
-    // Nose up, or the camera behind would see it edge on.
-    SceneObject& model = arrow.AddChild("Model", {}, Quat::FromAngles(-22, 0, 0));
+    SceneObject& model = arrow.AddChild("Model");
+    model.Add<ArrowTilt>();
     model.SetLocalScale(kOne * 0.75f);
     model.Add<MeshView>(ModelMesh("Arrow")).castShadows = false;
     auto& pointer = arrow.Add<GameDirectionGameArrow>();
