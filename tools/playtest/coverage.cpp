@@ -72,8 +72,10 @@ std::set<std::string>& PopupsSeen() {
 const FrameWatch kPopupWatch([] {
     const Ref<PopupManager> manager = PopupManager::Instance();
     if (!manager) return;
+    // Only the unseen are looked at: a look walks the whole picture.
     for (const Ref<BasePopup>& popup : manager->OpenPopups())
-        if (UiQuery::IsShown(popup->Object())) PopupsSeen().insert(popup->Object().Name());
+        if (!PopupsSeen().contains(popup->Object().Name()) && UiQuery::IsShown(popup->Object()))
+            PopupsSeen().insert(popup->Object().Name());
 });
 
 const Command kAllPopupsSeen("all-popups-seen",
