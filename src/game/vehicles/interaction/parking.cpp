@@ -25,6 +25,11 @@ void VehiclePoint::OnCreate() {
     ShowMark(false);
 }
 
+void VehiclePoint::OnStart() {
+    time = Clock::Now();
+    Restart(markDue, ShowMarkWhenDue());
+}
+
 void VehiclePoint::CheckUpdate() {
     if (!CheckDistanceSpawn()) {
         if (controlledObject && controlledObject != CharacterInteractionController::Instance()->LastDrivableVehicle)
@@ -33,6 +38,7 @@ void VehiclePoint::CheckUpdate() {
         ShowMark(false);
         isSpawn = true;
         Spawn();
+        ShowMark(true);
     } else if (DelayIsOver() && controlledObject) {
         controlledObject->Object().SetActive(true);
     }
@@ -48,6 +54,7 @@ void VehiclePoint::Spawn() {
     controlledObject->SetVideoVehicle();
     Pool().AddBeforeReturnEvent(controlledObject, {this, &VehiclePoint::ForgetVehicle});
     EnableIcon(true);
+    if (_markForMiniMap) Restart(following, FollowVehicle());
 }
 
 void VehiclePoint::ForgetVehicle(Ref<SceneObject>) {
@@ -55,12 +62,17 @@ void VehiclePoint::ForgetVehicle(Ref<SceneObject>) {
     isSpawn = false;
     time = Clock::Now();
     Object().SetPosition(home.position);
+    ShowMark(false);
+    Restart(markDue, ShowMarkWhenDue());
 }
 
-void VehiclePoint::OnLateFrame() {
-    if (!_markForMiniMap) return;
-    ShowMark(isSpawn || DelayIsOver());
-    if (controlledObject) Object().SetPosition(controlledObject->Object().Position());
+Routine VehiclePoint::ShowMarkWhenDue() {
+    co_await Helper::Wait(timeSpawn);
+    ShowMark(true);
+}
+
+Routine VehiclePoint::FollowVehicle() {
+    for (; controlledObject; co_await EndOfFrame()) Object().SetPosition(controlledObject->Object().Position());
 }
 
 void VehiclePoint::ShowMark(bool shown) const {

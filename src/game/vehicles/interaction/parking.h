@@ -32,17 +32,20 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override { time = Clock::Now(); }
-    void OnLateFrame() override;
+    void OnStart() override;
 
     bool DelayIsOver() const { return timeSpawn <= Clock::Now() - time; }
     void ShowMark(bool shown) const;
     void ForgetVehicle(Ref<SceneObject> returned);
+    /// A city has many places and few of them are busy, so each waits in a routine rather than looking every frame.
+    Routine ShowMarkWhenDue();
+    Routine FollowVehicle();
 
     Ref<SceneObject> player;
     float time = 0;
     Pose home;  ///< Its own object follows the vehicle, for that carries the map mark.
     Ref<GameMarkMiniMap> _markForMiniMap;
+    RoutineHandle markDue, following;
 };
 
 /// Looks after a group of places every three seconds.
