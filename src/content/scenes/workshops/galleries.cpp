@@ -54,23 +54,24 @@ void BuildCastGallery() {
 
 /// Hands and faces, near the camera: fists, grips, open hands, talking and screaming.
 void BuildCloseUps() {
-    const Workshop shop("Hands and faces", {-0.2f, 1.45f, -3.8f}, {-0.2f, 1.25f, 0});
+    const Workshop shop("Hands and faces", {-0.15f, 1.4f, -5}, {-0.15f, 1.2f, 0});
     shop.AddFloor(20);
     struct Exhibit {
         std::string_view look, clip, weapon;
         float yaw = 180;
     };
+    // The guns stand at the ends of the row, pointing out of it.
     constexpr Exhibit kExhibits[] = {
+        {"Clerk", "AimPistol", "Revolver", 250},
         {"Clerk", "Idle"},
         {"Clerk", "GuardFists"},
-        {"Clerk", "AimPistol", "Revolver", 110},
         {"Florist", "Talk"},
         {"Tourist", "Scream"},
         {"Hero", "GuardFists"},
-        {"Hero", "AimPistol", "Revolver", 110},
         {"Docker", "GuardKnife", "Knife", 150},
+        {"Hero", "AimPistol", "Revolver", 110},
     };
-    Rows rows{Count(kExhibits), {0.8f, 1}};
+    Rows rows{Count(kExhibits), {0.72f, 1}};
     for (const Exhibit& exhibit : kExhibits) {
         SceneObject& figure = rows.Next(exhibit.clip, exhibit.yaw);
         if (exhibit.look == "Hero")
