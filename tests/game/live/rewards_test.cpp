@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
+#include "engine/render/view.h"
 #include "engine/storage/json.h"
 #include "game/core/keys.h"
 #include "game/core/util/small_components.h"
@@ -12,6 +13,7 @@
 #include "game/live/outreach/reminders.h"
 #include "game/live/rewards/daily_reward.h"
 #include "game/live/rewards/day_bonus_panel.h"
+#include "game/live/weapons/free_weapon_data.h"
 #include "game/store/equip/stuff_control.h"
 #include "game/store/items/registry.h"
 #include "game/store/shop/sales.h"
@@ -201,6 +203,17 @@ TEST_F(RewardsTest, QuittingSchedulesTwelveRemindersAndStartingCancelsThem) {
     NotificationManager::Instance();
     RunFrames();
     EXPECT_EQ(DataFile("notifications.json"), "[]");
+}
+
+TEST_F(RewardsTest, AShowpieceKeepsOnlyItsMeshesAndShowsAtAnyDistance) {
+    // A popup's model stands a hundred or more screen units from its camera: a street's draw distance hid it.
+    SceneObject& gun = Library::MakeTemplate("Gun");
+    gun.Add<Speaker>();
+    gun.AddChild("Barrel").Add<MeshView>().drawDistance = 12;
+    const SceneObject& copy = CloneForDisplay(gun, SceneObject::Create("Popup"));
+    EXPECT_FALSE(copy.Get<Speaker>());
+    ASSERT_TRUE(copy.GetBelow<MeshView>());
+    EXPECT_EQ(copy.GetBelow<MeshView>()->drawDistance, 0);
 }
 
 TEST_F(RewardsTest, ThePromotionStripCyclesInRealTime) {

@@ -24,8 +24,12 @@ SceneObject& CloneForDisplay(const SceneObject& prefab, SceneObject& parent) {
     SceneObject& workbench = parent.AddChild("Workbench");
     workbench.SetActive(false);  // Nothing of the copy wakes here.
     SceneObject& copy = prefab.Clone(workbench);
-    for (const Ref<Component>& component : copy.GetAllBelow<Component>(Search::All))
-        if (!component.As<MeshView>()) component->DestroyNow();
+    for (const Ref<Component>& component : copy.GetAllBelow<Component>(Search::All)) {
+        if (const Ref<MeshView> view = component.As<MeshView>())
+            view->drawDistance = 0;  // A showpiece's units are the screen's; a street's fading would thin it away.
+        else
+            component->DestroyNow();
+    }
     copy.SetLayerOfTree(parent.Layer());
     copy.SetParent(parent, Keep::LocalPose);
     workbench.DestroyNow();

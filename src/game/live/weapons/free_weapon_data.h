@@ -19,7 +19,8 @@ struct FreeWeaponData {
 /// The hero's slot for a type of weapon; none for a value that is no type.
 std::optional<int> SlotOfWeaponType(GameHeroWeaponTypes type);
 
-/// A copy of a template under `parent` that keeps nothing but its meshes, so that it only stands there.
+/// A copy of a template under `parent` that keeps nothing but its meshes, so that it only stands there, and shows at
+/// any distance.
 SceneObject& CloneForDisplay(const SceneObject& prefab, SceneObject& parent);
 
 }  // namespace Veltrane
