@@ -1,5 +1,6 @@
 #include "driver.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -53,6 +54,13 @@ int ResidentMebibytes() {
         std::fclose(statm);
     }
     return static_cast<int>(resident * sysconf(_SC_PAGESIZE) / (1024 * 1024));
+}
+
+/// The heap's bytes handed out and not yet freed, in KiB: unlike the resident size, blind to pages that the allocator
+/// keeps for later.
+int64_t HeapInUseKibibytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<int64_t>((heap.uordblks + heap.hblkhd) / 1024);
 }
 
 }  // namespace
@@ -126,6 +134,7 @@ void Driver::Execute(std::string_view line) {
 void Driver::RunFrames(int count) {
     while (count-- > 0 && !Loop::QuitRequested()) {
         Loop::RunFrame(kFrameSeconds);
+        ++framesRun;
         if (Loop::FailureCount() > 0) Fail("a callback threw: " + Loop::LastFailure());
         for (const FrameWatch::Body watch : FrameWatches()) watch();
     }
@@ -158,6 +167,7 @@ Json Driver::State() const {
     state.Set("objects", Loop::ObjectCount());
     state.Set("assets", Library::AssetCount());
     state.Set("residentMiB", ResidentMebibytes());
+    state.Set("heapKiB", HeapInUseKibibytes());
     state.Set("failures", Loop::FailureCount());
     return state;
 }

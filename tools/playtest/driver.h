@@ -52,6 +52,9 @@ public:
     /// These fail as soon as a callback of the game has thrown.
     void RunFrames(int count = 1);
     void RunSeconds(float seconds) { RunFrames(RoundInt(seconds / kFrameSeconds)); }
+    /// Seconds of play that frames have simulated since the driver began, restarts included. It stands still while
+    /// the game has quit.
+    double SimulatedSeconds() const { return static_cast<double>(framesRun) * kFrameSeconds; }
     /// Fails, saying that `what` did not happen, when the limit is reached.
     void RunUntil(const std::function<bool()>& condition, std::string_view what, float limit = kPatienceSeconds);
 
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<App::Session> session;
     std::map<std::string, HeldFinger> fingers;
     int64_t fingersUsed = 0;
+    int64_t framesRun = 0;
 };
 
 /// A command of the script language. Define one as a constant in any file of this folder.

@@ -19,10 +19,15 @@ class Monkey {
 public:
     Monkey(Driver& driver, uint64_t seed) : driver(driver), dice(seed) {}
 
+    /// Plays for so many simulated seconds. A game that quits is started again, as a player would; one that stops
+    /// running frames, or that stands still with nothing to press, fails.
     void Play(float seconds) {
-        for (const float end = Clock::RealNow() + seconds; Clock::RealNow() < end;) {
+        for (const double end = driver.SimulatedSeconds() + seconds; driver.SimulatedSeconds() < end;) {
+            const double before = driver.SimulatedSeconds();
             constexpr float kCuriosity = 0.03f;
             IsPlaying() && !dice.Chance(kCuriosity) ? UseKeys() : TapSomething();
+            if (Loop::QuitRequested()) StartAgain();
+            if (driver.SimulatedSeconds() == before) Fail("the game has stopped running frames");
             CheckHero();
         }
         InputFeed::ReleaseAll();
@@ -44,7 +49,6 @@ private:
         InputFeed::MoveMouse(Input::MousePosition(), dice.InDisc() * kWidestLook);
         driver.RunSeconds(dice.Float(kShortestHold, kLongestHold));
         InputFeed::SetKey(key, false);
-        lastChoiceAt = Clock::RealNow();
     }
 
     void TapSomething() {
@@ -52,12 +56,21 @@ private:
         std::vector<Vec2> points;
         for (const UiQuery::Control& control : UiQuery::Controls())
             if (control.point && control.interactable) points.push_back(*control.point);
-        if (!points.empty() || Clock::TimeScale() > 0) lastChoiceAt = Clock::RealNow();
-        if (Clock::RealNow() - lastChoiceAt > kLongestDeadEndSeconds) Fail("the game is paused with nothing to press");
+        if (!points.empty() || Clock::Now() != lastGameTime) lastChoiceAt = driver.SimulatedSeconds();
+        lastGameTime = Clock::Now();
+        if (driver.SimulatedSeconds() - lastChoiceAt > kLongestDeadEndSeconds)
+            Fail("the game stands still with nothing to press");
 
         if (!points.empty()) driver.TapPoint(dice.Pick(points));
         driver.Execute(!IsPlaying() && dice.Chance(kBackOdds) ? "key Escape press" : "key W press");
         driver.RunSeconds(kReadingSeconds);
+    }
+
+    void StartAgain() {
+        InputFeed::ReleaseAll();
+        driver.Restart(Calendar::Local());
+        lastChoiceAt = driver.SimulatedSeconds();
+        Log::Info("monkey: the game was quit and has started again");
     }
 
     static void CheckHero() {
@@ -70,7 +83,8 @@ private:
 
     Driver& driver;
     Dice dice;
-    float lastChoiceAt = Clock::RealNow();
+    double lastChoiceAt = driver.SimulatedSeconds();
+    float lastGameTime = Clock::Now();
 };
 
 const Command kMonkey("monkey", "SECONDS  (seeded random play)", [](Driver& driver, const Args& args) {

@@ -18,7 +18,7 @@ public:
     SceneLoad& Request(std::string_view name, LoadMode mode, bool inBackground) {
         if (!recipes.contains(std::string(name))) Fail(Format("There is no scene named \"{}\"", name));
         const auto& jobs = recipes.at(std::string(name)).prepare;
-        SceneLoad& load = loads.emplace_back();
+        SceneLoad& load = *loads.emplace_back(std::make_unique<SceneLoad>());
         load.name = name;
         load.mode = mode;
         load.jobsLeft = Count(jobs);
@@ -35,6 +35,7 @@ public:
             const bool wasReady = !request.inBackground || load.progress == SceneLoad::kReadyProgress;
             if (wasReady && !load.held) {
                 Activate(load);
+                Drop(load);
             } else {
                 Creep(load);
                 pending.push_back(request);
@@ -78,11 +79,18 @@ private:
         Notify(unloaded, name);
     }
 
+    /// A load that is done has nothing more to tell: it goes between frames, and references to it empty.
+    void Drop(const SceneLoad& load) {
+        const auto done = std::ranges::find_if(loads, [&](const auto& each) { return each.get() == &load; });
+        world->Bury(std::move(*done));
+        loads.erase(done);
+    }
+
     static void Notify(const Event<const std::string&>& event, const std::string& name) {
         for (const auto& listener : std::vector(event.Listeners())) Guarded(nullptr, [&] { listener(name); });
     }
 
-    std::deque<SceneLoad> loads;
+    std::vector<std::unique_ptr<SceneLoad>> loads;
     std::vector<Pending> pending;
 };
 

@@ -43,7 +43,7 @@ struct SceneRecipe {
 
 enum class LoadMode { Replace, Add };
 
-/// A scene on its way. It lives until the run ends, so it can be asked after it is done.
+/// A scene on its way. Once it is done it goes, between frames: a reference to it that has emptied means done.
 class SceneLoad final : public Entity {
 public:
     static constexpr float kReadyProgress = 0.9f;

@@ -127,6 +127,8 @@ void World::Bury(Component& component) {
 
 void World::FreeBuried() {
     for (auto& entity : std::exchange(buried, {})) entity.reset();  // In order: components before their objects.
+    for (int hook = 0; hook < kListedHookCount; ++hook)
+        for (auto& [order, list] : hookLists[hook]) CloseGaps(list, hook);
 }
 
 std::vector<Component*> World::Instances(Detail::ComponentTest test, Search search) const {
@@ -189,16 +191,25 @@ void World::StartPending() {
 void World::ForEach(Hook hook, void (*call)(Component&)) {
     const int index = static_cast<int>(hook);
     for (auto& [order, list] : hookLists[index]) {
-        if (std::exchange(list.gaps, 0) > 0) {
-            std::erase(list.members, nullptr);
-            for (uint32_t i = 0; i < list.members.size(); ++i) list.members[i]->life.listIndex[index] = i;
-        }
+        CloseGaps(list, index);
         for (size_t i = 0, count = list.members.size(); i < count; ++i) {
             Component* component = list.members[i];
             if (component && component->life.started && !component->IsDoomed())
                 Guarded(component, [&] { call(*component); });
         }
     }
+}
+
+void World::CloseGaps(HookList& list, int hook) {
+    if (std::exchange(list.gaps, 0) == 0) return;
+    std::erase(list.members, nullptr);
+    for (uint32_t i = 0; i < list.members.size(); ++i) list.members[i]->life.listIndex[hook] = i;
+}
+
+size_t World::ListedCount(Hook hook) const {
+    size_t count = 0;
+    for (const auto& [order, list] : hookLists[static_cast<int>(hook)]) count += list.members.size();
+    return count;
 }
 
 bool World::AnyWith(Hook hook) const {

@@ -55,6 +55,8 @@ public:
     void StartPending();
     void ForEach(Hook hook, void (*call)(Component&));
     bool AnyWith(Hook hook) const;
+    /// Entries in the lists of a hook, gaps not yet closed included.
+    size_t ListedCount(Hook hook) const;
 
     static void DestroyTrees(std::vector<SceneObject*> roots);
     void DestroyDoomed();
@@ -64,11 +66,15 @@ public:
     void FreeBuried();
 
 private:
-    /// The live components of one order that override one hook. Leaving makes a gap, which the next walk closes.
+    /// The live components of one order that override one hook. Leaving makes a gap, which the next walk closes, or
+    /// the end of the frame for a hook that nothing walks.
     struct HookList {
         std::vector<Component*> members;
         size_t gaps = 0;
     };
+
+    /// Never while the list is being walked.
+    static void CloseGaps(HookList& list, int hook);
 
     void Empty(Scene& scene);
 

@@ -1,3 +1,4 @@
+#include "engine/scene/world.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -27,6 +28,10 @@ struct Scripted : Component {
     void OnCreate() override { create(); }
     void OnPhysicsStep() override { step(); }
     void OnFrame() override { frame(); }
+};
+
+struct Sketch : Component {
+    void OnGizmos(bool) override {}
 };
 
 using LifecycleTest = EngineTest;
@@ -105,16 +110,31 @@ TEST_F(LifecycleTest, WhatASceneBuilderMakesWithoutAPathGoesWithTheScene) {
     EXPECT_TRUE(*ownMarker && *ownShape && firstLasting == *lastingMarker);
 }
 
-TEST_F(LifecycleTest, AHeldLoadWaitsWhenReady) {
+TEST_F(LifecycleTest, AHeldLoadWaitsWhenReadyAndGoesWhenDone) {
     Scenes::Define("Next", SceneRecipe{.build = [] {}, .prepare = {[] {}}});
-    SceneLoad& load = Scenes::LoadInBackground("Next");
-    load.held = true;
+    const Ref<SceneLoad> load = &Scenes::LoadInBackground("Next");
+    bool completed = false;
+    load->completed.Add([&] { completed = load->IsDone(); });
+    load->held = true;
     RunFrames(10);
-    EXPECT_EQ(load.Progress(), SceneLoad::kReadyProgress);
-    load.held = false;
+    EXPECT_EQ(load->Progress(), SceneLoad::kReadyProgress);
+    load->held = false;
     RunFrames();
-    EXPECT_TRUE(load.IsDone());
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(load);  // Each trip between scenes would otherwise leave one behind.
     EXPECT_EQ(Scenes::Current().Name(), "Next");
+}
+
+TEST_F(LifecycleTest, AHookThatNothingWalksForgetsThoseWhoLeft) {
+    const auto listed = [] { return Detail::world->ListedCount(Hook::Gizmos); };
+    const size_t before = listed();
+    for (int i = 0; i < 50; ++i) {
+        SceneObject::Create("sketch").Add<Sketch>();
+        RunFrames();
+        Scenes::FindFirst<Sketch>()->Object().Destroy();
+        RunFrames();
+    }
+    EXPECT_EQ(listed(), before);  // Only the developer's view walks gizmos.
 }
 
 TEST_F(LifecycleTest, WhatDestroysItselfOnCreationNeverStarts) {

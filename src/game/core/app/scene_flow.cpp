@@ -64,7 +64,7 @@ void AsyncSceneLoader::LoadScene(const std::string& scene) {
 Routine AsyncSceneLoader::Load(std::string scene) {
     co_await Wait(kPanelSeconds);
     const Ref<SceneLoad> load = Scenes::LoadInBackground(scene);
-    while (!load->IsDone()) {
+    while (load && !load->IsDone()) {
         progress = load->Progress();
         co_await NextFrame();
     }

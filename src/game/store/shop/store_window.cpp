@@ -33,7 +33,7 @@ void GameStoreControl::Enable() {
 
 Routine GameStoreControl::LoadPreviewRoom() {
     const Ref<SceneLoad> load = Scenes::LoadInBackground(SceneKeys::Shop, LoadMode::Add);
-    co_await Until([&] { return load->IsDone(); });
+    co_await Until([&] { return !load || load->IsDone(); });
 }
 
 Ref<GameStoreCategory> GameStoreControl::GetFirstCategory() const {
