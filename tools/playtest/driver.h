@@ -33,6 +33,8 @@ public:
     int Int(int index) const;
     Vec3 Point(int index) const { return {Number(index), Number(index + 1), Number(index + 2)}; }
     bool IsNumber(int index) const { return index < Size() && ParseFloat(words[index]); }
+    /// The words from `index` on.
+    Args From(int index) const { return Args({words.begin() + std::min(index, Size()), words.end()}); }
 
 private:
     std::vector<std::string> words;

@@ -95,12 +95,20 @@ constexpr const char* kConditions =
 
 const Command kWait("wait", "SECONDS", [](Driver& driver, const Args& args) { driver.RunSeconds(args.Number(0)); });
 
-const Command kUntil("until", kConditions, [](Driver& driver, const Args& args) {
-    for (int left = RoundInt(Driver::kPatienceSeconds / Driver::kFrameSeconds); !Holds(driver, args); --left) {
-        if (left == 0) Fail(Format("after {} s {}", Driver::kPatienceSeconds, Finding(driver, args)));
+void RunUntilHolds(Driver& driver, const Args& condition, float patience) {
+    for (int left = RoundInt(patience / Driver::kFrameSeconds); !Holds(driver, condition); --left) {
+        if (left == 0) Fail(Format("after {} s {}", patience, Finding(driver, condition)));
         driver.RunFrames();
     }
-});
+}
+
+const Command kUntil("until", kConditions,
+                     [](Driver& driver, const Args& args) { RunUntilHolds(driver, args, Driver::kPatienceSeconds); });
+
+const Command kUntilWithin("until-within", "SECONDS CONDITION  (as until, for what may take longer)",
+                           [](Driver& driver, const Args& args) {
+                               RunUntilHolds(driver, args.From(1), args.Number(0));
+                           });
 
 const Command kExpect("expect", kConditions, [](Driver& driver, const Args& args) {
     if (!Holds(driver, args)) Fail(Finding(driver, args));
