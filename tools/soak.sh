@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Plays at random in the city on each seed, reading the object count, the assets and the memory in use at even
-# points. Fails on a crash, a failed callback, a hang, a hero out of the world, a pause with nothing to press, or a
-# count whose last reading stands well above all earlier ones.
+# Plays at random in the city on each seed, for so many simulated minutes, reading the object count, the assets and the
+# memory in use at even points. Fails on a crash, a failed callback, a hang, a hero out of the world, a game that stands
+# still with nothing to press, or a count whose last reading stands well above all earlier ones. The heap's bytes in
+# use are judged; the resident size, which also holds the pages that the allocator keeps, is only reported.
 # Usage: tools/soak.sh [BUILD_FOLDER [MINUTES [SEED...]]]  (by default build, 30 minutes, seeds 1 to 10)
 set -uo pipefail
 playtest=${1:-$(dirname "$0")/../build}/playtest
 minutes=${2:-30}
 seeds=("${@:3}")
 ((${#seeds[@]})) || seeds=({1..10})
-readonly kReadings=6 kCounts=3 kLeeway=1.05
-readonly kNames=(objects assets residentMiB)
+readonly kReadings=6 kCounts=4 kJudged=3 kLeeway=1.05
+readonly kNames=(objects assets heapKiB residentMiB)
 seconds_between=$((minutes * 60 / kReadings))
 
 # rises VALUE...: does the last reading stand above every earlier one, give or take the leeway? Pools fill early in a
@@ -43,7 +44,7 @@ soak_seed() {
         values=()
         for ((i = count; i < ${#readings[@]}; i += kCounts)); do values+=("${readings[i]}"); done
         report+=" ${kNames[count]} ${values[*]};"
-        [[ -z $problem ]] && rises "${values[@]}" && problem="${kNames[count]} keep rising"
+        ((count < kJudged)) && [[ -z $problem ]] && rises "${values[@]}" && problem="${kNames[count]} keep rising"
     done
     echo "$report ${problem:-ok}"
     [[ -z $problem ]]
