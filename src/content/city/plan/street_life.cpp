@@ -130,14 +130,14 @@ bool HasRoomToPark(const Plan& plan, const Spot& spot) {
                                 [&](const MetroStation& station) { return isNearPlace(station.street); });
 }
 
-/// Whether the street along that side of a block runs up to one end of a bridge.
+/// Whether the street along that side of a block runs up to the city's end of a bridge: the end nearer the Spire.
+/// The far ends lie on the island, which is left to the docks and the army.
 bool LeadsToABridge(const Plan& plan, const Block& block, Compass side) {
     const Spot middle = block.cell.Edge(side, kRoadLevel);
     const Vec3 ends[] = {Offset(middle, -kBlockPitch / 2, 0).position, Offset(middle, kBlockPitch / 2, 0).position};
     return std::ranges::any_of(plan.streets, [&](const Street& street) {
-        return street.isBridge && std::ranges::any_of(ends, [&](Vec3 end) {
-                   return Distance(end, street.from) < 1 || Distance(end, street.to) < 1;
-               });
+        const Vec3 cityEnd = street.from.Length() < street.to.Length() ? street.from : street.to;
+        return street.isBridge && std::ranges::any_of(ends, [&](Vec3 end) { return Distance(end, cityEnd) < 1; });
     });
 }
 
