@@ -231,6 +231,7 @@ const StateSource world([](Json& state) {
         if (prop->OwnBody()) loose.push_back(prop->Object().Name());
     state.Set("world", Json::Object{{"pooled", pool->TotalItemsCount},
                                     {"inUse", pool->ItemInUseCount},
+                                    {"pendingRefills", pool->PendingRefills()},
                                     {"props", Count(props)},
                                     {"looseProps", Count(loose)},
                                     {"loose", loose},

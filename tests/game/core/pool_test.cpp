@@ -70,13 +70,15 @@ TEST_F(PoolTest, AFullPoolFailsAndHoldsNoOtherUp) {
     EXPECT_TRUE(pool.GetFromPool(prefab));
 }
 
-TEST_F(PoolTest, APoolThatRunsDryAgainAndAgainWaitsForOneRefill) {
+TEST_F(PoolTest, EveryTakeThatEmptiesAPoolQueuesARefill) {
     for (int i = 0; i < 10; ++i) pool.GetFromPool(prefab);  // Each take after the second one empties it again.
     const Ref<SceneObject> other = Library::MakeTemplate("u");
     pool.GetFromPool(other);
     pool.GetFromPool(other);
+    EXPECT_EQ(pool.PendingRefills(), (9 + 1) * 3);
     RunSeconds(60);
-    EXPECT_EQ(pool.TotalItemsCount, 10 + 3 + 2 + 3);
+    EXPECT_EQ(pool.PendingRefills(), 0);
+    EXPECT_EQ(pool.TotalItemsCount, 10 + 9 * 3 + 2 + 3);
 }
 
 TEST_F(PoolTest, ADelayedReturnBelongsToOneUse) {

@@ -107,11 +107,10 @@ void GamePoolControl::Refill() {
     if (!served || --fillRequests.front().ToFillCount <= 0) fillRequests.pop_front();
 }
 
-/// One request per pool at a time: a pool that keeps running dry under churn would otherwise queue a request with each
-/// take, the queue would fall minutes behind, and its stale requests would keep growing pools that have long had
-/// plenty.
-bool GamePoolControl::HasFillRequest(const Pool& pool) const {
-    return std::ranges::any_of(fillRequests, [&](const PoolFillRequest& request) { return request.pool == &pool; });
+int GamePoolControl::PendingRefills() const {
+    int pending = 0;
+    for (const PoolFillRequest& request : fillRequests) pending += request.ToFillCount;
+    return pending;
 }
 
 /// An instance may have been destroyed along with whatever its user had put it under.
@@ -145,7 +144,7 @@ Ref<SceneObject> GamePoolControl::GetFromPoolNotInitable(const std::string& pool
     itemsInUse[object] = {&pool, ++loansMade, Clock::SceneNow()};
     activeItems.push_back(object);
     pool.vacant.pop_back();
-    if (pool.vacant.empty() && !HasFillRequest(pool)) fillRequests.push_back({&pool, kRefillCount});
+    if (pool.vacant.empty()) fillRequests.push_back({&pool, kRefillCount});
 
     ++pool.config.itemsInUse;
     ++ItemInUseCount;

@@ -92,6 +92,9 @@ public:
 
     /// Empty unless the object is taken.
     Ref<SceneObject> PrefabOf(const Ref<SceneObject>& object) const;
+    /// Instances still asked for by the refill queue.
+    int PendingRefills() const;
+
     /// Null when there is no such pool.
     const PoolConfig* GetConfig(const std::string& poolName) const;
     const PoolConfig* GetConfig(const Ref<SceneObject>& prefab) const { return GetConfig(prefab->Name()); }
@@ -133,7 +136,6 @@ private:
 
     void CreateInstance(Pool& pool);
     bool Fill(Pool& pool);
-    bool HasFillRequest(const Pool& pool) const;
     void Refill();
     void ForgetDestroyed();
     void Report();
