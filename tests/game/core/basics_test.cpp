@@ -81,6 +81,61 @@ TEST_F(BasicsTest, ACoolDownShowsEachSecondAndCompletesOnce) {
     }
 }
 
+TEST_F(BasicsTest, ACancelledOrRestartedCoolDownForgetsItsOldCallback) {
+    auto& countdown = Spawn<Countdown>();
+    std::string calls;
+    countdown.Run(2, [&] { calls += "cancelled "; });
+    RunSeconds(0.5f);
+    countdown.Cancel();
+    RunSeconds(3);
+    countdown.Run(3, [&] { calls += "replaced "; });
+    RunSeconds(1.5f);
+    countdown.Run(1, [&] { calls += "last"; });
+    RunSeconds(3);
+    EXPECT_EQ(countdown.shown, "2 1 0 3 2 1 0 ");
+    EXPECT_EQ(calls, "last");
+}
+
+struct OneShot : Component {
+    void OnPhysicsStep() override {
+        ++step;
+        timer.Update();
+    }
+    void Complete() { completions.push_back(step); }
+
+    TimeSlowUpdate timer{-1, 0, {this, &OneShot::Complete}};
+    int step = 0;
+    std::vector<int> completions;
+};
+
+TEST_F(BasicsTest, AOneShotTimerWaitsForItsResetAndCompletesOnlyBelowZero) {
+    auto& shot = Spawn<OneShot>();
+    RunSeconds(0.2f);
+    EXPECT_TRUE(shot.completions.empty());
+    std::vector<int> expected;
+    for (const auto& [maxTime, steps] : {std::pair{0.f, 1}, {0.04f, 3}}) {  // At exactly 0 it is still counting.
+        shot.timer.maxTime = maxTime;
+        shot.timer.ResetTime();
+        expected.push_back(shot.step + steps);
+        RunSeconds(0.2f);
+        EXPECT_FALSE(shot.timer.isBusy);
+    }
+    shot.timer.ResetTime();
+    const int before = shot.step;
+    RunUntil([&] { return shot.step > before; });
+    EXPECT_TRUE(shot.timer.isBusy);
+    shot.timer.Cancel();
+    RunSeconds(0.2f);
+    EXPECT_EQ(shot.completions, expected);
+}
+
+TEST_F(BasicsTest, WaitsAreMadeOncePerLength) {
+    EXPECT_EQ(&Helper::Wait(0.5f), &Helper::Wait(0.5f));
+    EXPECT_NE(&Helper::Wait(0.5f), &Helper::Wait(0.25f));
+    EXPECT_NE(&Helper::Wait(0.5f), &Helper::WaitRealTime(0.5f));
+    EXPECT_EQ(&Utilss::oneSecond(), &Helper::Wait(1));
+}
+
 TEST_F(BasicsTest, TheExecuterRunsFiveAFrameAndOutlivesAFailure) {
     auto& executer = Spawn<GameMainThreadExecuterOk>();
     int done = 0;
@@ -101,6 +156,7 @@ TEST_F(BasicsTest, NumbersAndTimesAreFormatted) {
                                        {1'234'567, "1.23M"},
                                        {123'456'789, "123.5M"},
                                        {2'147'483'647, "2147.5M"},
+                                       {0, "0"},
                                        {-20'000, "-20000"}})
         EXPECT_EQ(StringsUtility::FormatNumber(number), text);
     for (const auto& [seconds, text] : {std::pair{3599, "59:59"}, {3600, "01:00:00"}, {-61, "-01:-01"}})
@@ -108,9 +164,18 @@ TEST_F(BasicsTest, NumbersAndTimesAreFormatted) {
     EXPECT_EQ(Helper::FormatTimer_ToDay(90'061), "01d:01h");
     EXPECT_EQ(Helper::RemoveSpecialCharacter("a b_cé"), "a-b-c-");
     EXPECT_EQ(Helper::SplitNumber2(1'234'507), (std::vector{1, 23, 45, 7}));
+    EXPECT_EQ(Helper::SplitNumber2(100), (std::vector{1, 0}));
+    EXPECT_TRUE(Helper::SplitNumber2(0).empty());
     EXPECT_EQ(Helper::GetStartDayInWeek(10, 1), 6);
 
+    EXPECT_TRUE(GameExtensionMethods::LayerInMask(0b10, 33));
+    EXPECT_TRUE(Utilss::isBeetween(5, 10, 0) && Utilss::isBeetween(5, 0, 10) && !Utilss::isBeetween(11, 10, 0));
+
     Screen::SetSize(1920, 1080);
+    for (const auto& [dpi, ratio] : {std::pair{320.f, 2.f}, {0.f, 1.f}}) {
+        Screen::SetDpi(dpi);
+        EXPECT_EQ(ScreenUtils::DpxRatio(), ratio);
+    }
     Calendar::Set(Moment::Of(2025, 3, 3, 14, 5, 9));
     EXPECT_EQ(GameplayUtils::ScreenshotName(), "screen-1920x1080-250303-020509.png");
 }

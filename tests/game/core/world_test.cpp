@@ -8,6 +8,7 @@
 #include "game/core/world/respawner.h"
 #include "game/core/world/sector_grid.h"
 #include "game/core/world/stash.h"
+#include "game/hero/actor/game_actor.h"
 #include "support/engine_test.h"
 
 namespace Veltrane {
@@ -85,6 +86,27 @@ TEST_F(WorldTest, ARespawnPointRefillsWhenSwitchedOnAndSwapsOnRequest) {
     point.SetNewObject(Library::MakeTemplate("New"), GameRespawnedObjType::None, true);
     EXPECT_EQ(point.GetControlledObject()->Name(), "New(Clone)");
     EXPECT_FALSE(first->Active());
+}
+
+TEST_F(WorldTest, AKilledNpcIsReplacedOnlyAfterTheWaitAndOneThatWalkedAwayAtOnce) {
+    auto& pool = Spawn<GamePoolControl>();
+    SceneObject& npc = Library::MakeTemplate("Npc");
+    npc.Add<GameActor>().Health->Setup(100, 100);
+    auto& point = Spawn<GameObjRespawner>([&](auto& made) { made.ObjectPrefab = npc; });
+    const auto switchOn = [&] {
+        point.Object().SetActive(false);
+        point.Object().SetActive(true);
+        return point.controlledObject;
+    };
+
+    pool.ReturnToPool(point.controlledObject);  // It walked out of the active sectors.
+    ASSERT_TRUE(switchOn());
+    point.controlledObject->Get<GameActor>()->Die();
+    pool.ReturnToPool(point.controlledObject);
+    for (const auto& [wait, replaced] : {std::pair{59.f, false}, {1.5f, true}}) {
+        RunSeconds(wait);
+        EXPECT_EQ(bool(switchOn()), replaced) << wait;
+    }
 }
 
 TEST_F(WorldTest, APropStopsASlowCarGivesWayToAFastOneAndStandsAgainLater) {

@@ -1,5 +1,7 @@
 #include "game/core/timing/timers.h"
 
+#include "game/core/util/helper.h"
+
 namespace Veltrane {
 
 TimeSlowUpdate::TimeSlowUpdate(float curTime, float maxTime, Action onComplete, bool unscaledTime)
@@ -41,7 +43,7 @@ void TimeCoolDownBase::StartTicking() {
 
 Routine TimeCoolDownBase::Tick() {
     do {
-        co_await Wait(1);
+        co_await Utilss::oneSecond();
         UpdateUI_Time(--curTime);
     } while (curTime > 0);
     StopTime();

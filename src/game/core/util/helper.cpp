@@ -12,6 +12,20 @@ std::string Timer(int secs, std::string_view pattern) {
     return Format(pattern, TwoDigits(secs / kHour), TwoDigits(secs % kHour / kMinute), TwoDigits(secs % kMinute));
 }
 
+RunStatic<std::unordered_map<float, WaitFor>> dicWait, dicWaitRealTime;
+RunStatic<std::vector<int>> stack;
+
+const WaitFor& Cached(std::unordered_map<float, WaitFor>& waits, float seconds, WaitFor (*make)(float)) {
+    const auto found = waits.find(seconds);
+    return found != waits.end() ? found->second : waits.emplace(seconds, make(seconds)).first->second;
+}
+
+/// 0 up to and including `high`.
+float DrawUpTo(float high) {
+    constexpr uint32_t kLargest = 0xffffff;
+    return high * static_cast<float>(Random::Shared().Bits() >> 8) / static_cast<float>(kLargest);
+}
+
 bool HasHours(int secs) { return secs / kHour != 0; }
 
 /// `num` / `unit` with at most that many decimals, halves rounded up.
@@ -23,10 +37,14 @@ std::string Abbreviated(int num, int unit, int decimals, char suffix) {
 
 }  // namespace
 
+const WaitFor& Helper::Wait(float seconds) { return Cached(*dicWait, seconds, &Engine::Wait); }
+
+const WaitFor& Helper::WaitRealTime(float seconds) { return Cached(*dicWaitRealTime, seconds, &WaitReal); }
+
 int Helper::RandomSystem(const std::vector<std::array<float, 2>>& lstRate) {
     float total = 0;
     for (const auto& [value, weight] : lstRate) total += weight;
-    const float draw = Random::Float(0, total);
+    const float draw = DrawUpTo(total);
     float runningTotal = 0;
     for (const auto& [value, weight] : lstRate) {
         runningTotal += weight;
@@ -71,8 +89,9 @@ std::string Helper::RemoveSpecialCharacter(std::string_view text) {
     return plain;
 }
 
-std::vector<int> Helper::SplitNumber2(int n) {
-    std::vector<int> digits;
+const std::vector<int>& Helper::SplitNumber2(int n) {
+    std::vector<int>& digits = *stack;
+    digits.clear();
     for (; n > 0; n /= 100) digits.insert(digits.begin(), n % 100);
     return digits;
 }
@@ -113,7 +132,10 @@ Routine Utilss::delayCoroutine(Action action, float delay) {
     action();
 }
 
-Routine Utilss::delayCoroutineOneSecond(Action action) { return delayCoroutine(std::move(action), 1); }
+Routine Utilss::delayCoroutineOneSecond(Action action) {
+    co_await oneSecond();
+    action();
+}
 
 Routine Utilss::delayCoroutineRealtime(Action action, float delay) {
     co_await WaitReal(delay);

@@ -9,9 +9,10 @@ namespace Veltrane {
 
 namespace Helper {
 
-/// A wait holds no state, so all those of one length are interchangeable.
-inline WaitFor Wait(float seconds) { return Engine::Wait(seconds); }
-inline WaitFor WaitRealTime(float seconds) { return WaitReal(seconds); }
+/// One wait for each length, made at its first request and kept for the run. A wait holds no state, so any number of
+/// routines may wait on it at once.
+const WaitFor& Wait(float seconds);
+const WaitFor& WaitRealTime(float seconds);
 
 // Chance.
 
@@ -38,8 +39,8 @@ std::string FormatTimerChar_HourAndMinutes(int secs);  ///< "00h59m"
 std::string FormatTimer_ToDay(int secs);               ///< "01d:01h"
 /// Turns every character but digits and ASCII letters into "-".
 std::string RemoveSpecialCharacter(std::string_view text);
-/// The base-100 digits, most significant first; none for n <= 0.
-std::vector<int> SplitNumber2(int n);
+/// The base-100 digits, most significant first; none for n <= 0. One list serves every call: read it before the next.
+const std::vector<int>& SplitNumber2(int n);
 
 struct GemDigits {
     int type, status, right, bottom;
@@ -79,6 +80,9 @@ inline void ClearLog() {}
 
 /// Delayed actions, to be started as routines.
 namespace Utilss {
+/// The shared wait of one second of game time.
+inline const WaitFor& oneSecond() { return Helper::Wait(1); }
+
 Routine delayCoroutine(Action action, float delay);
 Routine delayCoroutineOneSecond(Action action);
 Routine delayCoroutineRealtime(Action action, float delay);
