@@ -186,6 +186,42 @@ TEST_F(BasicsTest, TheWeightedDrawFollowsItsWeights) {
     int heavy = 0;
     for (int i = 0; i < 4000; ++i) heavy += Helper::RandomSystem({{1, 1}, {2, 3}}) == 2;
     EXPECT_NEAR(heavy, 3000, 100);
+
+    std::map<std::vector<int>, int> orders;
+    for (int i = 0; i < 6000; ++i) {
+        std::vector<int> list{0, 1, 2};
+        Helper::Shuffle(list);
+        ++orders[list];
+    }
+    EXPECT_EQ(Count(orders), 6);
+    for (const auto& [order, times] : orders) EXPECT_NEAR(times, 1000, 120);
+}
+
+TEST_F(BasicsTest, TreesAreListedDepthFirstAndCopiedByName) {
+    SceneObject& reference = SceneObject::Create("Reference");
+    SceneObject& arm = reference.AddChild("Arm", {1, 0, 0});
+    arm.AddChild("Hand", {2, 0, 0});
+    reference.AddChild("Leg", {3, 0, 0});
+    reference.SetLocalScale(Vec3{2, 2, 2});
+    SceneObject& subject = SceneObject::Create("Subject");
+    SceneObject& leg = subject.AddChild("Leg");
+    SceneObject& hand = subject.AddChild("Arm").AddChild("Hand");
+
+    std::string names;
+    for (const Ref<SceneObject>& object : Helper::GetAllTransforms(reference)) names += object->Name() + " ";
+    EXPECT_EQ(names, "Arm Hand Leg ");
+    GameHelperUtils::CopyTransforms(reference, subject);
+    EXPECT_TRUE(Near(subject.LocalScale(), {2, 2, 2}));
+    EXPECT_TRUE(Near(hand.LocalPosition(), {2, 0, 0}) && Near(leg.LocalPosition(), {3, 0, 0}));
+}
+
+TEST_F(BasicsTest, VectorsRoundHalvesToEvenUnlessToldOtherwise) {
+    using enum Vector3Extension::Midpoint;
+    EXPECT_TRUE(Near(Vector3Extension::Round(Vec3{0.125f, 2.5f, -0.375f}, 2), {0.12f, 2.5f, -0.38f}));
+    for (const auto& [rounding, expected] : {std::pair{ToEven, Vec2{2, -2}}, {AwayFromZero, Vec2{3, -2}}})
+        EXPECT_EQ(Vector3Extension::Round(Vec2{2.5f, -1.5f}, 0, rounding), expected);
+    EXPECT_TRUE(Vector3Extension::Compare({1, 0, 0}, {1.1f, 0, 0}, 0.011) &&
+                !Vector3Extension::Compare({}, kRight, 0.5));
 }
 
 TEST_F(BasicsTest, ASegmentMeetsTheRightEdgeFirst) {

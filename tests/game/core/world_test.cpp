@@ -71,6 +71,26 @@ TEST_F(WorldTest, TheStashLooksAheadAtSpeedAndRebuildsAfterADeath) {
     EXPECT_FALSE(farAhead.Active());
 }
 
+TEST_F(WorldTest, TheStashAddsMarkedObjectsPropsAndHiddenRespawnPointsOnce) {
+    SceneObject& city = SceneObject::Create("City");
+    SceneObject& marked = city.AddChild("Marked");
+    marked.Add<GameCityObj>();
+    SceneObject& prop = Prop({}).Object();
+    prop.SetParent(&city);
+    SceneObject& point = SceneObject::Create("Point");
+    point.SetActive(false);
+    point.Add<GameObjRespawner>();
+    SceneObject& kept = At({});
+
+    auto& stash = Spawn<GameStashControl>([&](GameStashControl& made) {
+        made.RootCity = city;
+        made.ObjectsToManage = {kept, nullptr, marked};
+    });
+    stash.UpdateObjects();
+    EXPECT_EQ(stash.ObjectsToManage, (std::vector<Ref<SceneObject>>{kept, marked, prop, point}));
+    EXPECT_TRUE(Logged("Added 2/1 Managing objects found. \nManaging objects: 4"));
+}
+
 TEST_F(WorldTest, ARespawnPointRefillsWhenSwitchedOnAndSwapsOnRequest) {
     auto& pool = Spawn<GamePoolControl>();
     auto& point =
