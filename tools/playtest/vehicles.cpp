@@ -5,6 +5,7 @@
 #include "game/combat/npc/quiet_brains.h"
 #include "game/core/app/manager.h"
 #include "game/core/save/data_manager.h"
+#include "game/core/world/sector_grid.h"
 #include "game/hero/motion/physics_support.h"
 #include "game/hero/player/player.h"
 #include "game/vehicles/armed/autopilot.h"
@@ -172,7 +173,9 @@ Vehicle RollingTraffic(GameHeroGameHeroVehicleType kind) {
     for (const Vehicle& vehicle : GameTrafficControl::Instance()->SpawnedVehicles()) {
         const bool driven = vehicle->Object().GetBelow<GameTrafficDriverOk>() && vehicle->Speed() > kRollingKmh;
         const bool straight = std::abs(vehicle->Object().Forward().x * vehicle->Object().Forward().z) < 0.01f;
-        if (driven && straight && vehicle->GetVehicleType() == kind) return vehicle;
+        // One that has strayed into a sector that is off is taken back as soon as it is checked.
+        const bool kept = GameSectorControl::Instance()->IsInActiveSector(vehicle->Object().Position());
+        if (driven && straight && kept && vehicle->GetVehicleType() == kind) return vehicle;
     }
     return {};
 }
