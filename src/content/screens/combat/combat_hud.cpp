@@ -49,6 +49,7 @@ void AddWantedStars(const GameHeroFactionsControl& factions) {
 void AddComboMeter(GameComboControl& combos) {
     SceneObject& panel = Ui::Image(Hud::Combo(), "ComboMeter", Ui::Filling({0, 0, 94, 0}), Theme::Glass()).Object();
     combos.ComboPanel = panel;
+    panel.Add<MarkerKeepClear>();
     combos.ComboMeterText = Ui::Text(panel, "ComboText", Ui::AlongTop(60, 8, 16), "", {.color = Theme::kBrass});
     combos.ComboMeterSlider = Ui::Meter(panel, "ComboTime", Ui::AlongBottom(24, 14, 22), Theme::kOrange);
     combos.AutoCalculateMult = 0.6f;

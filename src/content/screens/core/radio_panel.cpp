@@ -5,6 +5,7 @@
 #include "engine/input/named_input.h"
 #include "engine/ui/font.h"
 #include "game/core/audio/radio.h"
+#include "game/ui/hud/screen_markers.h"
 
 namespace Content {
 namespace {
@@ -27,6 +28,7 @@ void AddRadio() {
     panel.SetActive(false);
     radio.RadioPanel = panel;
     SceneObject& display = Ui::Image(panel, "Display", Ui::Filling({94, 12}), Theme::Glass()).Object();
+    display.Add<MarkerKeepClear>();
     radio.RadioLogoImage = Ui::Picture(display, "Logo", Ui::At(Side::kLeft, {8, 0}, {54, 54}), nullptr);
     radio.RadioNameText = Ui::Text(display, "Station", Ui::Filling({68, 4, 10, 4}), "", {.size = Theme::kSmallType});
     AddTuner(panel, "RadioPrevious", Side::kLeft, "skip-previous", -1, Key::Comma);

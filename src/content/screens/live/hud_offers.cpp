@@ -65,6 +65,7 @@ TimeTrial& AddTrial() {
     auto& trial = Ui::Node(Hud::Trial(), "TimeTrial").Add<TimeTrial>();
     SceneObject& bg = Ui::Image(trial.Object(), "TrialPanel", Ui::Filling(), Theme::Glass()).Object();
     bg.SetActive(false);
+    bg.Add<MarkerKeepClear>();
     trial.bg = bg;
     trial.imgIcon = Ui::Picture(bg, "Weapon", Ui::AlongTop(76, 8, 8), nullptr);
     trial.txtTime = Ui::Text(bg, "Time", Ui::AlongBottom(44, 26), "");
