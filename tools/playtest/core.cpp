@@ -300,8 +300,9 @@ const Command fightGuards("fight-guards",
                               for (int round = 0; Clock::Now() < end; ++round) {
                                   const std::string guard = Format("guard{}", round);
                                   driver.Execute("read-on");
-                                  driver.RunUntil([] { return !Scenes::FindFirst<Player>()->GetRagdollHips(); },
-                                                  "the hero on his feet", 2 * Driver::kPatienceSeconds);
+                                  driver.RunUntil(
+                                      [] { return !Scenes::FindFirst<Player>(Search::All)->GetRagdollHips(); },
+                                      "the hero on his feet", 2 * Driver::kPatienceSeconds);
                                   driver.Execute("teleport 0 0.1 300 180");
                                   driver.Execute("look 180");
                                   driver.Execute(Format("npc {} Bruiser 0 12 guard", guard));
