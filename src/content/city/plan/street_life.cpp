@@ -145,7 +145,7 @@ bool LeadsToABridge(const Plan& plan, const Block& block, Compass side) {
 /// all the others, so that the cars parked before them keep their models.
 void ParkQuietKerbs(Plan& plan) {
     constexpr float kAlongs[] = {-21, -10, 10, 21};
-    constexpr float kCarOdds = 0.45f, kStrollerOdds = 0.5f;
+    constexpr float kCarOdds = 0.45f;
     for (const Block& block : plan.blocks) {
         Dice dice(static_cast<uint64_t>(RoundInt(block.cell.west * 13 + block.cell.south * 173)));
         for (const Compass side : kCompass) {
@@ -156,11 +156,6 @@ void ParkQuietKerbs(Plan& plan) {
                 const Spot spot = kerb.At(along, kParkingOffset, 90);
                 if (dice.Chance(kCarOdds) && HasRoomToPark(plan, spot))
                     plan.parking.push_back({ParkingKind::Car, spot});
-            }
-            if (isApproach && block.district != District::Water && dice.Chance(kStrollerOdds)) {
-                Spot walker = kerb.At(dice.Float(-20, 20), kWalkOffset, dice.Chance(0.5f) ? 90 : -90);
-                walker.position.y = kPavementLevel;
-                plan.spawns.push_back({SpawnKind::Stroller, walker});
             }
         }
     }
