@@ -145,8 +145,9 @@ void BuildWeaponReward(GUWeaponReward& popup) {
     SceneObject& body = Ui::PopupWindow(popup, "Free weapon", kOfferSize, {&popup, &GUWeaponReward::ButtonClose}).body;
     popup.icon = Ui::Node(AddShowcase(body, Theme::kBrass), "Weapon", Ui::Centered({600, 300})).Add<UiRawImage>();
     AddCaption(body, "Yours to carry");
-    Ui::Button(body, "UseNow", At(Side::kBottom, {}, Ui::kButtonSize), "Use now", Theme::kGreen,
-               {&popup, &GUWeaponReward::ButtonUseNow});
+    UIButton& use = Ui::Button(body, "UseNow", At(Side::kBottom, {}, Ui::kButtonSize), "Use now", Theme::kGreen,
+                               {&popup, &GUWeaponReward::ButtonUseNow});
+    Ui::BindKeys(use.Object(), {Key::Return});
 }
 
 void BuildAdsReward(PopupAdsReward& popup) {

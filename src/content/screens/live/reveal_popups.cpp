@@ -63,11 +63,14 @@ SceneObject& BuildReveal(BasePopup& popup, RevealLayout& layout, const std::stri
     return *layout.objButtonVideo.obj;
 }
 
+/// Only one action shows at a time. Enter takes the free ones, as it claims every other gift; a video asks a click.
 SceneObject& AddAction(SceneObject& holder, const std::string& name, const std::string& label, Action onClick) {
     const bool video = name == "Video";
-    return Ui::Button(holder, name, Ui::Filling(), label, video ? Theme::kOrange : Theme::kGreen, std::move(onClick),
-                      video ? Theme::VideoBadge() : nullptr)
-        .Object();
+    SceneObject& button = Ui::Button(holder, name, Ui::Filling(), label, video ? Theme::kOrange : Theme::kGreen,
+                                     std::move(onClick), video ? Theme::VideoBadge() : nullptr)
+                              .Object();
+    if (!video) Ui::BindKeys(button, {Key::Return});
+    return button;
 }
 
 void BuildWeaponBox(PopupWeaponBox& popup) {
