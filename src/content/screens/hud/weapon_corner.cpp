@@ -97,6 +97,8 @@ TutorialUseWeapon& AddWeaponTutorial(WeaponSelect& select, UiCanvas& lifted) {
                                    {&tutorial, &TutorialUseWeapon::ButtonTapToContinue});
     tap.isScale = false;
     tap.Object().SetActive(false);
+    // The keys that move a dialogue on, so that no one with the cursor held has to find it first.
+    tap.Object().Add<UiKeyBinding>().keys = {Key::Space, Key::Return, Key::MouseLeft};
     Ui::Text(tap.Object(), "Prompt", At(Side::kBottom, {0, 160}, {700, 80}), "Tap to continue",
              {.size = Theme::kTitleType});
     tutorial.objButtonTapToContinue.obj = tap.Object();
