@@ -1,6 +1,5 @@
 // The three boss missions, and the platforms at sea on which they are fought.
 #include "content/art/cast/people.h"
-#include "content/art/models/models.h"
 #include "content/city/city.h"
 #include "content/city/scenery/model.h"
 #include "content/screens/hud/map.h"
@@ -8,7 +7,6 @@
 #include "content/templates/hero/hero.h"
 #include "content/templates/quests/quests.h"
 #include "engine/physics/collider.h"
-#include "engine/render/view.h"
 #include "engine/rig/orbit_rig.h"
 #include "game/core/keys.h"
 #include "game/core/wiring/game_event.h"
@@ -132,8 +130,7 @@ GameTriggerToPoint& StartPointTemplate() {
     SceneObject& root = Library::MakeTemplate("MissionStart");
     root.SetLayer(GameLayers::kCollisionSensor);
     root.Add<SphereCollider>(1.2f, kUp * 0.5f).SetTrigger();
-    AddBeacon(root, Palette::kRed).SetLocalScale(kOne * 1.5f);
-    root.AddChild("Crown", kUp * 2.4f).Add<MeshView>(ModelMesh("Crown")).Object().SetLocalScale(kOne * 1.6f);
+    AddBossMark(root);
     return root.Add<GameTriggerToPoint>();
 }
 

@@ -27,6 +27,8 @@ void AddIntro(bool plays);
 
 /// A column of light with a ring at its foot, of radius 1.
 SceneObject& AddBeacon(SceneObject& parent, Color color);
+/// The livelier, taller mark of a boss mission's start, with the bosses' sign turning above it.
+SceneObject& AddBossMark(SceneObject& parent);
 
 namespace QuestPaths {
 inline constexpr const char *kMissionState = "Missions/State", *kHeroAsTarget = "Missions/HeroAsTarget";

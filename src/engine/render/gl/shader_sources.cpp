@@ -110,12 +110,11 @@ uniform mat4 worldToDecal;
 uniform vec4 fadeOut;  // x: where it starts thinning out, y: 1 / the depth of that band
 out vec4 pixel;
 
-// From 0 to 1 over each square of 4 x 4 pixels, in the order that spreads any share of them most evenly: a fixed
-// fine pattern reads as a tint in a still, where scattered noise reads as speckle.
+// From 0 to 1 from pixel to pixel, without a period that the eye can find: neighbours always differ by much, and the
+// pattern runs along a slant that is not a row, a column or a diagonal. So a share of pixels thinned out reads as a
+// soft dissolve in a still, where a fixed square pattern reads as an even grid of dots.
 float Dither() {
-    const int kOrder[16] = int[16](0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5);
-    ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
-    return (float(kOrder[cell.y * 4 + cell.x]) + 0.5) / 16.0;
+    return fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
 }
 
 // 1 in the middle of a shadow map, falling to 0 at its rim.
