@@ -12,7 +12,9 @@ namespace Engine::Audio {
 /// Makes this run audible. False, with one log line, when there is no sound device.
 bool OpenDevice();
 
-/// For tests: mixes into memory instead. `Record` then gives the next samples, left and right in turn.
+/// For tests: mixes into memory instead. `Record` then gives the next samples, left and right in turn, at
+/// `kRecordingRate` frames a second.
+constexpr int kRecordingRate = 32000;
 bool OpenLoopback();
 std::vector<float> Record(float seconds);
 

@@ -18,7 +18,7 @@ constexpr float kInaudibleGain = 0.002f;
 RunStatic<Mixer> mixer;
 
 float PitchOf(const Mixer::Playback& playback) {
-    return playback.speaker ? std::max(playback.speaker->pitch, kLowestPitch) : 1;
+    return (playback.speaker ? std::max(playback.speaker->pitch, kLowestPitch) : 1) * playback.pitch;
 }
 
 bool Loops(const Mixer::Playback& playback) { return playback.isMain && playback.speaker->loop; }
@@ -53,6 +53,8 @@ void Mixer::Stop(const Speaker& speaker, bool mainOnly) {
         return playback.speaker == &speaker && (playback.isMain || !mainOnly);
     });
 }
+
+float Mixer::Detune(float spread) { return spread > 0 ? 1 + std::uniform_real_distribution(-spread, spread)(dice) : 1; }
 
 void Mixer::Update() {
     const float realSeconds = Clock::RealDelta();

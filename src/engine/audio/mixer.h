@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "engine/audio/output.h"
@@ -17,6 +18,7 @@ public:
         bool isMain = false;   ///< The speaker's `sound`, as opposed to a one-shot.
         Vec3 position;
         float volume = 1;
+        float pitch = 1;  ///< Times the speaker's.
         float time = 0;
         double startsAt = 0;
         uint64_t id = 0;
@@ -29,6 +31,8 @@ public:
     /// Null unless the speaker is still playing the clip that is now its `sound`.
     Playback* MainOf(const Speaker& speaker);
     void Stop(const Speaker& speaker, bool mainOnly);
+    /// A pitch within `spread` of 1, from dice of the mixer's own.
+    float Detune(float spread);
 
     double now = 0;
     std::vector<Ref<AudioListener>> listeners;
@@ -43,6 +47,7 @@ private:
 
     std::vector<Playback> playbacks;
     uint64_t lastId = 0;
+    std::minstd_rand dice;
     Pose ears;
 };
 

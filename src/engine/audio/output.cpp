@@ -7,11 +7,12 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio.h"
+
 namespace Engine {
 namespace {
 
-constexpr float kHeadroom = 0.7f;  ///< Leaves the limiter idle until several loud sounds meet.
-constexpr int kLoopbackRate = 32000;
+constexpr float kHeadroom = 0.7f;        ///< Leaves the limiter idle until several loud sounds meet.
 constexpr float kBackgroundSeconds = 3;  ///< Longer clips would stall a frame while they are made.
 
 void Adjust(ALuint source, const AudioOutput::Wanted& wanted) {
@@ -48,7 +49,7 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback() {
     constexpr ALCint kAttributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                      ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kLoopbackRate,
+                                      ALC_FLOAT_SOFT,           ALC_FREQUENCY,   Audio::kRecordingRate,
                                       ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
     auto device = std::make_unique<Device>(alcLoopbackOpenDeviceSOFT(nullptr), kAttributes, true);
     return std::unique_ptr<AudioOutput>(device->context ? new AudioOutput(std::move(device)) : nullptr);
@@ -108,7 +109,7 @@ unsigned AudioOutput::BufferOf(const SoundPtr& sound) {
 
 std::vector<float> AudioOutput::Record(float seconds) {
     if (!device->loopback) return {};
-    const int frames = RoundInt(seconds * kLoopbackRate);
+    const int frames = RoundInt(seconds * Audio::kRecordingRate);
     std::vector<float> samples(2 * static_cast<size_t>(frames));
     alcRenderSamplesSOFT(device->handle, samples.data(), frames);
     return samples;

@@ -16,7 +16,9 @@ void Speaker::PlayAt(double audioTime) {
 }
 
 void Speaker::PlayOnce(SoundPtr clip, float volumeScale) {
-    if (IsLive()) Mixer::Get().Start({.sound = std::move(clip), .speaker = this, .volume = volumeScale});
+    if (!IsLive()) return;
+    Mixer& mixer = Mixer::Get();
+    mixer.Start({.sound = std::move(clip), .speaker = this, .volume = volumeScale, .pitch = mixer.Detune(pitchJitter)});
 }
 
 void Speaker::Stop() { Mixer::Get().Stop(*this, false); }

@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 
+#include <set>
+
 #include "engine/audio/speaker.h"
 #include "support/engine_test.h"
 
@@ -98,6 +100,32 @@ TEST_F(AudioTest, MoreSoundsThanVoicesNeitherClipNorLoseTime) {
     RunSeconds(1.2f);
     EXPECT_TRUE(speaker.IsPlaying());
     EXPECT_NEAR(Listen().x, 0.02f, 0.015f);
+}
+
+TEST_F(AudioTest, AJitteringSpeakerGivesEachOneShotAPitchOfItsOwnWithinTheSpread) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    speaker.positional = false;
+    const SoundPtr tone = Tone(0.3f);
+    const auto crossings = [&] {
+        speaker.PlayOnce(tone);
+        RunFrames();
+        const std::vector<float> samples = Audio::Record(0.2f);
+        RunSeconds(0.4f);
+        int count = 0;
+        for (size_t i = 2; i < samples.size(); i += 2) count += (samples[i] > 0) != (samples[i - 2] > 0);
+        return count;
+    };
+    const int plain = crossings();
+    EXPECT_NEAR(plain, 2 * 0.2f * 0.3f * 8000 / (2 * kPi), 2);
+
+    speaker.pitchJitter = 0.1f;
+    std::set<int> detuned;
+    for (int shot = 0; shot < 6; ++shot) {
+        const int count = crossings();
+        EXPECT_NEAR(count, plain, plain * 0.1f + 2);
+        detuned.insert(count);
+    }
+    EXPECT_GE(detuned.size(), 4u);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "content/templates/combat/parts.h"
 
 #include "content/art/effects/effects.h"
+#include "content/sound/speakers.h"
 #include "engine/render/lines.h"
 #include "engine/render/particles.h"
-#include "game/core/audio/sound_controllers.h"
 
 namespace Content {
 
@@ -11,9 +11,8 @@ Speaker& AddWorldSpeaker(SceneObject& object, float maxDistance) {
     Speaker& speaker = object.Add<Speaker>();
     speaker.minDistance = 7;  // The camera hangs about this far behind the hero.
     speaker.maxDistance = maxDistance;
-    auto& volume = object.Add<BaseDinamicSoundController>();
-    volume.IsInGameSound = true;
-    volume.sources = {speaker};
+    speaker.pitchJitter = 0.05f;  // Automatic fire and repeated shouts.
+    FollowGameSound(speaker);
     return speaker;
 }
 

@@ -7,7 +7,7 @@
 // Small pieces that several of the combat templates share.
 namespace Content {
 
-/// A positional speaker that follows the in-game sound volume.
+/// A positional speaker that follows the in-game sound volume and varies the pitch of its one-shots.
 Speaker& AddWorldSpeaker(SceneObject& object, float maxDistance = 90);
 
 /// An effect of the art kit on a new child, which waits to be played.

@@ -17,6 +17,10 @@
 namespace Content {
 namespace {
 
+/// Of the music player's speaker. The songs are mastered quieter than the loudest effects, so at full volume they
+/// stand level with a car's engine, and the radio is heard over it.
+constexpr float kMusicVolume = 1;
+
 /// A root of its own for each, since a duplicate takes its whole object with it.
 template <class T>
 T& AddManager() {
@@ -44,6 +48,7 @@ void AddAppServices() {
 
     auto& music = AddManager<BackgroundMusic>();
     AddFlatSpeaker(music);
+    music.MusicVolumeFactor = kMusicVolume;
     music.Clips = MenuMusic();
     music.TimeQuestClip = TimedQuestMusic();
 }

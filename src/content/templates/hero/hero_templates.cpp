@@ -7,6 +7,7 @@
 #include "content/data/stats.h"
 #include "content/scenes/layers.h"
 #include "content/sound/sounds.h"
+#include "content/sound/speakers.h"
 #include "content/templates/combat/ordnance.h"
 #include "content/templates/combat/ragdolls.h"
 #include "content/templates/combat/weapons.h"
@@ -171,6 +172,7 @@ void AddSounds(Player& player) {
     player.FlySounds = VariantsOf(Sfx::Wind);
     player.StaminaAduioSource = player.Object().AddChild("Breath").Add<Speaker>();
     player.StaminaAduioSource->sound = SoundOf(Sfx::Breathing);
+    for (Speaker* speaker : {&*player.AudioSource, &*player.StaminaAduioSource}) FollowGameSound(*speaker);
 }
 
 void AddSkills(Player& player, SceneObject& model) {
@@ -319,6 +321,7 @@ void BuildFireball(SceneObject& root) {
     auto& roar = root.Add<Speaker>();
     roar.sound = SoundOf(Sfx::Fireball);
     roar.playOnEnable = true;
+    FollowGameSound(roar);
 }
 
 void DefineBurst(std::string_view path, const char* effect, Sfx sound, const char* pool) {
@@ -327,6 +330,7 @@ void DefineBurst(std::string_view path, const char* effect, Sfx sound, const cha
         auto& speaker = root.Add<Speaker>();
         speaker.sound = SoundOf(sound);
         speaker.playOnEnable = true;
+        FollowGameSound(speaker);
         auto& despawn = root.Add<DelayDespawn>();
         despawn.poolKey = pool;
         despawn.duration = std::max(EffectSeconds(effect), speaker.sound->Length());

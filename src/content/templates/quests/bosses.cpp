@@ -6,6 +6,7 @@
 #include "content/art/models/models.h"
 #include "content/scenes/layers.h"
 #include "content/sound/sounds.h"
+#include "content/sound/speakers.h"
 #include "content/templates/quests/quests.h"
 #include "engine/anim/anim_player.h"
 #include "engine/audio/speaker.h"
@@ -60,6 +61,7 @@ GameShotWeapon& RocketShot(float damage) {
     auto& bang = shot.m_Explotion->Add<Speaker>();
     bang.sound = SoundOf(Sfx::Explosion);
     bang.playOnEnable = true;
+    FollowGameSound(bang);
     return shot;
 }
 
@@ -249,6 +251,7 @@ void BuildBoss(SceneObject& root, std::string_view look, const BossSpec& spec, S
     boss.m_Shooting->m_AnimationController = animation;
     boss.m_Shooting->m_ShootingAudio = root.Add<Speaker>();
     boss.m_Shooting->m_ShootingAudio->minDistance = 15;
+    FollowGameSound(*boss.m_Shooting->m_ShootingAudio);
     boss.m_Shooting->weapons = {AddWeapon(root, kSmash, SmashShot(36 * spec.strength)),
                                 AddWeapon(root, kRocket, RocketShot(28 * spec.strength)),
                                 AddWeapon(root, kRings, RingsShot(10 * spec.strength))};

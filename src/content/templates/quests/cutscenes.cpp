@@ -5,6 +5,7 @@
 #include "content/screens/hud/map.h"
 #include "content/screens/quests/quest_screens.h"
 #include "content/sound/sounds.h"
+#include "content/sound/speakers.h"
 #include "content/templates/quests/quests.h"
 #include "engine/anim/anim_player.h"
 #include "engine/anim/clip_player.h"
@@ -162,6 +163,7 @@ void AddIntro(bool plays) {
     rotor.sound = SoundOf(Sfx::Rotor);
     rotor.loop = rotor.playOnEnable = true;
     rotor.minDistance = 12;
+    FollowGameSound(rotor);
     SceneObject& hang = helicopter.AddChild("ClingPoint", feet);
     // The hero waits at the intro object's own place until he is hung up, so the flight is laid out around that.
     root.SetPosition(hang.Position());

@@ -3,6 +3,7 @@
 #include "content/screens/hud/map.h"
 #include "content/screens/theme.h"
 #include "content/sound/sounds.h"
+#include "content/sound/speakers.h"
 #include "content/templates/combat/npcs.h"
 #include "content/templates/vehicles/chassis.h"
 #include "engine/anim/anim_player.h"
@@ -64,6 +65,7 @@ void AddSiren(SceneObject& root, SceneObject& look) {
     siren.SirenAudioSource->loop = true;
     siren.SirenAudioSource->minDistance = 10;
     siren.SirenAudioSource->maxDistance = 140;
+    FollowGameSound(*siren.SirenAudioSource);
 }
 
 /// It stands by itself, for its weight hangs below its tyres' line.

@@ -3,6 +3,7 @@
 #include "content/art/cast/people.h"
 #include "content/scenes/layers.h"
 #include "content/sound/sounds.h"
+#include "content/sound/speakers.h"
 #include "content/templates/combat/npcs.h"
 #include "content/templates/combat/ordnance.h"
 #include "content/templates/combat/ragdolls.h"
@@ -47,11 +48,12 @@ Speaker& AddSpeaker(const Component& owner, bool loop, float volume = 1) {
     speaker.loop = loop;
     speaker.volume = volume;
     speaker.minDistance = 10;
+    FollowGameSound(speaker);
     return speaker;
 }
 
 void FitCarController(GameCarManager& car) {
-    car.EngineAudioSource = AddSpeaker(car, true, 0.6f);
+    car.EngineAudioSource = AddSpeaker(car, true, 0.45f);  // Under the radio.
     car.BrakeAudioSource = AddSpeaker(car, true, 0.6f);
     car.ScratchParticles = GearTemplate("ScrapeSparks");
     car.standartFrictionMaterial = {.friction = 0.3f, .frictionBlend = Engine::Surface::Blend::Least};

@@ -1,5 +1,6 @@
 #include "content/art/clips/machine_clips.h"
 #include "content/sound/sounds.h"
+#include "content/sound/speakers.h"
 #include "content/templates/vehicles/chassis.h"
 #include "engine/anim/anim_player.h"
 #include "engine/audio/speaker.h"
@@ -141,6 +142,7 @@ void BuildHelicopter(SceneObject& root, const VehicleSpec& spec) {
     rotorSound.loop = true;
     rotorSound.minDistance = 14;
     rotorSound.maxDistance = 160;
+    FollowGameSound(rotorSound);
 }
 
 void BuildTank(SceneObject& root, const VehicleSpec& spec) {

@@ -1,0 +1,14 @@
+#include "content/sound/speakers.h"
+
+#include "game/core/audio/sound_controllers.h"
+
+namespace Content {
+
+void FollowGameSound(Speaker& speaker) {
+    auto& volume = speaker.Object().Add<BaseDinamicSoundController>();
+    volume.IsInGameSound = true;
+    volume.VolumeEffect = speaker.volume;
+    volume.sources = {speaker};
+}
+
+}  // namespace Content
