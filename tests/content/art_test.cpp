@@ -1,11 +1,15 @@
+#include "content/art/cast/anatomy.h"
 #include "content/art/cast/hero_model.h"
 #include "content/art/cast/people.h"
+#include "content/art/cast/speech.h"
 #include "content/art/clips/clips.h"
 #include "content/art/effects/effects.h"
 #include "content/art/kit/solids.h"
 #include "content/art/models/models.h"
 #include "engine/render/particles.h"
 #include "support/engine_test.h"
+
+#include <set>
 
 namespace Content {
 namespace {
@@ -52,7 +56,7 @@ TEST_F(Art, EveryLookAndModelIsSoundAndWithinItsTriangles) {
     for (std::string_view look : AllLooks()) {
         const Shape person = PersonShape(look);
         EXPECT_TRUE(IsSound(person)) << look;
-        EXPECT_LT(person.TriangleCount(), 3000) << look;
+        EXPECT_LT(person.TriangleCount(), 3300) << look;
     }
     for (std::string_view name : ModelNames()) {
         const Model& model = ModelNamed(name);
@@ -134,9 +138,93 @@ TEST_F(Art, HandsCloseOnWhatTheyHoldAndHangLooseAtRestEyesBlinkAndMouthsOpen) {
 
     EXPECT_LT(turned("Idle", 1, Jaw), 1);
     EXPECT_GT(turned("Scream", 0.4f, Jaw), 10);
-    float widest = 0;
-    for (float seconds = 0; seconds < 1; seconds += 0.05f) widest = std::max(widest, turned("Talk", seconds, Jaw));
+    // Talk shapes its syllables: the lips are drawn wide for some and rounded for others.
+    float widest = 0, narrowest = 2, broadest = 0;
+    for (float seconds = 0; seconds < 1; seconds += 0.02f) {
+        widest = std::max(widest, turned("Talk", seconds, Jaw));
+        const float width = BoneOf(person, Jaw).LocalScale().x;
+        narrowest = std::min(narrowest, width);
+        broadest = std::max(broadest, width);
+    }
     EXPECT_GT(widest, 4);
+    EXPECT_LT(narrowest, 0.95f);
+    EXPECT_GT(broadest, 1.05f);
+}
+
+TEST_F(Art, ADialoguesPortraitSaysEachLetterWithItsOwnMouth) {
+    const std::pair<std::string_view, bool> words[] = {{"a o e u", true}, {"mbp ,.!", false}};
+    for (const auto& [letters, open] : words) {
+        for (char letter : letters) {
+            if (letter == ' ' && open) continue;
+            EXPECT_EQ(PortraitMouths()[PortraitMouthOf(letter)].open > 0, open) << letter;
+        }
+    }
+    std::set<int> mouths;
+    for (char vowel : std::string_view("aeou")) mouths.insert(PortraitMouthOf(vowel));
+    EXPECT_EQ(mouths.size(), 4u);
+
+    // Only the jaw's share of the face moves: the chin and the lower lip.
+    const Shape face = PersonShape("Florist");
+    const Shape gaping = Saying(face, Visemes::kAh);
+    int moved = 0;
+    for (std::size_t i = 0; i < face.points.size(); ++i) {
+        if (Distance(face.points[i].position, gaping.points[i].position) < 0.001f) continue;
+        ++moved;
+        EXPECT_LT(face.points[i].position.y, kMouthHeight + 0.01f);
+        EXPECT_GT(face.points[i].position.y, 1.5f);
+    }
+    EXPECT_GT(moved, 20);
+}
+
+/// The least distance between two segments, sampled finely enough for a finger a centimetre thick.
+float SegmentGap(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1) {
+    constexpr int kSteps = 24;
+    float gap = Distance(a0, b0);
+    for (int i = 0; i <= kSteps; ++i) {
+        const Vec3 a = Mix(a0, a1, static_cast<float>(i) / kSteps);
+        for (int j = 0; j <= kSteps; ++j) gap = std::min(gap, Distance(a, Mix(b0, b1, static_cast<float>(j) / kSteps)));
+    }
+    return gap;
+}
+
+TEST_F(Art, AClosedHandsThumbLiesOnItsFingersNotInThem) {
+    using enum HumanBone;
+    SceneObject& person = SceneObject::Create("Person");
+    AddSkeleton(person);
+    struct Piece {
+        Vec3 from, to;
+        float radius;
+    };
+    for (const char* clip : {"Grip", "GuardFists", "AimPistol", "AimRifle", "AimShoulder", "GuardKnife", "GuardAxe",
+                             "GuardTwoHanded", "Jab"}) {
+        StrikePose(person, clip);
+        for (const bool left : {false, true}) {
+            const Vec3 side{left ? -1.f : 1.f, 1, 1};
+            const auto at = [&](HumanBone right, HumanBone mirrored, Vec3 offset) {
+                return BoneOf(person, left ? mirrored : right).WorldPose() * (offset * side);
+            };
+            const Vec3 middleJoint = RestOffset(RightFingers, RightFingertips);
+            std::vector<Piece> fingers;
+            for (const FingerLayout& f : std::span(kFingerLayout).first(2)) {
+                const Vec3 across{0, 0, f.z};
+                fingers.push_back({at(RightFingers, LeftFingers, across),
+                                   at(RightFingers, LeftFingers, middleJoint + across), f.radius});
+                fingers.push_back({at(RightFingertips, LeftFingertips, across),
+                                   at(RightFingertips, LeftFingertips, across - kUp * f.tip), f.radius * 0.8f});
+            }
+            const Vec3 root = RestOffset(RightHand, RightThumb);
+            for (std::size_t i = 1; i < std::size(kThumbPath); ++i) {
+                const Piece thumb{at(RightThumb, LeftThumb, kThumbPath[i - 1] - root),
+                                  at(RightThumb, LeftThumb, kThumbPath[i] - root), kThumbRadii[i]};
+                for (const Piece& finger : fingers) {
+                    // Skins may touch, as they do when a thumb presses on a finger, but not sink into each other.
+                    EXPECT_GT(SegmentGap(thumb.from, thumb.to, finger.from, finger.to),
+                              0.8f * (thumb.radius + finger.radius))
+                        << clip << (left ? " left" : " right") << " thumb piece " << i;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Art, EveryPointOfABodyHangsFromBonesOfItsOwnSideAndTheHandsAndFaceFromTheirOwn) {

@@ -14,6 +14,8 @@ using Faction = GameHeroFaction;
 using Lines = std::vector<GameDialogPopup::DialogReplica>;
 
 constexpr const char *kWren = "Wren", *kHollis = "Sergeant Hollis", *kOtto = "Otto", *kYou = "You";
+constexpr std::pair<std::string_view, std::string_view> kActorLooks[] = {
+    {kWren, "Student"}, {kHollis, "Sergeant"}, {kOtto, "Docker"}, {kYou, "Hero"}};
 constexpr float kOnFootRadius = 0.6f, kDrivingRadius = 6;
 
 Vec3 At(Place place) { return City::ThePlan().At(place).position; }
@@ -333,6 +335,12 @@ std::string ConvertStory() {
     QwestMakerNew& maker = AddStory(root, root.AddChild("Marks"));
     maker.Rebuild();
     return QuestData_Model{maker.list}.ToText();
+}
+
+std::optional<std::string_view> LookOfActor(std::string_view actor) {
+    const auto* found = std::ranges::find(kActorLooks, actor, &std::pair<std::string_view, std::string_view>::first);
+    if (found == std::end(kActorLooks)) return std::nullopt;
+    return found->second;
 }
 
 }  // namespace Content

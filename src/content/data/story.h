@@ -2,6 +2,9 @@
 
 #include "content/content.h"
 
+#include <optional>
+#include <string_view>
+
 namespace Veltrane::inline AllCompo::inline Qwest {
 class QwestMakerNew;
 }
@@ -17,5 +20,8 @@ QwestMakerNew& AddStory(SceneObject& parent, SceneObject& marks);
 
 /// The quest list that the authoring tree makes, as text.
 std::string ConvertStory();
+
+/// The look of whoever says a dialogue's line, by the name that the line gives; nothing for a name without one.
+std::optional<std::string_view> LookOfActor(std::string_view actor);
 
 }  // namespace Content

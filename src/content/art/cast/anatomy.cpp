@@ -156,41 +156,42 @@ Shape Fist(Surface back, Surface fingers, float scale) {
     return std::move(fist.Scale(scale).Move(RestPosition(RightHand)));
 }
 
+/// A finger or thumb along `path`, round in section, with a rounded tip.
+Shape Digit(std::vector<Vec3> path, std::vector<float> radii) {
+    constexpr int kSides = 6;
+    constexpr float kTipRounding = 0.7f, kTipGirth = 0.3f;  ///< Of the girth before the tip.
+    const Vec3 end = path.back(), along = (end - path[path.size() - 2]).Normalized();
+    path.back() = end - along * (radii.back() * kTipRounding);
+    path.push_back(end);
+    radii.push_back(radii.back() * kTipGirth);
+    return std::move(TaperTube(path, radii, kSides).Smooth(70));
+}
+
 Shape HandPair(Surface back, Surface fingers, float scale) {
-    constexpr int kFingerSides = 5;
     const Vec3 knuckles = RestOffset(RightHand, RightFingers), middle = RestOffset(RightHand, RightFingertips);
     const Form palm{
         .sections = {{-0.085f, 0.026f, 0.047f, 0.004f}, {-0.04f, 0.027f, 0.046f, 0.004f}, {0.01f, 0.024f, 0.03f}},
         .squareness = 0.5f};
     Shape hand = OnBone(palm.Layer(-0.085f, 0.01f, back), RightHand);
 
-    // Four fingers across the palm from the thumb's side, each in two pieces that bend at the middle joint.
-    struct Finger {
-        float z, radius, tip;  ///< `tip`: from the middle joint.
-    };
-    constexpr Finger kFingers[] = {{0.0355f, 0.0102f, 0.035f},
-                                   {0.0145f, 0.0106f, 0.038f},
-                                   {-0.0065f, 0.0102f, 0.036f},
-                                   {-0.0275f, 0.0088f, 0.028f}};
+    // Each finger is in two pieces that bend at the middle joint. It swells at the knuckle, so that a fist shows a row
+    // of knuckles.
     constexpr float kBend = 0.005f;  ///< Half the length of skin that bends at the middle joint.
-    for (const Finger& f : kFingers) {
+    for (const FingerLayout& f : kFingerLayout) {
         const Vec3 across{knuckles.x, 0, f.z};
         const auto at = [&](float y) { return across + kUp * y; };
-        Shape finger =
-            TaperTube({at(knuckles.y + 0.008f), at(middle.y + kBend), at(middle.y - kBend), at(middle.y - f.tip)},
-                      {f.radius, f.radius * 0.94f, f.radius * 0.9f, f.radius * 0.78f}, kFingerSides);
+        const float r = f.radius;
+        Shape finger = Digit({at(knuckles.y + 0.008f), at(knuckles.y - 0.005f), at(middle.y + kBend),
+                              at(middle.y - kBend), at(middle.y - f.tip)},
+                             {r * 0.96f, r * 1.06f, r * 0.94f, r * 0.9f, r * 0.78f});
         hand.Add(finger.Paint(fingers).Bind(
             [&](Vec3 p) { return Joint(RightFingers, RightFingertips, middle.y + kBend, middle.y - kBend, p.y); }));
     }
-    // The thumb swings from its root in the heel of the hand across the folded fingers.
-    const Vec3 root = RestOffset(RightHand, RightThumb);
-    hand.Add(OnBone(TaperTube({root + Vec3{0.002f, 0.004f, 0},
-                               {-0.024f, -0.05f, 0.047f},
-                               {-0.031f, -0.072f, 0.054f},
-                               {-0.035f, -0.094f, 0.053f}},
-                              {0.017f, 0.0125f, 0.011f, 0.0085f}, kFingerSides)
-                        .Paint(fingers),
-                    RightThumb));
+    // The thumb swings from its root in the heel of the hand.
+    hand.Add(
+        OnBone(Digit({std::begin(kThumbPath), std::end(kThumbPath)}, {std::begin(kThumbRadii), std::end(kThumbRadii)})
+                   .Paint(fingers),
+               RightThumb));
     // The bones keep their places whatever the hand's size, so it grows in girth, not in length.
     return WithLeft(std::move(hand.Scale({scale, 1, scale}).Move(RestPosition(RightHand))));
 }

@@ -40,6 +40,19 @@ Form HeadForm();
 /// A shell over the skull down to a line of these heights: hair, helmets, hoods.
 Shape Scalp(float front, float side, float back, float thickness, Surface surface);
 Shape NeckShape(Surface surface, float radius = 0.05f);
+
+/// The right hand at rest, from its wrist: a finger's place across the palm, from the thumb's side, its girth at the
+/// knuckle and its length beyond the middle joint.
+struct FingerLayout {
+    float z, radius, tip;
+};
+inline constexpr FingerLayout kFingerLayout[] = {
+    {0.0355f, 0.0104f, 0.036f}, {0.0145f, 0.0108f, 0.039f}, {-0.0065f, 0.0104f, 0.037f}, {-0.0275f, 0.009f, 0.029f}};
+/// The thumb's axis from its root in the heel of the hand to its tip, and its girth at each of those points.
+inline constexpr Vec3 kThumbPath[] = {
+    {-0.01f, -0.022f, 0.022f}, {-0.024f, -0.05f, 0.045f}, {-0.034f, -0.07f, 0.048f}, {-0.042f, -0.09f, 0.044f}};
+inline constexpr float kThumbRadii[] = {0.017f, 0.0125f, 0.011f, 0.0088f};
+
 Shape Fist(Surface back, Surface fingers, float scale = 1);
 /// Both hands, bound: four fingers that bend at the knuckles and the middle joints, and a thumb. At rest they hang
 /// open.

@@ -2,6 +2,7 @@
 
 #include "content/art/cast/hero_model.h"
 #include "content/art/cast/look.h"
+#include "content/art/cast/speech.h"
 #include "content/art/kit/catalogue.h"
 #include "content/art/kit/picture.h"
 #include "engine/render/sprite.h"
@@ -10,10 +11,18 @@
 namespace Content {
 namespace {
 
-constexpr float kPersonDrawMetres = 140, kPortraitCutHeight = 1.33f;
+constexpr float kPersonDrawMetres = 140, kPortraitCutHeight = 1.33f, kFaceCutHeight = 1.47f;
+constexpr int kPortraitSize = 192;
 
 RunStatic<Shelf<MeshPtr>> meshes;
 RunStatic<Shelf<SpritePtr>> portraits;
+
+SpritePtr DrawBust(std::string_view look, float cut, Viseme saying) {
+    Shape bust = Saying(look == "Hero" ? HeroShape() : PersonShape(look), saying);
+    bust.Keep({{{0, cut, 0}, kUp}});
+    return Sprite::Whole(DrawPicture(bust, {.width = kPortraitSize, .height = kPortraitSize, .yaw = 158, .pitch = 0}),
+                         std::string(look));
+}
 
 }  // namespace
 
@@ -39,11 +48,15 @@ SkinnedView& AddPerson(SceneObject& model, std::string_view look) {
 }
 
 SpritePtr Portrait(std::string_view look) {
-    return portraits->Get(look, [look] {
-        Shape bust = look == "Hero" ? HeroShape() : PersonShape(look);
-        bust.Keep({{{0, kPortraitCutHeight, 0}, kUp}});
-        return Sprite::Whole(DrawPicture(bust, {.width = 192, .height = 192, .yaw = 158, .pitch = 0}),
-                             std::string(look));
+    return portraits->Get(look, [look] { return DrawBust(look, kPortraitCutHeight, {}); });
+}
+
+SpritePtr SpeakingPortrait(std::string_view look, int mouth) {
+    // In a small picture a mouth must move more than in life to be seen to move.
+    constexpr float kMime = 1.6f;
+    const Viseme saying = PortraitMouths()[static_cast<std::size_t>(mouth)];
+    return portraits->Get(Format("{} saying {}", look, mouth), [look, saying] {
+        return DrawBust(look, kFaceCutHeight, {saying.open * kMime, saying.wide});
     });
 }
 

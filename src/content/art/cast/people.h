@@ -34,7 +34,9 @@ SkinnedView& AddPerson(SceneObject& model, std::string_view look);
 /// The look at rest, bound to the skeleton.
 Shape PersonShape(std::string_view look);
 
-/// Head and shoulders, for dialogues and lists. "Hero" works too.
+/// Head and shoulders, for lists. "Hero" works too.
 SpritePtr Portrait(std::string_view look);
+/// The head, nearer, for a dialogue, with the mouth in one of PortraitMouths().
+SpritePtr SpeakingPortrait(std::string_view look, int mouth);
 
 }  // namespace Content

@@ -65,6 +65,37 @@ Shape RobotChest(const RobotFinish& f) {
     return std::move(chest.Add(Rod({0, 1.5f, 0}, {0, 1.66f, 0}, 0.05f).Paint(kGunmetal)));
 }
 
+/// Jointed hands of plates on axles: fingers in two links that fold at the knuckles and the middle joints as people's
+/// do, and a thumb, so that a robot's grip and blows read as well as theirs.
+Shape RobotHands(const RobotFinish& f) {
+    constexpr float kGirth = 1.45f, kLink = 0.9f;  ///< A link's width, from the finger's girth.
+    const Vec3 knuckles = RestOffset(RightHand, RightFingers), middle = RestOffset(RightHand, RightFingertips);
+    Shape palm = Plating({{-0.092f, 0.026f, 0.048f, 0.004f}, {-0.04f, 0.028f, 0.048f, 0.004f}, {0.01f, 0.024f, 0.032f}},
+                         0, f.trim);
+    palm.Add(Cylinder(0.011f, 0.1f, 8).Turn({90, 0, 0}).Move({knuckles.x, knuckles.y, 0.004f}).Paint(kGunmetal));
+    Shape links, tips;
+    for (const FingerLayout& finger : kFingerLayout) {
+        const auto at = [&](float y) { return Vec3{knuckles.x, y, finger.z}; };
+        const float width = 2 * finger.radius * kLink;
+        links.Add(Beam(at(knuckles.y + 0.004f), at(middle.y + 0.002f), width, width * 1.1f).Paint(kGunmetal));
+        tips.Add(Beam(at(middle.y - 0.002f), at(middle.y - finger.tip), width * 0.9f, width).Paint(kGunmetal));
+        tips.Add(Beam(at(middle.y - finger.tip + 0.01f), at(middle.y - finger.tip), width * 0.95f, width * 1.05f)
+                     .Paint(f.trim));
+    }
+    Shape thumb;
+    for (std::size_t i = 1; i < std::size(kThumbPath); ++i) {
+        const float width = 2 * kThumbRadii[i] * kLink;
+        thumb.Add(Beam(kThumbPath[i - 1], kThumbPath[i], width, width).Paint(i == 1 ? f.trim : kGunmetal));
+    }
+    const auto placed = [](Shape shape) {
+        return std::move(shape.Scale({kGirth, 1, kGirth}).Move(RestPosition(RightHand)));
+    };
+    return std::move(OnBoth(placed(palm), RightHand)
+                         .Add(OnBoth(placed(links), RightFingers))
+                         .Add(OnBoth(placed(tips), RightFingertips))
+                         .Add(OnBoth(placed(thumb), RightThumb)));
+}
+
 Shape RobotArms(const RobotFinish& f) {
     const float x = RestPosition(RightUpperArm).x + 0.02f;
     Shape upper = Plating({{1.38f, 0.085f, 0.1f}, {1.5f, 0.11f, 0.12f}, {1.58f, 0.07f, 0.08f}}, x + 0.045f, f.armour);
@@ -73,9 +104,7 @@ Shape RobotArms(const RobotFinish& f) {
     Shape lower = Plating({{0.92f, 0.055f, 0.06f}, {1.08f, 0.08f, 0.085f}, {1.16f, 0.06f, 0.07f, -0.01f}}, x, f.armour);
     lower.Decal(SeenFrom::Right, RectangleBetween({-0.015f, 0.96f}, {0.015f, 1.08f}), f.light)
         .Add(Axle({x, 1.17f, 0}, 0.05f, 0.14f, f.trim));
-    return std::move(OnBoth(upper, RightUpperArm)
-                         .Add(OnBoth(lower, RightForearm))
-                         .Add(OnBoth(Fist(f.trim, kGunmetal, 1.45f), RightHand)));
+    return std::move(OnBoth(upper, RightUpperArm).Add(OnBoth(lower, RightForearm)).Add(RobotHands(f)));
 }
 
 Shape RobotLegs(const RobotFinish& f) {

@@ -29,6 +29,7 @@ Clip& Record(const Motion& motion, std::string name, float seconds) {
         for (int bone = 0; bone < kBoneCount; ++bone)
             clip.bones[bone].rotation.push_back({phase * seconds, posture.rotations[bone]});
         clip.bones[0].position.push_back({phase * seconds, posture.hips});
+        clip.bones[static_cast<int>(HumanBone::Jaw)].scale.push_back({phase * seconds, posture.jawScale});
     }
     if (!motion.velocity.IsZero()) clip.Travel(motion.velocity * (motion.seconds / seconds));
     return clip;
@@ -68,6 +69,7 @@ void StrikePose(SceneObject& model, std::string_view clip, float seconds) {
     for (int bone = 0; bone < kBoneCount; ++bone)
         BoneOf(model, static_cast<HumanBone>(bone)).SetLocalRotation(posture.rotations[bone]);
     BoneOf(model, HumanBone::Hips).SetLocalPosition(posture.hips);
+    BoneOf(model, HumanBone::Jaw).SetLocalScale(posture.jawScale);
 }
 
 }  // namespace Content

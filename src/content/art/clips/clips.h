@@ -29,7 +29,7 @@ constexpr float kSeatedHipsHeight = 0.5f;
 ///     Walk Stroll Jog Run Sprint Panic Shamble CrouchWalk StrafeForward StrafeBack StrafeLeft StrafeRight
 ///     Swim ClimbUp ClimbDown ClimbLeft ClimbRight (the wall is 0.35 m ahead)
 /// Standing*: Idle HeroIdle CrouchIdle Talk Cower Tread ClimbHang Dance Laugh Wave Cheer
-/// Faces: Blink* 4.3, Speak 0.5 (two syllables), Scream 0.9
+/// Faces: Blink* 4.3, Speak 0.5 (a short phrase), Scream 0.9
 /// Air*: JumpUp JumpLeap Fall Glide Hover Fly FlyFast RopeFly RopeHang (by the right hand, 2.15 m up)
 /// Air: Flip 0.7, Land 0.4, HeroLand 1.1, VaultLow 0.6, VaultHigh 0.9 (on the spot)
 /// Rope and powers: RopeThrow 0.4, RopePull 0.9, RopeYank 0.9, Fail 0.6, SuperKick 1.1 (contact at 0.5),

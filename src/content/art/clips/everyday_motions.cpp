@@ -1,3 +1,4 @@
+#include "content/art/cast/speech.h"
 #include "content/art/clips/clips.h"
 #include "content/art/clips/stance.h"
 
@@ -174,13 +175,23 @@ Stance Pedalling(float phase) {
     return stance;
 }
 
-/// `body` with the jaw moving as if saying so many syllables over the clip, in two breaths.
+/// A mouth that says a sound.
+Stance Mouthing(Viseme viseme, float share = 1) { return {.mouth = viseme.open * share, .wide = viseme.wide * share}; }
+
+/// `body` with the mouth moving as if saying so many syllables over the clip, in two breaths, each syllable shaped
+/// for a sound of its own.
 Performance Chattering(Performance body, int syllables) {
-    constexpr float kDepth = 0.42f, kBreathFrom = 0.86f, kBreathTo = 0.98f;
+    using namespace Visemes;
+    static constexpr Viseme kSounds[] = {kAh, kEe, kOh, kEff, kAh, kOo, kEe, kAh, kOh, kEff, kEe};
+    constexpr float kBreathFrom = 0.86f, kBreathTo = 0.98f;
     return [body = std::move(body), syllables](float phase) {
-        Stance stance = body(phase);
         const float saying = Fraction(kBreathTo, kBreathFrom, Wrap(2 * phase, 1));
-        stance.mouth = kDepth * saying * std::abs(SinTurns(phase * static_cast<float>(syllables) / 2));
+        const float syllable = phase * static_cast<float>(syllables);
+        const Viseme sound = kSounds[static_cast<std::size_t>(syllable) % std::size(kSounds)];
+        const Stance mouth = Mouthing(sound, saying * std::abs(SinTurns(syllable / 2)));
+        Stance stance = body(phase);
+        stance.mouth = mouth.mouth;
+        stance.wide = mouth.wide;
         return stance;
     };
 }
@@ -205,9 +216,14 @@ std::vector<Motion> Pastimes() {
                   {1, kAtEase}})},
         {"HeroIdle", 2.8f, kLoop, Breathing(kProud, 1.3f)},
         {"Blink", 4.3f, kLoop, Through({{0, {}}, {0.95f, {}}, {0.97f, {.shut = 1}}, {1, {}}})},
-        // The jaw of a spoken phrase of two syllables, and of a scream.
+        // The mouth of a short spoken phrase, and of a scream.
         {"Speak", 0.5f, kOnce,
-         Through({{0, {}}, {0.22f, {.mouth = 0.5f}}, {0.42f, {.mouth = 0.12f}}, {0.64f, {.mouth = 0.55f}}, {1, {}}})},
+         Through({{0, {}},
+                  {0.2f, Mouthing(Visemes::kAh)},
+                  {0.4f, Mouthing(Visemes::kEff)},
+                  {0.62f, Mouthing(Visemes::kOh)},
+                  {0.8f, Mouthing(Visemes::kEe, 0.5f)},
+                  {1, {}}})},
         {"Scream", 0.9f, kOnce, Through({{0, {}}, {0.1f, {.mouth = 1}}, {0.8f, {.mouth = 0.85f}}, {1, {}}})},
         {"CrouchIdle", 2.4f, kLoop, Breathing(kSquat)},
         {"Talk", 3, kLoop,

@@ -1,5 +1,7 @@
 #include "content/art/clips/stance.h"
 
+#include "content/art/cast/speech.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -12,7 +14,6 @@ constexpr Vec3 kAcross{-1, 1, 1};
 constexpr float kSpineShare = 0.45f, kNeckShare = 0.4f;
 constexpr float kGroundedHeight = 0.08f;  ///< Below this a foot's toes bend to stay flat.
 constexpr float kShutDegrees = 88;        ///< Eyes turned so far are seen edge on.
-constexpr float kGapeDegrees = 14;        ///< The jaw of a scream.
 
 /// How far the fingers bend at the knuckles and at the middle joints, open and in a fist.
 constexpr Vec2 kKnuckleDegrees{12, 88}, kMiddleDegrees{16, 104};
@@ -90,9 +91,8 @@ void Store(Posture& posture, HumanBone first, const Limb& limb, Quat parent, boo
 
 /// The local turns of a right hand's fingers, fingertips and thumb, which fold toward its palm, which faces in.
 std::array<Quat, 3> FingerCurl(const Hand& hand) {
-    // In a fist the thumb lies across the middle of the first two fingers.
-    static const Quat kThumbAcross =
-        Quat::Between(Vec3{-0.025f, -0.072f, 0.031f}.Normalized(), Vec3{-0.046f, -0.056f, -0.026f}.Normalized());
+    // In a fist, or round a grip, the thumb lies along the outer side of the first finger, over its middle joint.
+    static const Quat kThumbAcross = Quat::Around(Vec3{-0.724f, -0.634f, -0.272f}.Normalized(), 44);
     const float closed = Saturate(1 - hand.open);
     return {Quat::Around(kForward, -Mix(kKnuckleDegrees.x, kKnuckleDegrees.y, closed)),
             Quat::Around(kForward, -Mix(kMiddleDegrees.x, kMiddleDegrees.y, closed)),
@@ -167,6 +167,7 @@ Posture Solve(const Stance& stance) {
     Store(posture, LeftUpperArm, SolveArm(left, Reflected(chest.rotation)), Reflected(chest.rotation), true);
     posture.rotations[Index(Eyes)] = Quat::FromAngles(kShutDegrees * stance.shut, 0, 0);
     posture.rotations[Index(Jaw)] = Quat::FromAngles(kGapeDegrees * Saturate(stance.mouth), 0, 0);
+    posture.jawScale.x = 1 + kLipsWidening * Clamp(stance.wide, -1.f, 1.f);
     StoreFingers(posture, stance.right, false);
     StoreFingers(posture, left, true);
     Store(posture, RightThigh, SolveLeg(stance.rightFoot, pelvis), pelvis.rotation, false);

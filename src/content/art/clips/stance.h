@@ -37,6 +37,7 @@ struct Stance {
     Vec3 tumble, shift;   ///< Turn the solved body about its hips, and move it.
     float shut = 0;       ///< 1 closes the eyes.
     float mouth = 0;      ///< 1 opens the mouth as wide as a scream.
+    float wide = 0;       ///< 1 draws the lips wide, -1 rounds them.
 
     Stance Mirrored() const;
     /// This stance from the waist up, on the hips and legs of another.
@@ -48,6 +49,7 @@ struct Stance {
 struct Posture {
     std::array<Quat, kBoneCount> rotations;
     Vec3 hips;
+    Vec3 jawScale{1, 1, 1};  ///< The lips are drawn wide or rounded by the jaw's width.
 };
 
 Posture Solve(const Stance& stance);

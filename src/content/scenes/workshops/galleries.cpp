@@ -6,6 +6,7 @@
 #include "content/art/models/models.h"
 #include "content/scenes/workshops/workshop.h"
 #include "engine/anim/anim_player.h"
+#include "engine/render/camera.h"
 #include "engine/render/particles.h"
 
 // All the art, lined up to be looked at.
@@ -52,7 +53,8 @@ void BuildCastGallery() {
     }
 }
 
-/// Hands and faces, near the camera: fists, grips, open hands, talking and screaming.
+/// Hands and faces, near the camera: fists, grips of every kind of weapon, open hands, talking and screaming, a
+/// robot's hands. "Closer" steps the camera from one hand or face to the next, and back to the whole row.
 void BuildCloseUps() {
     const Workshop shop("Hands and faces", {-0.15f, 1.4f, -5}, {-0.15f, 1.2f, 0});
     shop.AddFloor(20);
@@ -63,15 +65,21 @@ void BuildCloseUps() {
     // The guns stand at the ends of the row, pointing out of it.
     constexpr Exhibit kExhibits[] = {
         {"Clerk", "AimPistol", "Revolver", 250},
+        {"Soldier", "AimRifle", "AssaultRifle", 235},
         {"Clerk", "Idle"},
         {"Clerk", "GuardFists"},
         {"Florist", "Talk"},
         {"Tourist", "Scream"},
+        {"Robot", "GuardFists"},
+        {"Robot", "Idle"},
         {"Hero", "GuardFists"},
         {"Docker", "GuardKnife", "Knife", 150},
+        {"Docker", "GuardTwoHanded", "Bat", 150},
+        {"Soldier", "AimShoulder", "RocketLauncher", 120},
         {"Hero", "AimPistol", "Revolver", 110},
     };
     Rows rows{Count(kExhibits), {0.72f, 1}};
+    std::vector<Ref<SceneObject>> subjects;
     for (const Exhibit& exhibit : kExhibits) {
         SceneObject& figure = rows.Next(exhibit.clip, exhibit.yaw);
         if (exhibit.look == "Hero")
@@ -80,7 +88,22 @@ void BuildCloseUps() {
             AddPerson(figure, exhibit.look);
         if (!exhibit.weapon.empty()) AddModel(*figure.FindBelow("WeaponsPlaceholder"), exhibit.weapon);
         Perform(figure, HumanClip(exhibit.clip));
+        subjects.push_back(BoneOf(figure, HumanBone::RightHand));
+        if (exhibit.clip == "Talk" || exhibit.clip == "Scream") subjects.push_back(BoneOf(figure, HumanBone::Head));
     }
+    constexpr float kHandDistance = 0.42f, kNearClip = 0.03f;
+    shop.camera.Get<Camera>()->nearClip = kNearClip;
+    shop.AddButton("Closer", [camera = Self(&shop.camera), subjects, next = std::make_shared<std::size_t>(),
+                              whole = shop.camera.WorldPose()] {
+        if (*next == subjects.size()) {
+            camera->SetPose(whole.position, whole.rotation);
+            *next = 0;
+            return;
+        }
+        const Vec3 subject = subjects[(*next)++]->Position();
+        const Vec3 eye = subject + Vec3{0.35f, 0.25f, -1}.Normalized() * kHandDistance;
+        camera->SetPose(eye, Quat::Facing(subject - eye));
+    });
 }
 
 void BuildClipGallery() {

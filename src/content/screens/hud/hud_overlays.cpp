@@ -1,4 +1,8 @@
 #include "content/screens/hud/hud_parts.h"
+
+#include "content/art/cast/people.h"
+#include "content/art/cast/speech.h"
+#include "content/data/story.h"
 #include "engine/render/camera.h"
 #include "engine/ui/key_binding.h"
 #include "game/ui/hud/dialogue.h"
@@ -113,7 +117,12 @@ SceneObject& AddDialogue() {
     Ui::MakeButton(sheet.Object(), {&control, &GameDialogPopupControl::Continue}).isScale = false;
     sheet.Object().Add<GameBackBtn>();
     SceneObject& box = Ui::Image(panel, "Box", At(Side::kBottom, {0, 50}, {1500, 290}), Theme::Panel()).Object();
-    Ui::Picture(box, "Speaker", At(Side::kLeft, {44, -6}, {170, 170}), Theme::Medallion("message-text", Theme::kBlue));
+    const SpritePtr anyone = Theme::Medallion("message-text", Theme::kBlue);
+    control.SpeakerFace = Ui::Picture(box, "Speaker", At(Side::kLeft, {44, -6}, {170, 170}), anyone);
+    control.FaceOf = [anyone](const std::string& actor, char said) {
+        const std::optional<std::string_view> look = LookOfActor(actor);
+        return look ? SpeakingPortrait(*look, PortraitMouthOf(said)) : anyone;
+    };
     SceneObject& ribbon = Ui::Image(box, "Ribbon", At(Side::kTopLeft, {150, 50}, {560, 100}), Theme::Banner()).Object();
     control.ActorText = Ui::Text(ribbon, "Actor", Filling({72, 8, 72, 28}), "", {.size = Theme::kButtonType});
     control.DialogText = Ui::Text(box, "Line", Filling({250, 62, 130, 30}), "",

@@ -80,15 +80,29 @@ Routine GameDialogPopupControl::TypeDialog(GameDialogPopup dialog) {
 }
 
 Routine GameDialogPopupControl::TypeLine(GameDialogPopup::DialogReplica line) {
+    // Letters are typed faster than they could be said, so the mouth takes the shape of the latest one at a speaking
+    // pace.
+    constexpr float kSoundSeconds = 0.09f;
     ActorText->text = line.Actor;
+    ShowFace(line.Actor, ' ');
     replicaFinished = line.Replica.empty();
+    float nextSound = Clock::RealNow();
     for (size_t typed = 0; typed < line.Replica.size(); co_await EndOfFrame()) {
         NextCharacter(line.Replica, typed);
         const bool hurried = std::exchange(finishTyping, false);
         DialogText->text = hurried ? line.Replica : line.Replica.substr(0, typed);
         replicaFinished = DialogText->text.size() == line.Replica.size();
         if (hurried) break;
+        if (Clock::RealNow() >= nextSound) {
+            ShowFace(line.Actor, line.Replica[typed - 1]);
+            nextSound = Clock::RealNow() + kSoundSeconds;
+        }
     }
+    ShowFace(line.Actor, ' ');
+}
+
+void GameDialogPopupControl::ShowFace(const std::string& actor, char said) {
+    if (SpeakerFace && FaceOf) SpeakerFace->sprite = FaceOf(actor, said);
 }
 
 void GameDialogPopupControl::ExitFromDialog() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/fwd.h"
 #include "game/core/fwd.h"
 #include "game/ui/hud/panel_switcher.h"
 
@@ -31,6 +32,10 @@ public:
 
     std::vector<GameDialogPopup> Dialogs;
     Ref<UiText> DialogText, ActorText;
+    /// Optional: shows `FaceOf` the actor, whose mouth follows the line as it is typed and shuts when it is done.
+    Ref<UiImage> SpeakerFace;
+    /// The face of an actor saying a character; ' ' between words.
+    Callback<SpritePtr(const std::string& actor, char said)> FaceOf;
     Ref<SceneObject> DialogPanel;
     Ref<GameMenuPopupManager> MenuManager;
     std::string ExportedDialog;
@@ -66,6 +71,7 @@ private:
 
     Routine TypeDialog(GameDialogPopup dialog);
     Routine TypeLine(GameDialogPopup::DialogReplica line);
+    void ShowFace(const std::string& actor, char said);
     void OfferFollowUp();
 
     static inline RunStatic<Ref<GameDialogPopupControl>> instance;
