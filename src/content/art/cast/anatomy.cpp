@@ -169,14 +169,17 @@ Shape Digit(std::vector<Vec3> path, std::vector<float> radii) {
 
 Shape HandPair(Surface back, Surface fingers, float scale) {
     const Vec3 knuckles = RestOffset(RightHand, RightFingers), middle = RestOffset(RightHand, RightFingertips);
-    const Form palm{
-        .sections = {{-0.085f, 0.026f, 0.047f, 0.004f}, {-0.04f, 0.027f, 0.046f, 0.004f}, {0.01f, 0.024f, 0.03f}},
-        .squareness = 0.5f};
-    Shape hand = OnBone(palm.Layer(-0.085f, 0.01f, back), RightHand);
+    // Thinner toward the knuckles, and round enough not to look like a box.
+    const Form palm{.sections = {{-0.088f, 0.021f, 0.046f, 0.004f},
+                                 {-0.068f, 0.025f, 0.047f, 0.004f},
+                                 {-0.035f, 0.027f, 0.045f, 0.004f},
+                                 {0.01f, 0.023f, 0.03f}},
+                    .squareness = 0.3f};
+    Shape hand = OnBone(palm.Layer(-0.088f, 0.01f, back), RightHand);
 
     // Each finger is in two pieces that bend at the middle joint. It swells at the knuckle, so that a fist shows a row
     // of knuckles.
-    constexpr float kBend = 0.005f;  ///< Half the length of skin that bends at the middle joint.
+    constexpr float kBend = 0.007f;  ///< Half the length of skin that bends at the middle joint.
     for (const FingerLayout& f : kFingerLayout) {
         const Vec3 across{knuckles.x, 0, f.z};
         const auto at = [&](float y) { return across + kUp * y; };

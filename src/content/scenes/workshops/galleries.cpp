@@ -79,7 +79,13 @@ void BuildCloseUps() {
         {"Hero", "AimPistol", "Revolver", 110},
     };
     Rows rows{Count(kExhibits), {0.72f, 1}};
-    std::vector<Ref<SceneObject>> subjects;
+    // Each hand from both sides, each face from the front.
+    struct Subject {
+        Ref<SceneObject> bone;
+        Vec3 from;
+    };
+    constexpr Vec3 kFromLeft{0.35f, 0.25f, -1}, kFromRight{-0.6f, 0.2f, -1};
+    std::vector<Subject> subjects;
     for (const Exhibit& exhibit : kExhibits) {
         SceneObject& figure = rows.Next(exhibit.clip, exhibit.yaw);
         if (exhibit.look == "Hero")
@@ -88,8 +94,10 @@ void BuildCloseUps() {
             AddPerson(figure, exhibit.look);
         if (!exhibit.weapon.empty()) AddModel(*figure.FindBelow("WeaponsPlaceholder"), exhibit.weapon);
         Perform(figure, HumanClip(exhibit.clip));
-        subjects.push_back(BoneOf(figure, HumanBone::RightHand));
-        if (exhibit.clip == "Talk" || exhibit.clip == "Scream") subjects.push_back(BoneOf(figure, HumanBone::Head));
+        for (const Vec3 from : {kFromLeft, kFromRight})
+            subjects.push_back({BoneOf(figure, HumanBone::RightHand), from});
+        if (exhibit.clip == "Talk" || exhibit.clip == "Scream")
+            subjects.push_back({BoneOf(figure, HumanBone::Head), {0.1f, 0.05f, -1}});
     }
     constexpr float kHandDistance = 0.42f, kNearClip = 0.03f;
     shop.camera.Get<Camera>()->nearClip = kNearClip;
@@ -100,9 +108,9 @@ void BuildCloseUps() {
             *next = 0;
             return;
         }
-        const Vec3 subject = subjects[(*next)++]->Position();
-        const Vec3 eye = subject + Vec3{0.35f, 0.25f, -1}.Normalized() * kHandDistance;
-        camera->SetPose(eye, Quat::Facing(subject - eye));
+        const Subject& subject = subjects[(*next)++];
+        const Vec3 at = subject.bone->Position(), eye = at + subject.from.Normalized() * kHandDistance;
+        camera->SetPose(eye, Quat::Facing(at - eye));
     });
 }
 
