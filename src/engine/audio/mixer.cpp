@@ -54,7 +54,7 @@ void Mixer::Stop(const Speaker& speaker, bool mainOnly) {
     });
 }
 
-float Mixer::Detune(float spread) { return spread > 0 ? 1 + std::uniform_real_distribution(-spread, spread)(dice) : 1; }
+float Mixer::Detune(float spread) { return spread > 0 ? 1 + std::uniform_real_distribution(0.f, spread)(dice) : 1; }
 
 void Mixer::Update() {
     const float realSeconds = Clock::RealDelta();

@@ -31,7 +31,7 @@ public:
     /// Null unless the speaker is still playing the clip that is now its `sound`.
     Playback* MainOf(const Speaker& speaker);
     void Stop(const Speaker& speaker, bool mainOnly);
-    /// A pitch within `spread` of 1, from dice of the mixer's own.
+    /// A pitch from 1 to 1 + `spread`, from dice of the mixer's own.
     float Detune(float spread);
 
     double now = 0;

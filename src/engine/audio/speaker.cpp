@@ -10,9 +10,14 @@ void Speaker::Play() { PlayAt(0); }
 
 void Speaker::PlayAt(double audioTime) {
     if (!IsLive()) return;
-    Mixer::Get().Stop(*this, true);
-    Mixer::Get().Start(
-        {.sound = sound, .speaker = this, .isMain = true, .time = std::exchange(startTime, 0), .startsAt = audioTime});
+    Mixer& mixer = Mixer::Get();
+    mixer.Stop(*this, true);
+    mixer.Start({.sound = sound,
+                 .speaker = this,
+                 .isMain = true,
+                 .pitch = mixer.Detune(pitchJitter),
+                 .time = std::exchange(startTime, 0),
+                 .startsAt = audioTime});
 }
 
 void Speaker::PlayOnce(SoundPtr clip, float volumeScale) {

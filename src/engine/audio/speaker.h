@@ -17,8 +17,9 @@ public:
     bool playOnEnable = false;
     float volume = 1;  ///< Live, like `pitch`; also applies to one-shots.
     float pitch = 1;   ///< Also the speed of playback.
-    /// Each one-shot plays up to this fraction higher or lower, at random, so that a clip fired again and again never
-    /// sounds quite the same. The game's dice are left alone.
+    /// Each clip that it starts, with `Play` or `PlayOnce`, plays up to this fraction higher, at random, so that a clip
+    /// fired again and again never sounds quite the same. Never lower: a clip is over within its `Length()`, which
+    /// pooled speakers count on. The game's dice are left alone.
     float pitchJitter = 0;
 
     bool positional = true;  ///< Clear for music and screens: heard the same everywhere.

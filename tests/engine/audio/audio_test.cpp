@@ -102,12 +102,13 @@ TEST_F(AudioTest, MoreSoundsThanVoicesNeitherClipNorLoseTime) {
     EXPECT_NEAR(Listen().x, 0.02f, 0.015f);
 }
 
-TEST_F(AudioTest, AJitteringSpeakerGivesEachOneShotAPitchOfItsOwnWithinTheSpread) {
+TEST_F(AudioTest, AJitteringSpeakerGivesEachClipThatItStartsAPitchOfItsOwnWithinTheSpread) {
     ASSERT_TRUE(Audio::OpenLoopback());
     speaker.positional = false;
-    const SoundPtr tone = Tone(0.3f);
+    speaker.sound = Tone(0.3f);
+    int shots = 0;
     const auto crossings = [&] {
-        speaker.PlayOnce(tone);
+        ++shots % 2 ? speaker.PlayOnce(speaker.sound) : speaker.Play();
         RunFrames();
         const std::vector<float> samples = Audio::Record(0.2f);
         RunSeconds(0.4f);
@@ -122,7 +123,8 @@ TEST_F(AudioTest, AJitteringSpeakerGivesEachOneShotAPitchOfItsOwnWithinTheSpread
     std::set<int> detuned;
     for (int shot = 0; shot < 6; ++shot) {
         const int count = crossings();
-        EXPECT_NEAR(count, plain, plain * 0.1f + 2);
+        EXPECT_GE(count, plain - 2);
+        EXPECT_LE(count, plain * 1.1f + 2);
         detuned.insert(count);
     }
     EXPECT_GE(detuned.size(), 4u);

@@ -28,10 +28,12 @@ struct SpeakerSpec {
     const char* path;
     bool positional;
     float minDistance, maxDistance;
+    float pitchJitter;  ///< Hits and blasts vary; jingles keep in tune with the music.
 };
 
-constexpr SpeakerSpec kPointSound{"Audio/PointSound", true, 8, 90}, kNearSound{"Audio/PointSound3D", true, 5, 50},
-    kLoudSound{"Audio/LoudSound", true, 25, 220}, kFlatSound{"Audio/FlatSound", false, 0, 0};
+constexpr SpeakerSpec kPointSound{"Audio/PointSound", true, 8, 90, 0.05f},
+    kNearSound{"Audio/PointSound3D", true, 5, 50, 0.06f}, kLoudSound{"Audio/LoudSound", true, 25, 220, 0.04f},
+    kFlatSound{"Audio/FlatSound", false, 0, 0, 0};
 constexpr const char* kAmbientLoop = "Audio/AmbientLoop";
 
 struct PointSoundSpec {
@@ -106,6 +108,7 @@ void DefineWorldServiceContent() {
             speaker.positional = spec.positional;
             speaker.minDistance = spec.minDistance;
             speaker.maxDistance = spec.maxDistance;
+            speaker.pitchJitter = spec.pitchJitter;
         });
     }
     Library::DefineTemplate(kAmbientLoop, [](SceneObject& root) {
