@@ -1,5 +1,6 @@
 #include "content/templates/hero/hero.h"
 
+#include "content/art/cast/scarf.h"
 #include "content/city/city_plan.h"
 #include "driver.h"
 #include "engine/anim/anim_player.h"
@@ -54,6 +55,31 @@ Ref<GameHeroDrivableVehicle> Vehicle() {
     return Player::InVehicle() ? CharacterInteractionController::Instance()->LastDrivableVehicle : nullptr;
 }
 
+/// His loose parts: how far the scarf's tip is from where it hangs at rest, how far the charm is from its loop and how
+/// many degrees it swings from hanging straight down, and how far the left hand's grip is from the foregrip of the gun
+/// in hand, if it has one. Null while a seat holds his skeleton.
+Json DescribeLooseParts(const Player& hero) {
+    Json parts;
+    SceneObject& model = *hero.rootModel;
+    const Ref<SceneObject> scarf = model.FindBelow("scarf"), loop = model.FindBelow("CharmLoop");
+    if (!scarf || !loop) return {};
+    const std::size_t tip = Content::Scarf::kRest.size() - 1;
+    const Vec3 tipAtRest =
+        scarf->ToWorld(Content::Scarf::kRest[tip] - Content::RestPosition(Content::HumanBone::Chest));
+    parts.Set("scarfOn", scarf->Get<Content::Scarf>()->Enabled());
+    parts.Set("scarfTip", ToJson(Distance(scarf->At(Format("scarf.{}", tip)).Position(), tipAtRest)));
+    const Vec3 cord = loop->At("Charm").Position() - loop->Position();
+    parts.Set("charmDistance", ToJson(cord.Length()));
+    parts.Set("charmSwing", ToJson(AngleBetween(cord, -kUp)));
+    const Ref<GameHeroWeapon> weapon = hero.CurrentWeapon();
+    const Ref<SceneObject> foregrip = weapon ? weapon->Object().FindBelow("Foregrip") : nullptr;
+    const Ref<SceneObject> grip = model.FindBelow("LeftWeaponsPlaceholder");
+    parts.Set("gripGap",
+              foregrip && foregrip->Active() ? ToJson(Distance(grip->Position(), foregrip->Position())) : Json());
+    parts.Set("armHold", ToJson(model.GetBelow<GameRealFixedJoint>(Search::All)->Transition));
+    return parts;
+}
+
 Json Describe(Player& hero) {
     Json state;
     const HeroAnimController& moves = *hero.animController;
@@ -87,6 +113,7 @@ Json Describe(Player& hero) {
     state.Set("fireballsAloft", Count(Scenes::FindAll<Skill_1>()));
     state.Set("fireballs", DataManager::Instance()->GameInfoPrefs().numberSkill_1_FireBall);
     state.Set("lightnings", DataManager::Instance()->GameInfoPrefs().numberSkill_2_Lightning);
+    if (!hero.IsTransformer) state.Set("looseParts", DescribeLooseParts(hero));
     return state;
 }
 

@@ -8,9 +8,13 @@
 
 namespace Engine {
 
-/// Lets the mesh of the `MeshView` on its object hang and stream behind, for looks only. The mesh is a small sheet
-/// whose triangles share their vertices. Disabled, the sheet shows as it was modelled; enabled, it starts from there.
-class Cloth : public Component {
+/// Whatever moves a piece of cloth for looks. Disabled, the cloth shows as it was modelled; enabled, it starts from
+/// there, so switching it off and on again restarts it.
+class ClothMotion : public Component {};
+
+/// Lets the mesh of the `MeshView` on its object hang and stream behind. The mesh is a small sheet whose triangles
+/// share their vertices.
+class Cloth : public ClothMotion {
 public:
     /// A ball that the sheet stays outside of.
     struct Obstacle {

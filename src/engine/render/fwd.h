@@ -27,5 +27,6 @@ class BoltView;
 class DecalView;
 class ParticleEmitter;
 class Cloth;
+class ClothMotion;
 
 }  // namespace Engine

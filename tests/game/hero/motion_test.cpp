@@ -137,19 +137,23 @@ TEST_F(MotionTest, ADanglingPartSnapsBackToItsDistance) {
 }
 
 TEST_F(MotionTest, TheArmSolverKeepsThePoseOrBringsTheHandToItsTarget) {
+    // The root faces away from the world's axes in the second pair: the solve turns it back to them meanwhile.
     constexpr Vec3 kTarget{0.9f, 0.6f, 0.5f};
-    for (const auto& [transition, hand] : {std::pair{0.f, kRight * 2}, {1.f, kTarget}}) {
-        SceneObject& body = SceneObject::Create("Body");
-        auto& arm = body.AddChild("UpperArm").Add<GameRealFixedJoint>();
-        arm.Forearm = arm.Object().AddChild("Forearm", kRight);
-        arm.Hand = arm.Forearm->AddChild("Hand", kRight);
-        arm.Target = SceneObject::Create("Target");
-        arm.Target->SetPosition(kTarget);
-        arm.RooTransform = body;
-        arm.OfsetRotation = arm.ForearmOfsetRotation = arm.HandOfsetRotation = {};
-        arm.Transition = transition;
-        RunFrames();
-        EXPECT_TRUE(Near(arm.Hand->Position(), hand, 0.01f));
+    for (const float heading : {0.f, 120.f}) {
+        for (const auto& [transition, hand] : {std::pair{0.f, kRight * 2}, {1.f, kTarget}}) {
+            SceneObject& body = SceneObject::Create("Body");
+            auto& arm = body.AddChild("UpperArm").Add<GameRealFixedJoint>();
+            arm.Forearm = arm.Object().AddChild("Forearm", kRight);
+            arm.Hand = arm.Forearm->AddChild("Hand", kRight);
+            arm.Target = body.AddChild("Target", kTarget);
+            arm.RooTransform = body;
+            arm.OfsetRotation = arm.ForearmOfsetRotation = arm.HandOfsetRotation = {};
+            arm.Transition = transition;
+            body.SetRotation(Quat::FromYaw(heading));
+            RunFrames();
+            EXPECT_TRUE(Near(body.ToLocal(arm.Hand->Position()), hand, 0.01f)) << heading << " " << transition;
+            EXPECT_LT(AngleBetween(body.Rotation(), Quat::FromYaw(heading)), 0.1f) << heading;
+        }
     }
 }
 

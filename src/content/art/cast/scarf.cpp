@@ -24,6 +24,11 @@ std::vector<Ref<SceneObject>> Scarf::AddTo(SceneObject& chest) {
     return scarf.joints;
 }
 
+void Scarf::OnDisable() {
+    for (std::size_t i = 0; i < joints.size(); ++i)
+        if (joints[i]) joints[i]->SetLocalPose({kRest[i] - kChest, {}});
+}
+
 Vec3 Scarf::RestPlace(std::size_t joint) const { return Object().ToWorld(kRest[joint] - kChest); }
 
 void Scarf::OnLateFrame() {

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "content/art/cast/skeleton.h"
+#include "engine/render/cloth.h"
 
 #include <array>
 
 namespace Content {
 
-/// Trails the bones of the hero's scarf behind him as a weighted string. Only for show.
-class Scarf : public Component {
+/// Trails the bones of the hero's scarf behind him as a weighted string. Only for show: switched off, it hangs as
+/// modelled.
+class Scarf : public ClothMotion {
 public:
     static constexpr int kOrder = 1000;  ///< After whatever else moves him late in the frame.
 
@@ -24,6 +26,7 @@ public:
 
 private:
     void OnEnable() override { settled = false; }
+    void OnDisable() override;
     void OnLateFrame() override;
 
     Vec3 RestPlace(std::size_t joint) const;

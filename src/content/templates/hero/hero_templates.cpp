@@ -12,6 +12,7 @@
 #include "content/templates/combat/ragdolls.h"
 #include "content/templates/combat/weapons.h"
 #include "content/templates/hero/hero.h"
+#include "content/templates/hero/hero_gear.h"
 #include "content/templates/store/outfit.h"
 #include "content/templates/vehicles/vehicles.h"
 #include "engine/anim/anim_player.h"
@@ -366,7 +367,9 @@ Player& BuildHero(SceneObject& root) {
     AddEffect(*player.objFly, "FlightTrail");
     player.objFly->SetActive(false);
     AddBootJets(root, model);
-    root.Add<HideMe>().Models = {model.At("ExternalBody")};
+    std::vector<Ref<SceneObject>> onFootOnly = {model.At("ExternalBody")};
+    AddLooseParts(player, model, onFootOnly);
+    root.Add<HideMe>().Models = std::move(onFootOnly);
     AddSilk(player);
     AddKick(root, model);
     AddForegrip(root, model);

@@ -9,8 +9,6 @@ namespace {
 constexpr float kSpeedAfterCatch = 5;
 /// A dangling part is put back once it is this many times as far from its parent as at the start.
 constexpr float kFarthestStretch = 1.5f;
-/// The arm is never straightened further than this much short of its length.
-constexpr float kArmSlack = 0.1f;
 
 }  // namespace
 
@@ -75,12 +73,14 @@ void GameRealFixedJoint::OnDestroy() {
 }
 
 void GameRealFixedJoint::OnLateFrame() {
-    const Quat upperArm = Object().Rotation(), forearm = Forearm->Rotation(), root = RooTransform->Rotation();
+    // The animated turns are kept as their parents see them, for the root turns between now and the blend.
+    const Quat upperArm = Object().LocalRotation(), forearm = Forearm->LocalRotation();
+    const Quat root = RooTransform->Rotation();
     RooTransform->SetAngles(OfsetRotation);
     if (Solve()) {
         Transition = Saturate(Transition);
-        Object().SetRotation(Slerp(upperArm, Object().Rotation(), Transition));
-        Forearm->SetRotation(Slerp(forearm, Forearm->Rotation(), Transition));
+        Object().SetLocalRotation(Slerp(upperArm, Object().LocalRotation(), Transition));
+        Forearm->SetLocalRotation(Slerp(forearm, Forearm->LocalRotation(), Transition));
         Forearm->SetAngles(Forearm->Angles() + ForearmOfsetRotation);
         Object().SetAngles(Object().Angles() + HandOfsetRotation);
     }
@@ -111,7 +111,7 @@ void GameRealFixedJoint::AimAtTarget(SceneObject& bone, const SceneObject& tip) 
 }
 
 void CloakResetter::OnStart() {
-    if (!cloak) cloak = Get<Cloth>();
+    if (!cloak) cloak = Get<ClothMotion>();
 }
 
 void CloakResetter::OnEnable() {

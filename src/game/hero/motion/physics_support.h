@@ -51,6 +51,9 @@ private:
 /// On an upper arm: bends the arm after animation so that the hand reaches for a target.
 class GameRealFixedJoint : public Component {
 public:
+    /// The arm is never straightened further than this much short of its length.
+    static constexpr float kArmSlack = 0.1f;
+
     Ref<SceneObject> Forearm, Hand, Target;
     Ref<SceneObject> RooTransform;  ///< Takes `OfsetRotation` during the solve.
     Vec3 OfsetRotation{90, 0, 0}, ForearmOfsetRotation{90, 0, 0}, HandOfsetRotation{90, 0, 0};
@@ -70,11 +73,11 @@ private:
     float upperArmLength = 0, forearmLength = 0, armLength = 0;
 };
 
-/// Restarts a cloth each time its object is shown.
+/// Restarts a cloth each time its object is shown, so that it does not stream out from wherever it was last seen.
 class CloakResetter : public Component {
 public:
     bool DebugLog = false;
-    Ref<Cloth> cloak;
+    Ref<ClothMotion> cloak;  ///< The cloth on its object, unless set.
     int Frames = 1;
 
 private:
