@@ -99,7 +99,8 @@ enum class SpawnKind : int {
     Weapon,
     Money,
     Santa,
-    Hazard,  ///< A chemical spill in the docks.
+    Hazard,    ///< A chemical spill in the docks.
+    Onlooker,  ///< A civilian who stands at a bridge's railing, looking out over the water.
 };
 
 struct Spawn {

@@ -161,6 +161,34 @@ void ParkQuietKerbs(Plan& plan) {
     }
 }
 
+/// People who have stopped on the bridges to look out over the water, on the walkways of the half nearer the city, and
+/// a few who wait at the corner before it. Those stand on the left, away from the docks' gang on the island approach,
+/// whose feud drew in whoever stood by it. These come last, so that nothing planned before them moves.
+void AddOnlookers(Plan& plan) {
+    struct Post {
+        float along, right, turn;  // From the city's end of the bridge, facing the island.
+    };
+    constexpr float kRailing = kLotOffset - 0.7f, kRoom = 5;
+    constexpr Post kPosts[] = {{-kWalkOffset - 1, -kWalkOffset, 0},
+                               {-kWalkOffset - 12, -kWalkOffset, 20},
+                               {-kWalkOffset - 3, kWalkOffset, -10},
+                               {14, kRailing, 90},
+                               {24, -kRailing, -90},
+                               {33, kRailing, 90},
+                               {50, -kRailing, -90}};
+    for (const Street& street : plan.streets) {
+        if (!street.isBridge) continue;
+        const bool fromCity = street.from.Length() < street.to.Length();
+        const Vec3 cityEnd = fromCity ? street.from : street.to, islandEnd = fromCity ? street.to : street.from;
+        const Spot start{{cityEnd.x, kPavementLevel, cityEnd.z}, Heading(islandEnd - cityEnd)};
+        for (const Post& post : kPosts) {
+            const Spot spot = Offset(start, post.right, post.along, post.turn);
+            const auto isNear = [&](const Spot& place) { return Distance(place.position, spot.position) < kRoom; };
+            if (std::ranges::none_of(plan.places, isNear)) plan.spawns.push_back({SpawnKind::Onlooker, spot});
+        }
+    }
+}
+
 void AddAmbientZones(Plan& plan) {
     const float edge = 2 * plan.HalfExtent();
     plan.ambientZones = {{AmbientKind::Street, {0, 20, 0}, {edge, 80, edge}},
@@ -212,6 +240,7 @@ void AddCitywideSpots(Plan& plan) {
     ParkQuietKerbs(plan);
     AddAmbientZones(plan);
     AddCollectibles(plan);
+    AddOnlookers(plan);
 }
 
 }  // namespace Content::City

@@ -22,6 +22,9 @@ public:
         const Spot& spot = spawn.spot;
         switch (spawn.kind) {
             case SpawnKind::Stroller: return AddPerson(spot, AnyOf(Faction::Civilian), false);
+            // With dice of their own, so that they change nobody else's look.
+            case SpawnKind::Onlooker:
+                return AddPerson(spot, *onlookerDice.Pick(NpcTemplatesOf(Faction::Civilian)), false);
             case SpawnKind::Police: return AddPerson(spot, AnyOf(Faction::Police), false);
             case SpawnKind::Soldier: return AddPerson(spot, AnyOf(Faction::Military), false);
             case SpawnKind::Gang: return AddPerson(spot, AnyOf(Faction::Gang), false);
@@ -101,7 +104,7 @@ private:
 
     SceneObject& root = SceneObject::Create("Population");
     CrowdControl& crowd = root.Add<CrowdControl>();
-    Dice dice{7};
+    Dice dice{7}, onlookerDice{11};
 };
 
 }  // namespace
