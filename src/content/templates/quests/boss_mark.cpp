@@ -1,6 +1,6 @@
-// The mark at a boss mission's door: a breathing ring of light on the ground, a shaft that fades upward with bands
-// running up it, and the bosses' horned skull turning above. It is of the quest beacons' family, but taller, red and
-// never still, so that it reads from a street away.
+// The mark at a boss mission's door: a breathing ring of light on the ground, a beam that fades upward with bands
+// climbing it, and the bosses' horned skull looking about over the hero's head. It is of the quest beacons' family,
+// but taller, red and never still, so that it reads from a street away.
 #include <cmath>
 #include <numbers>
 
@@ -21,6 +21,7 @@ constexpr float kLift = 0.06f;  // Over the pavement, clear of its grain.
 constexpr float kShaftHeight = 16, kRimRadius = 1.6f;
 constexpr float kSigilHeight = 2.8f, kSigilScale = 2.2f;
 constexpr int kBands = 3;
+constexpr float kTau = 2 * std::numbers::pi_v<float>;
 
 Ring Circle(float radius, float y) { return RingAtY(Oval(radius, radius, kSides), y); }
 
@@ -73,7 +74,7 @@ Shape Band() {
     return band;
 }
 
-/// The rim's pulse, the glow inside it and a broken outer ring that turns the other way.
+/// A bright rim with a glow inside it and a haze outside.
 Shape GroundGlow() {
     Shape glow = Annulus(0, kRimRadius - 0.15f, kGlow.WithAlpha(0.4f), kGlow.WithAlpha(0.12f));
     glow.Add(Annulus(kRimRadius - 0.15f, kRimRadius, kGlow.WithAlpha(0.5f), kHotGlow.WithAlpha(0.95f)));
@@ -81,13 +82,14 @@ Shape GroundGlow() {
     return glow.Move({0, kLift, 0});
 }
 
+/// A broken ring around the rim.
 Shape Dashes() {
     constexpr int kCount = 10;
     constexpr float kInner = 2.05f, kOuter = 2.3f, kShare = 0.55f;
     Shape dashes;
     for (int i = 0; i < kCount; ++i) {
-        const float from = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kCount;
-        const float to = from + 2 * std::numbers::pi_v<float> * kShare / kCount;
+        const float from = kTau * static_cast<float>(i) / kCount;
+        const float to = from + kTau * kShare / kCount;
         const auto at = [](float angle, float radius) {
             return Vec3{std::cos(angle) * radius, 0, std::sin(angle) * radius};
         };
@@ -130,10 +132,10 @@ private:
         constexpr float kSwing = 35, kSwingSeconds = 3.1f, kBob = 0.12f, kBobSeconds = 2.2f;
         constexpr float kBreathSeconds = 1.4f, kBreath = 0.06f, kDashTurnPerSecond = -25;
         constexpr float kClimbSeconds = 2.7f, kClimb = kShaftHeight * 0.7f;
-        const float now = Clock::SceneNow(), tau = 2 * std::numbers::pi_v<float>;
-        sigil->SetLocalPosition({0, kSigilHeight + kBob * std::sin(now * tau / kBobSeconds), 0});
-        sigil->SetRotation(beam->Rotation() * Quat::FromYaw(kSwing * std::sin(now * tau / kSwingSeconds)));
-        const float breath = 1 + kBreath * std::sin(now * tau / kBreathSeconds);
+        const float now = Clock::SceneNow();
+        sigil->SetLocalPosition({0, kSigilHeight + kBob * std::sin(now * kTau / kBobSeconds), 0});
+        sigil->SetRotation(beam->Rotation() * Quat::FromYaw(kSwing * std::sin(now * kTau / kSwingSeconds)));
+        const float breath = 1 + kBreath * std::sin(now * kTau / kBreathSeconds);
         ground->SetLocalScale({breath, 1, breath});
         dashes->SetLocalAngles({0, now * kDashTurnPerSecond, 0});
         for (int i = 0; i < Count(bands); ++i) {
@@ -148,26 +150,25 @@ private:
 
 SceneObject& AddBossMark(SceneObject& parent) {
     const MaterialPtr light = Material::Unlit({}, nullptr, Blend::Alpha);
+    const auto glow = [](SceneObject& object, MeshPtr mesh, MaterialPtr material) -> MeshView& {
+        auto& view = object.Add<MeshView>(std::move(mesh), std::move(material));
+        view.castShadows = false;
+        return view;
+    };
     SceneObject& mark = parent.AddChild("BossMark");
     auto& motion = mark.Add<BossMarkMotion>();
-    mark.AddChild("Foot").Add<MeshView>(Foot().ToMesh(), light).castShadows = false;
+    glow(mark.AddChild("Foot"), Foot().ToMesh(), light);
     motion.beam = mark.AddChild("Beam");
-    motion.beam->Add<MeshView>(Beam(1.8f, 0.85f, Mix(kHotGlow, kGlow, 0.3f), kGlow).ToMesh(), light).castShadows =
-        false;
+    glow(*motion.beam, Beam(1.8f, 0.85f, Mix(kHotGlow, kGlow, 0.3f), kGlow).ToMesh(), light);
     // A brighter core that adds its light to whatever lies behind.
-    motion.beam->AddChild("Core")
-        .Add<MeshView>(Beam(0.7f, 0.7f, kHotGlow, kGlow).ToMesh(), Material::Unlit({}, nullptr, Blend::Additive))
-        .castShadows = false;
+    glow(motion.beam->AddChild("Core"), Beam(0.7f, 0.7f, kHotGlow, kGlow).ToMesh(),
+         Material::Unlit({}, nullptr, Blend::Additive));
     motion.ground = mark.AddChild("Ground");
-    motion.ground->Add<MeshView>(GroundGlow().ToMesh(), light).castShadows = false;
+    glow(*motion.ground, GroundGlow().ToMesh(), light);
     motion.dashes = mark.AddChild("Dashes");
-    motion.dashes->Add<MeshView>(Dashes().ToMesh(), light).castShadows = false;
+    glow(*motion.dashes, Dashes().ToMesh(), light);
     const MeshPtr band = Band().ToMesh();
-    for (int i = 0; i < kBands; ++i) {
-        auto& view = mark.AddChild("Band").Add<MeshView>(band, light);
-        view.castShadows = false;
-        motion.bands.emplace_back(view);
-    }
+    for (int i = 0; i < kBands; ++i) motion.bands.emplace_back(glow(mark.AddChild("Band"), band, light));
     motion.sigil = mark.AddChild("Sigil", kUp * kSigilHeight);
     motion.sigil->SetLocalScale(kOne * kSigilScale);
     motion.sigil->Add<MeshView>(Sigil().ToMesh());
