@@ -66,8 +66,6 @@ void RemoveAxis(std::string_view name) {
     if (--axis.users <= 0) axis = {};
 }
 
-bool HasAxis(std::string_view name) { return Read(controls->axes, name).users > 0; }
-
 bool Held(std::string_view name) { return Read(controls->buttons, name).held; }
 bool Pressed(std::string_view name) { return Read(controls->buttons, name).pressedFrame == Clock::FrameNumber(); }
 bool Released(std::string_view name) { return Read(controls->buttons, name).releasedFrame == Clock::FrameNumber(); }

@@ -17,7 +17,6 @@ void SetAxis(std::string_view name, float value);
 /// gone, so panels may overlap while they change places.
 void AddAxis(std::string_view name);
 void RemoveAxis(std::string_view name);
-bool HasAxis(std::string_view name);
 
 bool Held(std::string_view name);
 /// True in the frame of the change. A change made after the frame hooks have begun shows in the next frame.

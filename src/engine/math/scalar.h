@@ -46,9 +46,6 @@ inline float TurnBetween(float fromDegrees, float toDegrees) {
     return turn > 180 ? turn - 360 : turn;
 }
 inline float LerpDegrees(float a, float b, float t) { return a + TurnBetween(a, b) * Saturate(t); }
-inline float ApproachDegrees(float from, float to, float maxStep) {
-    return Approach(from, from + TurnBetween(from, to), maxStep);
-}
 
 /// Halves round to the even neighbour.
 inline int RoundInt(float x) { return static_cast<int>(std::lrint(x)); }

@@ -67,7 +67,6 @@ void Component::CallEvery(float firstSeconds, float periodSeconds, Action action
     world->delayedCalls.Add(*this, firstSeconds, periodSeconds, std::move(action));
 }
 
-bool Component::IsCallPending(const Action& action) const { return world->delayedCalls.IsPending(*this, action); }
 void Component::CancelCall(const Action& action) { world->delayedCalls.Cancel(*this, &action); }
 void Component::CancelCalls() { world->delayedCalls.Cancel(*this, nullptr); }
 

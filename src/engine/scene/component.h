@@ -100,7 +100,6 @@ public:
     ///     CallAfter(2, {this, &Car::DeInit});   CancelCall({this, &Car::DeInit});
     void CallAfter(float seconds, Action action);
     void CallEvery(float firstSeconds, float periodSeconds, Action action);
-    bool IsCallPending(const Action& action) const;
     void CancelCall(const Action& action);
     void CancelCalls();
 

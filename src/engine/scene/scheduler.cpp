@@ -122,10 +122,6 @@ void DelayedCalls::Cancel(const Component& owner, const Action* action) {
         if (call.owner == &owner && (!action || call.action == *action)) call.owner = nullptr;
 }
 
-bool DelayedCalls::IsPending(const Component& owner, const Action& action) const {
-    return std::ranges::any_of(calls, [&](const Call& call) { return call.owner == &owner && call.action == action; });
-}
-
 void DelayedCalls::RunDue() {
     for (size_t i = 0, count = calls.size(); i < count; ++i) {
         Call& call = calls[i];

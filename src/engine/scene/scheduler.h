@@ -49,7 +49,6 @@ public:
     void Add(Component& owner, float delay, float period, Action action);
     /// With no `action`, all of the owner's.
     void Cancel(const Component& owner, const Action* action);
-    bool IsPending(const Component& owner, const Action& action) const;
     void RunDue();
 
 private:

@@ -42,10 +42,6 @@ Tween TweenAnchoredPosition(const Ref<UiRect>& rect, Vec2 to, float seconds) {
     return TweenAccessors(rect, &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, to, seconds);
 }
 
-Tween TweenSize(const Ref<UiRect>& rect, Vec2 to, float seconds) {
-    return TweenAccessors(rect, &UiRect::Size, &UiRect::SetSize, to, seconds);
-}
-
 Tween TweenTyping(const Ref<UiText>& label, std::string to, float seconds) {
     std::vector<size_t> ends{0};
     for (size_t at = 0; at < to.size(); ends.push_back(at)) NextCharacter(to, at);

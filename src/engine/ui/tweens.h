@@ -13,7 +13,6 @@ Tween TweenColor(const Ref<UiGraphic>& graphic, Color to, float seconds);
 Tween TweenFill(const Ref<UiImage>& image, float to, float seconds);
 Tween TweenValue(const Ref<UiSlider>& slider, float to, float seconds);
 Tween TweenAnchoredPosition(const Ref<UiRect>& rect, Vec2 to, float seconds);
-Tween TweenSize(const Ref<UiRect>& rect, Vec2 to, float seconds);
 /// Types `to` out from nothing, character by character.
 Tween TweenTyping(const Ref<UiText>& label, std::string to, float seconds);
 
