@@ -184,7 +184,7 @@ void SetCursorVisible(bool visible) { devices->cursorVisible = visible; }
 namespace InputFeed {
 
 void SetKey(Key key, bool down) { devices->backlog.keys.push_back({key, down}); }
-void Type(std::string text) { devices->backlog.text += text; }
+void Type(std::string_view text) { devices->backlog.text += text; }
 
 void MoveMouse(Vec2 position, Vec2 motion) {
     devices->backlog.mousePosition = position;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/keys.h"
@@ -59,7 +60,7 @@ void SetCursorVisible(bool visible);
 namespace InputFeed {
 
 void SetKey(Key key, bool down);
-void Type(std::string text);
+void Type(std::string_view text);
 void MoveMouse(Vec2 position, Vec2 motion);
 void TurnWheel(float notches);
 /// `source` is any number that tells this finger from the others while it is down.

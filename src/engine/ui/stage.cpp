@@ -40,6 +40,7 @@ void UiStage::FitCanvases() const {
 void UiStage::Arrange() const {
     FitCanvases();
     std::vector<std::pair<int, UiLayout*>> byDepth;
+    byDepth.reserve(layouts.size());
     for (const Ref<UiLayout>& layout : layouts) byDepth.emplace_back(DepthOf(layout->Object()), layout.Ptr());
     std::ranges::stable_sort(byDepth, {}, [](const auto& entry) { return entry.first; });
     for (const auto& entry : byDepth | std::views::reverse) entry.second->Arrange();

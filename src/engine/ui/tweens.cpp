@@ -46,8 +46,9 @@ Tween TweenTyping(const Ref<UiText>& label, std::string to, float seconds) {
     std::vector<size_t> ends{0};
     for (size_t at = 0; at < to.size(); ends.push_back(at)) NextCharacter(to, at);
     const int length = Count(ends) - 1;
-    return TweenInt(label, 0, length, seconds,
-                    [=](int typed) { label->text = to.substr(0, ends[static_cast<size_t>(Clamp(typed, 0, length))]); });
+    return TweenInt(label, 0, length, seconds, [label, length, to = std::move(to), ends = std::move(ends)](int typed) {
+        label->text = to.substr(0, ends[static_cast<size_t>(Clamp(typed, 0, length))]);
+    });
 }
 
 }  // namespace Engine

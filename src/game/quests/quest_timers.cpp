@@ -127,6 +127,7 @@ Ref<HeroGameItemCore> GameStartousQuest::takeRandomItemFromArray(const std::vect
 std::vector<Ref<HeroGameItemCore>> GameStartousQuest::takeAGameItemArray(
     const std::vector<Ref<SceneObject>>& transforms) {
     std::vector<Ref<HeroGameItemCore>> items;
+    items.reserve(transforms.size());
     for (const Ref<SceneObject>& object : transforms) items.push_back(object->Get<HeroGameItemCore>());
     return items;
 }

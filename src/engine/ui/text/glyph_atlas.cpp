@@ -53,6 +53,7 @@ GlyphAtlas::Cell GlyphAtlas::Store(const GlyphBitmap& bitmap) {
         page = std::make_shared<Texture>(kPageSide, kPageSide, kNoInk);
     }
     std::vector<Rgba8> ink;
+    ink.reserve(bitmap.coverage.size());
     for (const uint8_t cover : bitmap.coverage) ink.emplace_back(255, 255, 255, cover);
     page->SetBlock(shelfX + kMargin, shelfY + kMargin, bitmap.width, bitmap.height, ink);
 

@@ -108,7 +108,7 @@ Ref<GameBaseManagerCore> GameMobileManagers::CreateControl(GameControlTypeCore t
 Ref<GameBaseManagerCore> GameMobileManagers::CreateMasterControl(std::string axis0, std::string axis1,
                                                                  GameControlTypeCore type, GameControlSideCore side) {
     RemoveMasterControl(side);
-    const Ref<GameBaseManagerCore> control = DeserializeMasterControl(type);
+    Ref<GameBaseManagerCore> control = DeserializeMasterControl(type);
     if (!control) return {};
     control->Side = side;
     control->InputKey0 = std::move(axis0);
