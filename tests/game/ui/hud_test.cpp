@@ -1,5 +1,6 @@
 #include "engine/anim/anim_player.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "game/core/app/gameplay_utils.h"
 #include "game/core/pooling/object_pool.h"
 #include "game/devtools/levelselect/application.h"
@@ -88,6 +89,34 @@ TEST_F(Hud, ADialogueTypesCompletesAndMovesOn) {
     RunFrames(2);
     EXPECT_FALSE(GameplayUtils::OnPause()) << "an empty line is complete at once";
     EXPECT_TRUE(dialogue.MenuManager->FirstOpen->Object().Active());
+}
+
+TEST_F(Hud, TheSpeakersMouthFollowsTheLineAtASpeakingPaceAndShutsAtItsEnd) {
+    GameDialogPopupControl& dialogue = AddDialogue();
+    dialogue.SpeakerFace = dialogue.Object().AddChild("Face").Add<UiImage>();
+    const auto shut = std::make_shared<Sprite>(Sprite{.name = "shut"}),
+               open = std::make_shared<Sprite>(Sprite{.name = "open"});
+    std::string said;
+    dialogue.FaceOf = [&](const std::string& actor, char letter) -> SpritePtr {
+        EXPECT_EQ(actor, "Ada");
+        said += letter;
+        return letter == ' ' ? shut : open;
+    };
+    const std::string line = "Oh, hello there, how are you all doing today?";
+    dialogue.StartDialog(GameDialogPopup{"a", false, {{"Ada", line}}});
+    bool seenOpen = false;
+    for (int frame = 0; frame < 200 && dialogue.DialogText->text.size() < line.size(); ++frame) {
+        seenOpen |= dialogue.SpeakerFace->sprite == open;
+        RunFrames();
+    }
+    ASSERT_EQ(dialogue.DialogText->text, line);
+    RunFrames();
+    EXPECT_TRUE(seenOpen);
+    EXPECT_EQ(dialogue.SpeakerFace->sprite, shut);
+    for (char letter : said) EXPECT_NE(line.find(letter), std::string::npos) << letter;
+    // Typed a letter a frame, but not given a new mouth for each.
+    EXPECT_LT(said.size(), line.size() / 2);
+    EXPECT_GT(said.size(), 3u);
 }
 
 TEST_F(Hud, DialoguesQueueByNameAndEmptyOnesAreDropped) {
