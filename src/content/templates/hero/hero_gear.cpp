@@ -27,7 +27,7 @@ constexpr float kCordDamper = 0.02f;
 
 /// The left hand is taken to hold the gun when the animation brings its grip this close to the foregrip, and the arm
 /// can reach that far.
-constexpr float kHeldWithinMetres = 0.12f;
+constexpr float kHeldWithinMetres = 0.12f, kFirstHeldWithinMetres = 0.005f;
 constexpr float kGraspSeconds = 0.12f;
 
 /// Turns the bent arm about the line from shoulder to foregrip until the elbow hangs below it, as the aiming poses hold
@@ -102,17 +102,21 @@ void SupportingHand::OnLateFrame() {
         foregrip = weapon ? weapon->Object().FindBelow(kForegrip) : nullptr;
         if (foregrip) arm->Target = foregrip;
     }
-    hold = Approach(hold, HoldsForegrip() ? 1.f : 0.f, Clock::Delta() / kGraspSeconds);
+    // The arm measures itself when it is first enabled, and the grip lies beyond the wrist, whose bend varies: so it
+    // is first enabled in a pose that holds a gun as the aiming poses do.
+    const float within = armMeasured ? kHeldWithinMetres : kFirstHeldWithinMetres;
+    hold = Approach(hold, HoldsForegrip(within) ? 1.f : 0.f, Clock::Delta() / kGraspSeconds);
     arm->Transition = hold;
     arm->SetEnabled(hold > 0 && arm->Target);
+    armMeasured |= arm->Enabled();
 }
 
-bool SupportingHand::HoldsForegrip() const {
+bool SupportingHand::HoldsForegrip(float within) const {
     if (!foregrip || !foregrip->Active()) return false;
     const SceneObject &shoulder = arm->Object(), &elbow = *arm->Forearm, &hand = *arm->Hand;
     const float reach = Distance(shoulder.Position(), elbow.Position()) + Distance(elbow.Position(), hand.Position()) -
                         GameRealFixedJoint::kArmSlack;
-    return Distance(hand.Position(), foregrip->Position()) < kHeldWithinMetres &&
+    return Distance(hand.Position(), foregrip->Position()) < within &&
            Distance(shoulder.Position(), foregrip->Position()) < reach;
 }
 

@@ -31,11 +31,12 @@ public:
 
 private:
     void OnLateFrame() override;
-    bool HoldsForegrip() const;
+    bool HoldsForegrip(float within) const;
 
     Ref<GameHeroWeapon> weapon;
     Ref<SceneObject> foregrip;
     float hold = 0;
+    bool armMeasured = false;
 };
 
 /// His scarf's resetter, the charm on his belt and his left arm's solver. What shows only on foot joins `hidden`.
