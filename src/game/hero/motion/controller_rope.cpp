@@ -20,6 +20,7 @@
 #include "game/hero/powers/stamina_offer.h"
 #include "game/hero/powers/target_manager.h"
 #include "game/ui/hud/game_mode.h"
+#include "game/ui/hud/hud_widgets.h"
 
 namespace Veltrane {
 namespace {
@@ -34,6 +35,8 @@ constexpr float kLevelWithTarget = 0.5f;
 constexpr float kArrivalSteps = 10, kWallStandOff = 0.5f;
 constexpr float kPersonYank = 6, kVehicleYank = 0.5f, kVehicleLift = 2.5f;
 constexpr int kDeepestBone = 20;
+/// Said beside the rope button when a shot finds nothing, which would otherwise look like a dead button.
+constexpr const char* kNothingToHook = "Nothing to hook: aim at a wall, or at something to pull";
 
 }  // namespace
 
@@ -84,7 +87,9 @@ void HeroAnimController::ShootRope() {
     }
     if (Clock::Now() - cooldownStartTime <= cooldownTime) return;
     cooldownStartTime = Clock::Now();
-    if (!FindRopeTarget()) EndRope();
+    if (FindRopeTarget()) return;
+    for (const Ref<SceneObject>& button : RopeButtons) HintBesideControl(button, kNothingToHook);
+    EndRope();
 }
 
 bool HeroAnimController::FindRopeTarget() {

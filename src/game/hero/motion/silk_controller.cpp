@@ -9,6 +9,7 @@
 #include "game/hero/motion/animation_keys.h"
 #include "game/hero/motion/hero_anim_controller.h"
 #include "game/hero/player/player.h"
+#include "game/ui/hud/hud_widgets.h"
 
 namespace Veltrane {
 namespace {
@@ -18,6 +19,8 @@ constexpr float kReach = 2000;
 constexpr float kLastStretch = 2, kArrived = 0.5f;
 constexpr float kWallRay = 1.2f, kEdgeRay = 1.5f, kGroundRay = 2.5f;
 constexpr float kUpwardSpeed = 1.7f;
+/// Said beside the silk button when nothing under the view-finder takes the line.
+constexpr const char* kNothingToHold = "Nothing to hold the line: aim at a wall, the ground or a tree";
 
 bool HoldsSilk(const SceneObject& object) {
     return object.HasTag(TagKeys::Building) || object.HasTag(TagKeys::Terrain) || object.HasTag(TagKeys::Tree);
@@ -52,7 +55,7 @@ void SilkController::OnButtonSilk(ButtonInputType type) {
 void SilkController::FindWall(Vec2 screenPosition) {
     const Vec3 aim = Camera::Main()->ScreenRay(screenPosition).direction;
     const auto hit = Physics::CastRay(startPoint->Position(), aim, kReach, wallLayer);
-    if (!hit || !HoldsSilk(hit->Object())) return;
+    if (!hit || !HoldsSilk(hit->Object())) return HintBesideControl(objButtonSilk, kNothingToHold);
     endPoint = hit->point;
     direction = aim;
     ChangeSilkSkill(SilkSkillState::silking);

@@ -45,6 +45,13 @@ void BonusInfoPanelManager::ShowInfo(const std::map<std::string, SpritePtr>&, bo
     ContentContainer->DestroyChildren();
 }
 
+void HintBesideControl(const Ref<SceneObject>& control, const std::string& text) {
+    constexpr float kHintSeconds = 2;
+    const Ref<GameUIDescriptorCore> tooltip = GameUIDescriptorCore::Instance();
+    if (!tooltip || !control || !control->Active()) return;
+    if (const Ref<UiRect> rect = control->Get<UiRect>()) tooltip->ShowInfo(rect, text, kHintSeconds);
+}
+
 void GameUIDescriptorCore::OnCreate() {
     *instance = this;
     myRectTransform = Get<UiRect>();

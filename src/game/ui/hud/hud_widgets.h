@@ -60,6 +60,10 @@ public:
     void ShowInfo(const std::map<std::string, SpritePtr>& output, bool isAvailable);
 };
 
+/// Says for a moment, beside a control on screen, why pressing it did nothing. Says nothing in a scene without the
+/// tooltip.
+void HintBesideControl(const Ref<SceneObject>& control, const std::string& text);
+
 /// The one tooltip. It sits diagonally beside an element, toward the middle of the screen.
 class GameUIDescriptorCore : public Component {
 public:
