@@ -42,6 +42,8 @@ public:
 
     /// Fails when the scene has no dialogue controller.
     static Ref<GameDialogPopupControl> Instance();
+    /// Whether a dialogue is on screen or waiting; false in a scene without the controller.
+    static bool AnyShowing() { return *instance && (*instance)->IsShowing(); }
 
     /// A dialogue without lines, or with the name of one that is already queued, is dropped.
     void StartDialog(const std::string& jsonFileText);

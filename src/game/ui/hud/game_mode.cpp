@@ -14,6 +14,7 @@
 #include "game/live/weapons/weapon_popup.h"
 #include "game/quests/cutscenes/fly_intro.h"
 #include "game/store/shop/store_control.h"
+#include "game/ui/hud/dialogue.h"
 #include "game/ui/hud/weapon_select.h"
 #include "game/ui/popups/tutorial_aids.h"
 #include "game/vehicles/interaction/interaction_controller.h"
@@ -228,7 +229,13 @@ void GameMode::RefreshWeaponAmmo() { _weaponSelect->OnPointerUp(true); }
 void GameMode::ActiveFirstWeapon() { _weaponSelect->ActiveFirstWeapon(); }
 void GameMode::SelectRifleWeapon() { _weaponSelect->ActiveRifleWeapon(); }
 void GameMode::SelectWeaponByWeaponType(GameHeroWeaponTypes type) { _weaponSelect->SelectWeaponByWeaponType(type); }
-void GameMode::ShowTutorialSelectWeapon(Action onComplete) { tutorialUseWeapon->Init(std::move(onComplete)); }
+void GameMode::ShowTutorialSelectWeapon(Action onComplete) { StartRoutine(TeachWeaponChoice(std::move(onComplete))); }
+
+// A dialogue hides the carousel that the lesson points at, so the lesson waits for the story to finish talking.
+Routine GameMode::TeachWeaponChoice(Action onComplete) {
+    co_await Until([] { return !GameDialogPopupControl::AnyShowing(); });
+    tutorialUseWeapon->Init(std::move(onComplete));
+}
 
 void GameMode::ShowCameraMinimap_1(bool value) {
     objCameraMinimap_1->SetActive(value);

@@ -126,6 +126,7 @@ private:
     void OnDestroy() override;
 
     Routine DelaySpawnCarInGarage(float introSeconds);
+    Routine TeachWeaponChoice(Action onComplete);
     void OnMapTapped(Vec2 mapPosition);
     void OnTrialEnded(const FreeWeaponData& offer, bool isCancel);
     void SetLifted(Lift& lift, const Ref<UiCanvas>& canvas, const Ref<UiHitTester>& tester, bool value, float delay,
