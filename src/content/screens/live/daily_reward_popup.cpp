@@ -55,6 +55,8 @@ void BuildDailyReward(PopupDailyReward& popup) {
     popup.objButtonClaimNow = Ui::Button(buttons, "ClaimNow", At(Side::kBottom, {-230, 0}, {420, 116}), "Claim",
                                          Theme::kGreen, {&popup, &PopupDailyReward::ButtonClaimNow})
                                   .Object();
+    // As on every other gift's popup, Enter claims: the day's reward is the first thing a keyboard player meets.
+    Ui::BindKeys(*popup.objButtonClaimNow, {Key::Return});
     popup.objButtonClaimVideo =
         VideoButton(buttons, "Claim x2", {&popup, &PopupDailyReward::ButtonVideo}, 230).Object();
     popup.objClaimInCity =
