@@ -79,6 +79,10 @@ bool Holds(const Driver& driver, const Args& args) {
     const std::string& kind = args.Text(0);
     if (kind == "shown") return IsShown(args.Rest(1));
     if (kind == "hidden") return !IsShown(args.Rest(1));
+    if (kind == "covered") {
+        const Ref<SceneObject> object = UiQuery::Find(args.Rest(1));
+        return !object || UiQuery::IsCovered(*object);
+    }
     if (kind == "text") return ShowsText(args.Rest(1));
     if (kind == "no-text") return !ShowsText(args.Rest(1));
     if (kind == "scene" && args.Size() == 2) return static_cast<bool>(Scenes::FindLoaded(args.Text(1)));
@@ -91,7 +95,7 @@ std::string Finding(const Driver& driver, const Args& args) {
 }
 
 constexpr const char* kConditions =
-    "scene|shown|hidden NAME | text|no-text WORDS | PATH ==|!=|<|<=|>|>=|has|lacks VALUE";
+    "scene|shown|hidden|covered NAME | text|no-text WORDS | PATH ==|!=|<|<=|>|>=|has|lacks VALUE";
 
 const Command kWait("wait", "SECONDS", [](Driver& driver, const Args& args) { driver.RunSeconds(args.Number(0)); });
 

@@ -86,4 +86,22 @@ bool IsShown(const SceneObject& object) {
 
 std::optional<Vec2> PointHitting(const SceneObject& object) { return UiPicture().PointHitting(object); }
 
+bool IsCovered(const SceneObject& object) {
+    constexpr float kOpaque = 0.99f;
+    const UiPicture picture;
+    const std::vector<UiPicture::Item>& items = picture.Items();
+    const auto opaqueOver = [&](Vec2 point) {
+        return [&object, point](const UiPicture::Item& over) {
+            return !over.graphic->Object().IsWithin(object) && over.IsVisible() &&
+                   over.scope.tint.a * over.graphic->color.a * over.graphic->renderAlpha >= kOpaque &&
+                   over.graphic->Box().Covers(point);
+        };
+    };
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        if (!item->graphic->Object().IsWithin(object) || !item->IsVisible()) continue;
+        if (std::none_of(item + 1, items.end(), opaqueOver(item->graphic->Box().ScreenRect().Center()))) return false;
+    }
+    return true;
+}
+
 }  // namespace Engine::UiQuery

@@ -29,5 +29,8 @@ Ref<SceneObject> Find(std::string_view name);
 bool IsShown(const SceneObject& object);
 /// A screen point at which the real hit test reaches the object; nothing if it is hidden or covered.
 std::optional<Vec2> PointHitting(const SceneObject& object);
+/// Whether none of it can be seen: it is hidden, or each of its visible graphics has an opaque graphic painted over
+/// its middle. Unlike a hit test, this counts graphics that take no pointers, such as markers and fades.
+bool IsCovered(const SceneObject& object);
 
 }  // namespace Engine::UiQuery

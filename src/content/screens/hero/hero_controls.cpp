@@ -249,7 +249,10 @@ void AddCrosshair(TargetManager& aiming) {
 }
 
 void AddDeathScreen(PlayerDieManager& death) {
+    // Over the HUD's markers and overlays, which have canvases of their own, so that the fade hides them too.
+    constexpr int kDeathScreenOrder = 3;
     AnimPlayer& panel = Ui::SwitchedPanel(Hud::Canvas(), "Dead");
+    Ui::SubCanvas(panel.Object(), kDeathScreenOrder).overrideSorting = true;
     death.Links = {.MenuManager = Hud::Canvas().Get<GameMenuPopupManager>(),
                    .DeadPanel = panel,
                    .BlackScreen = Ui::Blocker(panel.Object(), "BlackScreen"),
