@@ -87,6 +87,7 @@ TouchPad& AddCameraPad(SceneObject& controls) {
     mouse.hint = Ui::Text(object, "MouseHint", Ui::At(Side::kBottom, {0, 62}, {700, 36}), "Hold Alt for the cursor",
                           {.size = 24, .color = Theme::kSoftText})
                      .Object();
+    mouse.hint->Add<MarkerKeepClear>();
     mouse.hint->SetActive(false);
     return pad;
 }
