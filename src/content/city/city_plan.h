@@ -123,7 +123,7 @@ struct Prop {
     Spot spot;
 };
 
-enum class AmbientKind : int { Street, Park, Shore, Metro };
+enum class AmbientKind : int { Street, Park, Shore, Metro, Docks };
 
 /// A box of ambient sound. The street zone covers the whole city; the others lie within it.
 struct AmbientZone {

@@ -194,7 +194,8 @@ void AddAmbientZones(Plan& plan) {
     plan.ambientZones = {{AmbientKind::Street, {0, 20, 0}, {edge, 80, edge}},
                          {AmbientKind::Park, {-200, 10, 200}, {140, 30, 140}},
                          {AmbientKind::Shore, {-40, 10, -435}, {640, 40, 130}},
-                         {AmbientKind::Shore, {465, 10, -40}, {70, 40, 340}}};
+                         {AmbientKind::Shore, {465, 10, -40}, {70, 40, 340}},
+                         {AmbientKind::Docks, {360, 10, -80}, {160, 40, 400}}};
     for (const MetroStation& station : plan.metroStations)
         plan.ambientZones.push_back(
             {AmbientKind::Metro, station.well.Center(-2), {station.well.Width(), 3, station.well.Depth()}});

@@ -88,7 +88,8 @@ void AddPointAudio(SceneObject& services) {
 }
 
 Sfx LoopOf(City::AmbientKind kind) {
-    constexpr Sfx kLoops[] = {Sfx::AmbienceStreet, Sfx::AmbiencePark, Sfx::AmbienceShore, Sfx::AmbienceMetro};
+    constexpr Sfx kLoops[] = {Sfx::AmbienceStreet, Sfx::AmbiencePark, Sfx::AmbienceShore, Sfx::AmbienceMetro,
+                              Sfx::AmbienceDocks};
     return kLoops[static_cast<int>(kind)];
 }
 
