@@ -1,27 +1,59 @@
 #!/usr/bin/env bash
-# Plays at random in the city on each seed, for so many simulated minutes, reading the object count, the assets and the
-# memory in use at even points. Fails on a crash, a failed callback, a hang, a hero out of the world, a game that stands
-# still with nothing to press, or a count whose last reading stands well above all earlier ones. The heap's bytes in
-# use are judged; the resident size, which also holds the pages that the allocator keeps, is only reported.
+# Plays at random in the city on each seed, for so many simulated minutes, reading the scene's size and the memory in
+# use at even points. Fails on a crash, a failed callback, a hang, a hero out of the world, a game that stands still
+# with nothing to press, or a count that keeps growing.
 # Usage: tools/soak.sh [BUILD_FOLDER [MINUTES [SEED...]]]  (by default build, 30 minutes, seeds 1 to 10)
+#        tools/soak.sh --judge LEEWAY SECONDS_BETWEEN VALUE...  (the growth rule alone, on readings in order)
+#
+# What is judged, and why so:
+# - The pools' stock (their instances, vacant and taken, with all their parts) is left out of the object count. The
+#   stock grows for most of an hour, as play asks pools for more than they hold and their refills queue, but never past
+#   the pools' limits: a pool asked for more than that fails, and so does the soak. The rest of the scene levels off
+#   within minutes, apart from a step of a few hundred objects when a popup is first shown, kept for its next showing.
+# - The heap is judged net of the stock's share, a measured 0.57 to 0.80 KiB per stock object.
+# - The library's assets are judged as they are: templates made on first use, a few hundred in all.
+# - Only readings taken in the city count: one taken while the monkey is in the menu says nothing of the city's growth.
+# A count keeps growing when, over the second half of the run, the median of its rises from one reading to the next
+# stands above its leeway. A leak rises at every reading; the filling of the first minutes is over by then, and the
+# median passes over a one-off step as over the fall of a trip to the menu. Over ten seeds of thirty minutes that
+# median was at most 84 objects, 0.2 assets and 126 KiB a minute; a leak of three objects or eight KiB a second of play,
+# injected to try the rule, gave 179 objects and 368 KiB a minute.
 set -uo pipefail
+readonly kReadings=12 kFewestJudged=8
+readonly kNames=(scene objects poolStock assets heapKiB residentMiB)
+readonly kStockKiB=0.7
+# Leeways a minute.
+readonly kObjectsLeeway=120 kAssetsLeeway=0.5 kHeapLeewayKiB=240
+
+# rate SECONDS_BETWEEN VALUE...: the median rise a minute from one reading to the next, from the middle reading on.
+rate() {
+    awk 'BEGIN {
+        minutes = ARGV[1] / 60
+        for (i = int((ARGC + 1) / 2); i < ARGC - 1; ++i) rise[++count] = ARGV[i + 1] - ARGV[i]
+        for (i = 2; i <= count; ++i)
+            for (j = i; j > 1 && rise[j - 1] > rise[j]; --j) { swap = rise[j]; rise[j] = rise[j - 1]; rise[j - 1] = swap }
+        median = count % 2 ? rise[(count + 1) / 2] : (rise[count / 2] + rise[count / 2 + 1]) / 2
+        printf "%.1f", median / minutes
+    }' "$@"
+}
+
+# keeps_growing LEEWAY SECONDS_BETWEEN VALUE...: does the count rise by more than the leeway a minute?
+keeps_growing() {
+    awk -v rate="$(rate "${@:2}")" -v leeway="$1" 'BEGIN { exit !(rate > leeway) }'
+}
+
+if [[ ${1-} == --judge ]]; then
+    shift
+    echo "rate $(rate "${@:2}")"
+    keeps_growing "$@" && exit 1
+    exit 0
+fi
+
 playtest=${1:-$(dirname "$0")/../build}/playtest
 minutes=${2:-30}
 seeds=("${@:3}")
 ((${#seeds[@]})) || seeds=({1..10})
-readonly kReadings=6 kCounts=4 kJudged=3 kLeeway=1.05
-readonly kNames=(objects assets heapKiB residentMiB)
 seconds_between=$((minutes * 60 / kReadings))
-
-# rises VALUE...: does the last reading stand above every earlier one, give or take the leeway? Pools fill early in a
-# run and again after a trip to the menu, which empties them, but then stay below their old peak; a leak goes on
-# setting new ones.
-rises() {
-    awk -v leeway=$kLeeway 'BEGIN {
-        for (i = 1; i < ARGC - 1; ++i) if (ARGV[i] + 0 > peak) peak = ARGV[i] + 0
-        exit !(ARGV[ARGC - 1] > peak * leeway)
-    }' "$@"
-}
 
 soak_seed() {
     local seed=$1 output status
@@ -33,19 +65,42 @@ soak_seed() {
         done
     } | timeout $((minutes * 60 + 600)) "$playtest" --seed "$seed" - 2>&1)
     status=$?
-    local readings=($(grep -E '^[0-9]+$' <<<"$output"))
+    # A reading is a number, or the scene's name in quotes.
+    local readings=($(grep -E '^([0-9]+|"[A-Za-z]+")$' <<<"$output" | tr -d '"'))
     local problem=$(grep -E '^playtest:' <<<"$output" | head -1)
     ((status == 124)) && problem="hung"
     ((status != 0)) && [[ -z $problem ]] && problem="ended with status $status"
-    ((${#readings[@]} == kReadings * kCounts)) || problem=${problem:-"missing readings"}
+    local counts=${#kNames[@]}
+    ((${#readings[@]} == kReadings * counts)) || problem=${problem:-"missing readings"}
 
-    local report="seed $seed:" count i values
-    for ((count = 0; count < kCounts; ++count)); do
-        values=()
-        for ((i = count; i < ${#readings[@]}; i += kCounts)); do values+=("${readings[i]}"); done
-        report+=" ${kNames[count]} ${values[*]};"
-        ((count < kJudged)) && [[ -z $problem ]] && rises "${values[@]}" && problem="${kNames[count]} keep rising"
+    local report="seed $seed:" count i
+    local -A values
+    for ((count = 0; count < counts; ++count)); do
+        values[${kNames[count]}]=""
+        for ((i = count; i < ${#readings[@]}; i += counts)); do values[${kNames[count]}]+=" ${readings[i]}"; done
+        report+=" ${kNames[count]}${values[${kNames[count]}]};"
     done
+    if [[ -z $problem ]]; then
+        local scenes=(${values[scene]}) objects=(${values[objects]}) stock=(${values[poolStock]})
+        local assets=(${values[assets]}) heap=(${values[heapKiB]}) outside=() library=() heap_net=()
+        for ((i = 0; i < kReadings; ++i)); do
+            [[ ${scenes[i]} == GameMode ]] || continue
+            outside+=($((objects[i] - stock[i])))
+            library+=(${assets[i]})
+            heap_net+=($(awk -v heap="${heap[i]}" -v stock="${stock[i]}" -v share=$kStockKiB \
+                'BEGIN { printf "%d", heap - share * stock }'))
+        done
+        if ((${#outside[@]} < kFewestJudged)); then
+            problem="only ${#outside[@]} readings in the city"
+        else
+            local between=$seconds_between
+            report+=" a minute, the objects outside the pools rise by $(rate $between "${outside[@]}"), the assets by"
+            report+=" $(rate $between "${library[@]}") and the heap net of the pools by $(rate $between "${heap_net[@]}") KiB;"
+            keeps_growing $kObjectsLeeway $between "${outside[@]}" && problem="the objects outside the pools keep growing"
+            keeps_growing $kAssetsLeeway $between "${library[@]}" && problem=${problem:-"the assets keep growing"}
+            keeps_growing $kHeapLeewayKiB $between "${heap_net[@]}" && problem=${problem:-"the heap keeps growing"}
+        fi
+    fi
     echo "$report ${problem:-ok}"
     [[ -z $problem ]]
 }
