@@ -79,8 +79,12 @@ City::Model ArenaModel(const MissionSpec& spec) {
     arena.shell.Add(Torus(9, 0.35f, 32, 4).Scale({1, 0.1f, 1}).Paint(kBrass), kUp * 0.02f);
 
     Dice dice(1);
+    // Each side's solid runs on past both corners, so that neighbouring sides overlap: where two boxes only touched
+    // along an edge, a hero pushed into the corner could be put out through the seam.
+    constexpr float kThickness = 3;
     City::Model side = City::ModelWall(City::WallKind::Wire, 2 * kArenaHalf);
-    side.Collide({-3, 0, 0}, {0, kCageHeight, 2 * kArenaHalf}, City::SolidKind::Boundary);
+    side.Collide({-kThickness, 0, -kThickness}, {0, kCageHeight, 2 * kArenaHalf + kThickness},
+                 City::SolidKind::Boundary);
     side.shell.Add(Cylinder(3, 14, 10).Paint(kOrange), {-6, -8, -6});
     side.Add(City::ModelHarbourFixture(spec.corners, dice).value(), {{-7, 0, -7}});
     side.Add(City::ModelHarbourFixture(FixtureKind::Containers, dice).value(), {{-7, 0, kArenaHalf}});
