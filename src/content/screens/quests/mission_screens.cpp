@@ -36,8 +36,14 @@ SceneObject& FillMissionWindow(GameDefeatMissionShow& view, std::string heading,
     view.m_DefinitionLabel =
         line("Definition", 90, 120, {.color = Theme::kSoftText, .align = Side::kTopLeft, .plain = true});
     view.m_ObjectiveLabel = line("Objective", 220, 110, {.align = Side::kTopLeft});
-    Ui::Button(body, no.name, At(Side::kBottom, {-200, 0}, Ui::kButtonSize), no.label, Theme::kGrey, no.action);
-    Ui::Button(body, yes.name, At(Side::kBottom, {200, 0}, Ui::kButtonSize), yes.label, Theme::kGreen, yes.action);
+    // The keys of every other window: Escape steps back, Enter goes on.
+    Ui::Button(body, no.name, At(Side::kBottom, {-200, 0}, Ui::kButtonSize), no.label, Theme::kGrey, no.action)
+        .Object()
+        .Add<GameBackBtn>();
+    Ui::BindKeys(
+        Ui::Button(body, yes.name, At(Side::kBottom, {200, 0}, Ui::kButtonSize), yes.label, Theme::kGreen, yes.action)
+            .Object(),
+        {Key::Return});
     return body;
 }
 
