@@ -18,12 +18,15 @@ class Recording {
 public:
     explicit Recording(std::string file) : file(std::move(file)) {}
 
-    void Listen(float seconds) {
-        owed += seconds * kRate;
+    void Listen(float frameSeconds) {
+        owed += frameSeconds * kRate;
         const int frames = static_cast<int>(std::floor(owed));
         if (frames == 0) return;
         owed -= frames;
-        for (const float sample : Audio::Record(static_cast<float>(frames) / kRate)) {
+        const float seconds = static_cast<float>(frames) / kRate;
+        std::vector<float> heard = Audio::Record(seconds);
+        if (heard.empty() && Audio::OpenLoopback()) heard = Audio::Record(seconds);  // A restart made a new mixer.
+        for (const float sample : heard) {
             samples.push_back(sample);
             peak = std::max(peak, std::abs(sample));
             energy += static_cast<double>(sample) * sample;
