@@ -30,9 +30,9 @@ constexpr float kCordDamper = 0.02f;
 constexpr float kHeldWithinMetres = 0.12f, kFirstHeldWithinMetres = 0.005f;
 constexpr float kGraspSeconds = 0.12f;
 
-/// Turns the bent arm about the line from shoulder to foregrip until the elbow hangs below it, as the aiming poses hold
-/// it.
-constexpr float kElbowDownDegrees = 90;
+/// How far the bent arm is turned about the line from shoulder to foregrip, so that the elbow hangs where the aiming
+/// poses put it: so many degrees with the line level, and more or less for each degree that it points up or down.
+constexpr float kElbowDownDegrees = 103, kElbowDownPerPitch = 1.1f;
 
 constexpr std::string_view kForegrip = "Foregrip";
 
@@ -54,7 +54,6 @@ void AddSupportingArm(Player& player, SceneObject& model) {
     arm.RooTransform = model;
     arm.OfsetRotation = arm.ForearmOfsetRotation = arm.HandOfsetRotation = {};
     arm.Transition = 0;
-    arm.elbowAngle = kElbowDownDegrees;
     arm.SetEnabled(false);
 
     auto& hand = player.Object().Add<SupportingHand>();
@@ -108,6 +107,10 @@ void SupportingHand::OnLateFrame() {
     hold = Approach(hold, HoldsForegrip(within) ? 1.f : 0.f, Clock::Delta() / kGraspSeconds);
     arm->Transition = hold;
     arm->SetEnabled(hold > 0 && arm->Target);
+    if (arm->Target) {
+        const Vec3 line = arm->Target->Position() - arm->Object().Position();
+        arm->elbowAngle = kElbowDownDegrees + kElbowDownPerPitch * Degrees(std::atan2(line.y, line.Flat().Length()));
+    }
     armMeasured |= arm->Enabled();
 }
 

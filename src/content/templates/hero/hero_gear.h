@@ -21,7 +21,8 @@ private:
 };
 
 /// Lays the left hand on the foregrip of the gun in the right whenever the animation holds the gun in both hands, and
-/// lets the arm go as the animation takes the hand away. The arm's target is the foregrip itself.
+/// lets the arm go as the animation takes the hand away. The arm's target is the foregrip itself, and its elbow
+/// follows the pitch of the aim.
 class SupportingHand : public Component {
 public:
     static constexpr int kOrder = -1;  ///< Before the arm is bent, after animation.
