@@ -15,16 +15,17 @@
 # - Only readings taken in the city count: one taken while the monkey is in the menu says nothing of the city's growth.
 # A count keeps growing when, over the second half of the run, the median of its rises from one reading to the next
 # stands above its leeway. A leak rises at every reading; the filling of the first minutes is over by then, and the
-# median passes over a one-off step as over the fall of a trip to the menu. Over ten seeds of thirty minutes that
-# median was at most 84 objects, 0.2 assets and 127 KiB a minute; a leak of three objects or eight KiB a second of play,
-# injected to try the rule on two seeds, gave 167 to 179 objects and 206 to 368 KiB a minute (the less the monkey
-# plays and the more it sits in menus, the less a leak in play shows).
+# median passes over a one-off step, over the fall of a trip to the menu and over the heap's step after one (the
+# engine's tables keep the size of the largest scene so far). Over ten seeds of thirty minutes, with 24 readings, that
+# median was at most 19 objects, 0 assets and 43 KiB a minute; a leak of three objects or eight KiB a second of play,
+# injected to try the rule, gave 176 objects and 209 KiB a minute. (The less the monkey plays and the more it sits in
+# menus, the less a leak in play shows. With twelve readings the clean medians reached 84 objects and 186 KiB.)
 set -uo pipefail
-readonly kReadings=12 kFewestJudged=8
+readonly kReadings=24 kFewestJudged=16
 readonly kNames=(scene objects poolStock assets heapKiB residentMiB)
 readonly kStockKiB=0.7
 # Leeways a minute.
-readonly kObjectsLeeway=120 kAssetsLeeway=0.5 kHeapLeewayKiB=180
+readonly kObjectsLeeway=60 kAssetsLeeway=0.5 kHeapLeewayKiB=120
 
 # rate SECONDS_BETWEEN VALUE...: the median rise a minute from one reading to the next, from the middle reading on.
 rate() {
