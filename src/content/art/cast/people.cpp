@@ -51,13 +51,13 @@ SpritePtr Portrait(std::string_view look) {
     return portraits->Get(look, [look] { return DrawBust(look, kPortraitCutHeight, {}); });
 }
 
-SpritePtr SpeakingPortrait(std::string_view look, int mouth) {
+std::vector<SpritePtr> SpeakingPortraits(std::string_view look) {
     // In a small picture a mouth must move more than in life to be seen to move.
     constexpr float kMime = 1.6f;
-    const Viseme saying = PortraitMouths()[static_cast<std::size_t>(mouth)];
-    return portraits->Get(Format("{} saying {}", look, mouth), [look, saying] {
-        return DrawBust(look, kFaceCutHeight, {saying.open * kMime, saying.wide});
-    });
+    std::vector<SpritePtr> faces;
+    for (const Viseme viseme : PortraitMouths())
+        faces.push_back(DrawBust(look, kFaceCutHeight, {viseme.open * kMime, viseme.wide}));
+    return faces;
 }
 
 }  // namespace Content

@@ -36,7 +36,7 @@ Shape PersonShape(std::string_view look);
 
 /// Head and shoulders, for lists. "Hero" works too.
 SpritePtr Portrait(std::string_view look);
-/// The head, nearer, for a dialogue, with the mouth in one of PortraitMouths().
-SpritePtr SpeakingPortrait(std::string_view look, int mouth);
+/// The head, nearer, for a dialogue: a picture for each of PortraitMouths(), drawn anew, for the caller to keep.
+std::vector<SpritePtr> SpeakingPortraits(std::string_view look);
 
 }  // namespace Content

@@ -10,6 +10,8 @@
 #include "game/ui/hud/message_feed.h"
 #include "game/ui/hud/screen_markers.h"
 
+#include <map>
+
 // What the HUD lays over the city: feed, dialogue, markers and the danger sheet. Their controllers sit on the canvas,
 // which is never switched off.
 
@@ -119,9 +121,14 @@ SceneObject& AddDialogue() {
     SceneObject& box = Ui::Image(panel, "Box", At(Side::kBottom, {0, 50}, {1500, 290}), Theme::Panel()).Object();
     const SpritePtr anyone = Theme::Medallion("message-text", Theme::kBlue);
     control.SpeakerFace = Ui::Picture(box, "Speaker", At(Side::kLeft, {44, -6}, {170, 170}), anyone);
-    control.FaceOf = [anyone](const std::string& actor, char said) {
+    // The faces are drawn when their actor first speaks in this scene, and go with it.
+    control.FaceOf = [anyone, faces = std::make_shared<std::map<std::string, std::vector<SpritePtr>, std::less<>>>()](
+                         const std::string& actor, char said) {
         const std::optional<std::string_view> look = LookOfActor(actor);
-        return look ? SpeakingPortrait(*look, PortraitMouthOf(said)) : anyone;
+        if (!look) return anyone;
+        auto drawn = faces->find(actor);
+        if (drawn == faces->end()) drawn = faces->emplace(actor, SpeakingPortraits(*look)).first;
+        return drawn->second.at(static_cast<std::size_t>(PortraitMouthOf(said)));
     };
     SceneObject& ribbon = Ui::Image(box, "Ribbon", At(Side::kTopLeft, {150, 50}, {560, 100}), Theme::Banner()).Object();
     control.ActorText = Ui::Text(ribbon, "Actor", Filling({72, 8, 72, 28}), "", {.size = Theme::kButtonType});
