@@ -110,6 +110,16 @@ void FillKerbs(Plan& plan) {
     }
 }
 
+/// Whether anything that people come to lies within `room` of `at`: a person, a named place, a door or a metro
+/// entrance.
+bool IsBesidePeoplesSpots(const Plan& plan, Vec3 at, float room) {
+    const auto isNear = [&](const Spot& spot) { return Distance(spot.position, at) < room; };
+    return std::ranges::any_of(plan.spawns, [&](const Spawn& spawn) { return isNear(spawn.spot); }) ||
+           std::ranges::any_of(plan.places, isNear) ||
+           std::ranges::any_of(plan.properties, [&](const Property& property) { return isNear(property.door); }) ||
+           std::ranges::any_of(plan.metroStations, [&](const MetroStation& station) { return isNear(station.street); });
+}
+
 /// Whether a car parked at `spot` would stand on the road, clear of the bridges' decks, of the other vehicles and of
 /// everything that people come to.
 bool HasRoomToPark(const Plan& plan, const Spot& spot) {
@@ -118,16 +128,9 @@ bool HasRoomToPark(const Plan& plan, const Spot& spot) {
     const Vec3 at = spot.position;
     const Patch* patch = plan.PatchAt(at.x, at.z);
     if (!patch || patch->ground != Ground::Road || patch->isDeck) return false;
-    const auto isNear = [&](Vec3 point, float room) { return Distance(point, at) < room; };
-    const auto isNearPlace = [&](const Spot& place) { return isNear(place.position, kRoom); };
     return std::ranges::none_of(plan.parking,
-                                [&](const Parking& other) { return isNear(other.spot.position, kCarGap); }) &&
-           std::ranges::none_of(plan.spawns, [&](const Spawn& spawn) { return isNearPlace(spawn.spot); }) &&
-           std::ranges::none_of(plan.places, isNearPlace) &&
-           std::ranges::none_of(plan.properties,
-                                [&](const Property& property) { return isNearPlace(property.door); }) &&
-           std::ranges::none_of(plan.metroStations,
-                                [&](const MetroStation& station) { return isNearPlace(station.street); });
+                                [&](const Parking& other) { return Distance(other.spot.position, at) < kCarGap; }) &&
+           !IsBesidePeoplesSpots(plan, at, kRoom);
 }
 
 /// Whether the street along that side of a block runs up to the city's end of a bridge: the end nearer the Spire.
@@ -183,8 +186,7 @@ void AddOnlookers(Plan& plan) {
         const Spot start{{cityEnd.x, kPavementLevel, cityEnd.z}, Heading(islandEnd - cityEnd)};
         for (const Post& post : kPosts) {
             const Spot spot = Offset(start, post.right, post.along, post.turn);
-            const auto isNear = [&](const Spot& place) { return Distance(place.position, spot.position) < kRoom; };
-            if (std::ranges::none_of(plan.places, isNear)) plan.spawns.push_back({SpawnKind::Onlooker, spot});
+            if (!IsBesidePeoplesSpots(plan, spot.position, kRoom)) plan.spawns.push_back({SpawnKind::Onlooker, spot});
         }
     }
 }
