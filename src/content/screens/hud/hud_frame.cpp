@@ -1,6 +1,7 @@
 #include "content/screens/hud/hud.h"
 #include "content/sound/sounds.h"
 #include "engine/audio/speaker.h"
+#include "game/core/audio/sound_controllers.h"
 #include "game/ui/hud/game_mode.h"
 #include "game/ui/hud/level_ui.h"
 #include "game/ui/hud/screen_markers.h"
@@ -17,6 +18,7 @@ void AddHudFrame() {
     speaker.sound = SoundOf(Sfx::PanelSwitch);
     speaker.positional = false;
     speaker.volume = 0.5f;
+    canvas.Add<BaseSoundController>().VolumeEffect = speaker.volume;  // Heard over a pause, silent when switched off.
     canvas.Add<GameUIGame>().PanelManager = switcher;
     canvas.Add<GameMode>().objGame = gamePanel.Object();
     SceneObject& game = gamePanel.Object();
