@@ -36,7 +36,7 @@ constexpr float kArrivalSteps = 10, kWallStandOff = 0.5f;
 constexpr float kPersonYank = 6, kVehicleYank = 0.5f, kVehicleLift = 2.5f;
 constexpr int kDeepestBone = 20;
 /// Said beside the rope button when a shot finds nothing, which would otherwise look like a dead button.
-constexpr const char* kNothingToHook = "Nothing to hook: aim at a wall, or at something to pull";
+constexpr const char* kNothingToHook = "Nothing in reach: aim the rope at a wall, or at something to pull";
 
 }  // namespace
 

@@ -20,7 +20,7 @@ constexpr float kLastStretch = 2, kArrived = 0.5f;
 constexpr float kWallRay = 1.2f, kEdgeRay = 1.5f, kGroundRay = 2.5f;
 constexpr float kUpwardSpeed = 1.7f;
 /// Said beside the silk button when nothing under the view-finder takes the line.
-constexpr const char* kNothingToHold = "Nothing to hold the line: aim at a wall, the ground or a tree";
+constexpr const char* kNothingToHold = "Nothing to hold: aim the silk line at a wall, the ground or a tree";
 
 bool HoldsSilk(const SceneObject& object) {
     return object.HasTag(TagKeys::Building) || object.HasTag(TagKeys::Terrain) || object.HasTag(TagKeys::Tree);
