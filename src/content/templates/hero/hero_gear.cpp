@@ -44,6 +44,31 @@ Shape Charm() {
     return charm;
 }
 
+void AddCharm(SceneObject& model, Body& hero, std::vector<Ref<SceneObject>>& hidden) {
+    SceneObject& loop = BoneOf(model, Hips).AddChild("CharmLoop", kBeltLoop - RestPosition(Hips));
+    SceneObject& charm = loop.AddChild("Charm", kUp * -kCharmDrop);
+    charm.SetLayer(GameLayers::kCharacter);
+    charm.Add<MeshView>(Charm().ToMesh()).castShadows = false;
+
+    // No collider: it brushes through his legs and the camera rather than knocking them about.
+    Body& body = charm.Add<Body>(kCharmKg);
+    body.drag = 0.4f;
+    body.angularDrag = 2;
+    // The loop moves the cord's pivot on his body every step, and the cone then counts its turns afresh: its damper,
+    // not its limits, is what keeps the swing in hand.
+    auto& cord = charm.Add<ConeJoint>();
+    cord.anchor = kUp * kCharmDrop;
+    cord.axis = kUp;
+    cord.secondAxis = kRight;
+    cord.autoAnchor = false;
+    cord.damper = kCordDamper;
+    cord.Connect(hero);
+    loop.Add<HangingPivot>().joint = cord;
+
+    charm.Add<RigidBodySlowDown>().mainBody = hero;
+    hidden.emplace_back(loop);
+}
+
 void AddSupportingArm(Player& player, SceneObject& model) {
     auto& arm = BoneOf(model, LeftUpperArm).Add<GameRealFixedJoint>();
     arm.Forearm = BoneOf(model, LeftForearm);
@@ -62,31 +87,6 @@ void AddSupportingArm(Player& player, SceneObject& model) {
 }
 
 }  // namespace
-
-SceneObject& AddCharm(SceneObject& model, Body& hangsFrom) {
-    SceneObject& loop = BoneOf(model, Hips).AddChild("CharmLoop", kBeltLoop - RestPosition(Hips));
-    SceneObject& charm = loop.AddChild("Charm", kUp * -kCharmDrop);
-    charm.SetLayer(GameLayers::kCharacter);
-    charm.Add<MeshView>(Charm().ToMesh()).castShadows = false;
-
-    // No collider: it brushes through his legs and the camera rather than knocking them about.
-    Body& body = charm.Add<Body>(kCharmKg);
-    body.drag = 0.4f;
-    body.angularDrag = 2;
-    // The loop moves the cord's pivot on his body every step, and the cone then counts its turns afresh: its damper,
-    // not its limits, is what keeps the swing in hand.
-    auto& cord = charm.Add<ConeJoint>();
-    cord.anchor = kUp * kCharmDrop;
-    cord.axis = kUp;
-    cord.secondAxis = kRight;
-    cord.autoAnchor = false;
-    cord.damper = kCordDamper;
-    cord.Connect(hangsFrom);
-    loop.Add<HangingPivot>().joint = cord;
-
-    charm.Add<RigidBodySlowDown>().mainBody = hangsFrom;
-    return loop;
-}
 
 void HangingPivot::OnPhysicsStep() {
     const Ref<Body> body = joint->Connected();
@@ -127,7 +127,7 @@ void AddLooseParts(Player& player, SceneObject& model, std::vector<Ref<SceneObje
     SceneObject& scarf = BoneOf(model, Chest).At("scarf");
     scarf.Add<CloakResetter>();
     hidden.emplace_back(scarf);
-    hidden.emplace_back(AddCharm(model, *player.Object().Get<Body>()));
+    AddCharm(model, *player.Object().Get<Body>(), hidden);
     AddSupportingArm(player, model);
 }
 

@@ -40,9 +40,6 @@ private:
     bool armMeasured = false;
 };
 
-/// The charm on his belt, hanging from `hangsFrom`: his body, or his ragdoll's hips. Returns its loop.
-SceneObject& AddCharm(SceneObject& model, Body& hangsFrom);
-
 /// His scarf's resetter, the charm on his belt and his left arm's solver. What shows only on foot joins `hidden`.
 void AddLooseParts(Player& player, SceneObject& model, std::vector<Ref<SceneObject>>& hidden);
 

@@ -410,7 +410,6 @@ void DefineHeroContent() {
         AddHero(root);
         AddStuffHelper(root);
         AddRagdollPhysics(root);
-        AddCharm(root, *BoneOf(root, HumanBone::Hips).Get<Body>());
     });
     Library::DefineTemplate(std::string(kFireballPath), BuildFireball);
     DefineBurst(kFireBurstPath, "FireBurst", Sfx::Explosion, PoolKeys::hit);
