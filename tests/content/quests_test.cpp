@@ -1,5 +1,6 @@
 #include "content/data/catalogue.h"
 #include "content/data/story.h"
+#include "engine/physics/physics.h"
 #include "engine/storage/files.h"
 #include "engine/ui/graphics.h"
 #include "game/combat/factions/actor_registry.h"
@@ -313,6 +314,32 @@ TEST_F(QuestRulesTest, ADeathAfterTheBossHasFallenDoesNotLoseTheMission) {
     missions.UserDieHadler();
     EXPECT_EQ(missions.State(), GameMissionStateCore::Playing);
     EXPECT_EQ(missions.m_Variables->m_CurrentMission->CompleteCount, 1);
+}
+
+using ArenaTest = EngineTest;
+
+TEST_F(ArenaTest, TheCageIsClosedAtItsCorners) {
+    // A hero pressed into a corner was once put out through the seam where two sides met only along an edge. A ray
+    // along the outside of a side now meets the next side's solid where the two overlap, short of the corner.
+    constexpr Vec3 kArena{0, 11, -1200};
+    constexpr float kAlong = 31.5f, kFrom = 40, kOverlap = 33;
+    constexpr LayerMask kCage = LayerBit(Layers::kIgnoreRays);  // Where the invisible walls are.
+    DefineContent();
+    Scenes::Load("ArenaAnvil");
+    RunSeconds(1);
+    ASSERT_EQ(Scenes::Current().Name(), "ArenaAnvil");
+    for (const float first : {-1.f, 1.f}) {
+        for (const float second : {-1.f, 1.f}) {
+            for (const bool alongX : {false, true}) {
+                const Vec3 start =
+                    alongX ? Vec3{first * kFrom, 0, second * kAlong} : Vec3{first * kAlong, 0, second * kFrom};
+                const Vec3 way = alongX ? Vec3{-first, 0, 0} : Vec3{0, 0, -second};
+                const auto hit = Physics::CastRay(kArena + start, way, kFrom, Physics::Solids(kCage));
+                ASSERT_TRUE(hit);
+                EXPECT_NEAR(hit->distance, kFrom - kOverlap, 0.01f) << ToJson(start).Text();
+            }
+        }
+    }
 }
 
 }  // namespace
