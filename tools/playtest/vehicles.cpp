@@ -102,7 +102,8 @@ Json Describe(const GameTrafficControl& traffic) {
     constexpr float kBackingKmh = -2;
     int moving = 0, overturned = 0, sirens = 0, blocked = 0, stuck = 0, backingOut = 0, tanks = 0, wrongSide = 0,
         turned = 0;
-    float nearestChaser = 1e4f, nearestTank = 1e4f, tankAim = 180;
+    float nearestChaser = 1e4f, nearestTank = 1e4f, tankAim = 180, loudestEngine = 0;
+    int engines = 0;
     for (const Vehicle& vehicle : traffic.SpawnedVehicles()) {
         const SceneObject& object = vehicle->Object();
         const Ref<GameHeroPoliceSiren> siren = object.Get<GameHeroPoliceSiren>();
@@ -113,6 +114,10 @@ Json Describe(const GameTrafficControl& traffic) {
         blocked += laneDriver && laneDriver->IsRoadBlocked();
         wrongSide += laneDriver && IsLeftOfItsRoad(*laneDriver, object.Position());
         turned += laneDriver && HasTurned(*laneDriver, vehicle);
+        if (laneDriver && laneDriver->EngineAudioSource && laneDriver->EngineAudioSource->IsPlaying()) {
+            loudestEngine = std::max(loudestEngine, laneDriver->EngineAudioSource->volume);
+            ++engines;
+        }
         const Ref<GameAutopilot> chaser = object.GetBelow<GameAutopilot>();
         if (!chaser) continue;
         nearestChaser = std::min(nearestChaser, Distance(object.Position(), TheHero().Object().Position()));
@@ -138,6 +143,8 @@ Json Describe(const GameTrafficControl& traffic) {
     state.Set("robots", traffic.Live().transformers);
     state.Set("moving", moving);
     state.Set("blocked", blocked);
+    state.Set("engines", engines);
+    state.Set("loudestEngine", loudestEngine);
     state.Set("overturned", overturned);
     state.Set("sirens", sirens);
     state.Set("honking", honking);

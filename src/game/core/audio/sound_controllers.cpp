@@ -20,6 +20,11 @@ float SoundVolumeFollower::VolumeFor(float soundValue) const {
     return VolumeEffect * soundValue * (IsMusicPlayer ? Volumes().GetMusicValue() : 1);
 }
 
+float SoundVolumeFollower::CurrentVolume() const {
+    const bool muted = IsInGameSound ? Volumes().GameSoundMuted() : Volumes().SoundMuted();
+    return VolumeFor(muted ? 0 : Volumes().GetSoundValue());
+}
+
 void BaseSoundController::OnCreate() {
     source = Get<Speaker>();
     if (!source) return;
@@ -41,6 +46,13 @@ void BaseDinamicSoundController::OnDisable() { Channel().Remove(this, &BaseDinam
 void BaseDinamicSoundController::SoundChanged(float value) {
     for (const Ref<Speaker>& source : sources)
         if (source) source->volume = VolumeFor(value);
+}
+
+void BaseDinamicSoundController::SetVolumeEffect(float volumeEffect) {
+    VolumeEffect = volumeEffect;
+    const float volume = CurrentVolume();
+    for (const Ref<Speaker>& source : sources)
+        if (source) source->volume = volume;
 }
 
 void SoundButtonToggle::OnCreate() { Volumes().AddValueChangeByType(Type, {this, &SoundButtonToggle::ValueChanged}); }

@@ -12,6 +12,9 @@ public:
     bool IsInGameSound = false;  ///< Silent while the game is paused.
     bool IsMusicPlayer = false;  ///< Scaled by the music volume too.
 
+    /// The volume its speakers have now: `VolumeEffect` under the player's volume, 0 while muted.
+    float CurrentVolume() const;
+
 protected:
     Event<float>& Channel() const;
     float VolumeFor(float soundValue) const;
@@ -32,6 +35,8 @@ public:
     std::vector<Ref<Speaker>> sources;
 
     void SoundChanged(float value);
+    /// Gives its speakers a new loudness of their own, under the player's volume as it is now.
+    void SetVolumeEffect(float volumeEffect);
 
 private:
     void OnEnable() override;
