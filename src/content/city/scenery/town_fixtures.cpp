@@ -65,7 +65,13 @@ Model Spire() {
     AddSpireTier(model, 12, 52, 79);
     AddSpireTier(model, 9, 79, kRoof);
     model.shell.Add(Faceted({{3.4f, 0}, {2.6f, 3}, {1.2f, 5}, {0.5f, 13}}, 8, kCream), {0, kRoof, 0});
-    model.Collide({-2.2f, kRoof, -2.2f}, {2.2f, kRoof + 4, 2.2f}, SolidKind::Building);
+    // The spike is solid up to its tip, in steps that stay inside its faces.
+    constexpr float kSpikeSteps[][2] = {{3, 1.8f}, {5, 0.85f}, {9, 0.6f}, {13, 0.35f}};  ///< Top and half width.
+    float bottom = 0;
+    for (const auto& [top, half] : kSpikeSteps) {
+        model.Collide({-half, kRoof + bottom, -half}, {half, kRoof + top, half}, SolidKind::Building);
+        bottom = top;
+    }
     model.shell.Add(Crescent(9, 2), {0, kRoof + 12, 0});
     model.shell.Add(BoxBetween({-7, 3.6f, 18}, {7, 6.2f, 18.6f}).Paint(kGold));
     model.Sign("BRASSLUNE", {0, 4.9f, 18.65f}, 13.4f);
