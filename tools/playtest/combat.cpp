@@ -191,24 +191,39 @@ const Command kTough("tough", " (set-up: the hero outlasts any fight)", [](Drive
     Hero().Health->Setup(kHealth, kHealth);
 });
 
+/// Turns the camera half the way from where the crosshair lies to `target`, as a hand on the mouse would in a frame.
+void TurnTowards(Vec3 target) {
+    constexpr float kElevationPerDegree = 0.004f;
+    const Ray sight = TargetManager::Instance()->GetCameraScreenPointToRay();
+    const Vec3 wanted = target - sight.origin;
+    OrbitRig& rig = *OrbitRig::Live();
+    rig.heading += TurnBetween(Heading(sight.direction), Heading(wanted)) / 2;
+    rig.elevation = Saturate(rig.elevation +
+                             (AngleBetween(kUp, wanted) - AngleBetween(kUp, sight.direction)) * kElevationPerDegree);
+}
+
+Vec3 AimPointOf(const std::string& name) { return Npc(name).Object().Position() + Npc(name).NPCShootVectorOffset(); }
+
 const Command kAim("aim", "NAME | X Y Z  (set-up: turns the camera until the crosshair lies on that NPC or point)",
                    [](Driver& driver, const Args& args) {
                        constexpr int kCorrections = 30;
-                       constexpr float kElevationPerDegree = 0.004f;
                        for (int i = 0; i < kCorrections; ++i) {
-                           const Vec3 target = args.IsNumber(0) ? args.Point(0)
-                                                                : Npc(args.Text(0)).Object().Position() +
-                                                                      Npc(args.Text(0)).NPCShootVectorOffset();
-                           const Ray sight = TargetManager::Instance()->GetCameraScreenPointToRay();
-                           const Vec3 wanted = target - sight.origin;
-                           OrbitRig& rig = *OrbitRig::Live();
-                           rig.heading += TurnBetween(Heading(sight.direction), Heading(wanted)) / 2;
-                           rig.elevation = Saturate(rig.elevation +
-                                                    (AngleBetween(kUp, wanted) - AngleBetween(kUp, sight.direction)) *
-                                                        kElevationPerDegree);
+                           TurnTowards(args.IsNumber(0) ? args.Point(0) : AimPointOf(args.Text(0)));
                            driver.RunFrames();
                        }
                    });
+
+const Command kAimUntil("aim-until", "NAME CONDITION  (as until, keeping the crosshair on that NPC, who may run)",
+                        [](Driver& driver, const Args& args) {
+                            const Args condition = args.From(1);
+                            driver.RunUntil(
+                                [&] {
+                                    if (Holds(driver, condition)) return true;
+                                    TurnTowards(AimPointOf(args.Text(0)));
+                                    return false;
+                                },
+                                condition.Rest(0));
+                        });
 
 }  // namespace
 }  // namespace Playtest

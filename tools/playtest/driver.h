@@ -112,6 +112,9 @@ struct FrameWatch {
     explicit FrameWatch(Body body);
 };
 
+/// Whether a condition of `until` and `expect` holds.
+bool Holds(const Driver& driver, const Args& condition);
+
 Json ToJson(Vec3 v);
 /// Rounded to three decimals.
 Json ToJson(float number);

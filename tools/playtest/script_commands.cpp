@@ -74,7 +74,8 @@ bool ShowsText(const std::string& piece) {
     return std::ranges::any_of(UiQuery::Texts(), [&](const UiQuery::Text& text) { return Contains(text.text, piece); });
 }
 
-/// The conditions of `until` and `expect`.
+}  // namespace
+
 bool Holds(const Driver& driver, const Args& args) {
     const std::string& kind = args.Text(0);
     if (kind == "shown") return IsShown(args.Rest(1));
@@ -88,6 +89,8 @@ bool Holds(const Driver& driver, const Args& args) {
     if (kind == "scene" && args.Size() == 2) return static_cast<bool>(Scenes::FindLoaded(args.Text(1)));
     return Compare(Lookup(driver, kind), args.Text(1), Operand(args.Rest(2)));
 }
+
+namespace {
 
 std::string Finding(const Driver& driver, const Args& args) {
     return driver.State().Find(Split(args.Text(0), '.').front()) ? "it is " + Lookup(driver, args.Text(0)).Text()

@@ -7,12 +7,21 @@
 
 namespace Engine {
 
-uint32_t Dice::Bits() {  // SplitMix64
-    uint64_t z = state += 0x9e3779b97f4a7c15;
-    z = (z ^ z >> 30) * 0xbf58476d1ce4e5b9;
-    z = (z ^ z >> 27) * 0x94d049bb133111eb;
-    return static_cast<uint32_t>((z ^ z >> 31) >> 32);
+namespace {
+
+constexpr uint64_t kGoldenStep = 0x9e3779b97f4a7c15;
+
+uint64_t Mix(uint64_t value) {  // The finaliser of SplitMix64: nearby values land far apart.
+    value = (value ^ value >> 30) * 0xbf58476d1ce4e5b9;
+    value = (value ^ value >> 27) * 0x94d049bb133111eb;
+    return value ^ value >> 31;
 }
+
+RunStatic<uint64_t> runSeed{0};
+
+}  // namespace
+
+uint32_t Dice::Bits() { return static_cast<uint32_t>(Mix(state += kGoldenStep) >> 32); }  // SplitMix64
 
 float Dice::Unit() { return static_cast<float>(Bits() >> 8) * 0x1p-24f; }
 
@@ -50,6 +59,21 @@ Quat Dice::Rotation() {
 Dice& Random::Shared() {
     static RunStatic<Dice> dice;
     return *dice;
+}
+
+void Random::Seed(uint64_t seed) {
+    *runSeed = seed;
+    Shared() = Dice(seed);
+}
+
+Dice Random::Own(uint64_t identity) { return Dice(Mix(*runSeed) ^ Mix(identity + kGoldenStep)); }
+
+uint64_t Random::PlaceIdentity(Vec3 place, uint32_t kind) {
+    constexpr float kPerMetre = 100;
+    uint64_t identity = kind;
+    for (const float coordinate : {place.x, place.y, place.z})
+        identity = Mix(identity ^ static_cast<uint64_t>(static_cast<int64_t>(std::lround(coordinate * kPerMetre))));
+    return identity;
 }
 
 float Noise(float x, float y) { return Saturate(0.5f + 0.5f * glm::perlin(glm::vec2(x, y))); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <utility>
 
 #include "engine/math/quat.h"
 
@@ -20,6 +21,8 @@ public:
     /// `low` up to, but not including, `end`; `low` if there is nothing between.
     int Int(int low, int end);
     bool Chance(float probability) { return Unit() < probability; }
+    /// A stream of its own, drawn from this one.
+    Dice Split() { return Dice(uint64_t{Bits()} << 32 | Bits()); }
 
     Vec2 InDisc();
     Vec3 InBall();
@@ -42,6 +45,13 @@ private:
 namespace Random {
 
 Dice& Shared();
+/// Starts the run's dice afresh from `seed`, and the streams of `Own` with them.
+void Seed(uint64_t seed);
+/// A stream of the run's dice for one thing with a stable identity, such as a place: what it draws is the same for
+/// the same run seed, whatever else the game has drawn.
+Dice Own(uint64_t identity);
+/// The identity of a place, to the nearest centimetre, for one kind of thing.
+uint64_t PlaceIdentity(Vec3 place, uint32_t kind = 0);
 
 inline float Unit() { return Shared().Unit(); }
 inline float Float(float low, float high) { return Shared().Float(low, high); }
@@ -57,6 +67,20 @@ auto& Pick(List&& list) {
 }
 
 }  // namespace Random
+
+/// While it lives, the game's dice are `own`: whatever is drawn meanwhile, however deep down, comes from that stream
+/// and advances it, and the shared dice are left as they were. Scopes nest.
+class [[nodiscard]] DiceScope {
+public:
+    explicit DiceScope(Dice& own) : own(own), saved(std::exchange(Random::Shared(), own)) {}
+    ~DiceScope() { own = std::exchange(Random::Shared(), saved); }
+    DiceScope(const DiceScope&) = delete;
+    DiceScope& operator=(const DiceScope&) = delete;
+
+private:
+    Dice& own;
+    Dice saved;
+};
 
 /// Smooth noise in 0..1 with features about one unit wide.
 float Noise(float x, float y = 0);

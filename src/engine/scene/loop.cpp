@@ -63,7 +63,7 @@ Run::Run(RunSettings settings) {
     state->settings = std::move(settings);
     (void)*timeKeeper;  // These two are made first so that they go last.
     (void)*world;
-    Random::Shared() = Dice(Settings().seed);
+    Random::Seed(Settings().seed);
     if (Settings().date) Calendar::Set(*Settings().date);
     if (!Settings().dataFolder.empty()) Preferences::Open(Settings().dataFolder);
 }

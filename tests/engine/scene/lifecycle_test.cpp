@@ -248,5 +248,35 @@ TEST_F(LifecycleTest, StaticsAndDiceBelongToTheRun) {
     EXPECT_EQ(Random::Unit(), roll);
 }
 
+TEST_F(LifecycleTest, AnOwnStreamHangsOnlyOnTheSeedAndItsIdentity) {
+    const uint64_t here = Random::PlaceIdentity({10, 0, 20}), there = Random::PlaceIdentity({10, 0, 20.01f});
+    const uint32_t first = Random::Own(here).Bits();
+    (void)Random::Unit();  // Whatever is drawn elsewhere.
+    EXPECT_EQ(Random::Own(here).Bits(), first);
+    EXPECT_NE(Random::Own(there).Bits(), first);
+    EXPECT_NE(Random::Own(Random::PlaceIdentity({10, 0, 20}, 1)).Bits(), first);
+
+    RestartRun();
+    EXPECT_EQ(Random::Own(here).Bits(), first);
+    ++settings.seed;
+    RestartRun();
+    EXPECT_NE(Random::Own(here).Bits(), first);
+}
+
+TEST_F(LifecycleTest, ADiceScopeLendsItsStreamAndLeavesTheSharedDiceAlone) {
+    Dice own = Random::Own(1), outer = Random::Own(2);
+    Dice expectOwn = own, expectShared = Random::Shared();
+    {
+        const DiceScope lent(outer);
+        {
+            const DiceScope inner(own);
+            EXPECT_EQ(Random::Unit(), expectOwn.Unit());
+        }
+        (void)Random::Unit();
+    }
+    EXPECT_EQ(own.Unit(), expectOwn.Unit()) << "the lent stream went on from where the scope left it";
+    EXPECT_EQ(Random::Unit(), expectShared.Unit());
+}
+
 }  // namespace
 }  // namespace Engine

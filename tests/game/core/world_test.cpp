@@ -129,6 +129,34 @@ TEST_F(WorldTest, AKilledNpcIsReplacedOnlyAfterTheWaitAndOneThatWalkedAwayAtOnce
     }
 }
 
+/// Rolls the dice as it is switched on, as a person does who picks a way to walk.
+struct Roller : Component {
+    float roll = -1;
+    void OnEnable() override { roll = Random::Unit(); }
+};
+
+TEST_F(WorldTest, WhatARespawnPointDrawsHangsOnItsPlaceAndNotOnOtherDraws) {
+    const auto rollAt = [](Vec3 place) {
+        SceneObject& rolling = Library::MakeTemplate("Rolling");
+        rolling.Add<Roller>();
+        auto& point = Spawn<GameObjRespawner>([&](auto& made) {
+            made.ObjectPrefab = rolling;
+            made.Object().SetPosition(place);
+        });
+        return point.controlledObject->Get<Roller>()->roll;
+    };
+    Spawn<GamePoolControl>();
+    Dice shared = Random::Shared();
+    const float quiet = rollAt({10, 0, 10});
+    EXPECT_EQ(Random::Unit(), shared.Unit()) << "the spawn drew from the shared dice";
+
+    RestartRun();
+    Spawn<GamePoolControl>();
+    for (int i = 0; i < 5; ++i) (void)Random::Unit();
+    EXPECT_EQ(rollAt({10, 0, 10}), quiet);
+    EXPECT_NE(rollAt({30, 0, 10}), quiet);
+}
+
 TEST_F(WorldTest, APropStopsASlowCarGivesWayToAFastOneAndStandsAgainLater) {
     for (const float speed : {4.f, 20.f}) {
         const Vec3 place{speed, 0, 0};

@@ -35,8 +35,10 @@ void CrowdControl::FollowCamera() {
             if (spawned || !within(place.position, appearDistance)) continue;
             place.open = spawned = true;
             place.gate->SetActive(true);
-            if (place.walks && place.point->controlledObject)
+            if (place.walks && place.point->controlledObject) {
+                const DiceScope ownDice(place.point->OwnDice());
                 SendWalking(*place.point->controlledObject->Get<GameBaseNPCCore>());
+            }
             continue;
         }
         // One who lies knocked down is inactive, and is left until he is up again.

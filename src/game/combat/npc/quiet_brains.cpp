@@ -61,6 +61,8 @@ void GamePedestrianHumanoidManager::Init(Ref<GameBaseNPCCore> controlledNPC) {
     m_Map = traffic.m_RoadMapPedestrian;
     currentFromPoint = traffic.FindClosestPedestrianPoint(controlledNPC->Object().Position());
     if (!currentFromPoint) return;
+    dice = Random::Shared().Split();
+    const DiceScope ownDice(dice);
     currentLine = Random::Int(1, currentFromPoint->LineCount + 1);
     currentToPoint = traffic.BestDestinationPoint(m_Map, currentFromPoint);
     RecalcMovePoint();
@@ -77,6 +79,7 @@ void GamePedestrianHumanoidManager::InitPedestrianPath(Ref<GameRoadMap1> map, Ga
     currentFromPoint = fromPoint;
     currentToPoint = toPoint;
     currentLine = line;
+    dice = Random::Shared().Split();
     RecalcMovePoint();
 }
 
@@ -92,6 +95,7 @@ void GamePedestrianHumanoidManager::OnPhysicsStep() { slowUpdateProc.ProceedOnFi
 void GamePedestrianHumanoidManager::UpdateRoute() {
     if (!currentFromPoint) return;
     if (!IsMoving() && ObstacleSensor->CanMove()) {
+        const DiceScope ownDice(dice);
         GameTrafficControl::Instance()->GetNextRoute(m_Map, currentFromPoint, currentToPoint, currentLine);
         RecalcMovePoint();
     }

@@ -60,6 +60,7 @@ private:
     GameRoadMapPoint1 *currentFromPoint = nullptr, *currentToPoint = nullptr;
     Ref<GameRoadMap1> m_Map;
     int currentLine = 0;
+    Dice dice;  ///< Its own, from the stream it was sent off with: where it turns hangs on nothing else.
     float stayingTime = 0;
 };
 

@@ -38,7 +38,13 @@ void GameObjRespawner::Awaken() {
     if (DebugVal) Log::Info("isTaken = {}", isTaken);
 }
 
+Dice& GameObjRespawner::OwnDice() {
+    if (!dice) dice = Random::Own(Random::PlaceIdentity(Object().Position()));
+    return *dice;
+}
+
 void GameObjRespawner::Spawn() {
+    const DiceScope ownDice(OwnDice());
     GamePoolControl& pool = *GamePoolControl::Instance();
     controlledObject = pool.GetFromPool(ObjectPrefab, Object().Position(), Object().Rotation());
     Ref<GameActor> actor;

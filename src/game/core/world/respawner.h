@@ -22,6 +22,9 @@ public:
 
     void SetCollectionRespawner() { ObjectType = GameRespawnedObjType::CollectionItem; }
     void SetIsTaken(bool taken) { isTaken = taken; }
+    /// The point's own stream of the run's dice, from its place. What is drawn for its spawns comes from it, so what
+    /// stands here does not hang on what was drawn elsewhere before.
+    Dice& OwnDice();
 
 protected:
     void OnEnable() override;
@@ -34,6 +37,7 @@ private:
     void ChooseBrain();
 
     bool awaked = false;
+    std::optional<Dice> dice;
 };
 
 /// A respawn point whose template can be swapped in play.

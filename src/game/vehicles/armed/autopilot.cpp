@@ -2,10 +2,12 @@
 
 #include "engine/audio/speaker.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/render/camera.h"
 #include "game/combat/npc/npc.h"
 #include "game/combat/npc/npc_status.h"
 #include "game/core/util/helper.h"
 #include "game/hero/actor/surface_sensors.h"
+#include "game/hero/camera/cam_manager.h"
 #include "game/hero/player/game_manager.h"
 #include "game/hero/player/player.h"
 #include "game/hero/powers/transformer.h"
@@ -87,6 +89,8 @@ void GameAutopilot::DeInit() {
     NavAgent->Object().SetActive(false);
     NavAgent->Object().SetLocalPosition({});
     speed = stackTimer = exitBlockTime = stackSteerSign = 0;
+    jamPlace = kOne * kInfinity;
+    waysOutInPlace = 0;
     engineAudioSource->Stop();
     engineAudioSource->sound = nullptr;
     for (const Ref<Wheel>& wheel : std::exchange(wheels, {}))
@@ -154,6 +158,9 @@ void GameAutopilot::OnPhysicsStep() {
     tactic == Tactic::Chase ? Chase() : TourWaypoints();
     if (isWorking) drivableVehicle->ApplyStabilization(Clock::Delta() * StabilizationForce);
     felt = {};
+    // Caught between trees on a pavement, say, it would hold its place among the police for good; the traffic sends
+    // another in its stead.
+    if (IsCaughtForGood()) Pool().ReturnToPool(drivableVehicle);
 }
 
 void GameAutopilot::Chase() {
@@ -240,10 +247,34 @@ GameAutopilot::Controls GameAutopilot::ProceedStack(Controls controls) {
     } else {
         isStacked = false;
         stackSteerSign = 0;
+        NoteWayOut();
     }
     if (stackSteerSign == 0) stackSteerSign = -Sign(controls.steer);
     const bool forward = stackTimer - std::trunc(stackTimer / 2) <= OneWayTime;
     return forward ? Controls{1, -stackSteerSign} : Controls{-1, stackSteerSign};
+}
+
+void GameAutopilot::NoteWayOut() {
+    constexpr float kClearDistance = 15;
+    if (Distance(Position(), jamPlace) > kClearDistance) {
+        jamPlace = Position();
+        waysOutInPlace = 0;
+    }
+    ++waysOutInPlace;
+}
+
+bool GameAutopilot::IsCaughtForGood() const {
+    constexpr int kVainWaysOut = 4;
+    return isWorking && waysOutInPlace >= kVainWaysOut && !drivableVehicle->CarriesHero() && IsOutOfSight();
+}
+
+bool GameAutopilot::IsOutOfSight() const {
+    const CamManager& cameras = *CamManager::Instance();
+    if (!cameras.IsInCameraFrustrum(Position())) return true;
+    const Vec3 roof = Position() + kUp * drivableVehicle->VehicleSpecificPrefab->MaxHeight;
+    const std::optional<CastHit> cover =
+        Physics::CastLine(cameras.SceneCamera->Object().Position(), roof, Physics::Solids());
+    return cover && !cover->Object().IsWithin(drivableVehicle->Object());
 }
 
 void GameAutopilot::Apply(Controls controls) const {

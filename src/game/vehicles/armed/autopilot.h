@@ -104,6 +104,11 @@ private:
     float SteerToward(Vec3 direction) const;
     Controls ProceedSensors(float steer, float wantedKmh) const;
     Controls ProceedStack(Controls controls);
+    /// Counts a way out of a jam that has been driven, and whether it got the vehicle anywhere.
+    void NoteWayOut();
+    bool IsCaughtForGood() const;
+    /// Out of the camera's view, or behind a building.
+    bool IsOutOfSight() const;
     void Apply(Controls controls) const;
     void ReleaseDriver(GameHeroDummyDriver& driver);
 
@@ -124,6 +129,8 @@ private:
     float stackTimer = 0;  ///< Counts standing time up, and the way out of a jam down.
     bool isStacked = false;
     float stackSteerSign = 0;
+    Vec3 jamPlace = kOne * kInfinity;  ///< Where the last run of vain ways out began.
+    int waysOutInPlace = 0;
 };
 
 /// Drives a robot in disguise. Where the police would get out, it unfolds.

@@ -30,6 +30,7 @@ void GameTrafficDriverOk::Init(Ref<GameRoadMap1> map, Ref<Body> rb, Ref<SceneObj
     IsControlled = true;
     stayTimeout = 0;
     initTime = Clock::SceneNow();
+    dice = Random::Shared().Split();
     Object().SetPose(initialPoint->Position(), initialPoint->Rotation());
     trigger->SetCenter(trigger->Size().WithX(0) * kClearOfMount);
     EnterSegment();
@@ -128,6 +129,7 @@ float GameTrafficDriverOk::CalcCurrentCruiseVel() const {
 void GameTrafficDriverOk::OnFrame() {
     constexpr float kArrivalDistance = 3;
     if (!IsControlled || !drivableVehicle || !drivableVehicle->OnGround) return;
+    const DiceScope ownDice(dice);
     Klaxon();
     if (stayTimeout < 0) {
         stayTimeout = 0;

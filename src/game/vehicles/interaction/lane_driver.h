@@ -85,6 +85,7 @@ private:
     float accelerationImitation = 1, onBrakeForceMultiplier = OnBrakeForceMultiplier;
     bool roadBlocked = false;
     float stayTimeout = 0, klaxonTimeout = 0;
+    Dice dice;                 ///< Its own, from the stream it was spawned with: where it turns hangs on nothing else.
     float blockedSeconds = 0;  ///< Since the road was last clear.
     float initTime = 0;
     Vec3 initPoint;

@@ -15,6 +15,9 @@ namespace {
 
 RunStatic<Ref<GameTrafficControl>> instance;
 
+/// What the streams of the dice are for, beside their place.
+constexpr uint32_t kPassKind = 1, kRoadKind = 2, kSidewalkKind = 3;
+
 GameSectorControl& Grid() { return *GameSectorControl::Instance(); }
 
 template <class LaneOf>
@@ -55,6 +58,7 @@ void GameTrafficControl::AwakeDeferred() {
     InitDistribution();
     deffTransformerSpawnTime = TransformerSpawnCooldown;
     SetTransformersMaxCount(TransformersMaxCountOnHighLevel);
+    passDice = Random::Own(Random::PlaceIdentity(Object().Position(), kPassKind));
     awaked = true;
 }
 
@@ -135,17 +139,23 @@ bool GameTrafficControl::SpawnTraffic(const Buckets& buckets, SpawnAtPoint attem
     currentActiveSectors.clear();
     Grid().GetAllActiveSectorsNonAlloc(currentActiveSectors);
     const Vec3 center = Grid().DynamicWorldCenter();
-    const int sectorCount = Count(currentActiveSectors), firstSector = Random::Int(0, sectorCount);
+    const int sectorCount = Count(currentActiveSectors), firstSector = passDice.Int(0, sectorCount);
     for (int i = 0; i < sectorCount; ++i) {
         const auto bucket = buckets.find(currentActiveSectors[(firstSector + i) % sectorCount]);
         if (bucket == buckets.end()) continue;
-        const int pointCount = Count(bucket->second), firstPoint = Random::Int(0, pointCount);
+        const int pointCount = Count(bucket->second), firstPoint = passDice.Int(0, pointCount);
         for (int j = 0; j < pointCount; ++j) {
             GameRoadMapPoint1& point = *bucket->second[(firstPoint + j) % pointCount];
             if (Distance(point.Point, center) > Grid().DynamicSectorSize() && (this->*attempt)(point)) return true;
         }
     }
     return false;
+}
+
+Dice& GameTrafficControl::OwnDiceOf(const GameRoadMapPoint1& point, bool sidewalk) {
+    const auto [entry, isNew] = pointDice.try_emplace(&point);
+    if (isNew) entry->second = Random::Own(Random::PlaceIdentity(point.Point, sidewalk ? kSidewalkKind : kRoadKind));
+    return entry->second;
 }
 
 LaneSegment GameTrafficControl::CalcTargetPoint(const Ref<GameRoadMap1>& map, const GameRoadMapPoint1* from,

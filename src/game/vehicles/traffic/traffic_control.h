@@ -139,6 +139,8 @@ private:
                   const Start& start);
     bool SpawnPedestrtianAtPoint(GameRoadMapPoint1& point);
     void ListNpc(const Ref<GameBaseNPCCore>& npc);
+    /// The point's own stream of the run's dice, from its place: what is drawn for a spawn there comes from it.
+    Dice& OwnDiceOf(const GameRoadMapPoint1& point, bool sidewalk);
 
     bool awaked = false;
     int currentVehicleCount = 0;  ///< Of every kind.
@@ -152,6 +154,8 @@ private:
     std::vector<int> currentActiveSectors;
     std::vector<Ref<GameBaseNPCCore>> spawnedNpcs;
     std::vector<Ref<GameHeroDrivableVehicle>> spawnedVehicle;
+    Dice passDice;  ///< Where each pass begins.
+    std::unordered_map<const GameRoadMapPoint1*, Dice> pointDice;
 };
 
 }  // namespace Veltrane::inline GameTraffic

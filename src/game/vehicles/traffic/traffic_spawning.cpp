@@ -72,6 +72,7 @@ std::optional<GameTrafficControl::Start> GameTrafficControl::FindFreeLane(GameRo
 
 bool GameTrafficControl::SpawnVehicleAtPoint(GameRoadMapPoint1& point) {
     if (point.links.empty()) return false;
+    const DiceScope ownDice(OwnDiceOf(point, false));
     GameRoadMapPoint1& target = *BestDestinationPoint(m_RoadMapCars, &point);
     const VehicleChoice choice = ChooseVehicle();
     const std::optional<Start> start =
@@ -156,6 +157,7 @@ bool GameTrafficControl::SpawnPedestrtianAtPoint(GameRoadMapPoint1& point) {
     constexpr float kElbowRoom = 2;
     using Brain = GameBaseNPCCore::NPCControllerType;
     if (point.links.empty()) return false;
+    const DiceScope ownDice(OwnDiceOf(point, true));
     const auto start = FindFreeLane(point, *BestDestinationPoint(m_RoadMapPedestrian, &point), true, kElbowRoom);
     if (!start) return false;
 
