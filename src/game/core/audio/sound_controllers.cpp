@@ -20,9 +20,9 @@ float SoundVolumeFollower::VolumeFor(float soundValue) const {
     return VolumeEffect * soundValue * (IsMusicPlayer ? Volumes().GetMusicValue() : 1);
 }
 
-float SoundVolumeFollower::CurrentVolume() const {
+float SoundVolumeFollower::ChannelValue() const {
     const bool muted = IsInGameSound ? Volumes().GameSoundMuted() : Volumes().SoundMuted();
-    return VolumeFor(muted ? 0 : Volumes().GetSoundValue());
+    return muted ? 0 : Volumes().GetSoundValue();
 }
 
 void BaseSoundController::OnCreate() {
@@ -50,9 +50,7 @@ void BaseDinamicSoundController::SoundChanged(float value) {
 
 void BaseDinamicSoundController::SetVolumeEffect(float volumeEffect) {
     VolumeEffect = volumeEffect;
-    const float volume = CurrentVolume();
-    for (const Ref<Speaker>& source : sources)
-        if (source) source->volume = volume;
+    SoundChanged(ChannelValue());
 }
 
 void SoundButtonToggle::OnCreate() { Volumes().AddValueChangeByType(Type, {this, &SoundButtonToggle::ValueChanged}); }

@@ -12,11 +12,10 @@ public:
     bool IsInGameSound = false;  ///< Silent while the game is paused.
     bool IsMusicPlayer = false;  ///< Scaled by the music volume too.
 
-    /// The volume its speakers have now: `VolumeEffect` under the player's volume, 0 while muted.
-    float CurrentVolume() const;
-
 protected:
     Event<float>& Channel() const;
+    /// What its channel carries now: the sound volume, or 0 while that channel is muted.
+    float ChannelValue() const;
     float VolumeFor(float soundValue) const;
 };
 
