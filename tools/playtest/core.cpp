@@ -48,8 +48,9 @@ std::string LoudestAmbience() {
     float loudest = 0.05f;
     for (const auto& zone : Scenes::FindAll<GameAmbientAudioPoint>()) {
         for (const auto& point : zone->AmbientPoints) {
-            if (!point.AudioSource || !point.AudioSource->IsPlaying() || point.AudioSource->volume <= loudest) continue;
-            loudest = point.AudioSource->volume;
+            if (!point.AudioSource || !point.AudioSource->IsPlaying() || point.AudioSource->Loudness() <= loudest)
+                continue;
+            loudest = point.AudioSource->Loudness();
             name = point.Name;
         }
     }
@@ -62,7 +63,7 @@ Json AmbienceLevels() {
     for (const auto& zone : Scenes::FindAll<GameAmbientAudioPoint>())
         for (const auto& point : zone->AmbientPoints)
             if (point.AudioSource && point.AudioSource->IsPlaying())
-                loudest[point.Name] = std::max(loudest[point.Name], point.AudioSource->volume);
+                loudest[point.Name] = std::max(loudest[point.Name], point.AudioSource->Loudness());
     Json levels = Json::Object{};
     for (const auto& [name, volume] : loudest) levels.Set(name, ToJson(volume));
     return levels;
@@ -92,7 +93,7 @@ int LoopsPlaying() {
 
 float ClickVolume() {
     const Ref<AudioManager> clicks = AudioManager::Existing();
-    return clicks && clicks->sound ? clicks->sound->volume : 0;
+    return clicks && clicks->sound ? clicks->sound->Loudness() : 0;
 }
 
 const StateSource audio([](Json& state) {

@@ -115,7 +115,7 @@ Json Describe(const GameTrafficControl& traffic) {
         wrongSide += laneDriver && IsLeftOfItsRoad(*laneDriver, object.Position());
         turned += laneDriver && HasTurned(*laneDriver, vehicle);
         if (laneDriver && laneDriver->EngineAudioSource && laneDriver->EngineAudioSource->IsPlaying()) {
-            loudestEngine = std::max(loudestEngine, laneDriver->EngineAudioSource->volume);
+            loudestEngine = std::max(loudestEngine, laneDriver->EngineAudioSource->Loudness());
             ++engines;
         }
         const Ref<GameAutopilot> chaser = object.GetBelow<GameAutopilot>();

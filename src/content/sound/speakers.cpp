@@ -7,7 +7,6 @@ namespace Content {
 void FollowGameSound(Speaker& speaker) {
     auto& volume = speaker.Object().Add<BaseDinamicSoundController>();
     volume.IsInGameSound = true;
-    volume.VolumeEffect = speaker.volume;
     volume.sources = {speaker};
 }
 

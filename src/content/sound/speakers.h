@@ -5,8 +5,8 @@
 
 namespace Content {
 
-/// Keeps the speaker at its present volume times the in-game sound volume, so that it falls silent while the game is
-/// paused or its sound is switched off.
+/// Gives the speaker the in-game sound volume as its gain, so that it falls silent while the game is paused or its
+/// sound is switched off, whatever volume the game gives it.
 void FollowGameSound(Speaker& speaker);
 
 }  // namespace Content

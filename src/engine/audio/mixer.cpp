@@ -75,7 +75,7 @@ bool Mixer::Advance(Playback& playback, float seconds) const {
 
 AudioOutput::Wanted Mixer::AsHeard(const Playback& playback) const {
     const Speaker* speaker = playback.speaker.Ptr();
-    float gain = playback.volume * (speaker ? Saturate(speaker->volume) : 1);
+    float gain = playback.volume * (speaker ? speaker->Loudness() : 1);
     Vec3 direction;
     if (!speaker || speaker->positional) {
         direction = ears.Inverse() * (speaker ? speaker->Object().Position() : playback.position);

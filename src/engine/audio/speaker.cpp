@@ -28,6 +28,8 @@ void Speaker::PlayOnce(SoundPtr clip, float volumeScale) {
 
 void Speaker::Stop() { Mixer::Get().Stop(*this, false); }
 
+float Speaker::Loudness() const { return Saturate(volume) * Saturate(gain); }
+
 bool Speaker::IsPlaying() const { return Mixer::Get().MainOf(*this) != nullptr; }
 
 float Speaker::Time() const {

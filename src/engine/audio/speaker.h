@@ -15,8 +15,11 @@ public:
     SoundPtr sound;
     bool loop = false;
     bool playOnEnable = false;
-    float volume = 1;  ///< Live, like `pitch`; also applies to one-shots.
-    float pitch = 1;   ///< Also the speed of playback.
+    float volume = 1;  ///< Live, like `pitch`; also applies to one-shots. The game's own: nothing else writes it.
+    /// The player's volume as it applies here, set by whatever follows the volume settings. The mixer multiplies it
+    /// into `volume`, so the game can change its own level without knowing about the player's.
+    float gain = 1;
+    float pitch = 1;  ///< Also the speed of playback.
     /// Each clip that it starts, with `Play` or `PlayOnce`, plays up to this fraction higher, at random, so that a clip
     /// fired again and again never sounds quite the same. Never lower: a clip is over within its `Length()`, which
     /// pooled speakers count on. The game's dice are left alone.
@@ -35,6 +38,8 @@ public:
     /// Ends `sound` and all one-shots.
     void Stop();
 
+    /// What it plays at before distance: `volume` times `gain`.
+    float Loudness() const;
     /// Whether `sound` is playing; one-shots do not count.
     bool IsPlaying() const;
     /// Seconds into `sound`.

@@ -44,13 +44,24 @@ TEST_F(AudioTest, APauseSilencesTheWorldOnlyAndNothingIsLostAfterwards) {
     auto& points = Spawn<GamePointAudioControl>([](auto& made) { made.Volume = 0.5f; });
     const Speaker& clicks =
         *Spawn<BaseSoundController>([](auto& made) { made.Object().template Add<Speaker>(); }).Get<Speaker>();
+    // The game sets a level of its own on a speaker that follows the in-game volume; the player's volume scales it.
+    Speaker& engine = *Spawn<BaseDinamicSoundController>([](auto& made) {
+                           made.IsInGameSound = true;
+                           made.sources = {made.Object().template Add<Speaker>()};
+                       }).sources.front();
+    engine.volume = 0.1f;
     volumes.SetSoundValue(0);
+    EXPECT_EQ(engine.Loudness(), 0);
     volumes.SetSoundValue(0.8f);
+    EXPECT_FLOAT_EQ(engine.Loudness(), 0.08f);
     GameplayUtils::PauseGame();
     EXPECT_EQ(points.currentVolume, 0);
-    EXPECT_EQ(clicks.volume, 0.8f);
+    EXPECT_EQ(clicks.Loudness(), 0.8f);
+    EXPECT_EQ(engine.Loudness(), 0);
     GameplayUtils::ResumeGame();
     EXPECT_EQ(points.currentVolume, 0.4f);
+    EXPECT_EQ(engine.volume, 0.1f);
+    EXPECT_FLOAT_EQ(engine.Loudness(), 0.08f);
     RestartRun();
     EXPECT_EQ(GameAudioControl::instance().GetSoundValue(), 0.8f);
 }

@@ -18,7 +18,7 @@ void AddHudFrame() {
     speaker.sound = SoundOf(Sfx::PanelSwitch);
     speaker.positional = false;
     speaker.volume = 0.5f;
-    canvas.Add<BaseSoundController>().VolumeEffect = speaker.volume;  // Heard over a pause, silent when switched off.
+    canvas.Add<BaseSoundController>();  // Heard over a pause, silent when switched off.
     canvas.Add<GameUIGame>().PanelManager = switcher;
     canvas.Add<GameMode>().objGame = gamePanel.Object();
     SceneObject& game = gamePanel.Object();

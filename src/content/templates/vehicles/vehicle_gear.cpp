@@ -42,12 +42,17 @@ Ref<T> Gear(std::string_view name) {
     return GearTemplate(name).Get<T>();
 }
 
-/// Heard in full from where a chase camera is.
-Speaker& AddSpeaker(const Component& owner, bool loop, float volume = 1) {
+/// Heard in full from where a chase camera is. Its owner follows the player's volume on its own.
+Speaker& AddOwnSpeaker(const Component& owner, bool loop, float volume = 1) {
     auto& speaker = owner.Object().Add<Speaker>();
     speaker.loop = loop;
     speaker.volume = volume;
     speaker.minDistance = 10;
+    return speaker;
+}
+
+Speaker& AddSpeaker(const Component& owner, bool loop, float volume = 1) {
+    Speaker& speaker = AddOwnSpeaker(owner, loop, volume);
     FollowGameSound(speaker);
     return speaker;
 }
@@ -183,7 +188,7 @@ void DefineControllers() {
         tank.EngineTorqueCurve = Curve::Straight({{0, 1}, {30, 0.9f}, {60, 0.4f}});
         tank.BrakeTorque = 600;
         tank.SteerTorque = 5;
-        tank.EngineRunningAudioSource = AddSpeaker(tank, true);
+        tank.EngineRunningAudioSource = AddOwnSpeaker(tank, true);
         tank.EngineRunningAudioClip = SoundOf(Sfx::TankTracks);
         tank.NormalExhaustGas = GearTemplate("TankExhaust");
         tank.HeavyExhaustGas = GearTemplate("TankFumes");

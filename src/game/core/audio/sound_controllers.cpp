@@ -20,11 +20,6 @@ float SoundVolumeFollower::VolumeFor(float soundValue) const {
     return VolumeEffect * soundValue * (IsMusicPlayer ? Volumes().GetMusicValue() : 1);
 }
 
-float SoundVolumeFollower::ChannelValue() const {
-    const bool muted = IsInGameSound ? Volumes().GameSoundMuted() : Volumes().SoundMuted();
-    return muted ? 0 : Volumes().GetSoundValue();
-}
-
 void BaseSoundController::OnCreate() {
     source = Get<Speaker>();
     if (!source) return;
@@ -33,7 +28,7 @@ void BaseSoundController::OnCreate() {
 }
 
 void BaseSoundController::Apply(float value) {
-    if (source) source->volume = VolumeFor(value);
+    if (source) source->gain = VolumeFor(value);
 }
 
 void BaseDinamicSoundController::OnEnable() {
@@ -45,12 +40,7 @@ void BaseDinamicSoundController::OnDisable() { Channel().Remove(this, &BaseDinam
 
 void BaseDinamicSoundController::SoundChanged(float value) {
     for (const Ref<Speaker>& source : sources)
-        if (source) source->volume = VolumeFor(value);
-}
-
-void BaseDinamicSoundController::SetVolumeEffect(float volumeEffect) {
-    VolumeEffect = volumeEffect;
-    SoundChanged(ChannelValue());
+        if (source) source->gain = VolumeFor(value);
 }
 
 void SoundButtonToggle::OnCreate() { Volumes().AddValueChangeByType(Type, {this, &SoundButtonToggle::ValueChanged}); }

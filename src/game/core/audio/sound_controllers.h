@@ -5,7 +5,7 @@
 
 namespace Veltrane {
 
-/// How a speaker follows the player's volumes.
+/// How a speaker follows the player's volumes: through its `gain`, leaving its `volume` to the game.
 class SoundVolumeFollower : public Component {
 public:
     float VolumeEffect = 1;      ///< The speaker's own loudness.
@@ -14,12 +14,10 @@ public:
 
 protected:
     Event<float>& Channel() const;
-    /// What its channel carries now: the sound volume, or 0 while that channel is muted.
-    float ChannelValue() const;
     float VolumeFor(float soundValue) const;
 };
 
-/// Sets the volume of the speaker on its object.
+/// Sets the gain of the speaker on its object.
 class BaseSoundController : public SoundVolumeFollower {
 private:
     void OnCreate() override;
@@ -28,14 +26,12 @@ private:
     Ref<Speaker> source;
 };
 
-/// Sets the volume of several speakers while it is enabled.
+/// Sets the gain of several speakers while it is enabled.
 class BaseDinamicSoundController : public SoundVolumeFollower {
 public:
     std::vector<Ref<Speaker>> sources;
 
     void SoundChanged(float value);
-    /// Gives its speakers a new loudness of their own, under the player's volume as it is now.
-    void SetVolumeEffect(float volumeEffect);
 
 private:
     void OnEnable() override;

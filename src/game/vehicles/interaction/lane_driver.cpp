@@ -2,7 +2,6 @@
 
 #include "engine/audio/speaker.h"
 #include "game/core/audio/point_audio.h"
-#include "game/core/audio/sound_controllers.h"
 #include "game/core/keys.h"
 #include "game/core/util/helper.h"
 #include "game/core/world/sector_grid.h"
@@ -57,9 +56,6 @@ void GameTrafficDriverOk::Init(Ref<GameRoadMap1> map, Ref<Body> rb, Ref<SceneObj
     if (!EngineAudioSource) return;
     EngineAudioSource->sound = part.FirstEngineSound();
     EngineAudioSource->volume = kEngineVolume;
-    // A speaker that follows the player's volume keeps this level under it, so the sound switch silences traffic too.
-    if (const auto follower = EngineAudioSource->Object().Get<BaseDinamicSoundController>())
-        follower->SetVolumeEffect(kEngineVolume);
     EngineAudioSource->Play();
 }
 
