@@ -4,6 +4,7 @@
 #include "content/screens/hud/hud.h"
 #include "content/screens/live/event_panel.h"
 #include "content/screens/live/outreach_widgets.h"
+#include "content/sound/sounds.h"
 #include "content/templates/live/world_offers.h"
 #include "engine/ui/font.h"
 #include "game/core/keys.h"
@@ -106,6 +107,7 @@ void AddPanelEntries(SceneObject& popup, SceneObject& grid) {
     SceneObject& sheet = Ui::Blocker(popup, "ConsentSheet", Theme::kDim).Object();
     sheet.SetActive(false);
     auto& consent = sheet.Add<PrivacyViewController>();
+    consent.confirmClip = SoundOf(Sfx::Snap);
     SceneObject& body = Ui::Framed(sheet, "Privacy", {900, 460}).body;
     Ui::Text(body, "Text", Ui::Filling({0, 0, 0, 130}), "Nothing that you do here leaves this device.",
              {.plain = true});

@@ -147,6 +147,10 @@ Recipes HeroSounds() {
         {Sfx::KickCar, "KickCar", 0.6f, 0.65f, false, 2, 0.15f, {1, 0.85f},
          {Thump(120, 0.06f), Burst(3000, 0.03f), Ring(0, 233, 0.08f, 0.4f), Ring(0, 587, 0.06f, 0.3f)}},
         {Sfx::KickObject, "KickObject", 0.35f, 0.55f, false, 1.5f, 0.1f, {1, 1.25f}, {Thump(190, 0.03f), Tick(0, 900), Ring(0, 340, 0.04f, 0.5f)}},
+        // A caught breath, a cry that sinks as it gives out, and the body meeting the ground.
+        {Sfx::HeroDeath, "HeroDeath", 1.7f, 0.6f, false, 2, 0.3f, {1},
+         {Syllable(0, 0.12f, kEh, {150, 185}, 0.03f), Syllable(0.09f, 0.8f, kAh, {190, 92}, 0.05f),
+          Whoosh(0.5f, {900, 450}, 0.3f, 0.6f), Thump(85, 0.09f, 1.3f, 0.95f), Burst(1100, 0.05f, 0.6f, 0.95f)}},
     };
 }
 
@@ -218,7 +222,11 @@ Recipes VehicleSounds() {
          {{.shape = Saw, .hz = {30}, .lowPass = {260}}, Repeated(Tick(0, 1100), 9, 0.125f), {.gain = 0.8f, .lowPass = {300}}}},
         {Sfx::Rotor, "Rotor", 1, 0.5f, true, 1.5f, 0, {1},
          {Repeated(Burst(900, 0.022f, 2), 13, 1 / 12.0f), Repeated(Thump(95, 0.02f), 13, 1 / 12.0f), {.shape = Triangle, .hz = {1900}, .gain = 0.02f}}},
-        {Sfx::Siren, "Siren", 2, 0.35f, true, 0, 0, {1}, {{.shape = Square, .hz = {900}, .lowPass = {2200}, .vibrato = {0.5f, 0.3f}}}},
+        // A wail through a horn speaker: a rich tone rising and falling once a loop, with the street's echo.
+        {Sfx::Siren, "Siren", 4, 0.35f, true, 1.8f, 0.35f, {1},
+         {{.shape = Saw, .hz = {950}, .gain = 0.6f, .lowPass = {4200}, .vibrato = {0.25f, 0.35f}},
+          {.shape = Square, .hz = {950}, .gain = 0.35f, .bandPass = {1700}, .vibrato = {0.25f, 0.35f}},
+          {.shape = Sine, .hz = {1900}, .gain = 0.15f, .vibrato = {0.25f, 0.35f}}}},
         {Sfx::GearShift, "GearShift", 0.3f, 0.25f, false, 0, 0, {1}, {Tick(0, 700), Thump(130, 0.025f, 0.7f, 0.07f), Whoosh(0.18f, {3000, 1800}, 0.2f, 0.08f)}},
         {Sfx::Brake, "Brake", 0.9f, 0.3f, false, 1.5f, 0.15f, {1},
          {{.shape = Triangle, .hz = {1150, 900}, .attack = 0.06f, .release = 0.4f, .vibrato = {31, 0.03f}}, Whoosh(0.85f, {2100, 1400}, 0.9f)}},

@@ -43,6 +43,7 @@ enum class Sfx : int {
     KickHuman,   ///< x3
     KickCar,     ///< x2
     KickObject,  ///< x2
+    HeroDeath,
 
     // Weapons
     Swing,  ///< x2

@@ -31,25 +31,25 @@ struct Band {
     float drive;
 };
 
-constexpr Layer kRoundBass = {.shape = Saw, .hz = {1}, .gain = 0.5f, .decay = 0.5f, .release = 0.03f, .lowPass = {7, 3}};
-constexpr Layer kSlapBass = {.shape = Square, .hz = {1}, .gain = 0.42f, .decay = 0.25f, .lowPass = {14, 2.5f}};
-constexpr Layer kPad = {.shape = Saw, .hz = {1}, .gain = 0.1f, .attack = 0.2f, .release = 0.25f, .lowPass = {4}, .vibrato = {4, 0.003f}};
+constexpr Layer kRoundBass = {.shape = Saw, .hz = {1}, .gain = 0.3f, .decay = 0.5f, .release = 0.03f, .lowPass = {11, 4}};
+constexpr Layer kSlapBass = {.shape = Square, .hz = {1}, .gain = 0.27f, .decay = 0.25f, .lowPass = {16, 3.5f}};
+constexpr Layer kPad = {.shape = Saw, .hz = {1}, .gain = 0.08f, .attack = 0.2f, .release = 0.25f, .lowPass = {4}, .vibrato = {4, 0.003f}};
 constexpr Layer kKeys = {.shape = Square, .hz = {1}, .gain = 0.13f, .decay = 0.14f, .lowPass = {7, 3}};
 constexpr Layer kGuitar = {.shape = Saw, .hz = {0.5f}, .gain = 0.17f, .decay = 0.35f, .lowPass = {12, 6}};
-constexpr Layer kHorn = {.shape = Saw, .hz = {1}, .gain = 0.26f, .attack = 0.025f, .release = 0.06f, .lowPass = {5, 3}, .vibrato = {5.5f, 0.005f}};
-constexpr Layer kPulse = {.shape = Square, .hz = {1}, .gain = 0.19f, .attack = 0.008f, .decay = 0.7f, .release = 0.04f, .lowPass = {5}, .vibrato = {6, 0.004f}};
+constexpr Layer kHorn = {.shape = Saw, .hz = {1}, .gain = 0.36f, .attack = 0.025f, .release = 0.06f, .lowPass = {8, 4}, .vibrato = {5.5f, 0.005f}};
+constexpr Layer kPulse = {.shape = Square, .hz = {1}, .gain = 0.27f, .attack = 0.008f, .decay = 0.7f, .release = 0.04f, .lowPass = {8}, .vibrato = {6, 0.004f}};
 constexpr Layer kPluck = {.shape = Triangle, .hz = {1}, .gain = 0.13f, .decay = 0.08f};
 
 /// In the order of `Playlist`.
 constexpr Band kBands[] = {
     {"x.....x.x.......", "....x.......x...", "x.x.x.x.x.x.x.x.", "0-----0-0---4-0-", "0---------------", "0.4.7.4.9.4.7.4.", kRoundBass, kPad, kHorn, 1.1f},
-    {"x..x..x.x..x..x.", "....x.......x.xx", "xxxxxxxxxxxxxxxx", "0.00.00.0.00.070", "0-....0-....0-..", "0247024702470247", kSlapBass, kKeys, kPulse, 1.4f},
-    {"x...x...x...x...", "....x.......x...", "..x...x...x...xx", "0-0-7-0-0-0-7-0-", "0---------------", "0479740479740474", kRoundBass, kPad, kPulse, 1.2f},
-    {"x..x...x..x.....", "....x..x....x...", "x.xxx.x.x.xxx.x.", "0-.0..7..04.6.7.", "..0-.0....0-.0..", "................", kSlapBass, kKeys, kHorn, 1.2f},
+    {"x..x..x.x..x..x.", "....x.......x.xx", "xxxxxxxxxxxxxxxx", "0.00.00.0.00.070", "0-....0-....0-..", "0247024702470247", kSlapBass, kKeys, kPulse, 1.7f},
+    {"x...x...x...x...", "....x.......x...", "..x...x...x...xx", "0-0-7-0-0-0-7-0-", "0---------------", "0479740479740474", kRoundBass, kPad, kPulse, 1.6f},
+    {"x..x...x..x.....", "....x..x....x...", "x.xxx.x.x.xxx.x.", "0-.0..7..04.6.7.", "..0-.0....0-.0..", "................", kSlapBass, kKeys, kHorn, 1.6f},
     {"x...x..xx.x.....", "....x.......x...", "x.x.x.x.x.x.x.x.", "0-0-0-0-0-0-0-4-", "0-0-0--0-0-0-0--", "................", kRoundBass, kGuitar, kHorn, 2.2f},
 };
 
-constexpr Layer kKick = {.shape = Sine, .seconds = 0.2f, .hz = {130, 36}, .gain = 0.85f, .decay = 0.07f};
+constexpr Layer kKick = {.shape = Sine, .seconds = 0.16f, .hz = {150, 50}, .gain = 0.62f, .decay = 0.05f};
 constexpr Layer kSnare = {.seconds = 0.25f, .gain = 0.42f, .decay = 0.05f, .lowPass = {7000}, .highPass = 500};
 constexpr Layer kHat = {.seconds = 0.08f, .gain = 0.12f, .decay = 0.016f, .highPass = 7000};
 constexpr Layer kCrash = {.seconds = 1.6f, .gain = 0.14f, .decay = 0.35f, .highPass = 4500};
@@ -59,6 +59,7 @@ constexpr Layer kCrash = {.seconds = 1.6f, .gain = 0.14f, .decay = 0.35f, .highP
 constexpr std::string_view kSongForm = "ivvccvcc", kLoopForm = "vcvc";
 constexpr int kBarsPerSection = 4, kStepsPerBar = 16, kMelodyStepsPerBar = 8;
 constexpr int kBassC = 24, kChordC = 48, kLeadC = 60;  // Note numbers: 69 is the A at 440 Hz.
+constexpr float kLowestHz = 60;  ///< Below the lowest bass note: only the kick's tail and rumble live there.
 
 bool Loops(const Song& song) { return song.playlist == Playlist::TimedQuest; }
 std::string_view FormOf(const Song& song) { return Loops(song) ? kLoopForm : kSongForm; }
@@ -80,6 +81,7 @@ public:
         AddReverb(melody, 0.3f);
         for (size_t i = 0; i < rhythm.size(); ++i) rhythm[i] += melody[i];
         Saturate(rhythm, band.drive);
+        CutLows(rhythm, kLowestHz);
         return std::move(rhythm);
     }
 

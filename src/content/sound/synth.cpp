@@ -163,6 +163,13 @@ void Saturate(Wave& wave, float drive) {
     for (float& sample : wave) sample = std::tanh(sample * drive);
 }
 
+void CutLows(Wave& wave, float hz) {
+    constexpr float kButterworth = 0.707f;
+    Filter filter;
+    filter.Tune(hz, kButterworth);
+    for (float& sample : wave) sample = filter.High(sample);
+}
+
 void AddReverb(Wave& wave, float amount) {
     constexpr size_t kDelays[] = {1187, 1423, 1699, 2039};  // Primes, so that the repeats never line up.
     constexpr float kFeedback = 0.72f, kDamping = 0.35f, kSilence = 1e-12f;

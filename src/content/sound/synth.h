@@ -59,6 +59,9 @@ void Add(Wave& wave, const Layer& layer, float pitch = 1, uint32_t noiseSeed = 1
 /// Rounds off the peaks, which makes a sound denser; `drive` 1 is gentle, 5 is harsh.
 void Saturate(Wave& wave, float drive);
 
+/// Takes out what lies below `hz`, which a small speaker only turns into mud.
+void CutLows(Wave& wave, float hz);
+
 /// Adds the diffuse tail of a street or hall.
 void AddReverb(Wave& wave, float amount);
 

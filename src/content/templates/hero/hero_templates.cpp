@@ -171,6 +171,7 @@ void AddSounds(Player& player) {
     player.footsteps = VariantsOf(Sfx::Footstep);
     player.SwimSplashes = VariantsOf(Sfx::Splash);
     player.FlySounds = VariantsOf(Sfx::Wind);
+    player.DeathSound = SoundOf(Sfx::HeroDeath);
     player.StaminaAduioSource = player.Object().AddChild("Breath").Add<Speaker>();
     player.StaminaAduioSource->sound = SoundOf(Sfx::Breathing);
     for (Speaker* speaker : {&*player.AudioSource, &*player.StaminaAduioSource}) FollowGameSound(*speaker);

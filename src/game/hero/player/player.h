@@ -70,6 +70,7 @@ public:
     Ref<SceneObject> DriverStatusPrefab;
     Ref<GameDriverStatusCore> InitiatedDriverStatus;
     std::vector<SoundPtr> FlySounds;
+    SoundPtr DeathSound;  ///< His cry as he falls; may be empty.
 
     Event<> PlayerDisableEvent, PlayerEnableEvent;
     Event<bool> PlayerGetInOutVehicleEvent;  ///< True on entry.

@@ -11,7 +11,7 @@
 #include "game/combat/weapons/special_firearms.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/app/manager.h"
-#include "game/core/audio/audio_control.h"
+#include "game/core/audio/point_audio.h"
 #include "game/core/core.h"
 #include "game/hero/actor/stat_displays.h"
 #include "game/hero/actor/surface_sensors.h"
@@ -126,7 +126,7 @@ void Player::Footsteps() {
     if (std::exchange(FlyingSound, false)) {
         AudioSource->Stop();
         AudioSource->pitch = 1;
-        AudioSource->volume = GameAudioControl::instance().GetSoundValue();
+        AudioSource->volume = 1;
     }
     HeroHumanBase::Footsteps();
 }
@@ -142,7 +142,7 @@ void Player::PlayFlightSound() {
         std::max(std::abs(animController->GetForwardAmount()), std::abs(animController->GetStrafeAmount()));
     const float height = 1 - (animController->MaxHigh - Object().Position().y) / animController->MaxHigh;
     AudioSource->pitch = pace + kWindPitchByHeight * Square(height);
-    AudioSource->volume = (pace + Square(height)) * GameAudioControl::instance().GetSoundValue();
+    AudioSource->volume = pace + Square(height);  // Times the sound volume, which its speaker's gain carries.
 }
 
 // Landings and impacts.
@@ -222,6 +222,9 @@ void Player::OnDie() {
 void Player::OnDieAction(bool notDie) {
     if (notDie) return;
     Dead = true;
+    // Through the world's point sounds: his own speaker goes quiet with his body when a ragdoll takes its place.
+    if (const auto points = GamePointAudioControl::Instance())
+        points->PlaySoundAtPoint(Object().Position(), DeathSound);
     if (InVehicle()) {
         CharacterInteractionController::Instance()->DieInCar();
     } else {
