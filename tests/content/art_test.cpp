@@ -122,9 +122,9 @@ TEST_F(Art, HandsCloseOnWhatTheyHoldAndHangLooseAtRestEyesBlinkAndMouthsOpen) {
         {"GuardFists", true, true}, {"AimPistol", false, true}, {"CarryRifle", true, true}, {"Jab", true, true},
     };
     for (const auto& [clip, left, closed] : cases) {
-        // Every joint of the fingers bends into a fist, and the thumb swings across them.
+        // Every joint of the fingers bends into a fist or round a grip, and the thumb swings across them.
         for (const auto [bone, fist] : {std::pair{left ? LeftFingers : RightFingers, 80.f},
-                                        {left ? LeftFingertips : RightFingertips, 90.f},
+                                        {left ? LeftFingertips : RightFingertips, 85.f},
                                         {left ? LeftThumb : RightThumb, 40.f}}) {
             if (closed)
                 EXPECT_GT(turned(clip, 0, bone), fist) << clip << " " << NameOf(bone);
@@ -223,6 +223,49 @@ TEST_F(Art, AClosedHandsThumbLiesOnItsFingersNotInThem) {
                         << clip << (left ? " left" : " right") << " thumb piece " << i;
                 }
             }
+        }
+    }
+}
+
+/// Whether a point lies inside a shape whose solids do not overlap there: a ray from it crosses their skins an odd
+/// number of times.
+bool IsInside(const Shape& shape, Vec3 point) {
+    const Vec3 ray = Vec3{1, 0.0123f, 0.0071f}.Normalized();
+    const auto corner = [&](size_t index) { return shape.points[shape.indices[index]].position; };
+    int crossings = 0;
+    for (size_t i = 0; i < shape.indices.size(); i += 3) {
+        const Vec3 a = corner(i), ab = corner(i + 1) - a, ac = corner(i + 2) - a, across = Cross(ray, ac);
+        const float det = Dot(ab, across);
+        if (std::abs(det) < 1e-12f) continue;
+        const Vec3 toPoint = point - a, up = Cross(toPoint, ab);
+        const float u = Dot(toPoint, across) / det, v = Dot(ray, up) / det;
+        if (u >= 0 && v >= 0 && u + v <= 1 && Dot(ac, up) / det > 0) ++crossings;
+    }
+    return crossings % 2 == 1;
+}
+
+TEST_F(Art, FingersWrapRoundAGunsGripWithoutPassingThroughIt) {
+    using enum HumanBone;
+    SceneObject& person = SceneObject::Create("Person");
+    AddSkeleton(person);
+    StrikePose(person, "Grip");
+    const SceneObject &grip = *person.FindBelow("WeaponsPlaceholder"), &fingers = BoneOf(person, RightFingers),
+                      &fingertips = BoneOf(person, RightFingertips);
+    const Vec3 middleJoint = RestOffset(RightFingers, RightFingertips);
+    for (const char* gun : {"Pistol", "Revolver", "AssaultRifle", "Shotgun", "RocketLauncher", "Minigun"}) {
+        const Shape& body = ModelNamed(gun).Part("Body").shape;
+        for (const FingerLayout& f : kFingerLayout) {
+            const Vec3 across{0, 0, f.z};
+            const Vec3 knuckle = grip.ToLocal(fingers.ToWorld(across)),
+                       joint = grip.ToLocal(fingers.ToWorld(middleJoint + across)),
+                       tip = grip.ToLocal(fingertips.ToWorld(across - kUp * f.tip));
+            for (const auto [from, to] : {std::pair{knuckle, joint}, {joint, tip}}) {
+                for (float t = 0; t <= 1; t += 0.125f)
+                    EXPECT_FALSE(IsInside(body, Mix(from, to, t))) << gun << " finger at " << f.z << " " << t;
+            }
+            // Round it: the knuckles on one side of the grip, the fingertips on the other.
+            EXPECT_GT(knuckle.x, 0) << gun;
+            EXPECT_LT(tip.x, 0) << gun;
         }
     }
 }

@@ -25,7 +25,9 @@ std::optional<HumanBone> ParentOf(HumanBone bone) {
 }
 
 Pose GripInHand(HumanBone hand) {
-    return {{hand == LeftHand ? 0.012f : -0.012f, -0.085f, 0.004f}, Quat::FromAngles(90, 0, 0)};
+    // In the hollow of the palm, inside the curl of the fingers, which wrap round it a little beyond the knuckles.
+    constexpr Vec3 kInThePalm{-0.017f, -0.05f, 0.004f};
+    return {hand == LeftHand ? kInThePalm * Vec3{-1, 1, 1} : kInThePalm, Quat::FromAngles(90, 0, 0)};
 }
 
 SceneObject& AddSkeleton(SceneObject& model) {

@@ -16,7 +16,7 @@ Stance Swinging(Vec3 chest, Hand right) {
     return Stance{.chest = chest, .left = kGuardHand, .right = right}.Over(kReady);
 }
 
-constexpr Hand Wielding(Vec3 reach, Vec3 aim, float elbow = 25) { return {reach, elbow, aim, 1}; }
+constexpr Hand Wielding(Vec3 reach, Vec3 aim, float elbow = 25) { return {reach, elbow, aim, 1, 0, 1}; }
 
 Stance BothHands(Vec3 chest, Hand right, Vec3 foregrip = {0, -0.1f, 0}) {
     Stance stance = Swinging(chest, right);
@@ -200,7 +200,7 @@ std::vector<Motion> GunMotions() {
         {"CarryHip", BothHands({2, 24, 0}, Wielding({0.06f, -0.38f, 0.12f}, {22, -10, 0}), {-0.02f, 0.14f, 0.27f})},
     };
     for (const auto& [name, stance] : carries) motions.push_back({name, 2, kLoop, Breathing(stance, 0.3f)});
-    motions.push_back({"Grip", 1, kLoop, [](float) { return Stance{}; }});
+    motions.push_back({"Grip", 1, kLoop, [](float) { return Stance{.right = {.grip = 1}}; }});
     return motions;
 }
 

@@ -15,8 +15,9 @@ constexpr float kSpineShare = 0.45f, kNeckShare = 0.4f;
 constexpr float kGroundedHeight = 0.08f;  ///< Below this a foot's toes bend to stay flat.
 constexpr float kShutDegrees = 88;        ///< Eyes turned so far are seen edge on.
 
-/// How far the fingers bend at the knuckles and at the middle joints, open and in a fist.
-constexpr Vec2 kKnuckleDegrees{12, 88}, kMiddleDegrees{16, 104};
+/// How far the fingers bend at the knuckles and at the middle joints: open, in a fist and round a handle, which
+/// leaves room between the fingers and the palm for a gun's grip or a haft.
+constexpr Vec3 kKnuckleDegrees{12, 88, 88}, kMiddleDegrees{16, 104, 90};
 
 using Channels = std::array<float, sizeof(Stance) / sizeof(float)>;
 
@@ -79,6 +80,7 @@ Hand SupportingHand(const Stance& stance, const Pose& chest, const Limb& rightAr
     hand.aim = Mix(hand.aim, stance.right.aim * Vec3{1, -1, -1}, stance.twoHanded);
     hand.aimed = Mix(hand.aimed, stance.right.aimed, stance.twoHanded);
     hand.open *= 1 - stance.twoHanded;
+    hand.grip = Mix(hand.grip, stance.right.grip, stance.twoHanded);
     return hand;
 }
 
@@ -93,9 +95,9 @@ void Store(Posture& posture, HumanBone first, const Limb& limb, Quat parent, boo
 std::array<Quat, 3> FingerCurl(const Hand& hand) {
     // In a fist, or round a grip, the thumb lies along the outer side of the first finger, over its middle joint.
     static const Quat kThumbAcross = Quat::Around(Vec3{-0.724f, -0.634f, -0.272f}.Normalized(), 44);
-    const float closed = Saturate(1 - hand.open);
-    return {Quat::Around(kForward, -Mix(kKnuckleDegrees.x, kKnuckleDegrees.y, closed)),
-            Quat::Around(kForward, -Mix(kMiddleDegrees.x, kMiddleDegrees.y, closed)),
+    const float closed = Saturate(1 - hand.open), round = Saturate(hand.grip);
+    const auto bend = [&](Vec3 degrees) { return Mix(degrees.x, Mix(degrees.y, degrees.z, round), closed); };
+    return {Quat::Around(kForward, -bend(kKnuckleDegrees)), Quat::Around(kForward, -bend(kMiddleDegrees)),
             Slerp(Quat{}, kThumbAcross, closed)};
 }
 

@@ -16,7 +16,8 @@ struct Hand {
     float elbow = 15;                  ///< Degrees that the elbow swings out from below the arm.
     Vec3 aim;                          ///< The angles of what it grips.
     float aimed = 0;                   ///< 1 holds `aim`; 0 leaves the wrist straight.
-    float open = 0;                    ///< 0 makes a fist or grips; 1 lets the fingers hang loose.
+    float open = 0;                    ///< 0 closes the hand; 1 lets the fingers hang loose.
+    float grip = 0;                    ///< 1 closes it round a handle rather than into a fist.
 };
 
 struct Foot {

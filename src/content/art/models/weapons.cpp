@@ -19,10 +19,12 @@ Shape Barrel(float radius, float fromZ, float toZ, Surface surface = kGunmetal, 
     return std::move(Pipe(radius, fromZ, toZ, surface).Move({0, height, 0}));
 }
 
+/// The trigger guard's bar passes between the first finger and the second, so that the first lies by the trigger.
 Shape Grip(Surface surface) {
+    constexpr float kGuardBar = 0.021f;
     Shape grip = Slab({{-0.045f, -0.07f}, {0.015f, -0.075f}, {0.035f, 0.06f}, {-0.025f, 0.06f}}, 0.036f, surface);
-    return std::move(
-        grip.Add(Tube({{0, 0.01f, 0.025f}, {0, 0.01f, 0.075f}, {0, 0.06f, 0.09f}}, 0.006f, 3).Paint(kGunmetal)));
+    return std::move(grip.Add(
+        Tube({{0, kGuardBar, 0.025f}, {0, kGuardBar, 0.075f}, {0, 0.06f, 0.09f}}, 0.006f, 3).Paint(kGunmetal)));
 }
 Shape Stock(Surface surface) {
     return Slab({{-0.06f, 0.11f}, {-0.3f, 0.1f}, {-0.31f, -0.03f}, {-0.26f, -0.03f}, {-0.06f, 0.05f}}, 0.046f, surface);

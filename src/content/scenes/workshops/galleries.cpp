@@ -61,11 +61,12 @@ void BuildCloseUps() {
     struct Exhibit {
         std::string_view look, clip, weapon;
         float yaw = 180;
+        bool bothHands = false;
     };
     // The guns stand at the ends of the row, pointing out of it.
     constexpr Exhibit kExhibits[] = {
         {"Clerk", "AimPistol", "Revolver", 250},
-        {"Soldier", "AimRifle", "AssaultRifle", 235},
+        {"Soldier", "AimRifle", "AssaultRifle", 235, true},
         {"Clerk", "Idle"},
         {"Clerk", "GuardFists"},
         {"Florist", "Talk"},
@@ -74,8 +75,9 @@ void BuildCloseUps() {
         {"Robot", "Idle"},
         {"Hero", "GuardFists"},
         {"Docker", "GuardKnife", "Knife", 150},
-        {"Docker", "GuardTwoHanded", "Bat", 150},
-        {"Soldier", "AimShoulder", "RocketLauncher", 120},
+        {"Docker", "GuardTwoHanded", "Bat", 150, true},
+        {"Soldier", "AimShoulder", "RocketLauncher", 120, true},
+        {"Soldier", "AimHip", "Minigun", 120, true},
         {"Hero", "AimPistol", "Revolver", 110},
     };
     Rows rows{Count(kExhibits), {0.72f, 1}};
@@ -96,6 +98,10 @@ void BuildCloseUps() {
         Perform(figure, HumanClip(exhibit.clip));
         for (const Vec3 from : {kFromLeft, kFromRight})
             subjects.push_back({BoneOf(figure, HumanBone::RightHand), from});
+        if (exhibit.bothHands) {
+            for (const Vec3 from : {kFromLeft, kFromRight})
+                subjects.push_back({BoneOf(figure, HumanBone::LeftHand), from});
+        }
         if (exhibit.clip == "Talk" || exhibit.clip == "Scream")
             subjects.push_back({BoneOf(figure, HumanBone::Head), {0.1f, 0.05f, -1}});
     }
