@@ -28,6 +28,12 @@ float Attenuation(float distance, float minDistance, float maxDistance) {
     return Fraction(maxDistance, maxDistance / 2, distance) * (distance > minDistance ? minDistance / distance : 1);
 }
 
+/// Far sounds lose their highs before their body, so that a distant shot thuds instead of clicking.
+float HighsAt(float distance) {
+    constexpr float kClearDistance = 15, kMuffledHighs = 0.1f;
+    return distance > kClearDistance ? std::max(kClearDistance / distance, kMuffledHighs) : 1;
+}
+
 }  // namespace
 
 Mixer::Mixer() { Loop::At(Phase::Audio).Add(this, &Mixer::Update); }
@@ -77,12 +83,22 @@ AudioOutput::Wanted Mixer::AsHeard(const Playback& playback) const {
     const Speaker* speaker = playback.speaker.Ptr();
     float gain = playback.volume * (speaker ? speaker->Loudness() : 1);
     Vec3 direction;
+    float highs = 1;
     if (!speaker || speaker->positional) {
         direction = ears.Inverse() * (speaker ? speaker->Object().Position() : playback.position);
-        gain *= speaker ? Attenuation(direction.Length(), speaker->minDistance, speaker->maxDistance)
-                        : Attenuation(direction.Length(), kPointMinDistance, kPointMaxDistance);
+        const float distance = direction.Length();
+        gain *= speaker ? Attenuation(distance, speaker->minDistance, speaker->maxDistance)
+                        : Attenuation(distance, kPointMinDistance, kPointMaxDistance);
+        highs = HighsAt(distance);
     }
-    return {playback.id, playback.sound, playback.time, gain, PitchOf(playback), speaker && Loops(playback), direction};
+    return {.id = playback.id,
+            .sound = playback.sound,
+            .time = playback.time,
+            .gain = gain,
+            .pitch = PitchOf(playback),
+            .loop = speaker && Loops(playback),
+            .direction = direction,
+            .highs = highs};
 }
 
 void Mixer::Present() {

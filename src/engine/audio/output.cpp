@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 
@@ -15,7 +16,11 @@ namespace {
 constexpr float kHeadroom = 0.7f;        ///< Leaves the limiter idle until several loud sounds meet.
 constexpr float kBackgroundSeconds = 3;  ///< Longer clips would stall a frame while they are made.
 
-void Adjust(ALuint source, const AudioOutput::Wanted& wanted) {
+void Adjust(ALuint source, ALuint filter, const AudioOutput::Wanted& wanted) {
+    if (filter) {
+        alFilterf(filter, AL_LOWPASS_GAINHF, Clamp(wanted.highs, AL_LOWPASS_MIN_GAINHF, AL_LOWPASS_MAX_GAINHF));
+        alSourcei(source, AL_DIRECT_FILTER, static_cast<ALint>(filter));  // Takes a copy of the filter's settings.
+    }
     alSourcef(source, AL_GAIN, wanted.gain);
     alSourcef(source, AL_PITCH, wanted.pitch);
     alSourcei(source, AL_LOOPING, wanted.loop);
@@ -58,11 +63,20 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback() {
 AudioOutput::AudioOutput(std::unique_ptr<Device> opened) : device(std::move(opened)), voices(kVoices) {
     alListenerf(AL_GAIN, kHeadroom);
     alDistanceModel(AL_NONE);  // The mixer has put distance into the gain.
-    for (Voice& voice : voices) alGenSources(1, &voice.source);
+    const bool filters = alcIsExtensionPresent(device->handle, "ALC_EXT_EFX");
+    for (Voice& voice : voices) {
+        alGenSources(1, &voice.source);
+        if (!filters) continue;
+        alGenFilters(1, &voice.filter);
+        alFilteri(voice.filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+    }
 }
 
 AudioOutput::~AudioOutput() {
-    for (Voice& voice : voices) alDeleteSources(1, &voice.source);
+    for (Voice& voice : voices) {
+        alDeleteSources(1, &voice.source);
+        if (voice.filter) alDeleteFilters(1, &voice.filter);
+    }
     for (auto& [sound, buffer] : buffers) alDeleteBuffers(1, &buffer.handle);
 }
 
@@ -74,7 +88,7 @@ void AudioOutput::Present(const std::vector<Wanted>& wanted) {
     }
     for (const Wanted& entry : wanted) {
         if (const auto voice = std::ranges::find(voices, entry.id, &Voice::playing); voice != voices.end())
-            Adjust(voice->source, entry);
+            Adjust(voice->source, voice->filter, entry);
         else
             Start(*std::ranges::find(voices, 0u, &Voice::playing), entry);
     }
@@ -85,7 +99,7 @@ void AudioOutput::Start(Voice& voice, const Wanted& wanted) {
     if (!buffer) return;
     alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcef(voice.source, AL_SEC_OFFSET, wanted.time);
-    Adjust(voice.source, wanted);
+    Adjust(voice.source, voice.filter, wanted);
     alSourcePlay(voice.source);
     voice.playing = wanted.id;
 }

@@ -21,7 +21,8 @@ public:
         SoundPtr sound;
         float time, gain, pitch;
         bool loop;
-        Vec3 direction;  ///< In the listener's axes; zero for the centre.
+        Vec3 direction;   ///< In the listener's axes; zero for the centre.
+        float highs = 1;  ///< The share of its high frequencies that is heard: air and walls take them from far sounds.
     };
 
     /// Both return null on failure.
@@ -41,6 +42,7 @@ private:
     };
     struct Voice {
         unsigned source = 0;
+        unsigned filter = 0;  ///< 0 where the device cannot filter.
         uint64_t playing = 0;
     };
 

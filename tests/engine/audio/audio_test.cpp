@@ -8,12 +8,13 @@
 namespace Engine {
 namespace {
 
-SoundPtr Tone(float seconds, int* timesMade = nullptr) {
-    constexpr int kRate = 8000;
+SoundPtr Tone(float seconds, int* timesMade = nullptr, float hz = 382) {
+    constexpr int kRate = 32000;
     return std::make_shared<Sound>("Tone", seconds, kRate, [=] {
         if (timesMade) ++*timesMade;
         std::vector<int16_t> samples(RoundInt(seconds * kRate));
-        for (int i = 0; i < Count(samples); ++i) samples[i] = static_cast<int16_t>(16000 * std::sin(i * 0.3f));
+        for (int i = 0; i < Count(samples); ++i)
+            samples[i] = static_cast<int16_t>(16000 * std::sin(i * 2 * kPi * hz / kRate));
         return samples;
     });
 }
@@ -85,6 +86,24 @@ TEST_F(AudioTest, SoundComesFromItsSideAndFadesWithDistanceAndVolume) {
     const Vec2 centred = Listen();
     EXPECT_GT(centred.x, 0.05f);
     EXPECT_NEAR(centred.x, centred.y, 0.01f);
+}
+
+TEST_F(AudioTest, AFarSoundLosesItsHighsBeforeItsBody) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    Spawn<AudioListener>();
+    speaker.loop = true;
+    speaker.maxDistance = 400;
+    const auto farShare = [&](float hz) {
+        speaker.sound = Tone(1, nullptr, hz);
+        speaker.Play();
+        speaker.Object().SetPosition({0, 0, -speaker.minDistance});
+        const float near = Listen().x;
+        speaker.Object().SetPosition({0, 0, -60});
+        return Listen().x / near;
+    };
+    const float body = farShare(300), highs = farShare(9000);
+    EXPECT_NEAR(body, speaker.minDistance / 60, 0.02f);
+    EXPECT_LT(highs, body / 2);
 }
 
 TEST_F(AudioTest, MoreSoundsThanVoicesNeitherClipNorLoseTime) {
