@@ -92,6 +92,26 @@ TEST_F(WeaponsTest, AMinigunSpinsUpFirstAndAnEnergyGunNeverRunsDryForNpcs) {
     EXPECT_EQ(laser.GetRangedAttackState(false), State::Shoot);
 }
 
+TEST_F(WeaponsTest, ASwingThatArmsSeveralStrikesIsAnnouncedOnce) {
+    SceneObject& prefab = Library::MakeTemplate("Blade");
+    auto& design = prefab.Add<GameMeleeWeapon>();
+    design.AttackDistance = 1;
+    for (const char* name : {"Left", "Right", "Kick"}) {
+        SceneObject& edge = prefab.AddChild(name);
+        edge.Add<SphereCollider>(1.f).SetTrigger();
+        design.MeleeAnimations.push_back({HeroMeleeAttackStateCore::StabRight1, edge.Add<GameMeleeDameTrigger>(), 1});
+    }
+    const Ref<GameMeleeWeapon> blade = Pool().GetFromPool(Ref(design));
+    blade->Object().SetParent(owner.Object());
+    blade->Init();
+    int announced = 0;
+    blade->PerformAttackEvent.Set([&](auto) { ++announced; });
+    blade->MeleeAttack(0);
+    EXPECT_EQ(announced, 1);
+    blade->DeInit();
+    Pool().ReturnToPool(blade->Object());
+}
+
 TEST_F(WeaponsTest, APooledBladeHitsOncePerSwingForWhoeverHoldsItNow) {
     Spawn<PrefabManager>().hit = Library::MakeTemplate("Hit");
     SceneObject& prefab = Library::MakeTemplate("Blade");

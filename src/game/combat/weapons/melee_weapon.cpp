@@ -83,8 +83,9 @@ void GameMeleeWeapon::MeleeAttack(int /*attackState*/) {
         lastAttackTime = Clock::Now();
         StartRoutine(TriggerController(animation.DamageTrigger, animation.AnimationLength / kWindUpDivisor, true));
         StartRoutine(TriggerController(animation.DamageTrigger, animation.AnimationLength, false));
-        PerformAttackEvent(this);
     }
+    // Once for the swing, however many strikes it arms: each raise plays the swing's sound again, on top of itself.
+    if (!MeleeAnimations.empty()) PerformAttackEvent(this);
 }
 
 Routine GameMeleeWeapon::TriggerController(Ref<GameMeleeDameTrigger> trigger, float timer, bool status) {
