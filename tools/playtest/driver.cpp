@@ -112,11 +112,12 @@ void Driver::Start() {
     RunFrames(2);  // The first loads the scene and the second starts it.
 }
 
-void Driver::Restart(Moment date) {
+void Driver::Restart(Moment date, const std::function<void(const std::string& dataFolder)>& whileStopped) {
     Loop::NotifyQuit();
     if (Loop::FailureCount() > 0) Fail("a callback threw: " + Loop::LastFailure());
     session.reset();
     fingers.clear();
+    if (whileStopped) whileStopped(options.run.dataFolder);
     options.run.date = date;
     Start();
 }

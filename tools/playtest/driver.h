@@ -60,8 +60,9 @@ public:
     /// Fails, saying that `what` did not happen, when the limit is reached.
     void RunUntil(const std::function<bool()>& condition, std::string_view what, float limit = kPatienceSeconds);
 
-    /// Quits and starts again on the same data; the calendar goes on from `date`.
-    void Restart(Moment date);
+    /// Quits and starts again on the same data; the calendar goes on from `date`. `whileStopped` is given the data
+    /// folder between the two, when no game holds it.
+    void Restart(Moment date, const std::function<void(const std::string& dataFolder)>& whileStopped = {});
     void SaveScreenshot(const std::string& file);
     Json State() const;
 

@@ -1,6 +1,8 @@
 #include <cstdio>
+#include <fstream>
 
 #include "driver.h"
+#include "engine/storage/files.h"
 #include "engine/ui/query.h"
 
 // Commands that wait, look and assert.
@@ -144,6 +146,34 @@ const Command kUi("ui", "", [](Driver&, const Args&) {
 const Command kRestart("restart", "[DAYS]  (so many days later)", [](Driver& driver, const Args& args) {
     driver.Restart(Calendar::Local() + Duration::OfDays(args.Number(0, 0)));
 });
+
+/// `text` as a disk or a careless writer leaves it: cut short, with bytes overwritten, or well-formed with its first
+/// value of the wrong type.
+std::string Damaged(const std::string& text, const std::string& how) {
+    if (how == "truncated") return text.substr(0, text.size() / 2);
+    if (how == "garbled") {
+        std::string garbled = text;
+        for (size_t i = garbled.size() / 3; i < garbled.size() * 2 / 3; i += 5) garbled[i] = '\xff';
+        return garbled;
+    }
+    if (how != "retyped") Fail("a file is truncated, garbled or retyped");
+    Json json = Json::Parse(text);
+    if (!json.IsObject() || json.Members().empty()) Fail("only a file that holds named values can be retyped");
+    json.Set(json.Members().front().first, 0);
+    return json.Text();
+}
+
+const Command kRestartDamaged(
+    "restart-damaged", "FILE truncated|garbled|retyped  (as restart; FILE in the data folder is damaged meanwhile)",
+    [](Driver& driver, const Args& args) {
+        driver.Restart(Calendar::Local(), [&](const std::string& folder) {
+            const std::string path = folder + "/" + args.Text(0);
+            const std::optional<std::string> text = Files::Read(path);
+            if (!text) Fail("there is no " + path);
+            // Straight over the file, as a failing disk would; the game's own writes keep the old copy whole.
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << Damaged(*text, args.Text(1));
+        });
+    });
 
 const Command kLoad("load", "SCENE  (set-up)", [](Driver& driver, const Args& args) {
     Scenes::Load(args.Rest(0));
