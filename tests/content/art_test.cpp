@@ -174,6 +174,19 @@ TEST_F(Art, ADialoguesPortraitSaysEachLetterWithItsOwnMouth) {
         EXPECT_GT(face.points[i].position.y, 1.5f);
     }
     EXPECT_GT(moved, 20);
+
+    // The lips part in an oval, not along a level line: the lower lip drops less toward the corners.
+    const Shape rounded = Saying(face, Visemes::kOh);
+    float middle = 0, sides = 0;
+    for (std::size_t i = 0; i < face.points.size(); ++i) {
+        const Vec3 at = face.points[i].position;
+        if (at.z < 0.1f || at.y > kMouthHeight || at.y < kMouthHeight - 0.008f) continue;
+        const float drop = at.y - rounded.points[i].position.y, across = std::abs(at.x);
+        if (across < 0.006f) middle = std::max(middle, drop);
+        if (across > 0.017f && across < 0.03f) sides = std::max(sides, drop);
+    }
+    EXPECT_GT(middle, 0.004f);
+    EXPECT_LT(sides, middle * 0.85f);
 }
 
 /// The least distance between two segments, sampled finely enough for a finger a centimetre thick.

@@ -9,6 +9,17 @@ constexpr float kEyeHeight = RestPosition(HumanBone::Eyes).y, kEyeOffset = 0.042
 
 Shape Skull(const Look& look) { return HeadForm().Layer(1.578f, kPersonHeight, look.skin); }
 
+/// As the rest of the face, but toward the corners of the mouth the lips follow the jaw by half, so that they part
+/// in an oval, as lips do, rather than along a straight line.
+Shape OnLips(Shape lips) {
+    constexpr float kMiddle = 0.008f, kCorner = 0.028f, kCornerShare = 0.5f;
+    return std::move(lips.Bind([](Vec3 p) {
+        const float below = Fraction(kMouthHeight + kLipsParted, kMouthHeight - kLipsParted, p.y);
+        return Binding{static_cast<std::uint8_t>(HumanBone::Head), static_cast<std::uint8_t>(HumanBone::Jaw),
+                       Mix(below, kCornerShare, Fraction(kMiddle, kCorner, std::abs(p.x)))};
+    }));
+}
+
 Shape Features(const Look& look) {
     const Shape skull = Skull(look);
     const auto mark = [&](const Outline& outline, Surface surface, float lift) {
@@ -25,17 +36,19 @@ Shape Features(const Look& look) {
     // The lips part along a dark line, which is all that stretches when the jaw drops.
     constexpr float kLine = 1.5f * kLipsParted;
     const float smile = look.Has(kScowl) ? -0.004f : 0.006f, lift = look.Has(kBeard) ? 0.014f : 0.003f;
-    const Outline lips = Symmetric({{0.014f, 1.633f}, {0.028f, 1.638f + smile}, {0.014f, 1.644f}});
+    const Outline lips = Symmetric(
+        {{0.007f, 1.6325f}, {0.019f, 1.6332f}, {0.028f, 1.638f + smile}, {0.019f, 1.6443f}, {0.007f, 1.6445f}});
     const Color lipColor = look.Has(kLipstick) ? Hex(0xc23a4f) : Mix(look.skin, kWine, 0.65f);
-    face.Add(mark(lips, Mix(kWine, kInk, 0.7f), lift));
+    Shape mouth = mark(lips, Mix(kWine, kInk, 0.7f), lift);
     for (const bool upper : {true, false})
-        face.Add(mark(CutLevel(lips, kMouthHeight + (upper ? kLine : -kLine), upper), lipColor, lift + 0.001f));
+        mouth.Add(mark(CutLevel(lips, kMouthHeight + (upper ? kLine : -kLine), upper), lipColor, lift + 0.001f));
     face.Add(TaperBox({0.036f, 0.052f, 0.036f}, {0.014f, 0.01f}, {0, -0.008f})
                  .Move({0, 1.696f, 0.124f})
                  .Paint(Mix(look.skin, kCoral, 0.14f)));
     face.AddPair(
         ExtrudeX(Oval(0.018f, 0.027f, 6), 0.016f).Turn({0, -18, 0}).Move({0.102f, 1.705f, 0}).Paint(look.skin));
-    return std::move(OnHead(std::move(face)).Add(OnBone(std::move(eyes), HumanBone::Eyes)));
+    return std::move(
+        OnHead(std::move(face)).Add(OnLips(std::move(mouth))).Add(OnBone(std::move(eyes), HumanBone::Eyes)));
 }
 
 Shape Whiskers(const Look& look) {

@@ -68,7 +68,10 @@ Shape RobotChest(const RobotFinish& f) {
 /// Jointed hands of plates on axles: fingers in two links that fold at the knuckles and the middle joints as people's
 /// do, and a thumb, so that a robot's grip and blows read as well as theirs.
 Shape RobotHands(const RobotFinish& f) {
-    constexpr float kGirth = 1.45f, kLink = 0.9f;  ///< A link's width, from the finger's girth.
+    // In proportion to the armoured forearms: broad, with long fingertips. The bones keep their places, so the hand
+    // grows in girth and its fingertips in length.
+    constexpr float kGirth = 1.75f, kLink = 1.0f;  ///< A link's width, from the finger's girth.
+    constexpr float kReach = 1.3f;                 ///< A fingertip's length, from a person's.
     const Vec3 knuckles = RestOffset(RightHand, RightFingers), middle = RestOffset(RightHand, RightFingertips);
     Shape palm = Plating({{-0.092f, 0.026f, 0.048f, 0.004f}, {-0.04f, 0.028f, 0.048f, 0.004f}, {0.01f, 0.024f, 0.032f}},
                          0, f.trim);
@@ -78,9 +81,9 @@ Shape RobotHands(const RobotFinish& f) {
         const auto at = [&](float y) { return Vec3{knuckles.x, y, finger.z}; };
         const float width = 2 * finger.radius * kLink;
         links.Add(Beam(at(knuckles.y + 0.004f), at(middle.y + 0.002f), width, width * 1.1f).Paint(kGunmetal));
-        tips.Add(Beam(at(middle.y - 0.002f), at(middle.y - finger.tip), width * 0.9f, width).Paint(kGunmetal));
-        tips.Add(Beam(at(middle.y - finger.tip + 0.01f), at(middle.y - finger.tip), width * 0.95f, width * 1.05f)
-                     .Paint(f.trim));
+        const float tip = middle.y - finger.tip * kReach;
+        tips.Add(Beam(at(middle.y - 0.002f), at(tip), width * 0.9f, width).Paint(kGunmetal));
+        tips.Add(Beam(at(tip + 0.012f), at(tip), width * 0.95f, width * 1.05f).Paint(f.trim));
     }
     Shape thumb;
     for (std::size_t i = 1; i < std::size(kThumbPath); ++i) {
