@@ -206,6 +206,9 @@ Recipes VoiceSounds() {
          {Syllable(0, 0.1f, kEe, {130, 160}), Syllable(0.07f, 0.28f, kAh, {175, 115}, 0.06f)}},
         {Sfx::VoiceRobot, "VoiceRobot", 0.9f, 0.45f, false, 2.5f, 0.3f, {1, 0.8f},
          {Syllable(0, 0.18f, kEe, {80}, 0), Syllable(0.2f, 0.18f, kAh, {107}, 0), Syllable(0.4f, 0.35f, kOh, {67}, 0)}},
+        {Sfx::Laugh, "Laugh", 1.1f, 0.45f, false, 1.5f, 0.2f, {1, 1.9f},
+         {Repeated(Whoosh(0.06f, {1400}, 0.2f), 3, 0.22f), Syllable(0.03f, 0.17f, kOh, {128, 118}, 0.03f),
+          Syllable(0.25f, 0.17f, kOh, {122, 110}, 0.03f), Syllable(0.47f, 0.3f, kOh, {116, 96}, 0.04f)}},
         {Sfx::BossRoar, "BossRoar", 1.6f, 0.75f, false, 4, 0.5f, {1},
          {Syllable(0, 1.2f, kAh, {92, 58}, 0.15f), Syllable(0, 1.2f, kOh, {61, 41}, 0.1f), Whoosh(1.2f, {700, 350}, 0.4f)}},
     };

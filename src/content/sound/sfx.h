@@ -76,6 +76,7 @@ enum class Sfx : int {
     VoiceScream,    ///< x4
     VoiceAttack,    ///< x4
     VoiceRobot,     ///< x2
+    Laugh,          ///< x2: a deep one and a high one
     BossRoar,
 
     // Vehicles

@@ -80,7 +80,7 @@ void BuildSanta(SceneObject& root) {
     santa.collider = root.Add<CapsuleCollider>(0.7f, 2.f, kUp).SetTrigger();
     santa.bangEffect = AddBurst(root, "Confetti", kUp);
     santa.audioSource = AddWorldSpeaker(root);
-    santa.audioClip = SoundOf(Sfx::VoiceGreeting);
+    santa.audioClip = SoundOf(Sfx::Laugh);
 }
 
 void BuildCart(SceneObject& root) {
@@ -102,7 +102,7 @@ void BuildCart(SceneObject& root) {
     cart.rayCastDirection = root.AddChild("RayEnd", {0, 0.8f, extent.max.z + 2});
     cart.bangEffect = AddBurst(root, "Confetti", kUp);
     cart.audio = AddWorldSpeaker(root);
-    cart.hahaClip = SoundOf(Sfx::VoiceGreeting, 2);
+    cart.hahaClip = SoundOf(Sfx::Laugh, 1);
 }
 
 }  // namespace
