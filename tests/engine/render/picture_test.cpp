@@ -69,6 +69,32 @@ TEST_F(PictureTest, ShowsFrontsOnItsLayersWithinTheDrawDistance) {
     EXPECT_TRUE(Is(At({2, 3, 0}), kBlack)) << "its back";
 }
 
+TEST_F(PictureTest, TheDitherAtTheDrawDistanceHoldsStillWithTheViewAndMovesWithIt) {
+    // The quad's middle lies halfway through the band over which it thins out. Only lit things thin out.
+    Show(Primitives::Quad(), Material::Default(), {}, kOne * 8).drawDistance = 10.5f;
+    camera.orthographic = false;
+    camera.smoothEdges = false;
+    const auto shown = [&] {
+        const TexturePtr picture = renderer.DrawPicture();
+        std::vector<bool> drawn;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) drawn.push_back(!Is(picture->Pixel(x, y).ToColor(), kBlack));
+        }
+        return drawn;
+    };
+    const std::vector<bool> first = shown();
+    const auto count = std::ranges::count(first, true);
+    EXPECT_GT(count, kSide * kSide / 10);
+    EXPECT_LT(count, kSide * kSide / 2);
+    EXPECT_EQ(shown(), first) << "a still view shimmers";
+    // A centimetre moves the picture by a tenth of a pixel, and gives the dither a new pattern.
+    camera.Object().SetPosition({0.01f, 0, -10});
+    const std::vector<bool> moved = shown();
+    int changed = 0;
+    for (std::size_t i = 0; i < first.size(); ++i) changed += first[i] != moved[i];
+    EXPECT_GT(changed, count / 5);
+}
+
 TEST_F(PictureTest, FadedMaterialsBlendFromFarToNear) {
     Show(Primitives::Quad(), Material::Unlit(kBlue.WithAlpha(0.5f)), {0, 0, 1});
     MeshView& behind = Show(Primitives::Quad(), Material::Unlit(kRed.WithAlpha(0.5f)), {0, 0, 2});

@@ -17,6 +17,8 @@ constexpr float kWeatherPeriodSeconds = 1000;
 /// The haze is complete just before the far plane, so that nothing is seen being cut off.
 constexpr float kHazeBeforeFarPlane = 0.98f;
 constexpr float kLatestHazeStart = 0.8f;  ///< As a share of its end.
+/// Enough that a step of a few millimetres or a tenth of a degree gives the dither a new pattern.
+constexpr float kPhasePerMetre = 1.37f, kPhasePerDegree = 0.017f;
 
 constexpr Vec4 With(Vec3 xyz, float w) { return {xyz.x, xyz.y, xyz.z, w}; }
 
@@ -52,9 +54,27 @@ FrameUniforms Describe(const Viewpoint& from, const Environment& environment) {
             .horizonColor = With(environment.hazeColor, hazy ? 1 / (hazeEnd - hazeStart) : 0)};
 }
 
+/// Steps the dither's phase by how far the eye has moved and turned since `before`, wrapped to one.
+float DitherPhase(float phase, const Pose& before, const Pose& now) {
+    const float step = Distance(before.position, now.position) * kPhasePerMetre +
+                       AngleBetween(before.rotation, now.rotation) * kPhasePerDegree;
+    return Wrap(phase + step, 1);
+}
+
 }  // namespace
 
+float ScenePainter::DitherPhaseOf(const Camera& camera, const Pose& pose) {
+    auto travel = std::ranges::find(travels, &camera, &Travel::camera);
+    if (travel == travels.end()) travel = travels.insert(travel, {&camera, pose});
+    travel->phase = DitherPhase(travel->phase, travel->pose, pose);
+    travel->pose = pose;
+    travel->painted = true;
+    return travel->phase;
+}
+
 void ScenePainter::BeginFrame() {
+    std::erase_if(travels, [](const Travel& travel) { return !travel.painted; });
+    for (Travel& travel : travels) travel.painted = false;
     candidates.clear();
     for (const View* view : View::Active()) candidates.push_back({view, view->WorldBounds(), view->Object().Layer()});
 }
@@ -64,6 +84,7 @@ void ScenePainter::Paint(const Camera& camera, const Stage& stage, std::optional
     const Viewpoint from = camera.ViewpointFor(static_cast<float>(stage.size.width) / height);
     const Environment& environment = camera.lighting == Lighting::Studio ? Studio() : Environment::Current();
     FrameUniforms frame = Describe(from, environment);
+    frame.viewRight.w = DitherPhaseOf(camera, from.pose);
     // With no sky behind them, things fade into one flat colour.
     if (camera.backdrop != Backdrop::Sky && environment.haze)
         frame.zenithColor = With(environment.hazeColor, frame.zenithColor.w);

@@ -23,7 +23,18 @@ private:
     void Collect(const Viewpoint& from, LayerMask layers);
     void PaintSky();
 
+    /// Where each camera that drew in the last frame looked from, and the phase of the dither that thins out what lies
+    /// at the edge of a view's reach: a still view keeps its pattern, and a moving one dissolves afresh each frame.
+    struct Travel {
+        const Camera* camera;
+        Pose pose;
+        float phase = 0;
+        bool painted = true;
+    };
+    float DitherPhaseOf(const Camera& camera, const Pose& pose);
+
     Device& device;
+    std::vector<Travel> travels;
     ListPainter painter{device};
     ShadowMaps shadowMaps{painter, device};
     std::vector<Candidate> candidates;

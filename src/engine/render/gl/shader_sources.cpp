@@ -13,7 +13,7 @@ layout(std140) uniform Frame {
     mat4 worldToFarShadow;
     vec4 eye;            // w: 1 in perspective, 0 when rays are parallel
     vec4 viewForward;    // w: seconds, for wind and waves
-    vec4 viewRight;      // Right and up reach the picture's edge at distance 1.
+    vec4 viewRight;      // Right and up reach the picture's edge at distance 1. w: the fade's dither phase
     vec4 viewUp;
     vec4 toSun;          // w: turn of the clouds in radians
     vec4 sunLight;       // Lights are linear. w: cloud cover
@@ -112,9 +112,10 @@ out vec4 pixel;
 
 // From 0 to 1 from pixel to pixel, without a period that the eye can find: neighbours always differ by much, and the
 // pattern runs along a slant that is not a row, a column or a diagonal. So a share of pixels thinned out reads as a
-// soft dissolve in a still, where a fixed square pattern reads as an even grid of dots.
+// soft dissolve in a still, where a fixed square pattern reads as an even grid of dots. The phase moves with the
+// eye, so that the pattern is new in each frame of a moving view rather than stuck to the screen.
 float Dither() {
-    return fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    return fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)) + viewRight.w));
 }
 
 // 1 in the middle of a shadow map, falling to 0 at its rim.
