@@ -100,8 +100,10 @@ Recipes ScreenSounds() {
           Brass(0.86f, 0.9f, kC5), Brass(0.86f, 0.9f, kE5), Brass(0.86f, 0.9f, kG5), Thump(130, 0.15f, 1.5f, 0.86f)}},
         {Sfx::Lose, "Lose", 2.0f, 0.45f, false, 0, 0.4f, {0.5f},
          {Brass(0, 0.32f, kG4), Brass(0.32f, 0.32f, kF4), Brass(0.64f, 0.32f, kEb4), Brass(0.96f, 0.9f, kC4)}},
-        {Sfx::Fail, "Fail", 0.36f, 0.3f, false, 0, 0, {1},
-         {{.shape = Square, .seconds = 0.12f, .hz = {165}, .lowPass = {1100}, .repeats = 2, .every = 0.17f}}},
+        // Two sagging notes, the second lower and longer.
+        {Sfx::Fail, "Fail", 0.5f, 0.3f, false, 1.2f, 0.15f, {1},
+         {{.shape = Square, .seconds = 0.14f, .hz = {392, 370}, .lowPass = {2400, 1200}},
+          {.shape = Square, .at = 0.17f, .seconds = 0.26f, .hz = {330, 277}, .lowPass = {2000, 800}, .vibrato = {7, 0.02f}}}},
         {Sfx::QuestStart, "QuestStart", 1.1f, 0.45f, false, 0, 0.4f, {1},
          {Brass(0, 0.16f, kC4), Brass(0.16f, 0.6f, kG4), Brass(0.16f, 0.6f, kC5), Thump(120, 0.12f, 1.5f, 0.16f)}},
         {Sfx::QuestFailed, "QuestFailed", 1.4f, 0.45f, false, 0, 0.4f, {0.75f},
