@@ -257,28 +257,41 @@ bool IsInside(const Shape& shape, Vec3 point) {
     return crossings % 2 == 1;
 }
 
-TEST_F(Art, FingersWrapRoundAGunsGripWithoutPassingThroughIt) {
+TEST_F(Art, FingersWrapRoundAGunsGripsWithoutPassingThroughThem) {
     using enum HumanBone;
     SceneObject& person = SceneObject::Create("Person");
     AddSkeleton(person);
-    StrikePose(person, "Grip");
-    const SceneObject &grip = *person.FindBelow("WeaponsPlaceholder"), &fingers = BoneOf(person, RightFingers),
-                      &fingertips = BoneOf(person, RightFingertips);
+    const SceneObject& grip = *person.FindBelow("WeaponsPlaceholder");
     const Vec3 middleJoint = RestOffset(RightFingers, RightFingertips);
-    for (const char* gun : {"Pistol", "Revolver", "AssaultRifle", "Shotgun", "RocketLauncher", "Minigun"}) {
-        const Shape& body = ModelNamed(gun).Part("Body").shape;
-        for (const FingerLayout& f : kFingerLayout) {
-            const Vec3 across{0, 0, f.z};
-            const Vec3 knuckle = grip.ToLocal(fingers.ToWorld(across)),
-                       joint = grip.ToLocal(fingers.ToWorld(middleJoint + across)),
-                       tip = grip.ToLocal(fingertips.ToWorld(across - kUp * f.tip));
-            for (const auto [from, to] : {std::pair{knuckle, joint}, {joint, tip}}) {
-                for (float t = 0; t <= 1; t += 0.125f)
-                    EXPECT_FALSE(IsInside(body, Mix(from, to, t))) << gun << " finger at " << f.z << " " << t;
+    struct Hold {
+        const char* clip;
+        bool left;  ///< The supporting hand, on the foregrip.
+        std::vector<const char*> guns;
+    };
+    const Hold holds[] = {
+        {"Grip", false, {"Pistol", "Revolver", "AssaultRifle", "Shotgun", "RocketLauncher", "Minigun"}},
+        {"AimRifle", true, {"AssaultRifle", "Shotgun", "SniperRifle", "LaserGun", "ArcGun", "Flamer"}},
+        {"AimShoulder", true, {"RocketLauncher"}},
+    };
+    for (const Hold& hold : holds) {
+        StrikePose(person, hold.clip);
+        const Vec3 side{hold.left ? -1.f : 1.f, 1, 1};
+        const SceneObject &fingers = BoneOf(person, hold.left ? LeftFingers : RightFingers),
+                          &fingertips = BoneOf(person, hold.left ? LeftFingertips : RightFingertips);
+        for (const char* gun : hold.guns) {
+            const Shape& body = ModelNamed(gun).Part("Body").shape;
+            for (const FingerLayout& f : kFingerLayout) {
+                const Vec3 across{0, 0, f.z};
+                const Vec3 knuckle = grip.ToLocal(fingers.ToWorld(across * side)),
+                           joint = grip.ToLocal(fingers.ToWorld((middleJoint + across) * side)),
+                           tip = grip.ToLocal(fingertips.ToWorld((across - kUp * f.tip) * side));
+                for (const auto [from, to] : {std::pair{knuckle, joint}, {joint, tip}}) {
+                    for (float t = 0; t <= 1; t += 0.125f)
+                        EXPECT_FALSE(IsInside(body, Mix(from, to, t))) << hold.clip << " " << gun << " " << f.z;
+                }
+                // Round it: the knuckles on one side of the grip, the fingertips on the other.
+                EXPECT_LT(knuckle.x * tip.x, 0) << hold.clip << " " << gun;
             }
-            // Round it: the knuckles on one side of the grip, the fingertips on the other.
-            EXPECT_GT(knuckle.x, 0) << gun;
-            EXPECT_LT(tip.x, 0) << gun;
         }
     }
 }

@@ -174,7 +174,7 @@ std::vector<Motion> GunMotions() {
         {"AimPistol", "ShootPistol", "ReloadPistol",
          BothHands({4, 24, 0}, Wielding({0.04f, 0.04f, 0.48f}, {}), {-0.035f, -0.025f, 0}), 14},
         {"AimRifle", "ShootRifle", "ReloadRifle",
-         BothHands({6, 36, 0}, Wielding({-0.04f, -0.08f, 0.26f}, {}, 45), {0, 0.01f, 0.27f}), 4},
+         BothHands({6, 36, 0}, Wielding({-0.04f, -0.08f, 0.26f}, {}, 45), {0, -0.002f, 0.27f}), 4},
         {"AimShoulder", "ShootShoulder", "ReloadShoulder",
          BothHands({0, 30, 4}, Wielding({0.01f, -0.02f, 0.24f}, {}, 25), {0, 0, 0.22f}), 9},
         {"AimHip", "ShootHip", "ReloadHip",
@@ -195,7 +195,7 @@ std::vector<Motion> GunMotions() {
     // Between shots a long gun is carried in both hands, its muzzle low and across the body, so that it can be played
     // over any gait.
     const std::pair<std::string_view, Stance> carries[] = {
-        {"CarryRifle", BothHands({4, 14, 0}, Wielding({0.02f, -0.3f, 0.16f}, {38, -32, 10}, 30), {0, 0.01f, 0.27f})},
+        {"CarryRifle", BothHands({4, 14, 0}, Wielding({0.02f, -0.3f, 0.16f}, {38, -32, 10}, 30), {0, -0.002f, 0.27f})},
         {"CarryShoulder", BothHands({2, 10, 0}, Wielding({0.03f, -0.16f, 0.14f}, {-38, -6, 0}, 35), {0, 0, 0.22f})},
         {"CarryHip", BothHands({2, 24, 0}, Wielding({0.06f, -0.38f, 0.12f}, {22, -10, 0}), {-0.02f, 0.14f, 0.27f})},
     };

@@ -49,7 +49,10 @@ Shape Bead(float z, float height = kBore) {
                 kGunmetal);
 }
 
-Model Gun(Shape shape, float muzzleZ, float bore = kBore, Vec3 foregrip = {0, 0.01f, 0.27f}) {
+/// Low enough under a handguard that the other hand's first finger lies along it rather than in it.
+constexpr Vec3 kForegrip{0, -0.002f, 0.27f};
+
+Model Gun(Shape shape, float muzzleZ, float bore = kBore, Vec3 foregrip = kForegrip) {
     return std::move(
         Model().Add("Body", std::move(shape)).Mark("Muzzle", {0, bore, muzzleZ}).Mark("Foregrip", foregrip));
 }
@@ -78,10 +81,18 @@ struct RifleSpec {
     float magazine = 0, curve = 0, scope = 0;
 };
 
+/// A short handle from `top` down, round the foregrip, for the other hand to close on.
+Shape Handle(Vec3 foregrip, float top, Surface surface) {
+    const float z = foregrip.z, bottom = foregrip.y - 0.045f;
+    return Slab({{z - 0.018f, bottom}, {z + 0.012f, bottom - 0.002f}, {z + 0.02f, top}, {z - 0.016f, top}}, 0.03f,
+                surface);
+}
+
 Model Rifle(const RifleSpec& spec, const Shape& extra = {}) {
     Shape gun =
         Grip(spec.furniture).Add(Stock(spec.furniture)).Add(Bar(-0.07f, 0.2f, 0.045f, 0.125f, 0.052f, spec.body));
-    gun.Add(Bar(0.2f, spec.handguardEnd, 0.04f, 0.112f, 0.058f, spec.furniture))
+    gun.Add(Handle(kForegrip, 0.045f, spec.furniture))
+        .Add(Bar(0.2f, spec.handguardEnd, 0.04f, 0.112f, 0.058f, spec.furniture))
         .Add(Barrel(0.015f, 0.2f, spec.muzzle))
         .Add(Barrel(0.022f, spec.muzzle - 0.06f, spec.muzzle));
     if (spec.magazine > 0) gun.Add(Magazine(0.11f, spec.magazine, spec.curve, kGunmetal));
@@ -118,7 +129,8 @@ Model EnergyGun(Surface shell, Color light, const Shape& emitter) {
     Shape gun =
         Grip(kCharcoal)
             .Add(Stock(kCharcoal))
-            .Add(Slab({{-0.1f, 0.04f}, {0.36f, 0.02f}, {0.4f, 0.1f}, {0.22f, 0.16f}, {-0.06f, 0.15f}}, 0.075f, shell));
+            .Add(Handle(kForegrip, 0.05f, kCharcoal))
+            .Add(Slab({{-0.1f, 0.05f}, {0.36f, 0.044f}, {0.4f, 0.1f}, {0.22f, 0.16f}, {-0.06f, 0.15f}}, 0.075f, shell));
     return Gun(
         gun.Add(Bar(0, 0.28f, 0.078f, 0.1f, 0.084f, Glowing(light))).Add(Barrel(0.018f, 0.36f, 0.62f)).Add(emitter),
         0.64f);
@@ -142,7 +154,8 @@ Shape Prongs() {
 }
 
 Shape FuelTank() {
-    return std::move(Barrel(0.05f, 0.08f, 0.3f, Glossy(kYellow, 0.3f), -0.03f)
+    // Short of the foregrip, where the other hand holds.
+    return std::move(Barrel(0.05f, 0.08f, 0.2f, Glossy(kYellow, 0.3f), -0.03f)
                          .Add(Cone(0.028f, 0.055f, 0.14f, 8).Turn({90, 0, 0}).Move({0, kBore, 0.58f}).Paint(kSteel)));
 }
 
