@@ -110,18 +110,27 @@ TEST_F(MotionTest, ARopeReportsItsArrivalOnceAndCanBeShotAgainAfterItWasHidden) 
     EXPECT_FALSE(rope.RopeEnabled());
 }
 
-TEST_F(MotionTest, AFallThroughAThinRoofIsCaught) {
+TEST_F(MotionTest, AThinRoofCatchesAFallAndAThinWallAPassWithoutLiftingIt) {
+    // The probe rides a metre above the feet: a pass through a wall must not raise the body to the probe's height.
     AddBlock({-5, 10, -5}, {5, 10.05f, 5});
-    auto& guard = Spawn<GameDontGoThroughThings>([](GameDontGoThroughThings& fresh) {
-        fresh.Object().SetPosition(kUp * 20);
-        fresh.Object().Add<Body>().SetKinematic(true);
-        fresh.Object().Add<CapsuleCollider>(0.5f, 2, kUp);
-        fresh.Object().Add<HeroAnimController>();
-    });
-    RunSeconds(0.1f);
-    guard.Object().SetPosition({});
-    RunSeconds(0.1f);
-    EXPECT_NEAR(guard.Object().Position().y, 10.5f, 0.01f);
+    AddBlock({20, -5, -5}, {20.05f, 30, 5});
+    const struct {
+        Vec3 from, to, caught;
+    } cases[] = {{kUp * 20, {}, {0, 10.5f, 0}}, {{18, 5, 0}, {23, 4.9f, 0}, {19.55f, 4.9f, 0}}};
+    for (const auto& [from, to, caught] : cases) {
+        auto& guard = Spawn<GameDontGoThroughThings>([&](GameDontGoThroughThings& fresh) {
+            fresh.Object().SetPosition(from);
+            fresh.Object().Add<Body>().SetKinematic(true);
+            fresh.Object().Add<CapsuleCollider>(0.5f, 2, kUp);
+            fresh.Object().Add<HeroAnimController>();
+        });
+        RunSeconds(0.1f);
+        guard.Object().SetPosition(to);
+        RunSeconds(0.1f);
+        EXPECT_TRUE(Near(guard.Object().Position(), caught, 0.01f))
+            << ::testing::PrintToString(guard.Object().Position());
+        guard.Object().Destroy();
+    }
 }
 
 TEST_F(MotionTest, ADanglingPartSnapsBackToItsDistance) {

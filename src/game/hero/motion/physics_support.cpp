@@ -32,12 +32,20 @@ void GameDontGoThroughThings::OnPhysicsStep() {
         if (hit && hit->collider->IsTrigger()) {
             Physics::SendTriggerEnter(hit->Object(), *ownCollider);
         } else if (hit) {
-            Object().SetPosition(hit->point - moved.Normalized() * partialExtent);
+            Object().SetPosition(PutBack(*hit));
             body->SetVelocity(LimitLength(body->Velocity(), kSpeedAfterCatch));
         }
     }
     previousTime = Clock::StepNow();
     SetPrevPostion();
+}
+
+Vec3 GameDontGoThroughThings::PutBack(const CastHit& hit) const {
+    // Out along the surface's normal only, so that a body caught against a wall still falls, and one caught on a roof
+    // stands on it rather than having its raised probe there.
+    const Vec3 position = Object().Position();
+    const float depth = Dot(hit.point - position, hit.normal) + partialExtent;
+    return depth > 0 ? position + hit.normal * depth : position;
 }
 
 void RigidBodySlowDown::OnStart() {

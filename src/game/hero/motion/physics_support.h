@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/fwd.h"
 #include "game/hero/fwd.h"
 
@@ -22,6 +22,8 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnPhysicsStep() override;
+    /// The body's place once it is `partialExtent` clear of the surface that its probe ran through.
+    Vec3 PutBack(const CastHit& hit) const;
 
     float minimumExtent = 0, partialExtent = 0;
     float previousTime = 0;
