@@ -1,5 +1,7 @@
 #include "support/engine_test.h"
 
+#include "engine/storage/preferences.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -42,6 +44,13 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float limitSec
 
 void EngineTest::RestartRun() {
     Loop::NotifyQuit();
+    EXPECT_EQ(TakeFailures(), 0) << Loop::LastFailure();
+    run.emplace(settings);
+    claimedFailures = 0;
+}
+
+void EngineTest::KillRun() {
+    Preferences::Close();  // From here on, whatever the old run stores stays in memory and goes with it.
     EXPECT_EQ(TakeFailures(), 0) << Loop::LastFailure();
     run.emplace(settings);
     claimedFailures = 0;

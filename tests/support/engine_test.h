@@ -26,6 +26,9 @@ protected:
 
     /// Quits and starts a new run on the same data folder.
     void RestartRun();
+    /// Starts a new run on the same data folder as if the process had been killed between two frames: nothing hears
+    /// of it, and only what the preference store had been asked to write comes back.
+    void KillRun();
     /// The number of callbacks that have thrown since the last call.
     int TakeFailures();
     bool Logged(std::string_view piece) const;

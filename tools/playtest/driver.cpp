@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/query.h"
 
 namespace Playtest {
@@ -112,8 +113,11 @@ void Driver::Start() {
     RunFrames(2);  // The first loads the scene and the second starts it.
 }
 
-void Driver::Restart(Moment date, const std::function<void(const std::string& dataFolder)>& whileStopped) {
-    Loop::NotifyQuit();
+void Driver::Restart(Moment date, const std::function<void(const std::string& dataFolder)>& whileStopped, bool killed) {
+    if (killed)
+        Preferences::Close();  // What the dying game stores from here on stays in memory, and goes with it.
+    else
+        Loop::NotifyQuit();
     if (Loop::FailureCount() > 0) Fail("a callback threw: " + Loop::LastFailure());
     session.reset();
     fingers.clear();

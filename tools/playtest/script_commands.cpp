@@ -175,6 +175,11 @@ const Command kRestartDamaged(
         });
     });
 
+const Command kCrash("crash", "[DAYS]  (the game is killed without quitting, and started again so many days later)",
+                     [](Driver& driver, const Args& args) {
+                         driver.Restart(Calendar::Local() + Duration::OfDays(args.Number(0, 0)), {}, true);
+                     });
+
 const Command kLoad("load", "SCENE  (set-up)", [](Driver& driver, const Args& args) {
     Scenes::Load(args.Rest(0));
     driver.RunFrames(2);

@@ -3,6 +3,7 @@
 #include "game/combat/factions/factions_control.h"
 #include "game/combat/weapons/ammo.h"
 #include "game/combat/weapons/weapon.h"
+#include "game/core/save/data_manager.h"
 #include "game/quests/event_control.h"
 #include "game/quests/quest_timers.h"
 #include "game/store/items/items.h"
@@ -69,6 +70,7 @@ void GameHeroUniversalReward::GiveReward() const {
         factions->ChangePlayerRelations(change.Faction, change.ChangeRelationValue);
         factions->SavePlayerRelations();
     }
+    DataManager::SavePaidState();
 }
 
 void GameHeroUniversalReward::Fields(Archive& field) {

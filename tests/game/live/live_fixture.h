@@ -24,6 +24,11 @@ protected:
         SetUpRun();
     }
 
+    void Crash() {
+        KillRun();
+        SetUpRun();
+    }
+
     /// A popup with no looks: `wire` gives it the children that it needs.
     template <class T>
     static void DefinePopup(std::function<void(T&, SceneObject&)> wire = {}) {

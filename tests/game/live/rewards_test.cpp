@@ -13,6 +13,7 @@
 #include "game/live/outreach/reminders.h"
 #include "game/live/rewards/daily_reward.h"
 #include "game/live/rewards/day_bonus_panel.h"
+#include "game/live/rewards/reward_popup.h"
 #include "game/live/weapons/free_weapon_data.h"
 #include "game/store/equip/stuff_control.h"
 #include "game/store/items/registry.h"
@@ -89,6 +90,37 @@ TEST_F(RewardsTest, AnItemDayWaitsForTheStoreAndResumesPlayWhenItHasNoWeapon) {
     EXPECT_TRUE(Manager::Instance()->CheckItemUnlocked(kCap));
     EXPECT_EQ(Clock::TimeScale(), 1);
     EXPECT_FALSE(PopupDailyReward::Instance());
+}
+
+TEST_F(RewardsTest, AClaimedDayIsKeptWithItsGemsThroughACrash) {
+    DefinePopup<PopupDailyReward>([](PopupDailyReward& popup, SceneObject& root) {
+        for (int day = 0; day < GameDailyRewardPrefs::kDays; ++day) {
+            auto& tile = root.AddChild("Day").Add<ItemDailyReward>();
+            tile.txtDay = tile.txtCurrency = tile.Object().Add<UiText>();
+            tile.objGem = tile.objHighlight = tile.objEffSelected = tile.objTick = tile.Object().AddChild("Part");
+            popup.lstItemDailyReward.emplace_back(tile);
+        }
+        popup.objButtonClaim = root.AddChild("Buttons");
+        popup.objButtonClaimNow = popup.objButtonClaim->AddChild("ClaimNow");
+        popup.objButtonClaimVideo = popup.objButtonClaim->AddChild("ClaimVideo");
+        popup.animatorEventConfig = root.Add<AnimatorEventConfig>();
+    });
+    DefinePopup<PopupReward>([](PopupReward& popup, SceneObject& root) {
+        popup.group = root.Add<UiGroup>();
+        popup.objButtonClaim = root.AddChild("Claim");
+        popup.objButtonOk = root.AddChild("Ok");
+        popup.objButtonX2Reward = root.AddChild("Double");
+    });
+    PopupDailyReward::Show();
+    PopupDailyReward::Instance()->ButtonClaimNow();
+    PopupReward::Instance()->ButtonClaim();
+    RunFrames();
+    ASSERT_EQ(CharacterInfoControl::Gems(), 300);
+
+    Crash();
+    EXPECT_TRUE(Data().GameDailyRewardPrefs().lstDailyRewardPrefs[0].IsClaim());
+    EXPECT_FALSE(Data().GameDailyRewardPrefs().HadReward());
+    EXPECT_EQ(CharacterInfoControl::Gems(), 300);
 }
 
 TEST_F(RewardsTest, AnOfferAnswersOnceAndAMissingVideoIsNoAnswer) {

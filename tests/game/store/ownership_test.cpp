@@ -42,6 +42,20 @@ TEST_F(OwnershipTest, EachCurrencyHasItsRecordAndBothSurviveARestart) {
     EXPECT_EQ(std::pair(store->BoughtAlredy(1), store->BoughtAlredy(2)), std::pair(true, false));
 }
 
+TEST_F(OwnershipTest, AThingBoughtAndItsPriceAreKeptTogetherThroughACrash) {
+    // A fall in a balance waits for the next full save; the item is written at once.
+    const auto stock = [&] { Stock(1, {.price = 5, .gemPrice = true}); };
+    OpenStore(stock);
+    Values::SetGems(12);
+    RunFrames();
+    store->Buy(Item(1));
+    RunFrames();
+    KillRun();
+    OpenStore(stock);
+    EXPECT_TRUE(store->BoughtAlredy(1));
+    EXPECT_EQ(Values::Gems(), 7);
+}
+
 TEST_F(OwnershipTest, WhatMayBeBought) {
     OpenStore([&] {
         Stock(1, {.MaxAmount = 5});

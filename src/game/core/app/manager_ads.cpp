@@ -224,6 +224,7 @@ void Manager::ShowPopupNoAds() {
 
 void Manager::RemoveAllAds() {
     DataManager::Instance()->GameInfoPrefs().SetRemoveAllAds();
+    DataManager::SavePaidState();
     if (const auto olderLayer = GameModeAdControl_Old::Instance()) olderLayer->RemoveBanner();
     Ads().HideBanner(AdUnitKeys::bannerID());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/storage/archive.h"
 #include "engine/storage/preferences.h"
+#include "game/store/values/player_values.h"
 
 namespace Veltrane {
 namespace {
@@ -97,7 +98,21 @@ void DataManager::OnSaveData() {
     OnSave();
     gameData.OnSave();
     Preferences::SetString(dataKey, ToJson(gameData, EnumForm::Number).Text());
+    Preferences::Flush();
     WriteCompanion(gameDataFileStream);
+}
+
+void DataManager::SavePaidState() {
+    const Ref<DataManager> manager = Instance();
+    if (manager && !std::exchange(manager->paidStateSaveDue, true)) manager->StartRoutine(manager->SaveAtFrameEnd());
+}
+
+// The preference store writes whole frames, so what is stored here reaches the disk in one piece with the payment.
+Routine DataManager::SaveAtFrameEnd() {
+    co_await EndOfFrame();
+    paidStateSaveDue = false;
+    OnSaveData();
+    if (const Ref<CharacterInfoControl> values = CharacterInfoControl::Existing()) values->SaveAllInfoValues();
 }
 
 }  // namespace Veltrane

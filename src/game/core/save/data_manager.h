@@ -36,8 +36,8 @@ struct GameDataFileStream {
     void Fields(Archive&) {}
 };
 
-/// Owns the save document: reads it when it is created, and writes it when the app is paused, resumed or quits.
-/// The sections that it hands out are the live ones.
+/// Owns the save document: reads it when it is created, and writes it when the app is paused, resumed or quits, and
+/// at the end of a frame in which something was paid for. The sections that it hands out are the live ones.
 class DataManager : public SingletonDontDestroy<DataManager> {
 public:
     static constexpr int kOrder = CreationOrder::kSaveDocument;
@@ -52,6 +52,9 @@ public:
 
     void LoadData();
     void OnSaveData();
+    /// Writes the document and the player's counted values at the end of this frame. Call it wherever something is
+    /// paid for or paid out: a crash can then never find the one without the other, whichever changed first.
+    static void SavePaidState();
     static Moment GetTimeNow() { return Calendar::Local(); }
 
     Veltrane::DayPrefs& DayPrefs() { return gameData.DayPrefs.value(); }
@@ -84,8 +87,10 @@ private:
     void OnCreate() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
+    Routine SaveAtFrameEnd();
 
     GameData gameData;
+    bool paidStateSaveDue = false;
     GameDataFileStream gameDataFileStream;
 };
 

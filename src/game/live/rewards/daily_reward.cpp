@@ -157,6 +157,7 @@ void PopupDailyReward::ClaimCurrency(RewardInfo reward) {
 
 void PopupDailyReward::MarkClaimed(bool paidItems) {
     ItemDailyReward->Slot().Claim(paidItems);
+    DataManager::SavePaidState();
     std::exchange(ItemDailyReward, {})->UpdateUI();
     UpdateUI_Button();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphics.h"
 #include "game/core/keys.h"
+#include "game/core/save/data_manager.h"
 #include "game/store/values/player_values.h"
 
 namespace Veltrane {
@@ -11,6 +12,7 @@ void PayReward(const RewardInfo& reward) {
         CharacterInfoControl::SetMoney(CharacterInfoControl::Money() + reward.number);
     else
         CharacterInfoControl::SetGems(CharacterInfoControl::Gems() + reward.number);
+    DataManager::SavePaidState();
 }
 
 void ItemReward::Init(const RewardInfo& reward) {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/anim_player.h"
 #include "engine/ui/ui.h"
+#include "game/core/save/data_manager.h"
 #include "game/store/items/items.h"
 #include "game/store/shop/info_panels.h"
 #include "game/store/shop/store_control.h"
@@ -118,6 +119,7 @@ void InteractivePanelContainer::SetMoney() {
     const GameItemProperty& property = *CurrentProperty->GameItemProperty;
     CharacterInfoControl::AddToBalance(property.ShopVariables.gemPrice, property.Income);
     _dataMaster->SavePurchaseTime(NameProperty->text);
+    DataManager::SavePaidState();
 }
 
 void InteractivePanelContainer::Teleport() const {

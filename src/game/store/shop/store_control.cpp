@@ -127,6 +127,7 @@ void GameStoreControl::Give(const ItemRef& item, bool onBuy) {
     if (shop.InstantEquip || GameStuffControl::Instance()->CanEquipInstantly(item, onBuy)) Equip(item, true);
     item->OnBuy();
     SavePlayerInfo();
+    DataManager::SavePaidState();
     UpdateInfo();
 }
 

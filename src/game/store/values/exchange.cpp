@@ -1,6 +1,7 @@
 #include "game/store/values/exchange.h"
 
 #include "engine/ui/ui.h"
+#include "game/core/save/data_manager.h"
 #include "game/core/util/helper.h"
 
 namespace Veltrane::inline GameConvert {
@@ -61,6 +62,7 @@ void GameConvertViewManager::Exchange() {
     CharacterInfoControl& values = *CharacterInfoControl::Instance();
     values.ChangeInfoValue(m_InCurrencyType, -paid);
     values.ChangeInfoValue(m_OutCurrencyType, received, true);
+    DataManager::SavePaidState();
     Reset();
 }
 

@@ -1,6 +1,7 @@
 #include "game/store/values/rank_screens.h"
 
 #include "engine/ui/ui.h"
+#include "game/core/save/data_manager.h"
 #include "game/core/util/helper.h"
 #include "game/store/items/items.h"
 #include "game/store/shop/store_control.h"
@@ -105,6 +106,7 @@ void GameLvShowManager::Upgrade() {
     if (!CanBuyUpgarde(cost)) return;
     m_PlayerInfoManager->ChangeInfoValue(m_InGemCost ? Kind::Gems : Kind::Money, -cost);
     m_LevelManager->AddExperience(experience, false);
+    DataManager::SavePaidState();
     SetupViews();
 }
 

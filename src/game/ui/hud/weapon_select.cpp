@@ -6,6 +6,7 @@
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/app/manager.h"
 #include "game/core/core.h"
+#include "game/core/save/data_manager.h"
 #include "game/hero/player/player.h"
 #include "game/hero/player/player_manager.h"
 #include "game/live/ads/ad_unit_keys.h"
@@ -205,6 +206,7 @@ void WeaponSelect::ButtonAddAmmo() {
     GameAmmoController::Instance()->AddAmmo(weapon.AmmoType);
     HeroWeapons().ChooseSlot(slot);
     CharacterInfoControl::SetMoney(CharacterInfoControl::Money() - price);
+    DataManager::SavePaidState();
     SpawnMoneyFly(price);
     OnPointerUp(true);
 }
