@@ -15,6 +15,8 @@ void GameHeroTankManager::OnCreate() {
 
 void GameHeroTankManager::OnGameSoundChanged(float value) {
     currentVolume = GameAudioControl::instance().GetSoundValue() * value;
+    // The player's volume is the speaker's gain, so that a pause silences the engine at once and not as it eases.
+    if (EngineRunningAudioSource) EngineRunningAudioSource->gain = currentVolume;
 }
 
 void GameHeroTankManager::Init(Ref<GameHeroDrivableVehicle> drivableVehicle) {
@@ -23,7 +25,8 @@ void GameHeroTankManager::Init(Ref<GameHeroDrivableVehicle> drivableVehicle) {
     currentVolume = GameAudioControl::instance().GetSoundValue();
     EngineRunningAudioSource->sound = EngineRunningAudioClip;
     EngineRunningAudioSource->loop = true;
-    EngineRunningAudioSource->volume = currentVolume;
+    EngineRunningAudioSource->volume = 1;
+    EngineRunningAudioSource->gain = currentVolume;
     EngineRunningAudioSource->Play();
 
     static_cast<TankTracks&>(*this) = *drivableVehicle.As<GameHeroDrivableTank>();
@@ -170,7 +173,7 @@ void GameHeroTankManager::EngineSound() const {
     const float rate = 2 * Clock::Delta();
     const float revs = (engineRPM - MinEngineRPM / 1.5f) / (MinEngineRPM + MaxEngineRPM);
     const float pitch = Lerp(0.4f, 1, revs + effort(Saturate(motorInput), std::min(std::abs(steerInput), 0.5f)));
-    const float volume = effort(Saturate(std::abs(motorInput)), Saturate(std::abs(steerInput))) * currentVolume;
+    const float volume = effort(Saturate(std::abs(motorInput)), Saturate(std::abs(steerInput)));
     Speaker& engine = *EngineRunningAudioSource;
     engine.pitch = Lerp(engine.pitch, pitch, rate);
     engine.volume = Lerp(engine.volume, volume, rate);
