@@ -260,10 +260,12 @@ Recipes VehicleSounds() {
 
 Recipes AmbientSounds() {
     return {
-        {Sfx::AmbienceStreet, "AmbienceStreet", 12, 0.25f, true, 0, 0.4f, {1},
-         {{.lowPass = {220}, .tremolo = {0.25f, 0.2f}}, Whoosh(4, {300, 620}, 0.35f, 0.4f), Whoosh(3, {700, 280}, 0.26f, 5.6f),
-          Whoosh(2.4f, {1100, 1600}, 0.16f, 9.2f),
-          {.shape = Saw, .at = 7.9f, .seconds = 0.2f, .hz = {440}, .gain = 0.05f, .lowPass = {1200}, .repeats = 2, .every = 0.3f}}},
+        // Twenty seconds, so that the cars going by and the horns far off do not come round too often.
+        {Sfx::AmbienceStreet, "AmbienceStreet", 20, 0.25f, true, 0, 0.4f, {1},
+         {{.lowPass = {220}, .highPass = 45, .tremolo = {0.15f, 0.2f}}, Whoosh(4, {300, 620}, 0.35f, 0.4f), Whoosh(3, {700, 280}, 0.26f, 5.6f),
+          Whoosh(2.4f, {1100, 1600}, 0.16f, 9.2f), Whoosh(3.6f, {420, 880}, 0.3f, 12.4f), Whoosh(2.8f, {950, 380}, 0.2f, 16.3f),
+          {.shape = Saw, .at = 7.9f, .seconds = 0.2f, .hz = {440}, .gain = 0.05f, .lowPass = {1200}, .repeats = 2, .every = 0.3f},
+          {.shape = Saw, .at = 15.1f, .seconds = 0.45f, .hz = {349}, .gain = 0.04f, .lowPass = {1000}}}},
         {Sfx::AmbiencePark, "AmbiencePark", 12, 0.22f, true, 0, 0.4f, {1},
          {{.gain = 0.15f, .bandPass = {1400}, .tremolo = {0.25f, 0.5f}}, Chirps(0.7f, {2800, 3900}, 3), Chirps(3.1f, {4300, 3000}, 5),
           Chirps(5.9f, {2300, 2700}, 2), Chirps(7.6f, {3100, 4400}, 4), Chirps(10.2f, {4000, 2600}, 3)}},
