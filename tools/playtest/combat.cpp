@@ -28,6 +28,8 @@ namespace Playtest {
 namespace {
 
 constexpr float kNearbyRadius = 30;
+/// Gangs at war shoot from afar and chase those who run, so their dead may lie well beyond the hero's own fight.
+constexpr float kFeudRadius = 120;
 
 /// An NPC that a script spawned. The pool may reuse a dead one, so its death is noted for good.
 struct NamedNpc {
@@ -94,6 +96,9 @@ Json DescribeFight(Player& hero) {
                   return nearby(vehicle) && body && body->Velocity().Length() > kFlung;
               }));
     state.Set("corpses", CountWhere<GameRagdollMarkCore>(nearby));
+    state.Set("farCorpses", CountWhere<GameRagdollMarkCore>([&](const Component& body) {
+                  return Distance(body.Object().Position(), hero.Object().Position()) < kFeudRadius;
+              }));
     state.Set("floating", Count(Scenes::FindAll<GameHeroRagdollDrowning>()));
     state.Set("people", Count(Scenes::FindAll<GameBaseNPCCore>()));
     state.Set("huntingPolice", CountWhere<GameSmartHumanoidManager>([](const GameSmartHumanoidManager& brain) {
