@@ -223,35 +223,6 @@ const StateSource winter([](Json& state) {
     state.Set("winter", Json::Object{{"spots", places}, {"santas", santas}, {"carts", static_cast<int>(running)}});
 });
 
-int TreeSize(const SceneObject& object) {
-    int size = 1;
-    for (const SceneObject* child : object.Children()) size += TreeSize(*child);
-    return size;
-}
-
-/// Of the tree under `object`, the objects that belong to taken instances, wherever their users have put them.
-int TakenObjects(const GamePoolControl& pool, SceneObject& object) {
-    if (pool.PrefabOf(object)) return TreeSize(object);
-    int taken = 0;
-    for (SceneObject* child : object.Children()) taken += TakenObjects(pool, *child);
-    return taken;
-}
-
-/// The objects that make up the pools' instances, vacant and taken: a stock that grows as play first asks for each kind
-/// and stays within the pools' limits.
-int PoolStockObjects(const GamePoolControl& pool) {
-    int objects = TreeSize(pool.Object());
-    for (SceneObject* root : Scenes::Current().Roots())
-        if (root != &pool.Object()) objects += TakenObjects(pool, *root);
-    return objects;
-}
-
-/// Zero in a scene without a pool, so that a soak can read it anywhere.
-const StateSource poolStock([](Json& state) {
-    const Ref<GamePoolControl> pool = GamePoolControl::Existing();
-    state.Set("poolStock", pool ? PoolStockObjects(*pool) : 0);
-});
-
 const StateSource world([](Json& state) {
     const Ref<GamePoolControl> pool = GamePoolControl::Existing();
     if (!pool) return;

@@ -57,14 +57,12 @@ int ResidentMebibytes() {
     return static_cast<int>(resident * sysconf(_SC_PAGESIZE) / (1024 * 1024));
 }
 
-/// The heap's bytes handed out and not yet freed, in KiB: unlike the resident size, blind to pages that the allocator
-/// keeps for later.
-int64_t HeapInUseKibibytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<int64_t>((heap.uordblks + heap.hblkhd) / 1024);
-}
-
 }  // namespace
+
+int64_t HeapInUseBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+}
 
 const std::string& Args::Text(int index) const {
     if (index >= Size()) Fail("a word is missing");
@@ -172,7 +170,7 @@ Json Driver::State() const {
     state.Set("objects", Loop::ObjectCount());
     state.Set("assets", Library::AssetCount());
     state.Set("residentMiB", ResidentMebibytes());
-    state.Set("heapKiB", HeapInUseKibibytes());
+    state.Set("heapKiB", HeapInUseBytes() / 1024);
     state.Set("failures", Loop::FailureCount());
     return state;
 }

@@ -118,6 +118,10 @@ struct FrameWatch {
 /// Whether a condition of `until` and `expect` holds.
 bool Holds(const Driver& driver, const Args& condition);
 
+/// The heap's bytes handed out and not yet freed: unlike the resident size, blind to pages that the allocator keeps for
+/// later.
+int64_t HeapInUseBytes();
+
 Json ToJson(Vec3 v);
 /// Rounded to three decimals.
 Json ToJson(float number);

@@ -76,7 +76,15 @@ TEST_F(PoolTest, EveryTakeThatEmptiesAPoolQueuesARefill) {
     pool.GetFromPool(other);
     pool.GetFromPool(other);
     EXPECT_EQ(pool.PendingRefills(), (9 + 1) * 3);
+    const auto census = pool.Censuses();
+    ASSERT_EQ(Count(census), 2);
+    EXPECT_EQ(census[0].name, "t");
+    EXPECT_EQ(census[0].instances, 10);
+    EXPECT_EQ(census[0].inUse, 10);
+    EXPECT_EQ(census[0].pendingRefills, 9 * 3);
+    EXPECT_EQ(census[1].pendingRefills, 3);
     RunSeconds(60);
+    EXPECT_EQ(pool.Censuses()[0].made, 10 + 9 * 3);
     EXPECT_EQ(pool.PendingRefills(), 0);
     EXPECT_EQ(pool.TotalItemsCount, 10 + 9 * 3 + 2 + 3);
 }

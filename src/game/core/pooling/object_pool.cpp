@@ -87,6 +87,7 @@ void GamePoolControl::CreateInstance(Pool& pool) {
     clone.SetPosition({});
     clone.SetActive(false);
     ++TotalItemsCount;
+    ++pool.made;
     pool.vacant.emplace_back(clone);
 }
 
@@ -111,6 +112,21 @@ int GamePoolControl::PendingRefills() const {
     int pending = 0;
     for (const PoolFillRequest& request : fillRequests) pending += request.ToFillCount;
     return pending;
+}
+
+std::vector<GamePoolControl::Census> GamePoolControl::Censuses() const {
+    std::vector<Census> censuses;
+    for (const auto& [name, pool] : pools) {
+        const auto vacant = std::ranges::count_if(pool.vacant, [](const Ref<SceneObject>& item) { return bool(item); });
+        Census census{.name = name,
+                      .instances = pool.config.itemsInUse + static_cast<int>(vacant),
+                      .inUse = pool.config.itemsInUse,
+                      .made = pool.made};
+        for (const PoolFillRequest& request : fillRequests)
+            if (request.pool == &pool) census.pendingRefills += request.ToFillCount;
+        censuses.push_back(std::move(census));
+    }
+    return censuses;
 }
 
 /// An instance may have been destroyed along with whatever its user had put it under.

@@ -95,6 +95,17 @@ public:
     /// Instances still asked for by the refill queue.
     int PendingRefills() const;
 
+    /// What one pool holds.
+    struct Census {
+        std::string name;
+        int instances = 0;  ///< Taken and vacant.
+        int inUse = 0;
+        int made = 0;  ///< Ever, counting any that a user has destroyed.
+        int pendingRefills = 0;
+    };
+    /// Every pool, by name.
+    std::vector<Census> Censuses() const;
+
     /// Null when there is no such pool.
     const PoolConfig* GetConfig(const std::string& poolName) const;
     const PoolConfig* GetConfig(const Ref<SceneObject>& prefab) const { return GetConfig(prefab->Name()); }
@@ -114,6 +125,7 @@ private:
     struct Pool {
         PoolConfig config;
         std::vector<Ref<SceneObject>> vacant;
+        int made = 0;
     };
 
     struct PoolFillRequest {
