@@ -51,6 +51,7 @@ std::vector<CastHit> World::CastAll(const Shape& moving, Vec3 direction, float r
     });
     std::sort(all.begin(), all.end());
     std::vector<CastHit> hits;
+    hits.reserve(all.size());
     for (const Found& found : all) hits.push_back(found.Hit());
     return hits;
 }

@@ -96,8 +96,10 @@ void World::Solve() {
     if (manifolds.empty() && jointRows.empty()) return;
 
     std::vector<btCollisionObject*> bodies;
+    bodies.reserve(awake.size());
     for (Rigid* rigid : awake) bodies.push_back(&rigid->solved);
     std::vector<btTypedConstraint*> constraints;
+    constraints.reserve(jointRows.size());
     for (const auto& rows : jointRows) constraints.push_back(rows.get());
     solver.solveGroup(bodies.data(), Count(bodies), manifolds.data(), Count(manifolds), constraints.data(),
                       Count(constraints), SolverSettings(), nullptr, nullptr);
