@@ -10,22 +10,25 @@
 #   stock grows for most of an hour, as play asks pools for more than they hold and their refills queue, but never past
 #   the pools' limits: a pool asked for more than that fails, and so does the soak. The rest of the scene levels off
 #   within minutes, apart from a step of a few hundred objects when a popup is first shown, kept for its next showing.
-# - The heap is judged net of the stock's share, a measured 0.57 to 0.80 KiB per stock object.
+# - The heap is judged net of the stock's share: each pool's instances times the heap that one of them takes, weighed
+#   by `weigh-pools` as each pool is first met (the median over five clones made as the pool makes them, so that an
+#   engine table that happens to grow under one of them does not count).
 # - The library's assets are judged as they are: templates made on first use, a few hundred in all.
 # - Only readings taken in the city count: one taken while the monkey is in the menu says nothing of the city's growth.
 # A count keeps growing when, over the second half of the run, the median of its rises from one reading to the next
 # stands above its leeway. A leak rises at every reading; the filling of the first minutes is over by then, and the
 # median passes over a one-off step, over the fall of a trip to the menu and over the heap's step after one (the
 # engine's tables keep the size of the largest scene so far). Over ten seeds of thirty minutes, with 24 readings, that
-# median was at most 19 objects, 0 assets and 43 KiB a minute; a leak of three objects or eight KiB a second of play,
-# injected to try the rule, gave 176 objects and 209 KiB a minute. (The less the monkey plays and the more it sits in
-# menus, the less a leak in play shows. With twelve readings the clean medians reached 84 objects and 186 KiB.)
+# median was at most 32 objects and 0 assets a minute. The heap net of the pools moves more with play (what is in use
+# around the hero, a city filling again after a restart): 16 to 208 KiB a minute. So each seed is held to a wide
+# leeway, and the seeds together to a narrow one for the second quietest of them: a leak of one KiB a second of play,
+# injected to try the rule, lifted every seed by 20 to 78 KiB a minute and the second quietest from 29 to 75. (The less
+# the monkey plays and the more it sits in menus, the less a leak in play shows.)
 set -uo pipefail
 readonly kReadings=24 kFewestJudged=16
-readonly kNames=(scene objects poolStock assets heapKiB residentMiB)
-readonly kStockKiB=0.7
-# Leeways a minute.
-readonly kObjectsLeeway=60 kAssetsLeeway=0.5 kHeapLeewayKiB=120
+readonly kNames=(scene objects poolStock assets heapKiB poolHeapKiB residentMiB)
+# Leeways a minute. The heap's is for one seed alone; the quiet seeds' is for the second quietest of three or more.
+readonly kObjectsLeeway=60 kAssetsLeeway=0.5 kHeapLeewayKiB=300 kQuietHeapLeewayKiB=50
 
 # rate SECONDS_BETWEEN VALUE...: the median rise a minute from one reading to the next, from the middle reading on.
 rate() {
@@ -63,6 +66,7 @@ soak_seed() {
         echo enter-city
         for ((i = 0; i < kReadings; ++i)); do
             echo "monkey $seconds_between"
+            echo weigh-pools
             printf 'state %s\n' "${kNames[@]}"
         done
     } | timeout $((minutes * 60 + 600)) "$playtest" --seed "$seed" - 2>&1)
@@ -84,20 +88,22 @@ soak_seed() {
     done
     if [[ -z $problem ]]; then
         local scenes=(${values[scene]}) objects=(${values[objects]}) stock=(${values[poolStock]})
-        local assets=(${values[assets]}) heap=(${values[heapKiB]}) outside=() library=() heap_net=()
+        local assets=(${values[assets]}) heap=(${values[heapKiB]}) pool_heap=(${values[poolHeapKiB]})
+        local outside=() library=() heap_net=()
         for ((i = 0; i < kReadings; ++i)); do
             [[ ${scenes[i]} == GameMode ]] || continue
             outside+=($((objects[i] - stock[i])))
             library+=(${assets[i]})
-            heap_net+=($(awk -v heap="${heap[i]}" -v stock="${stock[i]}" -v share=$kStockKiB \
-                'BEGIN { printf "%d", heap - share * stock }'))
+            heap_net+=($((heap[i] - pool_heap[i])))
         done
         if ((${#outside[@]} < kFewestJudged)); then
             problem="only ${#outside[@]} readings in the city"
         else
             local between=$seconds_between
             report+=" a minute, the objects outside the pools rise by $(rate $between "${outside[@]}"), the assets by"
-            report+=" $(rate $between "${library[@]}") and the heap net of the pools by $(rate $between "${heap_net[@]}") KiB;"
+            local heap_rate=$(rate $between "${heap_net[@]}")
+            report+=" $(rate $between "${library[@]}") and the heap net of the pools by $heap_rate KiB;"
+            heap_rates+=($heap_rate)
             keeps_growing $kObjectsLeeway $between "${outside[@]}" && problem="the objects outside the pools keep growing"
             keeps_growing $kAssetsLeeway $between "${library[@]}" && problem=${problem:-"the assets keep growing"}
             keeps_growing $kHeapLeewayKiB $between "${heap_net[@]}" && problem=${problem:-"the heap keeps growing"}
@@ -107,6 +113,19 @@ soak_seed() {
     [[ -z $problem ]]
 }
 
-status=0
+# A leak in play lifts every seed's rate; the heap of the scene around the pools leaves some seeds quiet and others
+# not, so the quietest seeds tell a slow leak best.
+quiet_heap_grows() {
+    ((${#heap_rates[@]} >= 3)) || return 1
+    local second=$(printf '%s\n' "${heap_rates[@]}" | sort -g | sed -n 2p)
+    echo "the second quietest seed's heap net of the pools rises by $second KiB a minute"
+    awk -v rate="$second" -v leeway=$kQuietHeapLeewayKiB 'BEGIN { exit !(rate > leeway) }'
+}
+
+status=0 heap_rates=()
 for seed in "${seeds[@]}"; do soak_seed "$seed" || status=1; done
+if quiet_heap_grows; then
+    echo "the heap keeps growing on every seed"
+    status=1
+fi
 exit $status
