@@ -10,8 +10,10 @@
 #include "game/camerakit/input/mobile_managers.h"
 #include "game/core/save/data_manager.h"
 #include "game/core/save/serializer.h"
+#include "game/live/saved_state.h"
 #include "game/quests/quest.h"
 #include "game/store/property/server_time.h"
+#include "services/reporting.h"
 #include "services/settings.h"
 
 using namespace Veltrane;
@@ -53,9 +55,22 @@ void ReadSettings(const std::string& text) { FromJson<Services::Settings>(Json::
 
 void ReadTimeReply(const std::string& text) { RequestPrototype::Parse(text); }
 
+/// The remote values as the local service fetches them from the data folder, taken over by the save's section.
+void ReadRemoteValues(const std::string& text) {
+    constexpr int kFramesToActivate = 3;
+    const Playtest::TemporaryFolder folder;
+    Files::SetDataFolder(folder.path);
+    std::ofstream(folder.path + "/remote_values.json") << text;
+    Services::RemoteValues& remote = Services::RemoteValues::Get();
+    remote.Fetch([&remote](bool) { remote.Activate(); });
+    for (int frame = 0; frame < kFramesToActivate; ++frame) Loop::RunFrame(Clock::kStep);
+    RemotePrefs().CopyRemoteValues();
+    Files::SetDataFolder({});
+}
+
 constexpr void (*kReaders[])(const std::string&) = {ReadPreferenceStore, ReadSaveDocument, ReadTaggedValue,
                                                     ReadQuestList,       ReadCameraPreset, ReadTouchLayout,
-                                                    ReadSettings,        ReadTimeReply};
+                                                    ReadSettings,        ReadTimeReply,    ReadRemoteValues};
 
 }  // namespace
 
@@ -63,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     Log::SetSink([](Log::Level, std::string_view) {});
     const Run run({.lockstep = true});
-    Guarded(nullptr, [&] { kReaders[data[0] % std::size(kReaders)](std::string(data + 1, data + size)); });
+    const size_t reader = static_cast<uint8_t>(data[0] - '0') % std::size(kReaders);
+    Guarded(nullptr, [&] { kReaders[reader](std::string(data + 1, data + size)); });
     return 0;
 }
