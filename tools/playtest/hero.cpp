@@ -5,6 +5,7 @@
 #include "driver.h"
 #include "engine/anim/anim_player.h"
 #include "engine/render/camera.h"
+#include "engine/render/particles.h"
 #include "engine/rig/orbit_rig.h"
 #include "engine/ui/query.h"
 #include "game/camerakit/collision/cam_collision.h"
@@ -35,6 +36,14 @@
 
 namespace Playtest {
 namespace {
+
+/// The splashes and swimming strokes' ripples on the water, while they play.
+int WaterSplashes() {
+    return int(std::ranges::count_if(Scenes::FindAll<ParticleEmitter>(), [](const Ref<ParticleEmitter>& emitter) {
+        const std::string& name = emitter->Object().Name();
+        return name.starts_with("WaterSplash") || name.starts_with("SwimRipple");
+    }));
+}
 
 /// Play counts as begun once nothing has interrupted it for this long.
 constexpr float kCalmSeconds = 2;
@@ -103,6 +112,7 @@ Json Describe(Player& hero) {
     state.Set("gliding", moves.IsGliding());
     state.Set("rope", moves.IsRopeFlying());
     state.Set("swimming", hero.IsSwiming);
+    state.Set("splashes", WaterSplashes());
     state.Set("ragdoll", bool(hips));
     state.Set("dead", hero.Dead);
     state.Set("robot", hero.IsTransformer);

@@ -275,6 +275,7 @@ std::vector<Effect> Bursts() {
         {"Splash",
          {Bits(Fleck::Drop, 26, 0.2f, 7, 28, kWhite, kSky, 1.3f, 1).Up(), Puffs(6, 0.7f, 5, 0.6f, kWhite, 20).Up(),
           Wave(4.5f, 1, kWhite)}},
+        {"Ripple", {Bits(Fleck::Drop, 7, 0.12f, 3, 35, kWhite, kSky, 1.3f, 0.5f).Up(), Wave(1.8f, 0.8f, kWhite)}},
         {"Sparkle", {Motes(Fleck::Flash, 12, 0.45f, kYellow, 3)}},
         {"LevelUp", {Bits(Fleck::Flash, 30, 0.5f, 6, 22, kYellow, kWhite, 0.2f, 1.3f).Up(), Wave(5, 0.8f, kYellow)}},
         {"Confetti",

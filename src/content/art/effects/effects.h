@@ -15,7 +15,8 @@ using namespace Engine;
 /// unknown name.
 ///
 /// Once, along +z: MuzzleFlash MuzzleBlast MuzzleLaser Sparks Impact Blood
-/// Once, upright: Punch Dust Explosion SmallExplosion Shockwave FireBurst ElectricBurst Splash Sparkle LevelUp Confetti
+/// Once, upright: Punch Dust Explosion SmallExplosion Shockwave FireBurst ElectricBurst Splash Ripple Sparkle LevelUp
+/// Confetti
 ///     Appear
 /// Looping, upright: SmokeLight SmokeGrey SmokeBlack Fire BodyFire Electric Frost Poison Heal Aura Beacon Bubbles
 ///     Fountain

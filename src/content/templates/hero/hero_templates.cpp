@@ -39,6 +39,8 @@
 #include "game/hero/powers/transformer.h"
 #include "game/vehicles/interaction/interaction_controller.h"
 
+#include <optional>
+
 namespace Content {
 namespace {
 
@@ -47,6 +49,7 @@ using namespace LayerSets;
 constexpr std::string_view kTwinPath = "Heroes/HeroRagdoll", kFireballPath = "Heroes/Fireball";
 constexpr std::string_view kFireBurstPath = "Heroes/FireBurst", kElectricBurstPath = "Heroes/ElectricBurst";
 constexpr std::string_view kGroundHitPath = "Heroes/GroundHit", kTransformGraphPath = "Heroes/TransformGraph";
+constexpr std::string_view kWaterSplashPath = "Heroes/WaterSplash", kSwimRipplePath = "Heroes/SwimRipple";
 
 constexpr float kMassKg = 75, kRadius = 0.35f, kHeight = 2;
 constexpr float kRobotScale = 1.7f;
@@ -210,6 +213,8 @@ PlayerSetuperHelper& AddHeroParts(SceneObject& hero, SceneObject& model) {
     player.RagdollWakeUper = WakeUpTemplate();
     player.OnCollisionKnockingTreshold = 15;  // Above his fastest fall, which the landing deals with.
     player.groundHitPrefab = Library::Template(kGroundHitPath);
+    player.waterSplashPrefab = Library::Template(kWaterSplashPath);
+    player.swimRipplePrefab = Library::Template(kSwimRipplePath);
     player.DriverStatusPrefab = DriverStatusTemplate();
     player.LandingExplosionPrefab = ExplosionTemplate(ExplosionKind::HeroLanding);
     player.TriggerSpeed = 10;
@@ -326,16 +331,19 @@ void BuildFireball(SceneObject& root) {
     FollowGameSound(roar);
 }
 
-void DefineBurst(std::string_view path, const char* effect, Sfx sound, const char* pool) {
+/// A one-shot effect that goes back to its pool once it and its sound, if it has one, are over.
+void DefineBurst(std::string_view path, const char* effect, std::optional<Sfx> sound, const char* pool) {
     Library::DefineTemplate(std::string(path), [=](SceneObject& root) {
         AddEffect(root, effect);
-        auto& speaker = root.Add<Speaker>();
-        speaker.sound = SoundOf(sound);
-        speaker.playOnEnable = true;
-        FollowGameSound(speaker);
         auto& despawn = root.Add<DelayDespawn>();
         despawn.poolKey = pool;
-        despawn.duration = std::max(EffectSeconds(effect), speaker.sound->Length());
+        despawn.duration = EffectSeconds(effect);
+        if (!sound) return;
+        auto& speaker = root.Add<Speaker>();
+        speaker.sound = SoundOf(*sound);
+        speaker.playOnEnable = true;
+        FollowGameSound(speaker);
+        despawn.duration = std::max(despawn.duration, speaker.sound->Length());
     });
 }
 
@@ -416,6 +424,8 @@ void DefineHeroContent() {
     DefineBurst(kFireBurstPath, "FireBurst", Sfx::Explosion, PoolKeys::hit);
     DefineBurst(kElectricBurstPath, "ElectricBurst", Sfx::Lightning, PoolKeys::skill);
     DefineBurst(kGroundHitPath, "Dust", Sfx::HardLanding, PoolKeys::hit);
+    DefineBurst(kWaterSplashPath, "Splash", Sfx::Splash, PoolKeys::hit);
+    DefineBurst(kSwimRipplePath, "Ripple", std::nullopt, PoolKeys::hit);
 }
 
 }  // namespace Content

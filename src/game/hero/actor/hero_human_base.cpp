@@ -42,7 +42,9 @@ void HeroHumanBase::OnEnable() {
 
 void HeroHumanBase::OnPhysicsStep() {
     slowUpdateProc.ProceedOnFixedUpdate();
+    const bool wasInWater = IsInWater;
     IsInWater = Sensor()->InWater();
+    if (IsInWater && !wasInWater) SpawnOnWater(DroppedIn() ? waterSplashPrefab : swimRipplePrefab);
     if (DestroyRagdollTime != 0 && Clock::Now() >= DestroyRagdollTime) {
         ClearCurrentRagdoll();
         DestroyRagdollTime = 0;
@@ -175,6 +177,17 @@ void HeroHumanBase::VelocityCheck() {
 
 void HeroHumanBase::SpawnGroundHit() { SpawnPools::Get(PoolKeys::hit).Spawn(groundHitPrefab, Object().Position()); }
 
+bool HeroHumanBase::DroppedIn() {
+    const Ref<Body> body = MainRigidbody();
+    return body && body->Velocity().y < -kSplashingFallSpeed;
+}
+
+void HeroHumanBase::SpawnOnWater(const Ref<SceneObject>& prefab) {
+    if (!prefab) return;
+    const Vec3 surface = Object().Position().WithY(Sensor()->CurrWaterSurfaceHeight());
+    SpawnPools::Get(PoolKeys::hit).Spawn(prefab, surface);
+}
+
 // Steps and water.
 
 void HeroHumanBase::Footsteps() {
@@ -189,6 +202,7 @@ void HeroHumanBase::Footsteps() {
         AudioSource->sound = clip();
         timeToClipEnd = AudioSource->sound->Length();
         AudioSource->Play();
+        if (IsInWater) SpawnOnWater(swimRipplePrefab);
         return;
     }
     timeToClipEnd -= pace * Clock::Delta();
@@ -197,6 +211,7 @@ void HeroHumanBase::Footsteps() {
     SplashIndex = (SplashIndex + 1) % Count(SwimSplashes);
     timeToClipEnd = AudioSource->sound->Length();
     AudioSource->PlayOnce(clip());
+    if (IsInWater) SpawnOnWater(swimRipplePrefab);
 }
 
 void HeroHumanBase::Swim() {

@@ -22,6 +22,7 @@ public:
     static constexpr float MinVelocityToFall = 22, CheckSpeedTime = 2;
     static constexpr float lowInputMultiplier = 4;
     static constexpr float MinPlayerHealthToHealthPack = 50;
+    static constexpr float kSplashingFallSpeed = 4;  ///< m/s downward, about a fall from a metre.
 
     Ref<Speaker> AudioSource;  ///< Added when missing.
     std::vector<SoundPtr> footsteps;
@@ -43,7 +44,9 @@ public:
     Ref<HeroAnimController> animController;
     Ref<GameHeroWeaponController> weaponController;
     Ref<SceneObject> groundHitPrefab;
-    float DestroyRagdollTime = 0;  ///< The game time at which the death ragdoll is cleared; 0 for never.
+    Ref<SceneObject> waterSplashPrefab;  ///< Thrown up where he drops into water; none for no splash.
+    Ref<SceneObject> swimRipplePrefab;   ///< Left on the surface at each stroke; none for no ripple.
+    float DestroyRagdollTime = 0;        ///< The game time at which the death ragdoll is cleared; 0 for never.
 
     /// The template chosen for this death; none means the shared twin.
     Ref<SceneObject> specificRagdoll() const { return chosenRagdoll; }
@@ -110,6 +113,10 @@ public:
     void CheckReloadOnWakeUp();
 
     void SpawnGroundHit();
+    /// Spawns that template where he stands, at the height of the water he is in.
+    void SpawnOnWater(const Ref<SceneObject>& prefab);
+    /// Falling fast enough to throw the water up, rather than wading or swimming in.
+    bool DroppedIn();
     /// The driver of the vehicle that was touched, if it was one.
     static Ref<GameActor> FindCollisionDriver(const Contact& collision);
 
