@@ -8,6 +8,8 @@
 #include "game/combat/effects/effect_area.h"
 #include "game/combat/factions/actor_registry.h"
 #include "game/combat/factions/factions_control.h"
+#include "game/combat/npc/crowd_control.h"
+#include "game/combat/npc/npc.h"
 #include "game/combat/npc/npc_status.h"
 #include "game/combat/npc/smart_brain.h"
 #include "game/combat/pickups/pickups.h"
@@ -124,6 +126,27 @@ const StateSource kCombatState([](Json& state) {
     state.Set("npcs", npcs);
 });
 
+/// The street's people: the crowd's open places, everybody standing or walking within reach of the hero, and those
+/// that the camera sees ahead, near enough to make out.
+const StateSource kCrowdState([](Json& state) {
+    constexpr float kSeenMetres = 45, kViewCosine = 0.7f;
+    const auto crowd = Scenes::FindFirst<CrowdControl>();
+    const Ref<Camera> camera = Camera::Main();
+    if (!crowd || !camera || !PlayerManager::Instance() || !PlayerManager::Instance()->Player) return;
+    const Vec3 hero = Hero().Object().Position(), eye = camera->Object().Position();
+    const Vec3 ahead = camera->Object().Forward().Flat().Normalized();
+    const int near = CountWhere<GameBaseNPCCore>(
+        [&](const GameBaseNPCCore& npc) { return Distance(npc.Object().Position(), hero) < kNearbyRadius; });
+    const int inView = CountWhere<GameBaseNPCCore>([&](const GameBaseNPCCore& npc) {
+        const Vec3 toward = (npc.Object().Position() - eye).Flat();
+        return toward.Length() < kSeenMetres && Dot(toward, ahead) > kViewCosine * toward.Length();
+    });
+    state.Set(
+        "crowd",
+        Json::Object{
+            {"open", crowd->OpenCount()}, {"bystanders", crowd->OpenBystanders()}, {"near", near}, {"inView", inView}});
+});
+
 const Command kNpc("npc",
                    "NAME LOOK RIGHT AHEAD [guard|hunter]  (set-up: metres from the hero; its state is npcs.NAME)",
                    [](Driver& driver, const Args& args) {
@@ -148,6 +171,7 @@ const Command kClearStreet("clear-street",
                                const Vec3 center = Hero().Object().Position();
                                const float radius = args.Number(0, 120);
                                GameEntityControl::Instance()->ReturnToPoolAllEnemiesAroundPoint(center, radius);
+                               if (const auto crowd = Scenes::FindFirst<CrowdControl>()) crowd->Vacate(center, radius);
                                for (const Ref<GamePick>& pickup : Scenes::FindAll<GamePick>()) {
                                    if (Distance(pickup->Object().Position(), center) < radius) pickup->ReturnPickup();
                                }

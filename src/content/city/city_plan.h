@@ -99,8 +99,10 @@ enum class SpawnKind : int {
     Weapon,
     Money,
     Santa,
-    Hazard,    ///< A chemical spill in the docks.
-    Onlooker,  ///< A civilian who stands at a bridge's railing, looking out over the water.
+    Hazard,     ///< A chemical spill in the docks.
+    Onlooker,   ///< A civilian who stands at a bridge's railing, looking out over the water.
+    Bystander,  ///< A civilian who stands about: at a shop window, a crossing, a parasol, a fountain or a kiosk.
+    Docker,     ///< A worker of the docks, among the crates and containers.
 };
 
 struct Spawn {

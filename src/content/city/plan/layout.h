@@ -105,5 +105,14 @@ void FillOrdinaryBlock(Site& site, Use use, const Zoning& zoning);
 bool FillLandmarkBlock(Site& site, Use use);
 void FurnishSidewalks(Site& site, const Zoning& zoning);
 void AddCitywideSpots(Plan& plan);
+/// The people who stand about in the streets, the beach, the docks and the squares. They come last of all.
+void AddBystanders(Plan& plan);
+
+/// Half the edge of the square of ground that a fixture keeps for itself.
+float RoomFor(FixtureKind kind);
+/// Whether a named place, a door or a metro entrance lies within `room` of `at`,
+bool IsBesideNamedSpots(const Plan& plan, Vec3 at, float room);
+/// or any of those or a person.
+bool IsBesidePeoplesSpots(const Plan& plan, Vec3 at, float room);
 
 }  // namespace Content::City

@@ -8,7 +8,8 @@ namespace {
 
 constexpr float kStandingRoom = 1.5f, kParkingRoom = 3.5f, kPropRoom = 0.7f, kWallRoom = 0.4f;
 
-/// Half the edge of the square of ground that a fixture keeps for itself.
+}  // namespace
+
 float RoomFor(FixtureKind kind) {
     switch (kind) {
         case FixtureKind::Bush: return 1;
@@ -28,8 +29,6 @@ float RoomFor(FixtureKind kind) {
         default: return 2;
     }
 }
-
-}  // namespace
 
 Spot Offset(const Spot& from, float right, float ahead, float turn) {
     const float angle = Radians(from.yaw), sine = std::sin(angle), cosine = std::cos(angle);

@@ -110,16 +110,6 @@ void FillKerbs(Plan& plan) {
     }
 }
 
-/// Whether anything that people come to lies within `room` of `at`: a person, a named place, a door or a metro
-/// entrance.
-bool IsBesidePeoplesSpots(const Plan& plan, Vec3 at, float room) {
-    const auto isNear = [&](const Spot& spot) { return Distance(spot.position, at) < room; };
-    return std::ranges::any_of(plan.spawns, [&](const Spawn& spawn) { return isNear(spawn.spot); }) ||
-           std::ranges::any_of(plan.places, isNear) ||
-           std::ranges::any_of(plan.properties, [&](const Property& property) { return isNear(property.door); }) ||
-           std::ranges::any_of(plan.metroStations, [&](const MetroStation& station) { return isNear(station.street); });
-}
-
 /// Whether a car parked at `spot` would stand on the road, clear of the bridges' decks, of the other vehicles and of
 /// everything that people come to.
 bool HasRoomToPark(const Plan& plan, const Spot& spot) {
@@ -227,6 +217,18 @@ void AddCollectibles(Plan& plan) {
 
 }  // namespace
 
+bool IsBesideNamedSpots(const Plan& plan, Vec3 at, float room) {
+    const auto isNear = [&](const Spot& spot) { return Distance(spot.position, at) < room; };
+    return std::ranges::any_of(plan.places, isNear) ||
+           std::ranges::any_of(plan.properties, [&](const Property& property) { return isNear(property.door); }) ||
+           std::ranges::any_of(plan.metroStations, [&](const MetroStation& station) { return isNear(station.street); });
+}
+
+bool IsBesidePeoplesSpots(const Plan& plan, Vec3 at, float room) {
+    const auto isNear = [&](const Spawn& spawn) { return Distance(spawn.spot.position, at) < room; };
+    return std::ranges::any_of(plan.spawns, isNear) || IsBesideNamedSpots(plan, at, room);
+}
+
 void FurnishSidewalks(Site& site, const Zoning& zoning) {
     for (const Compass side : kCompass) {
         if (!zoning.HasStreet(site.cell, side) || zoning.HasBridge(site.cell, side)) continue;
@@ -244,6 +246,7 @@ void AddCitywideSpots(Plan& plan) {
     AddAmbientZones(plan);
     AddCollectibles(plan);
     AddOnlookers(plan);
+    AddBystanders(plan);
 }
 
 }  // namespace Content::City

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/city/city_plan.h"
 #include "content/templates/combat/combat_scene.h"
 #include "content/templates/combat/npcs.h"
@@ -25,6 +27,8 @@ public:
             // With dice of their own, so that they change nobody else's look.
             case SpawnKind::Onlooker:
                 return AddPerson(spot, *onlookerDice.Pick(NpcTemplatesOf(Faction::Civilian)), false);
+            case SpawnKind::Bystander: return AddBystander(spot, *DiceOf(spot).Pick(NpcTemplatesOf(Faction::Civilian)));
+            case SpawnKind::Docker: return AddBystander(spot, NpcTemplate("Docker"));
             case SpawnKind::Police: return AddPerson(spot, AnyOf(Faction::Police), false);
             case SpawnKind::Soldier: return AddPerson(spot, AnyOf(Faction::Military), false);
             case SpawnKind::Gang: return AddPerson(spot, AnyOf(Faction::Gang), false);
@@ -58,6 +62,9 @@ public:
         }
     }
 
+    /// Guards attack whoever is in sight, and the bystanders keep their distance from them.
+    void KeepAwayFrom(Vec3 guard) { guardPosts.push_back(guard); }
+
     /// Two of each side, face to face: they are at it as soon as the hero comes near.
     void AddFeud(const Spot& middle, Faction first, Faction second) {
         const Quat facing = Quat::FromYaw(middle.yaw);
@@ -68,6 +75,8 @@ public:
     }
 
 private:
+    static Dice DiceOf(const Spot& spot) { return Dice(Random::PlaceIdentity(spot.position)); }
+
     SceneObject& AnyOf(Faction faction) { return *dice.Pick(NpcTemplatesOf(faction)); }
 
     SceneObject& AddPlace(SceneObject& parent, const Spot& spot, std::string name) {
@@ -95,6 +104,14 @@ private:
         AddNpcPoint(spot, prefab).SpawnGuardNpc = guard;
     }
 
+    void AddBystander(const Spot& spot, SceneObject& prefab) {
+        constexpr float kGuardRoom = 60;
+        const auto isNear = [&](Vec3 guard) { return Distance(guard, spot.position) < kGuardRoom; };
+        if (std::ranges::any_of(guardPosts, isNear)) return;
+        AddPerson(spot, prefab, false);
+        crowd.places.back().bystander = true;
+    }
+
     void AddPickup(const Spot& spot, std::string_view pathPrefix) {
         AddPoint(root, spot, Library::Template(dice.Pick(Library::Paths(pathPrefix)))).ObjectType =
             GameRespawnedObjType::Pickup;
@@ -105,17 +122,22 @@ private:
     SceneObject& root = SceneObject::Create("Population");
     CrowdControl& crowd = root.Add<CrowdControl>();
     Dice dice{7}, onlookerDice{11};
+    std::vector<Vec3> guardPosts;
 };
 
 }  // namespace
 
 void AddStreetPopulation() {
     const City::Plan& plan = City::ThePlan();
+    const Spot feud = plan.NearestSidewalk(plan.At(City::Place::Docks).position + kFeudFromDocks);
     Populace populace;
+    populace.KeepAwayFrom(feud.position);
+    for (const City::Spawn& spawn : plan.spawns)
+        if (spawn.kind == SpawnKind::Robot || spawn.kind == SpawnKind::Maniac)
+            populace.KeepAwayFrom(spawn.spot.position);
     for (const City::Spawn& spawn : plan.spawns) populace.Add(spawn);
     populace.AddWalkers(plan.sidewalks);
-    populace.AddFeud(plan.NearestSidewalk(plan.At(City::Place::Docks).position + kFeudFromDocks), Faction::Gang,
-                     Faction::Rednecks);
+    populace.AddFeud(feud, Faction::Gang, Faction::Rednecks);
 }
 
 }  // namespace Content
