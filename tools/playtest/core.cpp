@@ -304,8 +304,8 @@ const Command fightGuards("fight-guards",
                                   driver.RunUntil(
                                       [] { return !Scenes::FindFirst<Player>(Search::All)->GetRagdollHips(); },
                                       "the hero on his feet", 2 * Driver::kPatienceSeconds);
-                                  driver.Execute("teleport 0 0.1 300 180");
-                                  driver.Execute("look 180");
+                                  driver.Execute("teleport 0 0.1 310 0");
+                                  driver.Execute("look 0");
                                   driver.Execute(Format("npc {} Bruiser 0 12 guard", guard));
                                   // One who gets away from the crosshair for good is left to the next rounds.
                                   for (int burst = 0; burst < kMostBursts && !GuardDown(driver, guard); ++burst)

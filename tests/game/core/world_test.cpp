@@ -225,19 +225,28 @@ TEST_F(WorldTest, AGravitySphereSendsABodyTowardsItsTargetAFrameLater) {
 }
 
 TEST_F(WorldTest, ABuildingPutsTheHeroBackOnOpenGround) {
+    // As in the city: a solid block with a trigger inside that rays do not see. The second block is much taller than
+    // the ray that looks for ground starts, which must not find ground under it.
     SceneObject& ground = At({0, -1, 0});
     ground.SetLayer(GameLayers::kTerrain);
     ground.Add<BoxCollider>(Vec3{2000, 2, 2000});
-    SceneObject& building = At({0, 2, 0});
-    building.Add<BoxCollider>(Vec3{20, 4, 20}).SetTrigger();
-    building.Add<GameDontGoTrowBuilding>();
-    SceneObject& hero = At({0, 2, 0});
-    hero.SetTag(TagKeys::Player);
-    hero.Add<SphereCollider>(0.01f);
-    hero.Add<Body>().SetGravity(false);
-    RunSeconds(0.1f);
-    EXPECT_GT(std::max(std::abs(hero.Position().x), std::abs(hero.Position().z)), 10);
-    EXPECT_NEAR(hero.Position().y, 1, 0.01f);
+    for (const auto& [x, height] : {std::pair{0.f, 4.f}, {100.f, 40.f}}) {
+        SceneObject& block = At({x, height / 2, 0});
+        block.SetLayer(GameLayers::kBuilding);
+        block.Add<BoxCollider>(Vec3{20, height, 20});
+        SceneObject& interior = At({x, 1, 0});
+        interior.SetLayer(Layers::kIgnoreRays);
+        interior.Add<BoxCollider>(Vec3{16, 2, 16}).SetTrigger();
+        interior.Add<GameDontGoTrowBuilding>();
+        SceneObject& hero = At({x, 1, 0});
+        hero.SetTag(TagKeys::Player);
+        hero.Add<SphereCollider>(0.01f);
+        hero.Add<Body>().SetKinematic(true);  // So that only the building moves it.
+        RunSeconds(0.1f);
+        EXPECT_GT(std::max(std::abs(hero.Position().x - x), std::abs(hero.Position().z)), 10) << x;
+        EXPECT_NEAR(hero.Position().y, 1, 0.01f) << x;
+        hero.Destroy();
+    }
 }
 
 }  // namespace

@@ -11,6 +11,16 @@ namespace {
 
 constexpr int kMaxAttempts = 131, kShortestStep = 5, kLongestStep = 9;
 constexpr float kProbeHeight = 10;
+/// A ray does not see a solid that it starts inside.
+constexpr float kInsideProbe = 0.01f;
+
+/// What lies straight below `top`. A solid that `top` is inside counts as met at once: so a spot under a building
+/// taller than the probe's height is not taken for open ground.
+std::optional<CastHit> FirstBelow(Vec3 top) {
+    for (const Ref<Collider>& around : Physics::InSphere(top, kInsideProbe, Physics::Solids()))
+        return CastHit{around, top, kUp, 0};
+    return Physics::CastRay(top, -kUp);
+}
 
 /// Wanders off from `point` until it stands over walkable ground. None when it wanders off the world.
 std::optional<Vec3> FindOpenGround(Vec3 point) {
@@ -19,7 +29,7 @@ std::optional<Vec3> FindOpenGround(Vec3 point) {
         const auto step = static_cast<float>(Random::Int(kShortestStep, kLongestStep + 1));
         const float angle = Random::Float(0, 2 * kPi);
         point += Vec3{std::cos(angle), 0, std::sin(angle)} * step;
-        hit = Physics::CastRay(point + kUp * kProbeHeight, -kUp);
+        hit = FirstBelow(point + kUp * kProbeHeight);
         if (!hit) return std::nullopt;
         if (hit->Object().Layer() == GameLayers::kTerrain) break;
     }
