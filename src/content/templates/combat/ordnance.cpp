@@ -3,7 +3,10 @@
 #include "content/art/effects/effects.h"
 #include "content/art/models/models.h"
 #include "content/scenes/layers.h"
+#include "content/sound/sounds.h"
+#include "content/sound/speakers.h"
 #include "content/templates/combat/parts.h"
+#include "engine/audio/speaker.h"
 #include "engine/render/lines.h"
 #include "engine/render/particles.h"
 #include "game/combat/effects/effect_area.h"
@@ -109,6 +112,15 @@ void DefineBurst(std::string_view path, std::string_view effect, const char* poo
     });
 }
 
+void BuildWaterSplash(SceneObject& root) {
+    AddEffect(root, "Splash");
+    auto& speaker = root.Add<Speaker>();
+    speaker.sound = SoundOf(Sfx::Splash);
+    speaker.playOnEnable = true;
+    FollowGameSound(speaker);
+    DespawnAfter(root, PoolKeys::hit, std::max(EffectSeconds("Splash"), speaker.sound->Length()));
+}
+
 void BuildGunSmoke(SceneObject& root) {
     constexpr Color kSmoke{0.85f, 0.85f, 0.85f, 0.3f};
     root.Add<ParticleEmitter>(ParticleSettings{.burst = 2,
@@ -208,6 +220,7 @@ void DefineOrdnanceTemplates() {
     DefineBurst(ShotEffects::kHitGround, "Impact", PoolKeys::HitGround, Quat::Facing(kUp, kForward));
     DefineBurst(ShotEffects::kMeleeHit, "Punch", PoolKeys::hit);
     DefineBurst(ShotEffects::kRobotFall, "SmallExplosion", PoolKeys::hit);
+    Library::DefineTemplate(std::string(kWaterSplashPath), BuildWaterSplash);
     Library::DefineTemplate(std::string(ShotEffects::kFireEffect), BuildGunSmoke);
     Library::DefineTemplate(std::string(ShotEffects::kBulletTrail), BuildBulletTrail);
     DefineLaser(ShotEffects::kRedLaser, Color::Hex(0xff4a2a));

@@ -25,6 +25,9 @@ inline constexpr std::string_view kHitGround = "Effects/HitGround", kFireEffect 
 inline constexpr std::string_view kRedLaser = "Effects/RedLaser", kBlueLaser = "Effects/BlueLaser";
 }  // namespace ShotEffects
 
+/// Thrown up, with its sound, where a body or a vehicle drops into water; it gives itself back to its spawn pool.
+inline constexpr std::string_view kWaterSplashPath = "Effects/WaterSplash";
+
 /// Makes `root` a permanent sphere of fumes that hurts once a second.
 GameDameOverTimeArea& AddPoisonCloud(SceneObject& root, float radius);
 

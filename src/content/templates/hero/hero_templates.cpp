@@ -49,7 +49,7 @@ using namespace LayerSets;
 constexpr std::string_view kTwinPath = "Heroes/HeroRagdoll", kFireballPath = "Heroes/Fireball";
 constexpr std::string_view kFireBurstPath = "Heroes/FireBurst", kElectricBurstPath = "Heroes/ElectricBurst";
 constexpr std::string_view kGroundHitPath = "Heroes/GroundHit", kTransformGraphPath = "Heroes/TransformGraph";
-constexpr std::string_view kWaterSplashPath = "Heroes/WaterSplash", kSwimRipplePath = "Heroes/SwimRipple";
+constexpr std::string_view kSwimRipplePath = "Heroes/SwimRipple";
 
 constexpr float kMassKg = 75, kRadius = 0.35f, kHeight = 2;
 constexpr float kRobotScale = 1.7f;
@@ -424,7 +424,6 @@ void DefineHeroContent() {
     DefineBurst(kFireBurstPath, "FireBurst", Sfx::Explosion, PoolKeys::hit);
     DefineBurst(kElectricBurstPath, "ElectricBurst", Sfx::Lightning, PoolKeys::skill);
     DefineBurst(kGroundHitPath, "Dust", Sfx::HardLanding, PoolKeys::hit);
-    DefineBurst(kWaterSplashPath, "Splash", Sfx::Splash, PoolKeys::hit);
     DefineBurst(kSwimRipplePath, "Ripple", std::nullopt, PoolKeys::hit);
 }
 

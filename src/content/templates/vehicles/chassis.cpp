@@ -153,6 +153,7 @@ void FitChassis(GameHeroDrivableVehicle& vehicle, const VehicleSpec& spec, std::
     SceneObject& keel = AddOnLayer(root, "WaterSensor", kWaterSensorLayer, kUp * 0.4f);
     keel.Add<SphereCollider>(0.2f).SetTrigger();
     vehicle.WaterSensor = keel.Add<HeroWaterSensorCore>();
+    vehicle.waterSplashPrefab = Library::Template(kWaterSplashPath);
     AddPoints(vehicle, model);
     AddCameraOrbits(root, bulk);
 }

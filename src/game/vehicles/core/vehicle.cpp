@@ -4,6 +4,8 @@
 #include "engine/render/material.h"
 #include "engine/render/view.h"
 #include "game/combat/npc/damage_receivers.h"
+#include "game/core/keys.h"
+#include "game/core/pooling/spawn_pools.h"
 #include "game/core/util/helper.h"
 #include "game/core/world/sector_grid.h"
 #include "game/hero/actor/surface_sensors.h"
@@ -137,6 +139,8 @@ void GameHeroDrivableVehicle::OnPhysicsStep() {
     if (!Object().Active()) return;
     if (hitTimer > -1) hitTimer -= 2 * Clock::Delta();
     waterDepth = WaterSensor->waterHeight;
+    if (WaterSensor->InWater() && !wasInWater) SplashDown();
+    wasInWater = WaterSensor->InWater();
     if (IsSunk() && CurrentDriver) {
         CurrentDriver->Drowning(waterDepth, 1);
         if (const auto quests = GameEventControl::Existing()) quests->Event.VehicleDrawingEvent(this);
@@ -151,6 +155,13 @@ Routine GameHeroDrivableVehicle::WatchWater() {
         DeepInWater = waterDepth > Object().Position().y + Object().Up().y * MaxAcceptableWaterHigh;
         co_await Wait(kPeriod);
     }
+}
+
+void GameHeroDrivableVehicle::SplashDown() {
+    constexpr float kSplashingFallSpeed = 4;  // m/s downward: a slipway's slow roll makes no splash.
+    const Ref<Body> body = Get<Body>();
+    if (!waterSplashPrefab || !body || body->Velocity().y > -kSplashingFallSpeed) return;
+    SpawnPools::Get(PoolKeys::hit).Spawn(waterSplashPrefab, Object().Position().WithY(waterDepth));
 }
 
 bool GameHeroDrivableVehicle::IsSunk() const { return DeepInWater && WaterSensor->InWater(); }

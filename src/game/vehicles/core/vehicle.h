@@ -52,6 +52,7 @@ public:
     bool DamagingFromCollision = true;
     VehiclePointsContainer VehiclePoints;
     Ref<HeroWaterSensorCore> WaterSensor;
+    Ref<SceneObject> waterSplashPrefab;  ///< Thrown up where it drops into water; none for no splash.
     float MaxAcceptableWaterHigh = 0.8f;
     float ToSitPositionLerpTic = 0.15f;
     float ExitRightMinDistance = 0, ExitLeftMinDistance = 0, ExitUpMinDistance = 3;
@@ -143,6 +144,8 @@ protected:
 
 private:
     Routine WatchWater();
+    /// Throws up a splash if it has just dropped into the water fast enough.
+    void SplashDown();
     void Effects(const Contact& collision);
     void DealImpactDamage(const Contact& collision, float damage) const;
     void FinishGetOut(const Ref<GameHeroVehicleManager>& oldController);
@@ -154,6 +157,7 @@ private:
     Ref<GameHeroVehicleSource> vehicleSource;
     GameSlowUpdateCore verySlowUpdateProc{{this, &GameHeroDrivableVehicle::VerySlowUpdate}, 10};
     float waterDepth = -1000;
+    bool wasInWater = false;
     float hitTimer = 1;
     bool isTransformer = false;
     mutable Ref<GameHeroVehicleStatus> vehStatus;
