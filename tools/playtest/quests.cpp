@@ -44,6 +44,7 @@ Json DescribeQuests(const GameEventControl& quests) {
                         {"task", quests.MarkedQwest ? quests.MarkedQwest->GetCurrentTask()->TaskStatus() : ""},
                         {"secondsLeft", ToJson(GameQuestTimerControl::Instance()->SecondsLeft())},
                         {"achieved", Join(achieved, ",")},
+                        {"arrow", quests.directionArrow && quests.directionArrow->Active()},
                         {"mission", EnumName(quests.MissionManager->State())},
                         {"bossHealth", CurrentBoss() ? ToJson(CurrentBoss()->GetHpStatus()) : Json()},
                         {"inMetro", metro->InMetro},

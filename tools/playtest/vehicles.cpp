@@ -214,7 +214,7 @@ const Command kHurtVehicle("hurt-vehicle",
 
 const Command kUndisturbed("undisturbed", " (set-up: no weapon crates and no timed ads from now on)",
                            [](Driver&, const Args&) {
-                               Scenes::At("WeaponCrates").SetActive(false);
+                               Scenes::At("WeaponCrates/Spawner").SetActive(false);
                                Manager::Instance()->curTimeShowInter = kInfinity;
                            });
 

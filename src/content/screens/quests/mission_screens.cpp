@@ -90,7 +90,8 @@ void AddMissionScreens() {
     screens.m_WaitPanel = AddAnnouncement("MissionWait", "GET READY", Theme::kText);
     screens.m_CompletePanel = AddAnnouncement("MissionComplete", "VICTORY!", Theme::kBrass);
     screens.m_BossHpBar = AddBossBar();
-    screens.m_DisabledOnStart = {Hud::Quest(), Hud::Menu()};
+    // The screen markers point at the city's quests and crates, far from the arena.
+    screens.m_DisabledOnStart = {Hud::Quest(), Hud::Menu(), Hud::Game().At("Markers")};
 
     ListenTo(host, kMissionSelected, {&screens, &Screens::MissionSelectedHandler});
     ListenTo(host, kMissionStarted, {&screens, &Screens::MissionStartHandler});
@@ -131,5 +132,7 @@ GameMetroPopup& AddMetroScreens(GameMetroControl& metro, float markScale) {
         .Scale = 1.5f, .StartColor = Colors::kGreen, .EndColor = Colors::kWhite, .timePerFrame = 1.2f};
     return map;
 }
+
+void HideDuringBossFights(SceneObject& object) { Hud::Canvas().Get<Screens>()->m_DisabledOnStart.emplace_back(object); }
 
 }  // namespace Content

@@ -9,6 +9,9 @@ namespace Content {
 /// highlights.
 void AddQuestScreens(GameQuestTimerControl& countdown);
 void AddMissionScreens();
+/// Switches the object off while a boss is fought, and on again after the fight: for what belongs to the city and
+/// would only mislead in the arena.
+void HideDuringBossFights(SceneObject& object);
 /// The cutscene panel and the metro's map.
 GameMetroPopup& AddMetroScreens(GameMetroControl& metro, float markScale);
 

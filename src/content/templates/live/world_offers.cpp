@@ -7,6 +7,7 @@
 #include "content/art/models/models.h"
 #include "content/city/city_plan.h"
 #include "content/screens/hud/hud.h"
+#include "content/screens/quests/quest_screens.h"
 #include "content/sound/sounds.h"
 #include "engine/anim/anim_player.h"
 #include "engine/audio/speaker.h"
@@ -115,7 +116,11 @@ void DefineWorldOffers() {
 
 void AddWeaponCrates() {
     const GameMode& hud = Hud::Mode();
-    auto& spawner = SceneObject::Create("WeaponCrates").Add<WeaponBoxSpawner>();
+    // A crate dropped into a boss's arena would stop the fight for its popup: the fight switches the holder off,
+    // and with it the countdown.
+    SceneObject& holder = SceneObject::Create("WeaponCrates");
+    HideDuringBossFights(holder);
+    auto& spawner = holder.AddChild("Spawner").Add<WeaponBoxSpawner>();
     spawner.player = hud.player->Object();
     spawner.animator = spawner.player->Get<AnimPlayer>();
     spawner.camera = hud.camera->Object();

@@ -99,8 +99,9 @@ class ArrowTilt : public Component {
     }
 };
 
+/// The arrow switches itself on whenever a quest is marked, so that what hides it hides its holder, "QuestGuide".
 SceneObject& AddDirectionArrow() {
-    SceneObject& arrow = SceneObject::Create("QuestArrow");
+    SceneObject& arrow = SceneObject::Create("QuestGuide").AddChild("QuestArrow");
     arrow.SetActive(false);
     SceneObject& model = arrow.AddChild("Model");
     model.Add<ArrowTilt>();
@@ -173,6 +174,7 @@ void AddQuests() {
 
     AddQuestScreens(root.Add<GameQuestTimerControl>());
     quests.MissionManager = AddMissions(AddHeroFollower());
+    HideDuringBossFights(*quests.directionArrow->Parent());
     AddAchievements(root);
     AddCollectibles();
     AddMetro();
