@@ -1,6 +1,7 @@
 // What scripts can read of the pools' stock, and what it weighs on the heap.
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -63,7 +64,8 @@ struct PoolMark {
         int made = 0, inUse = 0, pendingRefills = 0;
     };
     std::map<std::string, Pool> pools;
-    int leastPending = 0;
+    int pendingRefills = 0;
+    int leastPending = std::numeric_limits<int>::max();  ///< Over the frames since.
 };
 
 std::optional<PoolMark>& Mark() {
@@ -78,7 +80,7 @@ const Command markPools("mark-pools", " (measures: what the pools have made and 
                             PoolMark& mark = Mark().emplace();
                             for (const GamePoolControl::Census& census : pool->Censuses())
                                 mark.pools[census.name] = {census.made, census.inUse, census.pendingRefills};
-                            mark.leastPending = pool->PendingRefills();
+                            mark.pendingRefills = pool->PendingRefills();
                         });
 
 const FrameWatch queueWatch([] {
@@ -88,7 +90,7 @@ const FrameWatch queueWatch([] {
 
 /// Since `mark-pools`: how many instances the pools known then have made beyond what the refill queue owed them then,
 /// the most that any of them has in use beyond what it had then, how many pools are new, the most any new one has
-/// made, and the shortest the refill queue has been.
+/// made, the shortest the refill queue has been, and by how much that stayed above half of what it owed at the mark.
 const StateSource poolsSinceMark([](Json& state) {
     const Ref<GamePoolControl> pool = GamePoolControl::Existing();
     if (!pool || !Mark()) return;
@@ -102,11 +104,13 @@ const StateSource poolsSinceMark([](Json& state) {
             largestNew = std::max(largestNew, census.made);
         }
     }
-    state.Set("poolsSinceMark", Json::Object{{"beyondOwed", beyondOwed},
-                                             {"inUseRise", inUseRise},
-                                             {"newKinds", newKinds},
-                                             {"largestNew", largestNew},
-                                             {"leastPending", Mark()->leastPending}});
+    state.Set("poolsSinceMark",
+              Json::Object{{"beyondOwed", beyondOwed},
+                           {"inUseRise", inUseRise},
+                           {"newKinds", newKinds},
+                           {"largestNew", largestNew},
+                           {"leastPending", Mark()->leastPending},
+                           {"queueBehind", std::max(0, Mark()->leastPending - Mark()->pendingRefills / 2)}});
 });
 
 /// Heap bytes of one instance, by template name, for the whole run: a rebuilt city pools the same templates.
