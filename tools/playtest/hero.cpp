@@ -37,7 +37,7 @@
 namespace Playtest {
 namespace {
 
-/// The splashes on the water, his own or his vehicle's, and his strokes' ripples, while they play.
+/// The splashes on the water (his, his vehicle's and people's) and his strokes' ripples, while they play.
 int WaterSplashes() {
     return int(std::ranges::count_if(Scenes::FindAll<ParticleEmitter>(), [](const Ref<ParticleEmitter>& emitter) {
         const std::string& name = emitter->Object().Name();

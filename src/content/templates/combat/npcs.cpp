@@ -207,6 +207,7 @@ GameHeroHumanoidStatusNPC& AddStatus(SceneObject& root, const NpcSpec& spec) {
     status.NpcShootVectorOffset = kUp * (kChestHeight * ScaleOf(spec.look));
     status.WaterSensor = root.Add<GameHeroWaterSensor>();
     status.WaterSensor->DepthForDrowning = 0.3f;
+    status.waterSplashPrefab = Library::Template(kWaterSplashPath);
     status.Ragdoll = RagdollTemplate(spec.look);
     status.RagdollWakeUper = WakeUpTemplate();
     status.RagdollDestroyTime = kCorpseSeconds;

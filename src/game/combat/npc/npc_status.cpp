@@ -8,6 +8,8 @@
 #include "game/combat/pickups/pickup_control.h"
 #include "game/combat/ragdoll/wake_up.h"
 #include "game/core/core.h"
+#include "game/core/keys.h"
+#include "game/core/pooling/spawn_pools.h"
 #include "game/hero/actor/surface_sensors.h"
 #include "game/hero/player/game_manager.h"
 #include "game/hero/player/player.h"
@@ -125,6 +127,9 @@ void GameHeroHumanoidStatusNPC::OnHit(GaDamageTypeCo damageType, Ref<GameActor> 
 }
 
 void GameHeroHumanoidStatusNPC::Drowning(float waterHeight, float drowningDamageCounter) {
+    if (!IsInWater && waterSplashPrefab)
+        SpawnPools::Get(PoolKeys::hit)
+            .Spawn(waterSplashPrefab, Object().Position().WithY(WaterSensor->CurrWaterSurfaceHeight()));
     IsInWater = true;
     LastWaterHeight = waterHeight;
     OnHit(GaDamageTypeCo::Water, {}, drowningDamageCounter * DeductedHpForDrowning, {}, {}, 0);

@@ -57,8 +57,9 @@ public:
     Ref<GameHeroWaterSensor> WaterSensor;
     bool Ragdollable = true;
     Ref<SceneObject> Ragdoll;
-    Ref<SceneObject> Explosion;    ///< An effect shown as it falls. Optional.
-    float RagdollDestroyTime = 0;  ///< Seconds for which a corpse stays; 0 or less keeps it.
+    Ref<SceneObject> Explosion;          ///< An effect shown as it falls. Optional.
+    Ref<SceneObject> waterSplashPrefab;  ///< Thrown up as he goes under; none for no splash.
+    float RagdollDestroyTime = 0;        ///< Seconds for which a corpse stays; 0 or less keeps it.
     Ref<SceneObject> RagdollWakeUper;
     bool IsTransformer = false;  ///< Never gets the corpse of a damage type.
     float LastWaterHeight = 0;
