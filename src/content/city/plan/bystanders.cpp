@@ -15,7 +15,7 @@ constexpr District kShoppingDistricts[] = {District::Downtown, District::Midtown
 constexpr float kWindowGap = 0.7f;       ///< From a shop window to the nose of whoever looks in.
 constexpr float kKerbWait = 7;           ///< From a street's centre line to those who wait to cross it.
 constexpr float kBesideCrossing = 8.9f;  ///< From a junction's middle along the street, just short of its crossing.
-constexpr float kShopperOdds = 0.5f, kCompanyOdds = 0.3f, kWaiterOdds = 0.5f, kBatherOdds = 0.6f, kDockerOdds = 0.35f,
+constexpr float kShopperOdds = 0.3f, kCompanyOdds = 0.2f, kWaiterOdds = 0.5f, kBatherOdds = 0.6f, kDockerOdds = 0.35f,
                 kFountainOdds = 0.6f, kCustomerOdds = 0.7f, kPassengerOdds = 0.7f;
 
 /// Dice of a spot's own, so that what is drawn for one gathering changes no other.
@@ -137,10 +137,10 @@ void Gathering::AtShopWindows() {
 /// on each side of a block, wherever there is room.
 void Gathering::AlongTheKerbs() {
     constexpr District kBusiest[] = {District::Downtown, District::Midtown};
-    constexpr int kEachSide = 4;
     constexpr float kBackOfWalk = kLotOffset - kWindowGap;
     for (const Block& block : plan.blocks) {
         if (!Has(kBusiest, block.district)) continue;
+        const int eachSide = block.district == District::Downtown ? 4 : 3;
         Dice dice = DiceAt(block.cell.Center(), 7);
         for (const Compass side : kCompass) {
             const Spot middle = block.cell.Edge(side, kPavementLevel);
@@ -149,7 +149,7 @@ void Gathering::AlongTheKerbs() {
                 std::swap(alongs[i], alongs[dice.Int(0, static_cast<int>(i) + 1)]);
             int placed = 0;
             for (const float along : alongs) {
-                if (placed == kEachSide) break;
+                if (placed == eachSide) break;
                 const bool atKerb = dice.Chance(0.5f);
                 const float turn = dice.Float(-60, 60) + (atKerb ? 0 : 90);
                 placed += Add(SpawnKind::Bystander, Offset(middle, along, atKerb ? -kKerbWait : -kBackOfWalk, turn));
