@@ -55,8 +55,10 @@ void PlayerDieManager::OnPlayerDie() {
     StartRoutine(DelayCallback(kOfferDelaySeconds, {this, &PlayerDieManager::OfferRevival}));
 }
 
+// In real time: a panel that stopped the game in the frame of the death (a reward for the blow that killed the hero
+// too) lies under the blocker, and the blocker goes only when the revival is offered.
 Routine PlayerDieManager::DelayCallback(float time, Action callback) {
-    co_await Wait(time);
+    co_await WaitReal(time);
     callback();
 }
 
