@@ -17,8 +17,8 @@ constexpr float kInsideProbe = 0.01f;
 /// What lies straight below `top`. A solid that `top` is inside counts as met at once: so a spot under a building
 /// taller than the probe's height is not taken for open ground.
 std::optional<CastHit> FirstBelow(Vec3 top) {
-    for (const Ref<Collider>& around : Physics::InSphere(top, kInsideProbe, Physics::Solids()))
-        return CastHit{around, top, kUp, 0};
+    const std::vector<Ref<Collider>> around = Physics::InSphere(top, kInsideProbe, Physics::Solids());
+    if (!around.empty()) return CastHit{around.front(), top, kUp, 0};
     return Physics::CastRay(top, -kUp);
 }
 
