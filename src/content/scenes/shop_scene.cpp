@@ -42,16 +42,16 @@ constexpr ShotSpec kShots[] = {
 };
 
 constexpr std::pair<Stance, const char*> kStances[] = {
-    {Stance::Idle, "HeroIdle"},         {Stance::None, "Idle"},
-    {Stance::Rifle, "AimRifle"},        {Stance::Pistol, "AimPistol"},
-    {Stance::Melee, "GuardTwoHanded"},  {Stance::Shotgun, "AimRifle"},
-    {Stance::Minigun, "AimHip"},        {Stance::RPG, "AimShoulder"},
-    {Stance::Braslet, "GuardFists"},    {Stance::Body, "HeroIdle"},
-    {Stance::Hands, "GuardFists"},      {Stance::Legs, "Idle"},
-    {Stance::Knife, "GuardKnife"},      {Stance::BaseBoll, "GuardTwoHanded"},
-    {Stance::ShowOff, "AimEyes"},       {Stance::AXE, "GuardAxe"},
-    {Stance::IronFly, "Hover"},         {Stance::ShootRope, "RopeThrow"},
-    {Stance::SuperLanding, "HeroLand"}, {Stance::ClimbWalls, "ClimbUp"},
+    {Stance::Idle, "HeroIdle"},          {Stance::None, "Idle"},
+    {Stance::Rifle, "AimRifle"},         {Stance::Pistol, "AimPistol"},
+    {Stance::Melee, "GuardTwoHanded"},   {Stance::Shotgun, "AimRifle"},
+    {Stance::Minigun, "AimHip"},         {Stance::RPG, "AimShoulder"},
+    {Stance::Braslet, "GuardFists"},     {Stance::Body, "HeroIdle"},
+    {Stance::Hands, "GuardFists"},       {Stance::Legs, "Idle"},
+    {Stance::Knife, "GuardKnife"},       {Stance::BaseBoll, "GuardTwoHanded"},
+    {Stance::ShowMeThatShit, "AimEyes"}, {Stance::AXE, "GuardAxe"},
+    {Stance::IronFly, "Hover"},          {Stance::ShootRope, "RopeThrow"},
+    {Stance::SuperLanding, "HeroLand"},  {Stance::ClimbWalls, "ClimbUp"},
     {Stance::SuperKick, "SuperKick"},
 };
 

@@ -43,7 +43,7 @@ constexpr WeaponSpec kWeapons[] = {
     {7023732, Weapon::Minigun, Stance::Minigun, Money(40000).FromLevel(10), "Six barrels and no manners."},
     {7001022, Weapon::LaserGun, Stance::Rifle, Gems(260).ForVip(1), "A beam that cuts through anything."},
     {7001023, Weapon::ArcGun, Stance::Rifle, Gems(420).ForVip(2), "Bottled thunderstorm."},
-    {7001025, Weapon::FireEyes, Stance::ShowOff, Gems(600).ForVip(3), "If looks could kill. They can."},
+    {7001025, Weapon::FireEyes, Stance::ShowMeThatShit, Gems(600).ForVip(3), "If looks could kill. They can."},
     {ItemId::kBat, Weapon::Bat, Stance::BaseBoll, Money(250), "Every swing is a home run."},
     {ItemId::kKnife, Weapon::Knife, Stance::Knife, Money(350), "Fast and quiet."},
     {7001004, Weapon::Wrench, Stance::BaseBoll, Money(600).OrVideos(1), "Fixes most disagreements."},

@@ -15,7 +15,8 @@ public:
     static constexpr float CallOverallReloadTime = 2;
 
     /// The hero killed this actor, on foot or at the wheel.
-    Event<Ref<GameActor>> PlayerKillEvent;
+    using PlayerKill = Event<Ref<GameActor>>;
+    PlayerKill PlayerKillEvent;
 
     GameEntityControl();
     static Ref<GameEntityControl> Instance();

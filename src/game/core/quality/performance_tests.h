@@ -7,7 +7,10 @@ namespace Veltrane {
 /// One measurement of the device test. Scores run from 0 to about 100.
 class GamePerformanceTest : public Component {
 public:
-    Event<float, Ref<GamePerformanceTest>> EndTestingEvent;
+    /// Told the score and the test that made it.
+    using CalcOfResults = Event<float, Ref<GamePerformanceTest>>;
+
+    CalcOfResults EndTestingEvent;
     bool IsEnd = false;
     bool IsNotReturnResults = false;  ///< It only loads the device; its score does not count.
     float DetectingTime = 0;

@@ -4,6 +4,9 @@
 
 namespace Veltrane {
 
+/// The work of a slow update.
+using SlowUpdateDelegate = Action;
+
 /// Periodic work. It fires at its first step and then once a period, at most once a step and without drift.
 ///
 ///     GameSlowUpdateCore slowUpdateProc{{this, &Sensor::SlowUpdate}, 0.5f};   // A member; it follows clones.
@@ -11,7 +14,7 @@ namespace Veltrane {
 class GameSlowUpdateCore {
 public:
     GameSlowUpdateCore() = default;
-    GameSlowUpdateCore(Action slowUpdate, float updateTime)
+    GameSlowUpdateCore(SlowUpdateDelegate slowUpdate, float updateTime)
         : slowUpdate(std::move(slowUpdate)), updateTime(updateTime) {}
 
     /// Counts `Clock::Delta()`, so it may be stepped from a frame too.
@@ -30,7 +33,7 @@ public:
     float DeltaTime() const { return updateTime - updateCurrentTime; }
 
 private:
-    Action slowUpdate;
+    SlowUpdateDelegate slowUpdate;
     float updateTime = 0;
     float updateCurrentTime = 0;
 };

@@ -11,6 +11,8 @@ namespace Veltrane {
 /// filled each frame, and turns camera types into rig switches of CameraManager. It never ticks the kit's modes.
 class CamManager : public SingletonNormal<CamManager> {
 public:
+    using OnTransitionFinished = Event<>;
+
     static constexpr int kOrder = -50;
     static constexpr Vec3 PointBounds{0.1f, 0.1f, 0.1f};
 
@@ -41,7 +43,7 @@ public:
     // A switch of kit mode records these for whoever drives the kit.
     bool transition = false;
     CameraTransform oldModeTransform;
-    Event<> finishedCallbak;
+    OnTransitionFinished finishedCallbak;
 
     /// Switches the rig; the kit mode stays.
     void SetMode(GameCamType type, bool fastTranslation = false);

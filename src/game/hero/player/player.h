@@ -72,8 +72,10 @@ public:
     std::vector<SoundPtr> FlySounds;
     SoundPtr DeathSound;  ///< His cry as he falls; may be empty.
 
-    Event<> PlayerDisableEvent, PlayerEnableEvent;
-    Event<bool> PlayerGetInOutVehicleEvent;  ///< True on entry.
+    using PlayerEnableDisableDelegate = Event<>;
+    using PlayerGetInOutVehicle = Event<bool>;
+    PlayerEnableDisableDelegate PlayerDisableEvent, PlayerEnableEvent;
+    PlayerGetInOutVehicle PlayerGetInOutVehicleEvent;  ///< True on entry.
 
     Ref<GameDontGoThroughThings> dontGoThroughThings;
     Ref<GameCharrStoreProfile> playerProfile;

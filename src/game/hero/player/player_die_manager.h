@@ -49,9 +49,11 @@ public:
     std::vector<Ref<SceneObject>> Ports;  ///< At least one.
     bool dieInCar = false;
     std::vector<RagdolChanger> RagdolChangers;
-    Event<float> PlayerDiedEvent;       ///< The game time at which the revival was declined.
-    Event<float> PlayerResurrectEvent;  ///< The game time of the wake-up.
-    Ref<GameEvent> OnPlayerDieEvent;    ///< At the very end of the sequence.
+    using PlayerDied = Event<float>;
+    using PlayerResurrect = Event<float>;
+    PlayerDied PlayerDiedEvent;            ///< The game time at which the revival was declined.
+    PlayerResurrect PlayerResurrectEvent;  ///< The game time of the wake-up.
+    Ref<GameEvent> OnPlayerDieEvent;       ///< At the very end of the sequence.
 
     static Ref<Player> player();
 

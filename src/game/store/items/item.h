@@ -70,7 +70,7 @@ enum class PreviewAnimType : int {
     Legs,
     Knife,
     BaseBoll,
-    ShowOff,
+    ShowMeThatShit,
     AXE,
     IronFly,
     ShootRope,

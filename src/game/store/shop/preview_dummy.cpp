@@ -51,13 +51,13 @@ void PreviewIKHandler::OnIkPass(IkGoals& goals) const {
 void PreviewHandTarget::OnEnable() {
     IKHandler = Scenes::FindFirst<PreviewIKHandler>();
     if (!IKHandler) return;
-    IKHandler->TurnOn();
+    IKHandler->TurnThisShitOn();
     LeftHandTargetOnPlayer = IKHandler->leftIKHandTarget;
     LeftHandHintOnPlayer = IKHandler->leftIKHandHint;
 }
 
 void PreviewHandTarget::OnDisable() {
-    if (IKHandler) IKHandler->TurnOff();
+    if (IKHandler) IKHandler->TurnThisShitOff();
 }
 
 void PreviewHandTarget::OnLateFrame() {

@@ -57,8 +57,8 @@ public:
     bool DoIKAnimation = false;
     Ref<SceneObject> leftIKHandTarget, leftIKHandHint;
 
-    void TurnOn() { DoIKAnimation = true; }
-    void TurnOff() { DoIKAnimation = false; }
+    void TurnThisShitOn() { DoIKAnimation = true; }
+    void TurnThisShitOff() { DoIKAnimation = false; }
 
 private:
     void OnStart() override;

@@ -63,7 +63,10 @@ public:
     Ref<GameExtendedConvertManager> BuyMoneyPanel;
     Ref<SceneObject> GameItemsHierarhy;
     Ref<SceneObject> BlankElement, BlankCategory, BlankContainer;  ///< Templates for `GenerateUI`.
-    Event<> ShopOpeningEvent, ShopCloseningEvent;
+    using ShopOpened = Event<>;
+    using ShopClosed = Event<>;
+    ShopOpened ShopOpeningEvent;
+    ShopClosed ShopCloseningEvent;
 
     OrderedMap<HeroItemsTypesCore, OrderedMap<Ref<GameStoreCategory>, Cells>> ShopStuff;
     Ref<GameStoreCategory> ActiveCategory;

@@ -75,11 +75,13 @@ private:
 /// The panel as the store opens it for a shortfall: preselected, with a button that exchanges and then buys.
 class GameExtendedConvertManager : public GameConvertViewManager {
 public:
+    using ExtendedExchangeEvent = Action;
+
     Ref<SceneObject> m_ExtendedButton;
 
     /// Set these two before the panel opens; closing forgets them. A cost of 0 or less is ignored.
     void SetTargetCost(int cost);
-    void SetOnExchangeEvent(Action callback) { onExchangeEvent = std::move(callback); }
+    void SetOnExchangeEvent(ExtendedExchangeEvent callback) { onExchangeEvent = std::move(callback); }
     void DoOnExchangeEvent() const { onExchangeEvent(); }
     void OnSliderValueChanged(float value) override;
 
@@ -88,7 +90,7 @@ private:
     void OnDisable() override;
 
     int m_targetCost = 0, m_targetSliderValue = 0;
-    Action onExchangeEvent;
+    ExtendedExchangeEvent onExchangeEvent;
 };
 
 class GameConvertRateView : public Component {
