@@ -74,11 +74,11 @@ Ref<GameTweenerCore> GameTweenerCore::Instance() {
 
 void GameTweenerCore::OnCreate() { *tweener = this; }
 
-void GameTweenerCore::MoveTo(Ref<SceneObject> transform, Vec3 targetPos, float time, Action onFinish) {
+void GameTweenerCore::MoveTo(Ref<SceneObject> transform, Vec3 targetPos, float time, OnFinish onFinish) {
     tweens.push_back({transform, TweenPos{transform->Position(), targetPos}, time, std::move(onFinish)});
 }
 
-void GameTweenerCore::RotateTo(Ref<SceneObject> transform, Quat rotation, float time, Action onFinish) {
+void GameTweenerCore::RotateTo(Ref<SceneObject> transform, Quat rotation, float time, OnFinish onFinish) {
     tweens.push_back({transform, TweenRot{transform->Rotation(), rotation}, time, std::move(onFinish)});
 }
 

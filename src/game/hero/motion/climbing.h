@@ -58,11 +58,13 @@ private:
 /// Moves and turns objects over whole physics steps.
 class GameTweenerCore : public Component {
 public:
+    using OnFinish = Action;
+
     /// Made under the camera root at first use.
     static Ref<GameTweenerCore> Instance();
 
-    void MoveTo(Ref<SceneObject> transform, Vec3 targetPos, float time, Action onFinish = {});
-    void RotateTo(Ref<SceneObject> transform, Quat rotation, float time, Action onFinish = {});
+    void MoveTo(Ref<SceneObject> transform, Vec3 targetPos, float time, OnFinish onFinish = {});
+    void RotateTo(Ref<SceneObject> transform, Quat rotation, float time, OnFinish onFinish = {});
 
 private:
     struct TweenPos {
@@ -75,7 +77,7 @@ private:
         Ref<SceneObject> transform;
         std::variant<TweenPos, TweenRot> way;
         float Time = 0;
-        Action callback;
+        OnFinish callback;
         float Timeout = 0;
         bool finished = false;
 

@@ -94,7 +94,8 @@ public:
     Ref<AnimPlayer> MainAnimator;
     bool AnimOnGround = false;
     bool tweakStart = false;  ///< The blend into a seat is running.
-    Event<> JumpEvent;
+    using Jumping = Event<>;
+    Jumping JumpEvent;
     Callback<void(Vec3)> OnFallImpactCallback;  ///< At a landing, with the local velocity shortly before it.
 
     // Vaulting and climbing.
