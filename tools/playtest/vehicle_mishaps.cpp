@@ -131,11 +131,11 @@ const Command kPoliceRelation("police-relation", "CHANGE  (set-up: -2 is one sta
 const Command kCalmCops("calm-cops", " (set-up: as at the end of a massacre)",
                         [](Driver&, const Args&) { GameTrafficControl::Instance()->CalmDownCops(); });
 
-const Command kMoveChaser("move-chaser", "X Y Z  (set-up: a police car with its driver aboard, now `vehicle`)",
+const Command kMoveChaser("move-chaser", "X Y Z [YAW]  (set-up: a police car with its driver aboard, now `vehicle`)",
                           [](Driver& driver, const Args& args) {
                               driver.RunUntil([] { return static_cast<bool>(Chaser(false)); }, "a chase");
                               Chaser(false)->Root()->SetVelocity({});
-                              Chaser(false)->Root()->Object().SetPose(args.Point(0), {});
+                              Chaser(false)->Root()->Object().SetPose(args.Point(0), Quat::FromYaw(args.Number(3, 0)));
                               Interaction().LastDrivableVehicle = Chaser(false)->Vehicle();
                           });
 

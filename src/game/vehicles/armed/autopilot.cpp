@@ -27,6 +27,8 @@ constexpr float SensorsExpanders[] = {2, 1, 1, 1, 1};
 constexpr float SensorsShift[] = {0, 0, 0, 3, 3};
 
 constexpr float kSecondsBetweenPlans = 1;
+/// A way out of a jam that ends nearer than this to where the jam began got the vehicle nowhere.
+constexpr float kClearOfJam = 15;
 
 bool IsTank(const GameHeroDrivableVehicle& vehicle) {
     return vehicle.GetVehicleType() == GameHeroGameHeroVehicleType::Tank;
@@ -249,18 +251,21 @@ GameAutopilot::Controls GameAutopilot::ProceedStack(Controls controls) {
         stackSteerSign = 0;
         NoteWayOut();
     }
-    if (stackSteerSign == 0) stackSteerSign = -Sign(controls.steer);
+    if (stackSteerSign == 0) stackSteerSign = -Sign(controls.steer) * (TurnsTheOtherWay() ? -1.f : 1.f);
     const bool forward = stackTimer - std::trunc(stackTimer / 2) <= OneWayTime;
     return forward ? Controls{1, -stackSteerSign} : Controls{-1, stackSteerSign};
 }
 
 void GameAutopilot::NoteWayOut() {
-    constexpr float kClearDistance = 15;
-    if (Distance(Position(), jamPlace) > kClearDistance) {
+    if (Distance(Position(), jamPlace) > kClearOfJam) {
         jamPlace = Position();
         waysOutInPlace = 0;
     }
     ++waysOutInPlace;
+}
+
+bool GameAutopilot::TurnsTheOtherWay() const {
+    return waysOutInPlace % 2 == 1 && Distance(Position(), jamPlace) <= kClearOfJam;
 }
 
 bool GameAutopilot::IsCaughtForGood() const {

@@ -106,6 +106,9 @@ private:
     Controls ProceedStack(Controls controls);
     /// Counts a way out of a jam that has been driven, and whether it got the vehicle anywhere.
     void NoteWayOut();
+    /// Whether the last way out, here, got the vehicle nowhere. Something pressed against its side keeps it from
+    /// turning that way, backwards as well as forwards, so each second try in one place turns the other way.
+    bool TurnsTheOtherWay() const;
     bool IsCaughtForGood() const;
     /// Out of the camera's view, or behind a building.
     bool IsOutOfSight() const;
