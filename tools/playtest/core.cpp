@@ -29,6 +29,7 @@
 #include "game/hero/player/player_manager.h"
 #include "game/live/noel/reindeer_cart.h"
 #include "game/live/noel/santa_claus.h"
+#include "game/live/rewards/lucky_spin.h"
 #include "game/live/weapons/weapon_crate.h"
 #include "game/ui/hud/screen_markers.h"
 #include "services/local/ad_stage.h"
@@ -164,7 +165,22 @@ const StateSource save([](Json& state) {
     section.Set("day", data->DayPrefs().day);
     section.Set("eventQuests", Engine::ToJson(data->GameNoelEventPrefs().GetDataQuestOfDay()));
     section.Set("remote", Engine::ToJson(data->RemotePrefs()));
+    section.Set("trialTaken", data->GameInfoUpdatePrefs_1().firstTrialWeaponComplete);
+    section.Set("spinOwed", PopupSpin::PrizeOwed());
     state.Set("save", std::move(section));
+});
+
+/// The prize of the segment that the wheel lights, while it lights one.
+const StateSource spin([](Json& state) {
+    const Ref<PopupSpin> wheel = PopupSpin::Instance();
+    if (!wheel) return;
+    const auto lit =
+        std::ranges::find_if(wheel->objHighlights, [](const auto& segment) { return segment->ActiveSelf(); });
+    const int index = static_cast<int>(lit - wheel->objHighlights.begin());
+    if (index >= Count(wheel->lstRewardInfo)) return;
+    const RewardInfo& prize = wheel->lstRewardInfo[index];
+    const bool coins = prize.rewardType == CurrencyType::coin;
+    state.Set("spinPrize", Json::Object{{"money", coins ? prize.number : 0}, {"gems", coins ? 0 : prize.number}});
 });
 
 /// The reminders that the system holds for the time after the game, as the local service keeps them.

@@ -51,14 +51,17 @@ bool Compare(const Json& value, const std::string& op, const std::string& wanted
 
 std::map<std::string, Json> remembered;
 
-/// "$name" is a remembered value; a number may follow it with its sign, as in "$money-500".
+/// "$name" is a remembered value; a number or another remembered value may follow it with its sign, as in
+/// "$money-500" or "$money+$prize".
 std::string Operand(const std::string& text) {
     if (!text.starts_with('$')) return text;
     const size_t sign = text.find_first_of("+-");
     const auto value = remembered.find(text.substr(1, sign - 1));
     if (value == remembered.end()) Fail("nothing is remembered as " + text);
     if (sign == std::string::npos) return Plain(value->second);
-    return Json(value->second.AsDouble() + Args({text.substr(sign)}).Number(0)).Text();
+    const std::string rest = text.substr(sign + 1);
+    const double step = rest.starts_with('$') ? Json::Parse(Operand(rest)).AsDouble() : Args({rest}).Number(0);
+    return Json(value->second.AsDouble() + (text[sign] == '-' ? -step : step)).Text();
 }
 
 Json Lookup(const Driver& driver, const std::string& path) {
@@ -123,7 +126,7 @@ const Command kExpect("expect", kConditions, [](Driver& driver, const Args& args
     if (!Holds(driver, args)) Fail(Finding(driver, args));
 });
 
-const Command kRemember("remember", "NAME PATH  (later a VALUE may be $NAME, $NAME+5 or $NAME-5)",
+const Command kRemember("remember", "NAME PATH  (later a VALUE may be $NAME, $NAME+5, $NAME-5 or $NAME+$OTHER)",
                         [](Driver& driver, const Args& args) {
                             remembered[args.Text(0)] = Lookup(driver, args.Text(1));
                         });

@@ -2,6 +2,7 @@
 
 #include "game/core/save/data_manager.h"
 #include "game/core/wiring/event_hub.h"
+#include "game/live/rewards/lucky_spin.h"
 
 namespace Veltrane {
 
@@ -24,7 +25,7 @@ DotType NamedDot::Check(const std::string& name) const {
     return IsDue() ? DotType::show : DotType::hide;
 }
 
-bool DotSpin::IsDue() const { return DataManager::Instance()->GameInfoPrefs().isFreeSpin; }
+bool DotSpin::IsDue() const { return DataManager::Instance()->GameInfoPrefs().isFreeSpin || PopupSpin::PrizeOwed(); }
 
 bool DotNoel::IsDue() const { return DataManager::Instance()->GameNoelEventPrefs().CanClaimPoint(); }
 

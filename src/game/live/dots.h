@@ -38,7 +38,7 @@ protected:
     virtual bool IsDue() const = 0;
 };
 
-/// Shows while the free spin is unused.
+/// Shows while the free spin is unused, and while a prize of the wheel waits to be claimed.
 class DotSpin : public NamedDot {
 public:
     DotSpin() : NamedDot(DotKeys::spin) {}

@@ -5,6 +5,7 @@
 #include "game/combat/factions/actor_registry.h"
 #include "game/combat/factions/factions_control.h"
 #include "game/core/app/manager.h"
+#include "game/core/save/data_manager.h"
 #include "game/core/wiring/game_event.h"
 #include "game/core/world/sector_grid.h"
 #include "game/hero/input/game_controls.h"
@@ -180,6 +181,8 @@ void PlayerDieManager::PayRessurectCost(bool answer) {
     const int cost = std::exchange(currentRessurectInfo.RessurectCost, 0);
     if (answer || cost == 0) return;
     CharacterInfoControl::SetMoney(CharacterInfoControl::Money() - cost);
+    // A fall in money waits for the next full save, and a kill before it would give the fee back.
+    DataManager::SavePaidState();
     if (const Ref<GameInGameLogControl> feed = GameInGameLogControl::Instance())
         feed->RegisterNewMessage(GameMessageType::NegativeMoney, std::to_string(-cost));
 }

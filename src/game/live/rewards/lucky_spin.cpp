@@ -1,17 +1,35 @@
 #include "game/live/rewards/lucky_spin.h"
 
 #include "engine/anim/clip_player.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/graphics.h"
 #include "game/core/keys.h"
 #include "game/core/save/data_manager.h"
 #include "game/core/util/helper.h"
+#include "game/core/wiring/event_hub.h"
+#include "game/live/dots.h"
 #include "game/live/rewards/reward_popup.h"
 #include "game/ui/popups/system_popups.h"
 
 namespace Veltrane {
 namespace {
 constexpr float kHighlightSeconds = 2;
+
+/// A turn that was paid for, by the day's free spin or by a video, and whose prize has not been claimed yet. It is
+/// written with the turn's price, so a game killed before the claim offers the same prize when the wheel next opens.
+constexpr const char* kOwedSpinKey = "spinOwed";
+constexpr int kNothingOwed = -1, kTurnTaken = -2;  ///< Otherwise the index of the prize drawn.
+
+int OwedSpin() { return Preferences::GetInt(kOwedSpinKey, kNothingOwed); }
+
+void Owe(int owed) {
+    Preferences::SetInt(kOwedSpinKey, owed);
+    DataManager::SavePaidState();
 }
+
+}  // namespace
+
+bool PopupSpin::PrizeOwed() { return OwedSpin() != kNothingOwed; }
 
 void PopupSpin::Show(Action onClose) {
     Fetch().onClose = std::move(onClose);
@@ -30,8 +48,12 @@ void PopupSpin::OnDisable() {
 void PopupSpin::Init() {
     BasePopup::Init();
     isAcceptSpin = false;
-    UpdateUI_Button(true);
     SetAnimation(intro);
+    if (!PrizeOwed()) return UpdateUI_Button(true);
+    // The game stopped between a turn and its claim: that turn's prize, without another spin.
+    UpdateUI_Button(false);
+    PopupBlockOperation::Show(0, {});
+    StartRoutine(ClaimReward());
 }
 
 void PopupSpin::UpdateUI_Button(bool active) {
@@ -84,10 +106,12 @@ void PopupSpin::OnSpin() {
     SetAnimation(spin);
     UpdateUI_Button(false);
     isAcceptSpin = false;
+    Owe(kTurnTaken);
 }
 
 Routine PopupSpin::ClaimReward() {
-    const int index = Helper::RandomSystem(lstRandom);
+    int index = OwedSpin();
+    if (index < 0) Owe(index = Helper::RandomSystem(lstRandom));
     const bool listed = index >= 0 && index < Count(lstRewardInfo);
     if (!listed) Log::Error("Cant find spin reward: {}//{}", index, lstRewardInfo.size());
     const RewardInfo reward = lstRewardInfo.at(listed ? index : 0);
@@ -96,7 +120,9 @@ Routine PopupSpin::ClaimReward() {
     co_await WaitReal(kHighlightSeconds);
     PopupBlockOperation::Dismiss();
     PopupReward::Show({reward}, [self = Self(this), reward] {
+        Preferences::Delete(kOwedSpinKey);
         PayReward(reward);
+        Server::Get<OnShowDotNotifi>().Dispatch(DotKeys::spin);
         if (self) self->SetAnimation(self->takeOff);
     });
     UpdateUI_Button(true);

@@ -24,6 +24,8 @@ public:
     std::vector<std::array<float, 2>> lstRandom = {{0, 24}, {1, 24}, {2, 24}, {3, 10}, {4, 5}, {5, 11}};
 
     static void Show(Action onClose = {});
+    /// A turn was taken and its prize not yet claimed; the wheel offers it when it next opens.
+    static bool PrizeOwed();
     void Init() override;
     void ButtonSpin();
     void ButtonSpinVideo();

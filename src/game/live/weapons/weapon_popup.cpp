@@ -43,7 +43,10 @@ void PopupWeaponBox::ShowPaused(const FreeWeaponData& offer, Callback<void(bool)
     const auto resume = [answered](bool taken) {
         Manager::Instance()->ChangeTimeScale(false);
         answered(taken);
-        if (taken) Firsts().SetTrialWeaponComplete();
+        if (!taken) return;
+        // The one free trial is spent: a kill from here on must not hand it out again.
+        Firsts().SetTrialWeaponComplete();
+        DataManager::SavePaidState();
     };
     Show(Firsts().firstTrialWeaponComplete ? FreeWeaponType::Video : FreeWeaponType::Trial, offer, resume, true);
 }
