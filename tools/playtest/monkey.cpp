@@ -1,5 +1,6 @@
 #include "driver.h"
 #include "engine/input/input.h"
+#include "engine/physics/body.h"
 #include "engine/ui/query.h"
 #include "game/core/core.h"
 #include "game/hero/player/player.h"
@@ -29,6 +30,7 @@ public:
             if (Loop::QuitRequested()) StartAgain();
             if (driver.SimulatedSeconds() == before) Fail("the game has stopped running frames");
             CheckHero();
+            CheckBodies();
         }
         InputFeed::ReleaseAll();
         driver.RunFrames(2);
@@ -79,6 +81,14 @@ private:
             if (!position.IsFinite() || position.y < kBottomOfWorld)
                 Fail("the hero has left the world, at " + ToJson(position).Text());
         }
+    }
+
+    /// A number gone bad in the simulation spreads from the body that first holds it, whoever's it is.
+    static void CheckBodies() {
+        for (const Ref<Body>& body : Scenes::FindAll<Body>())
+            if (!body->Object().Position().IsFinite() || !body->Velocity().IsFinite() || !body->Spin().IsFinite())
+                Fail(Format("{} holds a position or a speed that is no number, at {}", body->Object().Name(),
+                            ToJson(body->Object().Position()).Text()));
     }
 
     Driver& driver;
