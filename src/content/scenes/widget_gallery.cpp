@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "game/core/keys.h"
+#include "game/ui/effects/motion_effects.h"
 #include "game/ui/effects/shader_effects.h"
 #include "game/ui/hud/hud_widgets.h"
 #include "game/ui/hud/level_ui.h"
@@ -82,6 +83,33 @@ void AddEffects(SceneObject& sample) {
     fade.speed = 4;
     UiToggle& grey = Ui::Toggle(sample, "Grey", Centered({80, 80}, {100, 0}));
     grey.changed.Add(&fade, &BlackWhiteAmimation::SetBlackWhite);
+}
+
+/// The motion effects: a flip-book, a wheel that turns in real time beside a coin that turns in game time, and a
+/// note that hides by itself.
+void FillMotionPage(SceneObject& page) {
+    constexpr float kFrameSeconds = 0.4f;
+    constexpr Vec2 kPictureSize{150, 150};
+    UiImage& book = Ui::Picture(AddCaptioned(page, "Flip-book"), "FlipBook", Centered(kPictureSize), Theme::Coin());
+    auto& flip = book.Object().Add<GifAnimator>();
+    flip.m_TargetImage = book;
+    for (SpritePtr frame : {Theme::Coin(), Theme::Gem(), Theme::Star()})
+        flip.m_Images.push_back({std::move(frame), kFrameSeconds});
+
+    SceneObject& turning = AddCaptioned(page, "Real time and game time");
+    auto& turn = Ui::Icon(turning, "Wheel", Centered(kPictureSize, {-100, 0}), "settings", Theme::kTeal)
+                     .Object()
+                     .Add<RotateEffect>();
+    turn.z = turn.UntimeScale = true;
+    Ui::Picture(turning, "Turning", Centered(kPictureSize, {100, 0}), Theme::Coin()).Object().Add<Rotate>();
+
+    SceneObject& hiding = AddCaptioned(page, "Hides by itself");
+    SceneObject& note =
+        Ui::Text(hiding, "Note", Ui::AlongTop(80), "Gone in five seconds.", {.size = 30, .color = Theme::kSoftText})
+            .Object();
+    note.Add<TurnOffIn10sec>();
+    Ui::Button(hiding, "Remind", At(Side::kBottom, {}, kSmallButton), "AGAIN", Theme::kViolet,
+               [note = Self(&note)] { note->SetActive(true); });
 }
 
 void AddProgress(SceneObject& sample) {
@@ -176,8 +204,10 @@ void BuildGallery() {
     SceneObject& widgets = Ui::Grid(body, "Widgets", Filling({0, 120, 0, 0}), {386, 290}, 18).Object();
     SceneObject& popups = Ui::Grid(body, "Popups", Filling({0, 120, 0, 0}), {520, 290}, 18).Object();
     FillWidgetsPage(widgets, canvas);
+    SceneObject& motion = Ui::Grid(body, "Motion", Filling({0, 120, 0, 0}), {520, 290}, 18).Object();
     FillPopupsPage(popups, level);
-    AddTabs(body, {widgets, popups});
+    FillMotionPage(motion);
+    AddTabs(body, {widgets, popups, motion});
     AddYesNoPanel(canvas);
     AddDescriptor(canvas);
 }
