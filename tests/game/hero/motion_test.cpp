@@ -56,6 +56,30 @@ TEST_F(MotionTest, TheWallSensorsForgiveTenChecksAndRestAfterAJump) {
     EXPECT_TRUE(sensors.CheckWall().hasWall);
 }
 
+TEST_F(MotionTest, TheWallSensorsReadAWallAsIfTheClimberStoodUpright) {
+    // A spell cast in the air turns the hero to look along its aim, down at the ground as likely as not. Rays pitched
+    // with him saw the wall with the lower one only and took it for its top edge, and the pull-up went into the wall.
+    AddBlock({-3, 0, 0.5f}, {3, 2, 1});
+    const struct {
+        float height, pitch, yaw;
+        bool climbToTop;
+    } cases[] = {{0, 0, 0, false}, {0, 65, 0, false}, {0, 65, 40, false}, {1, 0, 0, true}, {1, 65, 40, true}};
+    for (const auto& [height, pitch, yaw, climbToTop] : cases) {
+        auto& sensors = Spawn<ClimbingSensors>([&](ClimbingSensors& fresh) {
+            fresh.Object().SetPose(kUp * height, Quat::FromAngles(pitch, yaw, 0));
+            fresh.TopPoint = fresh.Object().AddChild("Top", kUp * 1.5f);
+            fresh.BottomPoint = fresh.Object().AddChild("Bottom", kUp * 0.5f);
+            fresh.playerTransform = fresh.Object();
+            fresh.HookLayerMask = kAllLayers;
+        });
+        const ClimbingSensors::Reading reading = sensors.CheckWall();
+        EXPECT_EQ(reading.hasWall, !climbToTop) << height << " " << pitch << " " << yaw;
+        EXPECT_EQ(reading.shouldClimbToTop, climbToTop) << height << " " << pitch << " " << yaw;
+        EXPECT_TRUE(Near(sensors.UprightPoint(kForward), Vec3{kUp * height + Quat::FromYaw(yaw) * kForward}));
+        sensors.Object().DestroyNow();
+    }
+}
+
 TEST_F(MotionTest, TweensEndOnTheirTargetAndReportOnce) {
     SceneObject& object = SceneObject::Create("Mover");
     int reports = 0;

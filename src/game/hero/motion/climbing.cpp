@@ -43,7 +43,7 @@ ClimbingSensors::Reading ClimbingSensors::CheckWall() {
     if (disabled) return {};
 
     const auto sees = [this](const SceneObject& from) {
-        return Physics::CastRay(from.Position(), playerTransform->Forward(), RaycastLength, HookLayerMask).has_value();
+        return Physics::CastRay(SensorRay(from), RaycastLength, HookLayerMask).has_value();
     };
     const bool top = sees(*TopPoint), bottom = sees(*BottomPoint);
     Reading reading{.hasWall = top && bottom, .shouldClimbToTop = bottom && !top};
@@ -56,6 +56,16 @@ ClimbingSensors::Reading ClimbingSensors::CheckWall() {
     return reading;
 }
 
+Vec3 ClimbingSensors::UprightPoint(Vec3 local) const { return Upright() * (playerTransform->WorldScale() * local); }
+
+Pose ClimbingSensors::Upright() const {
+    return {playerTransform->Position(), Quat::FromYaw(playerTransform->Angles().y)};
+}
+
+Ray ClimbingSensors::SensorRay(const SceneObject& origin) const {
+    return {UprightPoint(playerTransform->ToLocal(origin.Position())), Upright().rotation * kForward};
+}
+
 void ClimbingSensors::DisableSensorsForJumpOffTheWall() {
     disabled = true;
     CallAfter(disableTime, {this, &ClimbingSensors::EnableSensors});
@@ -63,8 +73,10 @@ void ClimbingSensors::DisableSensorsForJumpOffTheWall() {
 
 void ClimbingSensors::OnGizmos(bool) {
     if (!DrawDebug) return;
-    for (const Ref<SceneObject>& origin : {TopPoint, BottomPoint})
-        DebugDraw::Line(origin->Position(), origin->Position() + playerTransform->Forward() * RaycastLength);
+    for (const Ref<SceneObject>& origin : {TopPoint, BottomPoint}) {
+        const Ray ray = SensorRay(*origin);
+        DebugDraw::Line(ray.origin, ray.origin + ray.direction * RaycastLength);
+    }
 }
 
 Ref<GameTweenerCore> GameTweenerCore::Instance() {

@@ -26,7 +26,9 @@ WallObstacleTypeGame GetType(Vec3 ground, Vec3 wall);
 
 }  // namespace WallObstacleHelperGame
 
-/// Two rays ahead of the hero that tell a wall, and its top edge.
+/// Two rays ahead of the hero that tell a wall, and its top edge. They are cast as by a climber standing upright on his
+/// heading: a spell cast in the air turns him to look along its aim, and rays pitched with him would find the ground or
+/// start inside the wall, and send a pull-up through it.
 class ClimbingSensors : public Component {
 public:
     struct Reading {
@@ -43,11 +45,15 @@ public:
     float disableTime = 1;
 
     Reading CheckWall();
+    /// A point of the climber's own space, with him standing upright on his heading.
+    Vec3 UprightPoint(Vec3 local) const;
     void DisableSensorsForJumpOffTheWall();
     void EnableSensors() { disabled = false; }
 
 private:
     void OnGizmos(bool selected) override;
+    Pose Upright() const;
+    Ray SensorRay(const SceneObject& origin) const;
 
     bool prevHasWall = false;
     int timer = 0;

@@ -94,7 +94,8 @@ void HeroAnimController::CheckClimbSensors() {
 
 void HeroAnimController::PullUp() {
     tweening = true;
-    const Vec3 top = Object().ToWorld(climbingSensors->TopPoint->LocalPosition() + kForward * kPullUpDepth);
+    const Vec3 top =
+        climbingSensors->UprightPoint(climbingSensors->TopPoint->LocalPosition() + kForward * kPullUpDepth);
     GameTweenerCore::Instance()->MoveTo(Object(), top, kPullUpSeconds,
                                         {this, [self = Self(this)] { self->tweening = false; }});
 }
