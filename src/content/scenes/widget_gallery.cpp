@@ -22,7 +22,9 @@ namespace Content {
 namespace {
 
 using Quenfel::Framework::SettingDropDown;
+using Quenfel::Framework::SwapGroupEffect;
 using Quenfel::Framework::SwapSprite;
+using Quenfel::Framework::ToggleCustom;
 using Ui::At;
 using Ui::Centered;
 using Ui::Filling;
@@ -85,31 +87,64 @@ void AddEffects(SceneObject& sample) {
     grey.changed.Add(&fade, &BlackWhiteAmimation::SetBlackWhite);
 }
 
-/// The motion effects: a flip-book, a wheel that turns in real time beside a coin that turns in game time, and a
-/// note that hides by itself.
-void FillMotionPage(SceneObject& page) {
+constexpr Vec2 kPictureSize{150, 150}, kSmallPicture{110, 110};
+
+void AddFlipBook(SceneObject& sample) {
     constexpr float kFrameSeconds = 0.4f;
-    constexpr Vec2 kPictureSize{150, 150};
-    UiImage& book = Ui::Picture(AddCaptioned(page, "Flip-book"), "FlipBook", Centered(kPictureSize), Theme::Coin());
+    UiImage& book = Ui::Picture(sample, "FlipBook", Centered(kPictureSize), Theme::Coin());
     auto& flip = book.Object().Add<GifAnimator>();
     flip.m_TargetImage = book;
     for (SpritePtr frame : {Theme::Coin(), Theme::Gem(), Theme::Star()})
         flip.m_Images.push_back({std::move(frame), kFrameSeconds});
+}
 
-    SceneObject& turning = AddCaptioned(page, "Real time and game time");
-    auto& turn = Ui::Icon(turning, "Wheel", Centered(kPictureSize, {-100, 0}), "settings", Theme::kTeal)
+/// A wheel that turns in real time beside a coin that turns in game time: a pause stops only the coin.
+void AddSpinners(SceneObject& sample) {
+    auto& turn = Ui::Icon(sample, "Wheel", Centered(kPictureSize, {-100, 0}), "settings", Theme::kTeal)
                      .Object()
                      .Add<RotateEffect>();
     turn.z = turn.UntimeScale = true;
-    Ui::Picture(turning, "Turning", Centered(kPictureSize, {100, 0}), Theme::Coin()).Object().Add<Rotate>();
+    Ui::Picture(sample, "Turning", Centered(kPictureSize, {100, 0}), Theme::Coin()).Object().Add<Rotate>();
+}
 
-    SceneObject& hiding = AddCaptioned(page, "Hides by itself");
+void AddHidingNote(SceneObject& sample) {
     SceneObject& note =
-        Ui::Text(hiding, "Note", Ui::AlongTop(80), "Gone in five seconds.", {.size = 30, .color = Theme::kSoftText})
+        Ui::Text(sample, "Note", Ui::AlongTop(80), "Gone in five seconds.", {.size = 30, .color = Theme::kSoftText})
             .Object();
     note.Add<TurnOffIn10sec>();
-    Ui::Button(hiding, "Remind", At(Side::kBottom, {}, kSmallButton), "AGAIN", Theme::kViolet,
+    Ui::Button(sample, "Remind", At(Side::kBottom, {}, kSmallButton), "AGAIN", Theme::kViolet,
                [note = Self(&note)] { note->SetActive(true); });
+}
+
+/// The slide notes where the two pictures are when it is first switched on, so it waits for its first use, when the
+/// page has been laid out.
+void AddSlide(SceneObject& sample) {
+    SceneObject& slider = sample.AddChild("Slider");
+    slider.SetActive(false);
+    auto& swap = slider.Add<SwapGroupEffect>();
+    swap.obj_1 = Ui::Picture(sample, "Left", Centered(kSmallPicture, {-100, 45}), Theme::Coin()).Object();
+    swap.obj_2 = Ui::Picture(sample, "Right", Centered(kSmallPicture, {100, 45}), Theme::Gem()).Object();
+    Ui::Button(sample, "Slide", At(Side::kBottom, {}, kSmallButton), "SLIDE", Theme::kBlue,
+               [swap = Self(&swap), rightward = std::make_shared<bool>()] {
+                   swap->Object().SetActive(true);
+                   swap->Swap(*rightward ^= true, {});
+               });
+}
+
+void AddTickBox(SceneObject& sample) {
+    auto& tick = sample.Add<ToggleCustom>();
+    tick.objTick = Ui::Icon(sample, "TickMark", Centered(kSmallPicture, {0, 45}), "check", Theme::kGreen).Object();
+    tick.Init(false);
+    Ui::Button(sample, "Switch", At(Side::kBottom, {}, kSmallButton), "SWITCH", Theme::kOrange,
+               {&tick, &ToggleCustom::OnClick});
+}
+
+void FillMorePage(SceneObject& page) {
+    AddFlipBook(AddCaptioned(page, "Flip-book"));
+    AddSpinners(AddCaptioned(page, "Real time and game time"));
+    AddHidingNote(AddCaptioned(page, "Hides by itself"));
+    AddSlide(AddCaptioned(page, "Slide across"));
+    AddTickBox(AddCaptioned(page, "Tick box"));
 }
 
 void AddProgress(SceneObject& sample) {
@@ -204,10 +239,10 @@ void BuildGallery() {
     SceneObject& widgets = Ui::Grid(body, "Widgets", Filling({0, 120, 0, 0}), {386, 290}, 18).Object();
     SceneObject& popups = Ui::Grid(body, "Popups", Filling({0, 120, 0, 0}), {520, 290}, 18).Object();
     FillWidgetsPage(widgets, canvas);
-    SceneObject& motion = Ui::Grid(body, "Motion", Filling({0, 120, 0, 0}), {520, 290}, 18).Object();
+    SceneObject& more = Ui::Grid(body, "More", Filling({0, 120, 0, 0}), {520, 290}, 18).Object();
     FillPopupsPage(popups, level);
-    FillMotionPage(motion);
-    AddTabs(body, {widgets, popups, motion});
+    FillMorePage(more);
+    AddTabs(body, {widgets, popups, more});
     AddYesNoPanel(canvas);
     AddDescriptor(canvas);
 }
