@@ -25,7 +25,25 @@
 namespace Veltrane {
 namespace {
 
-using RewardsTest = LiveTest;
+class RewardsTest : public LiveTest {
+protected:
+    /// A week of tiles; the first day gives `firstDayItem` when it is set.
+    static void DefineDailyRewardPopup(std::vector<int> firstDayItem = {}) {
+        DefinePopup<PopupDailyReward>([firstDayItem](PopupDailyReward& popup, SceneObject& root) {
+            for (int day = 0; day < GameDailyRewardPrefs::kDays; ++day) {
+                auto& tile = root.AddChild("Day").Add<ItemDailyReward>();
+                tile.txtDay = tile.txtCurrency = tile.Object().Add<UiText>();
+                tile.objGem = tile.objHighlight = tile.objEffSelected = tile.objTick = tile.Object().AddChild("Part");
+                if (day == 0) tile.itemID = firstDayItem;
+                popup.lstItemDailyReward.emplace_back(tile);
+            }
+            popup.objButtonClaim = root.AddChild("Buttons");
+            popup.objButtonClaimNow = popup.objButtonClaim->AddChild("ClaimNow");
+            popup.objButtonClaimVideo = popup.objButtonClaim->AddChild("ClaimVideo");
+            popup.animatorEventConfig = root.Add<AnimatorEventConfig>();
+        });
+    }
+};
 
 TEST_F(RewardsTest, DailySlotsUnlockOneAtATimeAndEndAfterTheSeventh) {
     const auto slots = []() -> auto& { return Data().GameDailyRewardPrefs().lstDailyRewardPrefs; };
@@ -51,19 +69,7 @@ TEST_F(RewardsTest, DailySlotsUnlockOneAtATimeAndEndAfterTheSeventh) {
 
 TEST_F(RewardsTest, AnItemDayWaitsForTheStoreAndResumesPlayWhenItHasNoWeapon) {
     constexpr int kCap = 42;
-    DefinePopup<PopupDailyReward>([](PopupDailyReward& popup, SceneObject& root) {
-        for (int day = 0; day < GameDailyRewardPrefs::kDays; ++day) {
-            auto& tile = root.AddChild("Day").Add<ItemDailyReward>();
-            tile.txtDay = tile.txtCurrency = tile.Object().Add<UiText>();
-            tile.objGem = tile.objHighlight = tile.objEffSelected = tile.objTick = tile.Object().AddChild("Part");
-            if (day == 0) tile.itemID = {kCap};
-            popup.lstItemDailyReward.emplace_back(tile);
-        }
-        popup.objButtonClaim = root.AddChild("Buttons");
-        popup.objButtonClaimNow = popup.objButtonClaim->AddChild("ClaimNow");
-        popup.objButtonClaimVideo = popup.objButtonClaim->AddChild("ClaimVideo");
-        popup.animatorEventConfig = root.Add<AnimatorEventConfig>();
-    });
+    DefineDailyRewardPopup({kCap});
     const DailyRewardPrefs& slot = Data().GameDailyRewardPrefs().lstDailyRewardPrefs[0];
 
     // Without a store, as in the menu, the item day cannot be claimed.
@@ -93,18 +99,7 @@ TEST_F(RewardsTest, AnItemDayWaitsForTheStoreAndResumesPlayWhenItHasNoWeapon) {
 }
 
 TEST_F(RewardsTest, AClaimedDayIsKeptWithItsGemsThroughACrash) {
-    DefinePopup<PopupDailyReward>([](PopupDailyReward& popup, SceneObject& root) {
-        for (int day = 0; day < GameDailyRewardPrefs::kDays; ++day) {
-            auto& tile = root.AddChild("Day").Add<ItemDailyReward>();
-            tile.txtDay = tile.txtCurrency = tile.Object().Add<UiText>();
-            tile.objGem = tile.objHighlight = tile.objEffSelected = tile.objTick = tile.Object().AddChild("Part");
-            popup.lstItemDailyReward.emplace_back(tile);
-        }
-        popup.objButtonClaim = root.AddChild("Buttons");
-        popup.objButtonClaimNow = popup.objButtonClaim->AddChild("ClaimNow");
-        popup.objButtonClaimVideo = popup.objButtonClaim->AddChild("ClaimVideo");
-        popup.animatorEventConfig = root.Add<AnimatorEventConfig>();
-    });
+    DefineDailyRewardPopup();
     DefinePopup<PopupReward>([](PopupReward& popup, SceneObject& root) {
         popup.group = root.Add<UiGroup>();
         popup.objButtonClaim = root.AddChild("Claim");
