@@ -266,6 +266,12 @@ const Command kHurt("hurt", "DAMAGE [TYPE]  (set-up)", [](Driver& driver, const 
     driver.RunFrames();
 });
 
+const Command kFling("fling", "X Y Z  (set-up: the hero falls as a ragdoll, with that impulse at his hips)",
+                     [](Driver& driver, const Args& args) {
+                         Hero().ReplaceOnRagdoll(true, args.Point(0));
+                         driver.RunFrames();
+                     });
+
 const Command kStamina("stamina", "AMOUNT  (set-up)",
                        [](Driver&, const Args& args) { Hero().stats.stamina.Set(args.Number(0)); });
 

@@ -16,6 +16,8 @@
 #include "game/store/shop/store_control.h"
 #include "game/store/values/level_control.h"
 #include "game/store/values/player_values.h"
+#include "game/vehicles/core/vehicle.h"
+#include "game/vehicles/core/vehicle_parts.h"
 
 namespace Playtest {
 namespace {
@@ -48,6 +50,9 @@ Json DescribeStore(const GameStoreControl& store) {
     const GameLoadout& loadout = *GameCharrStoreProfile::CurrentLoadout;
     for (const auto& [slot, id] : loadout.Weapons) weapons.push_back(id);
     const Ref<SceneObject> parked = GarageManager::Instance()->MainRespawner->ObjectPrefab;
+    const Ref<SceneObject> standing = GarageManager::Instance()->MainRespawner->controlledObject;
+    const Ref<GameHeroDrivableVehicle> waiting =
+        standing && standing->Active() ? standing->Get<GameHeroDrivableVehicle>() : nullptr;
     return Json::Object{
         {"open", GameStoreControl::IsOpen()},
         {"owned", NamesOf(owned)},
@@ -58,6 +63,7 @@ Json DescribeStore(const GameStoreControl& store) {
         {"onSale", NamesOf(onSale)},
         {"ammo", ammo},
         {"garage", parked ? parked->Name() : ""},
+        {"inGarage", waiting ? std::string(EnumName(waiting->VehicleSpecificPrefab->Name)) : ""},
         {"healthBar", ToJson(PlayerManager::Instance()->Player->Health->StatDisplay->Get<UiRect>()->Size().x)},
         {"maxHealth", ToJson(PlayerManager::Instance()->Player->Health->Max)}};
 }
