@@ -7,7 +7,9 @@
 #include "engine/audio/speaker.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/ui/canvas.h"
 #include "game/core/keys.h"
+#include "game/hero/input/buttons.h"
 #include "game/ui/effects/motion_effects.h"
 #include "game/ui/effects/shader_effects.h"
 #include "game/ui/hud/hud_widgets.h"
@@ -139,12 +141,25 @@ void AddTickBox(SceneObject& sample) {
                {&tick, &ToggleCustom::OnClick});
 }
 
+/// A word that shows while the button under it is held: the button's down and up relays switch its group.
+void AddPressAndHold(SceneObject& sample) {
+    SceneObject& word = Ui::Text(sample, "Held", Ui::AlongTop(80), "HELD", {.size = Theme::kTitleType}).Object();
+    auto& hider = word.Add<GameUIHiderCompo>();
+    hider.m_CanvasGroup = word.Add<UiGroup>();
+    hider.SetVisible(false);
+    SceneObject& button =
+        Ui::Button(sample, "Hold", At(Side::kBottom, {}, kSmallButton), "HOLD", Theme::kTeal).Object();
+    button.Add<ButtonOnDown>().OnDownEvents.Add([hider = Self(&hider)] { hider->SetVisible(true); });
+    button.Add<ButtonOnUp>().OnUpEvents.Add([hider = Self(&hider)] { hider->SetVisible(false); });
+}
+
 void FillMorePage(SceneObject& page) {
     AddFlipBook(AddCaptioned(page, "Flip-book"));
     AddSpinners(AddCaptioned(page, "Real time and game time"));
     AddHidingNote(AddCaptioned(page, "Hides by itself"));
     AddSlide(AddCaptioned(page, "Slide across"));
     AddTickBox(AddCaptioned(page, "Tick box"));
+    AddPressAndHold(AddCaptioned(page, "Press and hold"));
 }
 
 void AddProgress(SceneObject& sample) {
