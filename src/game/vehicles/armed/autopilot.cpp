@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "game/combat/npc/npc.h"
 #include "game/combat/npc/npc_status.h"
+#include "game/core/keys.h"
 #include "game/core/util/helper.h"
 #include "game/hero/actor/surface_sensors.h"
 #include "game/hero/camera/cam_manager.h"
@@ -276,10 +277,11 @@ bool GameAutopilot::IsCaughtForGood() const {
 bool GameAutopilot::IsOutOfSight() const {
     const CamManager& cameras = *CamManager::Instance();
     if (!cameras.IsInCameraFrustrum(Position())) return true;
+    // A lamp post, a tree or the hero himself in the line leaves the rest of the vehicle in plain view.
     const Vec3 roof = Position() + kUp * drivableVehicle->VehicleSpecificPrefab->MaxHeight;
-    const std::optional<CastHit> cover =
-        Physics::CastLine(cameras.SceneCamera->Object().Position(), roof, Physics::Solids());
-    return cover && !cover->Object().IsWithin(drivableVehicle->Object());
+    return Physics::CastLine(cameras.SceneCamera->Object().Position(), roof,
+                             Physics::Solids(LayerBit(GameLayers::kBuilding)))
+        .has_value();
 }
 
 void GameAutopilot::Apply(Controls controls) const {
