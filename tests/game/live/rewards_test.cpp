@@ -29,7 +29,8 @@ class RewardsTest : public LiveTest {
 protected:
     /// A week of tiles; the first day gives `firstDayItem` when it is set.
     static void DefineDailyRewardPopup(std::vector<int> firstDayItem = {}) {
-        DefinePopup<PopupDailyReward>([firstDayItem](PopupDailyReward& popup, SceneObject& root) {
+        DefinePopup<PopupDailyReward>([firstDayItem = std::move(firstDayItem)](PopupDailyReward& popup,
+                                                                               SceneObject& root) {
             for (int day = 0; day < GameDailyRewardPrefs::kDays; ++day) {
                 auto& tile = root.AddChild("Day").Add<ItemDailyReward>();
                 tile.txtDay = tile.txtCurrency = tile.Object().Add<UiText>();
