@@ -1,9 +1,12 @@
 #include "engine/physics/capsule_mover.h"
+#include "engine/physics/detail/bounds_tree.h"
 #include "physics_test.h"
 
 namespace Engine {
 namespace {
 
+using Dynamics::RaySlabs;
+using Dynamics::RaySpan;
 using QueriesTest = PhysicsTest;
 
 TEST_F(QueriesTest, RaysAreExactAndMissWhatTheyStartIn) {
@@ -62,6 +65,44 @@ TEST_F(QueriesTest, SearchesAgreeWithLookingAtEverythingWhileCollidersComeAndGo)
             return block->Enabled() && Distance(block->NearestPoint(center), center) <= 12;
         });
         ASSERT_EQ(Count(Physics::InSphere(center, 12)), expected);
+    }
+}
+
+// Statics are kept by square of the ground, and a box that reaches into several squares is in each of them.
+TEST_F(QueriesTest, SearchesOverAWideWorldFindEachStaticOnce) {
+    Dice dice(5);
+    std::vector<Ref<BoxCollider>> all;
+    for (const float largest : {2.f, 40.f, 150.f, 700.f}) {
+        for (int i = 0; i < 60; ++i) {
+            const Vec3 size{dice.Float(0.5f, largest), dice.Float(0.5f, 10), dice.Float(0.5f, largest)};
+            all.push_back(Block("Block", Vec3{dice.Float(-400, 400), 0, dice.Float(-400, 400)}, size));
+        }
+    }
+    const auto boundsOf = [](const Ref<BoxCollider>& block) {
+        return Bounds::Around(block->Object().Position(), block->Size());
+    };
+    for (int round = 0; round < 300; ++round) {
+        dice.Pick(all)->Object().SetPosition({dice.Float(-400, 400), 0, dice.Float(-400, 400)});
+        dice.Pick(all)->SetEnabled(dice.Chance(0.7f));
+        const Vec3 center{dice.Float(-450, 450), dice.Float(-2, 2), dice.Float(-450, 450)};
+        const Vec3 half = kOne * std::array{0.5f, 20.f, 90.f, 500.f}[round % 4];
+        const auto inside = [&](const Ref<BoxCollider>& block) {
+            return block->Enabled() && boundsOf(block).Overlaps({center - half, center + half});
+        };
+        ASSERT_EQ(Count(Physics::InBox({center}, half)), std::ranges::count_if(all, inside)) << "round " << round;
+
+        const Vec3 direction = Vec3{dice.Float(-1, 1), dice.Float(-0.05f, 0.05f), dice.Float(-1, 1)}.Normalized();
+        const float reach = std::array{5.f, 100.f, 400.f, kInfinity}[round % 4];
+        const RaySlabs slabs({center, direction});
+        const auto crossed = [&](const Ref<BoxCollider>& block) {
+            const RaySpan span = slabs.Through(boundsOf(block));
+            return block->Enabled() && span.enter > 0 && span.enter <= span.leave && span.enter <= reach;
+        };
+        std::vector<Collider*> hits;
+        for (const CastHit& hit : Physics::CastRayAll(center, direction, reach)) hits.push_back(hit.collider.Ptr());
+        ASSERT_EQ(Count(hits), std::ranges::count_if(all, crossed)) << "round " << round;
+        std::ranges::sort(hits);
+        ASSERT_EQ(std::ranges::adjacent_find(hits), hits.end()) << "round " << round;
     }
 }
 

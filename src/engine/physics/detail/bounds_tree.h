@@ -46,12 +46,24 @@ public:
 
     template <class Visit>
     void Search(const Bounds& region, uint64_t groups, Visit&& visit) const {
-        Walk(groups, [&](const Bounds& bounds) { return bounds.Overlaps(region); }, visit);
+        SearchLeaves(region, groups, [&](const Bounds&, Fixture& fixture) { visit(fixture); });
     }
 
     /// Visits what a box of `halfSize` meets along the ray. The visitor may shorten `reach` as it goes.
     template <class Visit>
     void SearchAlong(const Ray& ray, Vec3 halfSize, const float& reach, uint64_t groups, Visit&& visit) const {
+        SearchLeavesAlong(ray, halfSize, reach, groups, [&](const Bounds&, Fixture& fixture) { visit(fixture); });
+    }
+
+    // As those, but the visitor is also given the leaf's box.
+
+    template <class Visit>
+    void SearchLeaves(const Bounds& region, uint64_t groups, Visit&& visit) const {
+        Walk(groups, [&](const Bounds& bounds) { return bounds.Overlaps(region); }, visit);
+    }
+
+    template <class Visit>
+    void SearchLeavesAlong(const Ray& ray, Vec3 halfSize, const float& reach, uint64_t groups, Visit&& visit) const {
         const RaySlabs slabs(ray);
         const auto crosses = [&](const Bounds& bounds) {
             const RaySpan span = slabs.Through({bounds.min - halfSize, bounds.max + halfSize});
@@ -80,7 +92,7 @@ private:
             const Node& node = nodes[pending[--count]];
             if (!(node.groups & groups) || !test(node.bounds)) continue;
             if (node.fixture) {
-                visit(*node.fixture);
+                visit(node.bounds, *node.fixture);
                 continue;
             }
             pending[count++] = node.children[0];

@@ -33,7 +33,7 @@ struct Fixture {
     Shape shape;
     Pose localPose;  ///< Of the shape, in its body's frame.
     Bounds bounds;
-    int leaf = BoundsTree::kNone;
+    int leaf = BoundsTree::kNone;  ///< In the moving tree, or the statics' entry in their grid.
     uint64_t leafGroup = 0;
     int layer = 0;
     bool trigger = false;

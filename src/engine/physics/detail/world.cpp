@@ -68,7 +68,10 @@ void World::Remove(Collider& collider) {
     Fixture* fixture = std::exchange(collider.link->fixture, nullptr);
     if (!fixture) return;
     DropPairsOf(*fixture);
-    (fixture->rigid ? movingTree : staticTree).Remove(fixture->leaf);
+    if (fixture->rigid)
+        movingTree.Remove(fixture->leaf);
+    else
+        staticGrid.Remove(fixture->leaf);
     if (Rigid* rigid = fixture->rigid) {
         RemoveFirst(rigid->fixtures, fixture);
         rigid->massStale |= !fixture->trigger;
@@ -184,15 +187,18 @@ void World::Place(Fixture& fixture) {
     fixture.bounds = fixture.shape.WorldBounds();
     if (disturbs) WakeAround(fixture);
 
-    BoundsTree& tree = fixture.rigid ? movingTree : staticTree;
     if (wasPlaced) {
-        const Bounds& leaf = tree.BoundsOf(fixture.leaf);
+        const Bounds& leaf = fixture.rigid ? movingTree.BoundsOf(fixture.leaf) : staticGrid.BoundsOf(fixture.leaf);
         const bool fits = leaf.Contains(fixture.bounds.min) && leaf.Contains(fixture.bounds.max);
         if (fits && fixture.leafGroup == fixture.Group()) return;
-        tree.Remove(fixture.leaf);
+        if (fixture.rigid)
+            movingTree.Remove(fixture.leaf);
+        else
+            staticGrid.Remove(fixture.leaf);
     }
     fixture.leafGroup = fixture.Group();
-    fixture.leaf = tree.Insert(fixture.bounds.Grown(fixture.rigid ? kSlack : 0), fixture.leafGroup, &fixture);
+    fixture.leaf = fixture.rigid ? movingTree.Insert(fixture.bounds.Grown(kSlack), fixture.leafGroup, &fixture)
+                                 : staticGrid.Insert(fixture.bounds, fixture.leafGroup, &fixture);
 }
 
 void World::PlaceFixtures(Rigid& rigid) {

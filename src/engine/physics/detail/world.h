@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/detail/ground_grid.h"
 #include "engine/physics/detail/rigid.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
@@ -128,8 +129,12 @@ private:
 
     template <class Each>
     void VisitAlong(const Shape& moving, Vec3 direction, float& reach, uint64_t groups, Each&& each) const;
+    /// Statics first.
+    template <class Each>
+    void VisitIn(const Bounds& region, uint64_t groups, Each&& each) const;
 
-    BoundsTree staticTree, movingTree;
+    GroundGrid staticGrid;
+    BoundsTree movingTree;
     std::map<uint64_t, Fixture> fixtures;
     std::vector<std::unique_ptr<Rigid>> rigids;  ///< Outer ones first.
     std::vector<Fixture*> sweptStatics;
@@ -158,8 +163,15 @@ private:
 template <class Each>
 void World::VisitAlong(const Shape& moving, Vec3 direction, float& reach, uint64_t groups, Each&& each) const {
     const Bounds bounds = moving.WorldBounds();
-    for (const BoundsTree* tree : {&staticTree, &movingTree})
-        tree->SearchAlong({bounds.Center(), direction}, bounds.HalfSize(), reach, groups, each);
+    const Ray ray{bounds.Center(), direction};
+    staticGrid.SearchAlong(ray, bounds.HalfSize(), reach, groups, each);
+    movingTree.SearchAlong(ray, bounds.HalfSize(), reach, groups, each);
+}
+
+template <class Each>
+void World::VisitIn(const Bounds& region, uint64_t groups, Each&& each) const {
+    staticGrid.Search(region, groups, each);
+    movingTree.Search(region, groups, each);
 }
 
 }  // namespace Engine::Dynamics

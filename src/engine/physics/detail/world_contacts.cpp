@@ -104,12 +104,10 @@ bool World::CanMeet(const Fixture& a, const Fixture& b) {
 void World::FindContacts(Fixture& fixture) {
     const Bounds reach = fixture.bounds.Grown(kContactMargin);
     nearby.clear();
-    for (const BoundsTree* tree : {&staticTree, &movingTree}) {
-        tree->Search(reach, SolidsOn(layersMeeting[fixture.layer]), [&](Fixture& other) {
-            const bool done = other.rigid && other.rigid->searchedInStep == stepNumber;
-            if (!done && other.bounds.Overlaps(reach) && CanMeet(fixture, other)) nearby.push_back(&other);
-        });
-    }
+    VisitIn(reach, SolidsOn(layersMeeting[fixture.layer]), [&](Fixture& other) {
+        const bool done = other.rigid && other.rigid->searchedInStep == stepNumber;
+        if (!done && other.bounds.Overlaps(reach) && CanMeet(fixture, other)) nearby.push_back(&other);
+    });
     std::ranges::sort(nearby, {}, &Fixture::serial);
 
     nearbyTouches.clear();

@@ -71,11 +71,9 @@ std::optional<CastHit> World::CastFirst(const Shape& moving, Vec3 direction, flo
 
 std::vector<const Fixture*> World::Overlapping(const Shape& shape, const Physics::Filter& filter) const {
     std::vector<const Fixture*> found;
-    for (const BoundsTree* tree : {&staticTree, &movingTree}) {
-        tree->Search(shape.WorldBounds(), GroupsOf(filter), [&](const Fixture& fixture) {
-            if (!IsSkipped(fixture, filter) && Overlap(shape, fixture.shape)) found.push_back(&fixture);
-        });
-    }
+    VisitIn(shape.WorldBounds(), GroupsOf(filter), [&](const Fixture& fixture) {
+        if (!IsSkipped(fixture, filter) && Overlap(shape, fixture.shape)) found.push_back(&fixture);
+    });
     std::ranges::sort(found, {}, &Fixture::serial);
     return found;
 }

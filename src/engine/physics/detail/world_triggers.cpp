@@ -75,7 +75,7 @@ void World::FindVisits(Fixture& fixture, std::vector<Visit>& found) const {
     // Moving triggers look for everything. Moving solids need look only for the static triggers, which never look.
     const LayerMask layers = layersMeeting[fixture.layer];
     const uint64_t groups = TriggersOn(layers) | (fixture.trigger ? SolidsOn(layers) : 0);
-    if (fixture.rigid) staticTree.Search(region, groups, test);
+    if (fixture.rigid) staticGrid.Search(region, groups, test);
     if (fixture.trigger) movingTree.Search(region, groups, test);
 }
 
