@@ -17,7 +17,7 @@ void SendWalking(GameBaseNPCCore& npc) {
     const Ref<GameRoadMap1> map = traffic->m_RoadMapPedestrian;
     npc.QuietControllerType = GameBaseNPCCore::NPCControllerType::Pedestrian;
     const auto walker = npc.ChangeController(npc.QuietControllerType).As<GamePedestrianHumanoidManager>();
-    walker->InitPedestrianPath(map, traffic->BestDestinationPoint(map, corner), corner, 1);
+    walker->InitPedestrianPath(map, traffic->BestDestinationPoint(map, corner), corner, 1, true);
 }
 
 float FlatDistanceSquared(Vec3 a, Vec3 b) { return (a - b).Flat().LengthSquared(); }

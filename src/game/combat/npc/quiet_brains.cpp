@@ -70,17 +70,22 @@ void GamePedestrianHumanoidManager::Init(Ref<GameBaseNPCCore> controlledNPC) {
 
 void GamePedestrianHumanoidManager::DeInit() {
     currentFromPoint = currentToPoint = nullptr;
+    joining = false;
     GameSimpleHumanoidManager::DeInit();
 }
 
 void GamePedestrianHumanoidManager::InitPedestrianPath(Ref<GameRoadMap1> map, GameRoadMapPoint1* fromPoint,
-                                                       GameRoadMapPoint1* toPoint, int line) {
+                                                       GameRoadMapPoint1* toPoint, int line, bool joins) {
     m_Map = map;
     currentFromPoint = fromPoint;
     currentToPoint = toPoint;
     currentLine = line;
     dice = Random::Shared().Split();
     RecalcMovePoint();
+    joining = joins;
+    if (!joins) return;
+    joinedFrom = CurrentControlledNpc->Object().Position();
+    joinPoint = MovePoint;
 }
 
 void GamePedestrianHumanoidManager::RecalcMovePoint() {
@@ -94,7 +99,19 @@ void GamePedestrianHumanoidManager::OnPhysicsStep() { slowUpdateProc.ProceedOnFi
 
 void GamePedestrianHumanoidManager::UpdateRoute() {
     if (!currentFromPoint) return;
-    if (!IsMoving() && ObstacleSensor->CanMove()) {
+    const bool arrived = !IsMoving() && ObstacleSensor->CanMove();
+    if (joining) {
+        // Back and forth between where he started and the map, until he is on it.
+        const bool goingBack = MovePoint == joinedFrom;
+        if (arrived && !goingBack) {
+            joining = false;
+        } else if (arrived || stayingTime > StayTimeout) {
+            MovePoint = goingBack ? joinPoint : joinedFrom;
+            stayingTime = 0;
+            return;
+        }
+    }
+    if (arrived) {
         const DiceScope ownDice(dice);
         GameTrafficControl::Instance()->GetNextRoute(m_Map, currentFromPoint, currentToPoint, currentLine);
         RecalcMovePoint();

@@ -45,8 +45,10 @@ class GamePedestrianHumanoidManager : public GameSimpleHumanoidManager {
 public:
     static constexpr float StayTimeout = 4;
 
-    /// Lines count from 1.
-    void InitPedestrianPath(Ref<GameRoadMap1> map, GameRoadMapPoint1* fromPoint, GameRoadMapPoint1* toPoint, int line);
+    /// Lines count from 1. One who `joins` is not on the map yet: until he reaches `toPoint`, the way back is the way
+    /// he came, for the way to `fromPoint` might lead through a building.
+    void InitPedestrianPath(Ref<GameRoadMap1> map, GameRoadMapPoint1* fromPoint, GameRoadMapPoint1* toPoint, int line,
+                            bool joins = false);
 
     void Init(Ref<GameBaseNPCCore> controlledNPC) override;
     void DeInit() override;
@@ -62,6 +64,8 @@ private:
     int currentLine = 0;
     Dice dice;  ///< Its own, from the stream it was sent off with: where it turns hangs on nothing else.
     float stayingTime = 0;
+    bool joining = false;
+    Vec3 joinedFrom, joinPoint;
 };
 
 }  // namespace Veltrane
