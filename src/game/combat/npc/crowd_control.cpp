@@ -22,7 +22,40 @@ void SendWalking(GameBaseNPCCore& npc) {
 
 float FlatDistanceSquared(Vec3 a, Vec3 b) { return (a - b).Flat().LengthSquared(); }
 
+constexpr float kSquareMetres = 50;
+
+int SquareOf(float coordinate) { return FloorInt(coordinate / kSquareMetres); }
+
+int64_t SquareKey(int x, int z) { return int64_t{x} << 32 | static_cast<uint32_t>(z); }
+
 }  // namespace
+
+void CrowdControl::IndexPlaces() {
+    placesBySquare.clear();
+    watched.clear();
+    for (int index = 0; index < Count(places); ++index) {
+        const Place& place = places[index];
+        placesBySquare[SquareKey(SquareOf(place.position.x), SquareOf(place.position.z))].push_back(index);
+        if (place.open || place.vacated) watched.push_back(index);
+    }
+    indexedPlaces = places.size();
+}
+
+const std::vector<int>& CrowdControl::PlacesToVisit(Vec3 eye) {
+    if (places.size() != indexedPlaces) IndexPlaces();
+    visited = watched;
+    const float reach = std::max(appearDistance, bystanderAppearDistance);
+    for (int x = SquareOf(eye.x - reach); x <= SquareOf(eye.x + reach); ++x) {
+        for (int z = SquareOf(eye.z - reach); z <= SquareOf(eye.z + reach); ++z) {
+            const auto square = placesBySquare.find(SquareKey(x, z));
+            if (square != placesBySquare.end())
+                visited.insert(visited.end(), square->second.begin(), square->second.end());
+        }
+    }
+    std::ranges::sort(visited);
+    visited.erase(std::ranges::unique(visited).begin(), visited.end());
+    return visited;
+}
 
 void CrowdControl::FollowCamera() {
     const Ref<Camera> camera = Camera::Main();
@@ -40,7 +73,9 @@ void CrowdControl::FollowCamera() {
     };
     Place *next = nullptr, *nearestBystander = nullptr, *furthestBystander = nullptr;
     float nearestSquared = Square(bystanderAppearDistance), furthestSquared = 0;
-    for (Place& place : places) {
+    const std::vector<int>& nearby = PlacesToVisit(eye);
+    for (const int index : nearby) {
+        Place& place = places[index];
         if (place.vacated) {
             if (FlatDistanceSquared(place.position, eye) > Square(VanishDistance(place)))
                 place.open = place.vacated = false;
@@ -62,18 +97,23 @@ void CrowdControl::FollowCamera() {
             nearestBystander = &place, nearestSquared = weighted(place.position);
     }
     if (next) Open(*next);
-    if (!nearestBystander) return;
     constexpr float kMakesWay = 4;  // Twice as far, squared.
-    if (openBystanders >= maxBystanders && furthestBystander && furthestSquared > kMakesWay * nearestSquared &&
-        Dismiss(*furthestBystander))
+    if (nearestBystander && openBystanders >= maxBystanders && furthestBystander &&
+        furthestSquared > kMakesWay * nearestSquared && Dismiss(*furthestBystander))
         --openBystanders;
-    if (openBystanders < maxBystanders) Open(*nearestBystander);
+    if (nearestBystander && openBystanders < maxBystanders) Open(*nearestBystander);
+
+    watched.clear();
+    for (const int index : nearby)
+        if (places[index].open || places[index].vacated) watched.push_back(index);
 }
 
 void CrowdControl::Vacate(Vec3 center, float radius) {
     for (Place& place : places) {
-        if (place.bystander && !place.open && FlatDistanceSquared(place.position, center) < Square(radius))
+        if (place.bystander && !place.open && FlatDistanceSquared(place.position, center) < Square(radius)) {
             place.open = place.vacated = true;
+            if (indexedPlaces == places.size()) watched.push_back(static_cast<int>(&place - places.data()));
+        }
     }
 }
 

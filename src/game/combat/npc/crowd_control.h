@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "game/combat/fwd.h"
 #include "game/core/fwd.h"
 #include "game/core/timing/timers.h"
@@ -37,6 +39,10 @@ public:
 private:
     void OnPhysicsStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
     void FollowCamera();
+    /// The places that a look round from `eye` can change, in their order: those open or vacated, wherever they are,
+    /// and the others near enough to open. A city has thousands, and a street a few dozen.
+    const std::vector<int>& PlacesToVisit(Vec3 eye);
+    void IndexPlaces();
     void Open(Place& place);
     /// Sends its person away at once, as if he had walked out of sight. False when he cannot go yet.
     bool Dismiss(Place& place);
@@ -48,6 +54,10 @@ private:
 
     GameSlowUpdateCore slowUpdateProc{{this, &CrowdControl::FollowCamera}, 0.1f};
     int openCount = 0, openBystanders = 0;
+    std::unordered_map<int64_t, std::vector<int>> placesBySquare;
+    size_t indexedPlaces = 0;
+    std::vector<int> watched;  ///< Open or vacated.
+    std::vector<int> visited;
 };
 
 }  // namespace Veltrane
