@@ -23,18 +23,16 @@ public:
     void Add(const City::Spawn& spawn) {
         const Spot& spot = spawn.spot;
         switch (spawn.kind) {
-            case SpawnKind::Stroller: return AddPerson(spot, AnyOf(Faction::Civilian), false);
-            // With dice of their own, so that they change nobody else's look.
-            case SpawnKind::Onlooker:
-                return AddPerson(spot, *onlookerDice.Pick(NpcTemplatesOf(Faction::Civilian)), false);
-            case SpawnKind::Bystander: return AddBystander(spot, *DiceOf(spot).Pick(NpcTemplatesOf(Faction::Civilian)));
+            case SpawnKind::Stroller:
+            case SpawnKind::Onlooker: return AddPerson(spot, AnyOf(Faction::Civilian, spot), false);
+            case SpawnKind::Bystander: return AddBystander(spot, AnyOf(Faction::Civilian, spot));
             case SpawnKind::Docker: return AddBystander(spot, NpcTemplate("Docker"));
-            case SpawnKind::Police: return AddPerson(spot, AnyOf(Faction::Police), false);
-            case SpawnKind::Soldier: return AddPerson(spot, AnyOf(Faction::Military), false);
-            case SpawnKind::Gang: return AddPerson(spot, AnyOf(Faction::Gang), false);
-            case SpawnKind::Mafia: return AddPerson(spot, AnyOf(Faction::Mafia), false);
-            case SpawnKind::Yakuza: return AddPerson(spot, AnyOf(Faction::Yakuza), false);
-            case SpawnKind::Robot: return AddPerson(spot, AnyOf(Faction::Transformer), true);
+            case SpawnKind::Police: return AddPerson(spot, AnyOf(Faction::Police, spot), false);
+            case SpawnKind::Soldier: return AddPerson(spot, AnyOf(Faction::Military, spot), false);
+            case SpawnKind::Gang: return AddPerson(spot, AnyOf(Faction::Gang, spot), false);
+            case SpawnKind::Mafia: return AddPerson(spot, AnyOf(Faction::Mafia, spot), false);
+            case SpawnKind::Yakuza: return AddPerson(spot, AnyOf(Faction::Yakuza, spot), false);
+            case SpawnKind::Robot: return AddPerson(spot, AnyOf(Faction::Transformer, spot), true);
             case SpawnKind::Maniac: return AddPerson(spot, NpcTemplate("Trapper"), true);
             case SpawnKind::Health: return AddPickup(spot, "Pickups/Health");
             case SpawnKind::Energy: return AddPickup(spot, "Pickups/Energy");
@@ -49,14 +47,18 @@ public:
     /// About one for each side of each block, who sets off along the sidewalks.
     void AddWalkers(const City::Network& sidewalks) {
         constexpr float kMetresEach = 70;
+        constexpr uint32_t kWalkerKind = 1;
         for (int index = 0; index < Count(sidewalks.nodes); ++index) {
             const Vec3 from = sidewalks.nodes[index].position;
             for (const int link : sidewalks.nodes[index].links) {
-                const Vec3 to = sidewalks.nodes[link].position, place = Mix(from, to, dice.Float(0.1f, 0.9f));
-                if (link < index || !dice.Chance(Distance(from, to) / kMetresEach)) continue;
-                const City::Patch* patch = City::ThePlan().PatchAt(place.x, place.z);
+                if (link < index) continue;
+                const Vec3 to = sidewalks.nodes[link].position;
+                Dice sidewalk(Random::PlaceIdentity(Mix(from, to, 0.5f), kWalkerKind));
+                if (!sidewalk.Chance(Distance(from, to) / kMetresEach)) continue;
+                const Spot spot{Mix(from, to, sidewalk.Float(0.1f, 0.9f)), Heading(to - from)};
+                const City::Patch* patch = City::ThePlan().PatchAt(spot.position.x, spot.position.z);
                 if (!patch || patch->ground == City::Ground::Road) continue;
-                AddPerson({place, Heading(to - from)}, AnyOf(Faction::Civilian), false);
+                AddPerson(spot, AnyOf(Faction::Civilian, spot), false);
                 crowd.places.back().walks = true;
             }
         }
@@ -69,15 +71,19 @@ public:
     void AddFeud(const Spot& middle, Faction first, Faction second) {
         const Quat facing = Quat::FromYaw(middle.yaw);
         for (const float side : {-0.7f, 0.7f}) {
-            AddPerson({middle.position + facing * Vec3{side, 0, -5}, middle.yaw}, AnyOf(first), true);
-            AddPerson({middle.position + facing * Vec3{side, 0, 5}, middle.yaw + 180}, AnyOf(second), true);
+            const Spot one{middle.position + facing * Vec3{side, 0, -5}, middle.yaw},
+                other{middle.position + facing * Vec3{side, 0, 5}, middle.yaw + 180};
+            AddPerson(one, AnyOf(first, one), true);
+            AddPerson(other, AnyOf(second, other), true);
         }
     }
 
 private:
+    /// Everything is drawn from dice of its own place, so that a street holds the same people however large the city
+    /// around it is, and nothing added elsewhere changes anybody's look.
     static Dice DiceOf(const Spot& spot) { return Dice(Random::PlaceIdentity(spot.position)); }
 
-    SceneObject& AnyOf(Faction faction) { return *dice.Pick(NpcTemplatesOf(faction)); }
+    static SceneObject& AnyOf(Faction faction, const Spot& spot) { return *DiceOf(spot).Pick(NpcTemplatesOf(faction)); }
 
     SceneObject& AddPlace(SceneObject& parent, const Spot& spot, std::string name) {
         SceneObject& place = parent.AddChild(std::move(name), spot.position, Quat::FromYaw(spot.yaw));
@@ -113,7 +119,7 @@ private:
     }
 
     void AddPickup(const Spot& spot, std::string_view pathPrefix) {
-        AddPoint(root, spot, Library::Template(dice.Pick(Library::Paths(pathPrefix)))).ObjectType =
+        AddPoint(root, spot, Library::Template(DiceOf(spot).Pick(Library::Paths(pathPrefix)))).ObjectType =
             GameRespawnedObjType::Pickup;
     }
 
@@ -121,7 +127,6 @@ private:
 
     SceneObject& root = SceneObject::Create("Population");
     CrowdControl& crowd = root.Add<CrowdControl>();
-    Dice dice{7}, onlookerDice{11};
     std::vector<Vec3> guardPosts;
 };
 
