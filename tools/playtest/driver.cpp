@@ -5,7 +5,9 @@
 
 #include <cstdio>
 
+#include "engine/anim/skeleton.h"
 #include "engine/input/input.h"
+#include "engine/nav/navigation.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/storage/preferences.h"
@@ -171,6 +173,8 @@ Json Driver::State() const {
     state.Set("assets", Library::AssetCount());
     state.Set("residentMiB", ResidentMebibytes());
     state.Set("heapKiB", HeapInUseBytes() / 1024);
+    state.Set("navKiB", Navigation::HeldBytes() / 1024);
+    state.Set("skeletonKiB", Skeleton::HeldBytes() / 1024);
     state.Set("failures", Loop::FailureCount());
     return state;
 }

@@ -11,6 +11,8 @@ namespace {
 constexpr std::int16_t kNotLookedUp = -2, kAbsent = -1;
 constexpr std::size_t kMostMasks = 32;
 
+int64_t heldBytes = 0;  ///< By all skeletons; main thread only.
+
 Ref<SceneObject> LookUp(SceneObject& root, const std::string& name) {
     if (name.empty()) return root;
     return Contains(name, "/") ? root.Find(name) : root.FindBelow(name);
@@ -52,6 +54,24 @@ void Settle(Channel& channel) {
 
 }  // namespace
 
+Skeleton::Skeleton(const Skeleton& other)
+    : root(other.root), slots(other.slots), slotByName(other.slotByName), masks(other.masks), values(other.values) {
+    CountTables();
+}
+
+Skeleton& Skeleton::operator=(const Skeleton& other) {
+    if (this == &other) return *this;
+    root = other.root;
+    slots = other.slots;
+    slotByName = other.slotByName;
+    masks = other.masks;
+    values = other.values;
+    CountTables();
+    return *this;
+}
+
+Skeleton::~Skeleton() { heldBytes -= countedBytes; }
+
 void Skeleton::Bind(Ref<SceneObject> newRoot) {
     root = std::move(newRoot);
     slotByName.clear();
@@ -82,9 +102,15 @@ Ref<SceneObject> Skeleton::Claim(AnimKey name) {
 }
 
 int Skeleton::SlotOf(AnimKey name) {
-    if (name.Index() >= slotByName.size()) slotByName.resize(name.Index() + 1, kNotLookedUp);
+    if (name.Index() >= slotByName.size()) {
+        slotByName.resize(name.Index() + 1, kNotLookedUp);
+        CountTables();
+    }
     std::int16_t& slot = slotByName[name.Index()];
-    if (slot == kNotLookedUp) slot = static_cast<std::int16_t>(AddSlot(name));
+    if (slot == kNotLookedUp) {
+        slot = static_cast<std::int16_t>(AddSlot(name));
+        CountTables();
+    }
     return slot;
 }
 
@@ -123,7 +149,10 @@ void Skeleton::BeginPose() {
 void Skeleton::Mix(const Clip& clip, float seconds, float weight, AnimKey mask) {
     const auto maskIndex = static_cast<std::size_t>(std::ranges::find(masks, mask) - masks.begin());
     if (maskIndex == kMostMasks) Fail("A skeleton has too many masks");
-    if (maskIndex == masks.size()) masks.push_back(mask);
+    if (maskIndex == masks.size()) {
+        masks.push_back(mask);
+        CountTables();
+    }
 
     const BakedClip& baked = clip.Baked();
     const float frames = Fraction(0, clip.length, seconds) * float(baked.spans);
@@ -153,6 +182,17 @@ void Skeleton::MixValues(const Clip& clip, float seconds, float weight) {
         value->sum += SampleLinear(track.keys, seconds, track.keys.front().value) * weight;
         value->weight += weight;
     }
+}
+
+int64_t Skeleton::HeldBytes() { return heldBytes; }
+
+/// The values are left out: they last one frame.
+void Skeleton::CountTables() {
+    const auto bytes =
+        static_cast<int64_t>(slots.capacity() * sizeof(Slot) + slotByName.capacity() * sizeof(std::int16_t) +
+                             masks.capacity() * sizeof(AnimKey));
+    heldBytes += bytes - countedBytes;
+    countedBytes = bytes;
 }
 
 void Skeleton::EndLayer() {

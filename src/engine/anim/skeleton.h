@@ -18,6 +18,11 @@ class SceneObject;
 /// A frame is `BeginPose`, then for each layer some `Mix` calls and `EndLayer`, then `Apply`.
 class Skeleton {
 public:
+    Skeleton() = default;
+    Skeleton(const Skeleton& other);
+    Skeleton& operator=(const Skeleton& other);
+    ~Skeleton();
+
     /// Looks for bones below `newRoot` from now on. Bones found before that are still there go back to rest.
     void Bind(Ref<SceneObject> newRoot);
     /// Leaves the bones as they are until the next `Bind`.
@@ -34,6 +39,10 @@ public:
     void Mix(const Clip& clip, float seconds, float weight, AnimKey mask);
     void EndLayer();
     void Apply();
+
+    /// The heap that all skeletons' tables of bones hold. They grow as clips first name bones, so a figure that has
+    /// played more of its clips holds more.
+    static int64_t HeldBytes();
 
 private:
     template <class T>
@@ -58,12 +67,14 @@ private:
     int AddSlot(AnimKey name);
     bool Inside(Slot& slot, std::size_t mask);
     void MixValues(const Clip& clip, float seconds, float weight);
+    void CountTables();
 
     Ref<SceneObject> root;
     std::vector<Slot> slots;
     std::vector<std::int16_t> slotByName;  ///< By AnimKey::Index.
     std::vector<AnimKey> masks;
     std::vector<Value> values;
+    int64_t countedBytes = 0;  ///< This one's part of `HeldBytes`.
 };
 
 }  // namespace Engine

@@ -58,7 +58,10 @@ NavMesh::~NavMesh() = default;
 
 const std::vector<unsigned char>& NavMesh::BakedTile(int index) {
     Tile& tile = tiles[index];
-    std::call_once(tile.bakedOnce, [&] { tile.baked = baker.Bake(index); });
+    std::call_once(tile.bakedOnce, [&] {
+        tile.baked = baker.Bake(index);
+        bakedBytes += static_cast<int64_t>(tile.baked.capacity());
+    });
     return tile.baked;
 }
 
@@ -66,6 +69,7 @@ void NavMesh::Attach(int index, std::vector<unsigned char> data) {
     Tile& tile = tiles[index];
     if (!tile.inUse.empty())
         mesh->removeTile(mesh->getTileRefAt(index % baker.Columns(), index / baker.Columns(), 0), nullptr, nullptr);
+    joinedBytes += static_cast<int64_t>(data.capacity()) - static_cast<int64_t>(tile.inUse.capacity());
     tile.inUse = std::move(data);
     tile.attached = true;
     if (!tile.inUse.empty()) mesh->addTile(tile.inUse.data(), static_cast<int>(tile.inUse.size()), 0, 0, nullptr);

@@ -26,6 +26,10 @@ public:
     std::optional<NavPoint> Sample(Vec3 position, Vec3 reach);
     NavPath FindPath(Vec3 from, Vec3 to, CutOuts cutOuts, NavTraveller traveller);
 
+    /// The heap that the tiles' data take, baked and joined. It grows as the bake runs ahead and as queries reach new
+    /// ground, up to the whole level.
+    int64_t HeldBytes() const { return bakedBytes + joinedBytes; }
+
 private:
     struct Tile {
         std::once_flag bakedOnce;
@@ -51,6 +55,8 @@ private:
     std::unique_ptr<dtNavMesh> mesh;
     std::unique_ptr<dtNavMeshQuery> query;
     std::unique_ptr<dtQueryFilter> filter;
+    std::atomic<int64_t> bakedBytes = 0;  ///< Written by either thread.
+    int64_t joinedBytes = 0;
     std::jthread bakeAhead;  ///< Last, so that it ends before the rest goes.
 };
 

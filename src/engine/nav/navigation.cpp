@@ -62,4 +62,10 @@ NavPath Navigation::FindPath(Vec3 from, Vec3 to, NavTraveller traveller) {
     return {};
 }
 
+int64_t Navigation::HeldBytes() {
+    int64_t bytes = 0;
+    for (const NavMesh* mesh : ActiveMeshes()) bytes += mesh->HeldBytes();
+    return bytes;
+}
+
 }  // namespace Engine

@@ -68,5 +68,8 @@ std::optional<NavPoint> Sample(Vec3 position, float reach = 2);
 /// door or a spot against a wall, is still the last corner.
 NavPath FindPath(Vec3 from, Vec3 to, NavTraveller traveller = NavTraveller::Walker);
 
+/// The heap that the active meshes' tiles take; see `NavMesh::HeldBytes`.
+int64_t HeldBytes();
+
 }  // namespace Navigation
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/anim/anim_player.h"
 #include "engine/anim/clip_player.h"
+#include "engine/anim/skeleton.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -179,6 +180,23 @@ TEST_F(AnimTest, RebindingTakesTheFirstSkeletonOfTheName) {
     RunFrames();
     EXPECT_NEAR(Heading(guestSpine.Forward()), 25, 0.1f);
     EXPECT_NEAR(Heading(root.Child(1).At("hips/spine").Forward()), 0, 0.1f);
+}
+
+TEST_F(AnimTest, SkeletonsCountTheBonesTheyHoldAndGiveThemBack) {
+    base.Add("Pose", Turned(25));
+    Begin();
+    const int64_t before = Skeleton::HeldBytes();
+    RunFrames();
+    const int64_t grown = Skeleton::HeldBytes() - before;
+    EXPECT_GT(grown, 0);
+    SceneObject& copy = root.Clone();
+    EXPECT_EQ(Skeleton::HeldBytes() - before, grown) << "a copy starts with no bones";
+    RunFrames();
+    EXPECT_EQ(Skeleton::HeldBytes() - before, 2 * grown) << "and finds its own as it plays";
+    copy.Destroy();
+    root.Destroy();
+    RunFrames();
+    EXPECT_EQ(Skeleton::HeldBytes(), before);
 }
 
 TEST_F(AnimTest, StatesShareABehaviourPerPlayerAndEachEntryGetsAnUpdate) {
