@@ -13,23 +13,30 @@
 # - The heap is judged net of the stock's share: each pool's instances times the heap that one of them takes, weighed
 #   by `weigh-pools` as each pool is first met (the median over five clones made as the pool makes them, so that an
 #   engine table that happens to grow under one of them does not count).
+# - It is also judged net of two tables that fill as play goes on and are read as they stand: the navigation tiles,
+#   baked ahead by a thread as fast as the machine allows and joined as paths reach new ground (up to the whole city),
+#   and the skeletons' tables of bones, which grow as each figure first plays a clip that names more of them (up to
+#   every bone of every pooled figure). Heap profiles of long play showed these two as the largest part of the heap's
+#   rise that the pools' weights leave out.
 # - The library's assets are judged as they are: templates made on first use, a few hundred in all.
 # - Only readings taken in the city count: one taken while the monkey is in the menu says nothing of the city's growth.
 # A count keeps growing when, over the second half of the run, the median of its rises from one reading to the next
 # stands above its leeway. A leak rises at every reading; the filling of the first minutes is over by then, and the
 # median passes over a one-off step, over the fall of a trip to the menu and over the heap's step after one (the
 # engine's tables keep the size of the largest scene so far). Over ten seeds of thirty minutes, with 24 readings, that
-# median was at most 32 objects and 0 assets a minute. The heap net of the pools moves more with play (what is in use
-# around the hero, a city filling again after a restart): 16 to 208 KiB a minute, and with the streets' bystanders 48 to
-# 140. So each seed is held to a wide leeway, and the seeds together to a narrow one for the second quietest of them,
-# which was 29, and 60 with the bystanders: a leak of one KiB a second of play, injected to try the rule before them,
-# lifted every seed by 20 to 78 KiB a minute and the second quietest from 29 to 75 (caught at a leeway of 50, not at
-# 80). (The less the monkey plays and the more it sits in menus, the less a leak in play shows.)
+# median was at most 32 objects and 0 assets a minute. The heap's still moves with play, as what is in use around the
+# hero comes and goes: 5 to 84 KiB a minute. That is more than one seed can tell a slow leak from, so each seed is held
+# to a wide leeway, and five or more seeds together to a narrow one for their median: a leak of one KiB a second of
+# play, put in to try the rule, lifted each of nine seeds by 51 to 58 KiB a minute and their median from 45 to 96,
+# and the median of any five of them from at most 54 to at least 80. (The less the monkey plays and the more it sits in
+# menus, the less a leak in play shows.)
 set -uo pipefail
 readonly kReadings=24 kFewestJudged=16
-readonly kNames=(scene objects poolStock assets heapKiB poolHeapKiB residentMiB)
-# Leeways a minute. The heap's is for one seed alone; the quiet seeds' is for the second quietest of three or more.
-readonly kObjectsLeeway=60 kAssetsLeeway=0.5 kHeapLeewayKiB=300 kQuietHeapLeewayKiB=80
+readonly kNames=(scene objects poolStock assets heapKiB poolHeapKiB navKiB skeletonKiB residentMiB)
+# Leeways a minute. The heap's is for one seed alone; the seeds' is for the median of so many or more.
+readonly kObjectsLeeway=60 kAssetsLeeway=0.5 kHeapLeewayKiB=200 kSeedsHeapLeewayKiB=70 kFewestSeedsForMedian=5
+# Seeds played at once.
+readonly kParallel=3
 
 # rate SECONDS_BETWEEN VALUE...: the median rise a minute from one reading to the next, from the middle reading on.
 rate() {
@@ -90,12 +97,13 @@ soak_seed() {
     if [[ -z $problem ]]; then
         local scenes=(${values[scene]}) objects=(${values[objects]}) stock=(${values[poolStock]})
         local assets=(${values[assets]}) heap=(${values[heapKiB]}) pool_heap=(${values[poolHeapKiB]})
+        local nav=(${values[navKiB]}) skeletons=(${values[skeletonKiB]})
         local outside=() library=() heap_net=()
         for ((i = 0; i < kReadings; ++i)); do
             [[ ${scenes[i]} == GameMode ]] || continue
             outside+=($((objects[i] - stock[i])))
             library+=(${assets[i]})
-            heap_net+=($((heap[i] - pool_heap[i])))
+            heap_net+=($((heap[i] - pool_heap[i] - nav[i] - skeletons[i])))
         done
         if ((${#outside[@]} < kFewestJudged)); then
             problem="only ${#outside[@]} readings in the city"
@@ -103,8 +111,8 @@ soak_seed() {
             local between=$seconds_between
             report+=" a minute, the objects outside the pools rise by $(rate $between "${outside[@]}"), the assets by"
             local heap_rate=$(rate $between "${heap_net[@]}")
-            report+=" $(rate $between "${library[@]}") and the heap net of the pools by $heap_rate KiB;"
-            heap_rates+=($heap_rate)
+            report+=" $(rate $between "${library[@]}") and the heap net of the pools, tiles and bones by $heap_rate KiB;"
+            echo "$heap_rate" >"$rate_file"
             keeps_growing $kObjectsLeeway $between "${outside[@]}" && problem="the objects outside the pools keep growing"
             keeps_growing $kAssetsLeeway $between "${library[@]}" && problem=${problem:-"the assets keep growing"}
             keeps_growing $kHeapLeewayKiB $between "${heap_net[@]}" && problem=${problem:-"the heap keeps growing"}
@@ -114,18 +122,30 @@ soak_seed() {
     [[ -z $problem ]]
 }
 
-# A leak in play lifts every seed's rate; the heap of the scene around the pools leaves some seeds quiet and others
-# not, so the quietest seeds tell a slow leak best.
-quiet_heap_grows() {
-    ((${#heap_rates[@]} >= 3)) || return 1
-    local second=$(printf '%s\n' "${heap_rates[@]}" | sort -g | sed -n 2p)
-    echo "the second quietest seed's heap net of the pools rises by $second KiB a minute"
-    awk -v rate="$second" -v leeway=$kQuietHeapLeewayKiB 'BEGIN { exit !(rate > leeway) }'
+# A leak in play lifts every seed's rate, while play moves each seed its own way: the median of the seeds tells a slow
+# leak best.
+seeds_heap_grows() {
+    local rates=($(cat "$workspace"/*.rate 2>/dev/null))
+    ((${#rates[@]} >= kFewestSeedsForMedian)) || return 1
+    local median=$(printf '%s\n' "${rates[@]}" | sort -g | awk '{ rate[NR] = $1 }
+        END { print NR % 2 ? rate[(NR + 1) / 2] : (rate[NR / 2] + rate[NR / 2 + 1]) / 2 }')
+    echo "over ${#rates[@]} seeds, the median heap net of the pools, tiles and bones rises by $median KiB a minute"
+    awk -v rate="$median" -v leeway=$kSeedsHeapLeewayKiB 'BEGIN { exit !(rate > leeway) }'
 }
 
-status=0 heap_rates=()
-for seed in "${seeds[@]}"; do soak_seed "$seed" || status=1; done
-if quiet_heap_grows; then
+workspace=$(mktemp -d)
+trap 'rm -rf "$workspace"' EXIT
+for seed in "${seeds[@]}"; do
+    while (($(jobs -rp | wc -l) >= kParallel)); do wait -n; done
+    { rate_file=$workspace/$seed.rate soak_seed "$seed" >"$workspace/$seed.report" || touch "$workspace/$seed.failed"; } &
+done
+wait
+status=0
+for seed in "${seeds[@]}"; do
+    cat "$workspace/$seed.report"
+    [[ -e $workspace/$seed.failed ]] && status=1
+done
+if seeds_heap_grows; then
     echo "the heap keeps growing on every seed"
     status=1
 fi
