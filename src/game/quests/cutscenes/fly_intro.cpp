@@ -59,7 +59,8 @@ Routine FlyIntro::Play() {
         DataManager::Instance()->GameDailyRewardPrefs().HadReward() && !app->isShowDailyRewardOneTime;
     if (showsReward) {
         PopupBlockOperation::Show();
-        co_await Wait(kBeforeRewardSeconds);
+        // Real time: a dialogue that opens meanwhile stops game time, and the blocker would then cover it for good.
+        co_await WaitReal(kBeforeRewardSeconds);
     }
     freeLookCamera->Object().SetActive(true);
     SetRecentering(true);
