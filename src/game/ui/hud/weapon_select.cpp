@@ -61,7 +61,15 @@ void WeaponSelect::OnStart() {
 // A gun runs dry, and ammunition and money are picked up, without any choice being applied.
 void WeaponSelect::OnFrame() {
     if (curWeaponCenter >= Count(lstWeaponID) || objSelected->ActiveSelf()) return;
+    FollowLockedHand();
     if (IsShowHighlightNeedAmmo() != shownEmpty || OffersAmmo() != shownOffer) ShowAmmoState();
+}
+
+// A locked set keeps the weapon that a task put in hand, whatever panel was centred or chosen since.
+void WeaponSelect::FollowLockedHand() {
+    const GameHeroWeaponController& weapons = HeroWeapons();
+    const int held = IndexOf(lstWeaponID, weapons.CurrentSlotIndex());
+    if (weapons.WeaponSet.Locked && held >= 0 && held != curWeaponCenter) scrollSnap->GoTo(held);
 }
 
 void WeaponSelect::OnDestroy() {

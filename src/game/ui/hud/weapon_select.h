@@ -86,6 +86,8 @@ private:
     void SpawnItemFromListWeaponID();
     bool OffersAmmo() const { return IsShowHighlightNeedAmmo() && IsGun() && IsEnoughMoney(); }
     void ShowAmmoState();
+    /// Centres the panel of the weapon in hand while the set is locked.
+    void FollowLockedHand();
     void SetButtonsCatchPointers(bool value);
     /// Empty for the slots that use no ammunition.
     Ref<GameHeroWeapon> CentredFirearm() const;
