@@ -31,6 +31,10 @@ void TimeFreeWeapon::SetMaxTime(float seconds) {
     imgCoolDown->SetFillAmount(1);
 }
 
+void TimeFreeWeapon::OnEnable() {
+    if (curTime > 0 && onComplete && !check) StartTicking();
+}
+
 void TimeFreeWeapon::UpdateUI_Time(int time) {
     TweenFill(imgCoolDown, static_cast<float>(time - 1) / maxTime, 1).With(Ease::Linear);
     txtTime->text = Format(vanish, time);

@@ -30,6 +30,8 @@ public:
     void SetMaxTime(float seconds);
 
 private:
+    /// Dialogues and vehicles switch the HUD off for a while; a countdown under way goes on when it is back.
+    void OnEnable() override;
     void UpdateUI_Time(int time) override;
 
     float maxTime = 0;
