@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
 
 namespace Engine {
 namespace {
@@ -31,6 +32,21 @@ void YieldToOtherThreads() {
     pthread_setschedparam(pthread_self(), SCHED_BATCH, &lowest);
 }
 
+/// The tiles from the middle of the world outwards. Play starts there and mostly stays near it, so the thread is soon
+/// ahead of the queries there however large the world is, and they seldom have to bake a tile themselves.
+std::vector<int> MiddleOutwards(const TileBaker& baker) {
+    const int columns = std::max(baker.Columns(), 1), rows = baker.TileCount() / columns;
+    const auto fromMiddle = [&](int tile) {
+        return Vec2{static_cast<float>(tile % columns) - static_cast<float>(columns - 1) / 2,
+                    static_cast<float>(tile / columns) - static_cast<float>(rows - 1) / 2}
+            .LengthSquared();
+    };
+    std::vector<int> order(baker.TileCount());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, fromMiddle);
+    return order;
+}
+
 }  // namespace
 
 NavMesh::NavMesh(NavGeometry geometry)
@@ -50,7 +66,10 @@ NavMesh::NavMesh(NavGeometry geometry)
 
     bakeAhead = std::jthread([this](std::stop_token stop) {
         YieldToOtherThreads();
-        for (int i = 0; i < baker.TileCount() && !stop.stop_requested(); ++i) BakedTile(i);
+        for (const int tile : MiddleOutwards(baker)) {
+            if (stop.stop_requested()) return;
+            BakedTile(tile);
+        }
     });
 }
 
