@@ -106,11 +106,6 @@ GamePrefabDistribution1 GameTrafficControl::MixOfNearestMarkers(int sector) cons
     return GamePrefabDistribution1::AverageDistanceDistribution(mixes);
 }
 
-const GamePrefabDistribution1* GameTrafficControl::PedestrianMixOf(int sector) const {
-    const auto entry = sectorToPedestrianDestribution.find(sector);
-    return entry != sectorToPedestrianDestribution.end() ? &entry->second : nullptr;
-}
-
 void GameTrafficControl::OnPhysicsStep() {
     if (awaked) slowUpdateProc.ProceedOnFixedUpdate();
 }

@@ -55,8 +55,6 @@ public:
         const auto points = sectorToRoadPoints.find(sector);
         return points == sectorToRoadPoints.end() ? std::span<GameRoadMapPoint1* const>() : points->second;
     }
-    /// Null for a sector that has none.
-    const GamePrefabDistribution1* PedestrianMixOf(int sector) const;
 
     // Lanes and routes. Lanes count from 1.
 
