@@ -69,7 +69,7 @@ std::set<std::string>& PopupsSeen() {
     return seen;
 }
 
-const FrameWatch kPopupWatch([] {
+const FrameWatch kPopupWatch([](const Driver&) {
     const Ref<PopupManager> manager = PopupManager::Instance();
     if (!manager) return;
     // Only the unseen are looked at: a look walks the whole picture.

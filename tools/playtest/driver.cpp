@@ -104,7 +104,10 @@ FrameWatch::FrameWatch(Body body) { FrameWatches().push_back(body); }
 Json ToJson(float number) { return std::round(static_cast<double>(number) * 1000) / 1000; }
 Json ToJson(Vec3 v) { return Json::Array{ToJson(v.x), ToJson(v.y), ToJson(v.z)}; }
 
-Driver::Driver(App::SessionOptions options) : options(std::move(options)) { Start(); }
+Driver::Driver(App::SessionOptions options, float frameSeconds)
+    : options(std::move(options)), frameSeconds(frameSeconds) {
+    Start();
+}
 
 Driver::~Driver() = default;
 
@@ -138,17 +141,17 @@ void Driver::Execute(std::string_view line) {
 
 void Driver::RunFrames(int count) {
     while (count-- > 0 && !Loop::QuitRequested()) {
-        Loop::RunFrame(kFrameSeconds);
+        Loop::RunFrame(frameSeconds);
         ++framesRun;
         if (Loop::FailureCount() > 0) Fail("a callback threw: " + Loop::LastFailure());
-        for (const FrameWatch::Body watch : FrameWatches()) watch();
+        for (const FrameWatch::Body watch : FrameWatches()) watch(*this);
     }
     // As the windowed game does when the player quits. Only `restart` runs frames again.
     if (Loop::QuitRequested()) Loop::NotifyQuit();
 }
 
 void Driver::RunUntil(const std::function<bool()>& condition, std::string_view what, float limit) {
-    for (int left = RoundInt(limit / kFrameSeconds); !condition(); --left) {
+    for (int left = FramesIn(limit); !condition(); --left) {
         if (left == 0) Fail(Format("waited {} s in vain for {}", limit, what));
         RunFrames();
     }

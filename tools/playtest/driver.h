@@ -14,7 +14,8 @@ class Renderer;
 class Window;
 }  // namespace Engine
 
-/// Plays the real game from a script, with no display, at a simulated 60 frames a second.
+/// Plays the real game from a script, with no display, at a simulated steady frame rate (60 frames a second unless
+/// told otherwise).
 namespace Playtest {
 
 using namespace Content;
@@ -42,10 +43,11 @@ private:
 
 class Driver {
 public:
-    static constexpr float kFrameSeconds = 1.f / 60;
+    static constexpr float kDefaultFramesPerSecond = 60;
     static constexpr float kPatienceSeconds = 60;
 
-    explicit Driver(App::SessionOptions options);
+    /// Every frame lasts `frameSeconds`.
+    explicit Driver(App::SessionOptions options, float frameSeconds = 1 / kDefaultFramesPerSecond);
     ~Driver();
 
     /// Runs one line of a script. Whatever goes wrong is thrown.
@@ -53,10 +55,13 @@ public:
 
     /// These fail as soon as a callback of the game has thrown.
     void RunFrames(int count = 1);
-    void RunSeconds(float seconds) { RunFrames(RoundInt(seconds / kFrameSeconds)); }
+    void RunSeconds(float seconds) { RunFrames(FramesIn(seconds)); }
     /// Seconds of play that frames have simulated since the driver began, restarts included. It stands still while
     /// the game has quit.
-    double SimulatedSeconds() const { return static_cast<double>(framesRun) * kFrameSeconds; }
+    double SimulatedSeconds() const { return static_cast<double>(framesRun) * frameSeconds; }
+    float FrameSeconds() const { return frameSeconds; }
+    /// How many frames come closest to `seconds`.
+    int FramesIn(float seconds) const { return RoundInt(seconds / frameSeconds); }
     /// Fails, saying that `what` did not happen, when the limit is reached.
     void RunUntil(const std::function<bool()>& condition, std::string_view what, float limit = kPatienceSeconds);
 
@@ -84,6 +89,7 @@ private:
     void Start();
 
     App::SessionOptions options;
+    float frameSeconds;
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<App::Session> session;
@@ -111,7 +117,7 @@ struct StateSource {
 
 /// Looks at the game after each frame that a script plays. It must change nothing.
 struct FrameWatch {
-    using Body = void (*)();
+    using Body = void (*)(const Driver& driver);
     explicit FrameWatch(Body body);
 };
 

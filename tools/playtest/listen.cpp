@@ -72,8 +72,8 @@ private:
 std::optional<Recording> recording;
 std::optional<Json> lastLevels;
 
-const FrameWatch record([] {
-    if (recording) recording->Listen(Driver::kFrameSeconds);
+const FrameWatch record([](const Driver& driver) {
+    if (recording) recording->Listen(driver.FrameSeconds());
 });
 
 const StateSource levels([](Json& state) {

@@ -11,14 +11,17 @@ using namespace Playtest;
 
 namespace {
 
+// Beyond these a frame is longer than the clock lets a frame be, or too short to mean anything.
+constexpr float kFewestFramesPerSecond = 1, kMostFramesPerSecond = 1000;
+
 std::string CommandList() {
     std::string list = "Commands, one a line:\n";
     for (const auto& [name, command] : Command::All()) list += Format("  {} {}\n", name, command->usage);
     return list;
 }
 
-void Play(const App::SessionOptions& options, std::istream& script, const std::string& name) {
-    Driver driver(options);
+void Play(const App::SessionOptions& options, float framesPerSecond, std::istream& script, const std::string& name) {
+    Driver driver(options, 1 / framesPerSecond);
     int number = 0;
     for (std::string line; std::getline(script, line);) {
         ++number;
@@ -34,6 +37,7 @@ int Main(int argc, char** argv) {
     const TemporaryFolder temporary;
     App::SessionOptions options{.run = {.seed = 1, .dataFolder = temporary.path, .lockstep = true}};
     std::string script, size = "1280x720", date = "2025-06-11";
+    float framesPerSecond = Driver::kDefaultFramesPerSecond;
 
     CLI::App cli("Plays Brasslune from a script, with no display.", "playtest");
     cli.footer(CommandList());
@@ -42,6 +46,9 @@ int Main(int argc, char** argv) {
     cli.add_option("--date", date, "The day it is; play starts at noon")->type_name("YYYY-MM-DD");
     cli.add_option("--size", size, "Screen size")->type_name("WxH");
     cli.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
+    cli.add_option("--fps", framesPerSecond, "Frames a second that the game is played at, each as long as the next")
+        ->type_name("N")
+        ->check(CLI::Range(kFewestFramesPerSecond, kMostFramesPerSecond));
     cli.add_flag("--dev", options.run.development, "Show the developer's tools");
     cli.add_option("SCRIPT", script, "The script; - reads standard input")->required();
     try {
@@ -56,7 +63,7 @@ int Main(int argc, char** argv) {
     std::ifstream file;
     if (script != "-") file.open(script);
     if (script != "-" && !file) Fail("cannot read " + script);
-    Play(options, script == "-" ? std::cin : file, script);
+    Play(options, framesPerSecond, script == "-" ? std::cin : file, script);
     return 0;
 }
 

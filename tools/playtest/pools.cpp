@@ -83,7 +83,7 @@ const Command markPools("mark-pools", " (measures: what the pools have made and 
                             mark.pendingRefills = pool->PendingRefills();
                         });
 
-const FrameWatch queueWatch([] {
+const FrameWatch queueWatch([](const Driver&) {
     const Ref<GamePoolControl> pool = GamePoolControl::Existing();
     if (pool && Mark()) Mark()->leastPending = std::min(Mark()->leastPending, pool->PendingRefills());
 });

@@ -108,7 +108,7 @@ constexpr const char* kConditions =
 const Command kWait("wait", "SECONDS", [](Driver& driver, const Args& args) { driver.RunSeconds(args.Number(0)); });
 
 void RunUntilHolds(Driver& driver, const Args& condition, float patience) {
-    for (int left = RoundInt(patience / Driver::kFrameSeconds); !Holds(driver, condition); --left) {
+    for (int left = driver.FramesIn(patience); !Holds(driver, condition); --left) {
         if (left == 0) Fail(Format("after {} s {}", patience, Finding(driver, condition)));
         driver.RunFrames();
     }
