@@ -14,12 +14,13 @@ int64_t SteadyNanoseconds() {
 }  // namespace
 
 void Detail::TimeKeeper::BeginFrame(float realSeconds) {
-    constexpr float kLongestFrameSeconds = 0.1f;  // After a longer hitch the game slows down and does not catch up.
+    // After a longer hitch play slows down and does not catch up; what runs on real time does.
+    constexpr float kLongestGameFrameSeconds = 0.1f;
     constexpr float kSmoothing = 0.2f;
     ++frame;
     real += realSeconds;
-    realDelta = std::min(realSeconds, kLongestFrameSeconds);
-    delta = Stopped() ? 0 : realDelta * scale;
+    realDelta = realSeconds;
+    delta = Stopped() ? 0 : std::min(realSeconds, kLongestGameFrameSeconds) * scale;
     smoothDelta = Mix(smoothDelta, delta, frame == 1 ? 1 : kSmoothing);
     game += delta;
 }
