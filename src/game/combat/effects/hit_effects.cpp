@@ -2,6 +2,7 @@
 
 #include "engine/render/lines.h"
 #include "engine/render/particles.h"
+#include "engine/scene/frame_time.h"
 #include "game/core/core.h"
 #include "game/ui/hud/game_mode.h"
 
@@ -74,7 +75,7 @@ void BulletTrail::Init(Vec3 direction) {
 }
 
 void BulletTrail::OnFrame() {
-    if (!isStop) Object().Move(dir * speed);
+    if (!isStop) Object().Move(dir * (speed * Clock::TunedFrames(Clock::Delta())));
 }
 
 }  // namespace Veltrane

@@ -66,7 +66,7 @@ private:
 class BulletTrail : public Component {
 public:
     Ref<TrailView> trailRenderer;
-    float speed = 10;  ///< Metres a frame.
+    float speed = 10;  ///< Metres in a frame of the tuned rate.
 
     void Init(Vec3 direction);
     void Move() { isStop = false; }

@@ -1,6 +1,7 @@
 #include "game/hero/player/player_die_manager.h"
 
 #include "engine/anim/anim_player.h"
+#include "engine/scene/frame_time.h"
 #include "engine/ui/graphics.h"
 #include "game/combat/factions/actor_registry.h"
 #include "game/combat/factions/factions_control.h"
@@ -94,7 +95,7 @@ Routine PlayerDieManager::DeathRoutine() {
     const Ref<AnimPlayer> previousPanel = Links.MenuManager->GetCurrentPanel();
     Links.MenuManager->OpenPanel(Links.DeadPanel);
     while (Links.BlackScreen->color.a < BlackScreenLevel) {
-        Links.BlackScreen->color.a += FadeSpeed;
+        Links.BlackScreen->color.a += FadeSpeed * Clock::TunedFrames(Clock::RealDelta());
         co_await EndOfFrame();
     }
 
@@ -109,7 +110,7 @@ Routine PlayerDieManager::DeathRoutine() {
     AskForPayment();
     deadEventTriggered = false;
     while (Links.BlackScreen->color.a > 0) {
-        Links.BlackScreen->color.a -= 2 * FadeSpeed;
+        Links.BlackScreen->color.a -= 2 * FadeSpeed * Clock::TunedFrames(Clock::RealDelta());
         co_await EndOfFrame();
     }
 

@@ -37,7 +37,7 @@ public:
 
     UILinks Links;
     float BlackScreenLevel = 0;
-    float FadeSpeed = 0.1f;  ///< Alpha a frame; twice that on the way back.
+    float FadeSpeed = 0.1f;  ///< Alpha in a frame of the tuned rate; twice that on the way back.
     std::string DeadMessage;
     float TextTypingDelay = 0.2f;
     float WaitingTime = 1;

@@ -3,6 +3,7 @@
 #include "engine/anim/anim_player.h"
 #include "engine/physics/body.h"
 #include "engine/rig/orbit_rig.h"
+#include "engine/scene/frame_time.h"
 #include "engine/ui/graphics.h"
 #include "game/core/app/manager.h"
 #include "game/core/save/data_manager.h"
@@ -93,7 +94,8 @@ void BlackScreenShow::OnFrame() {
 
 Routine BlackScreenShow::Fade() {
     co_await Wait(kBlackSeconds);
-    for (; BlackScreen->color.a > 0; co_await NextFrame()) BlackScreen->color.a -= kFadePerFrame;
+    for (; BlackScreen->color.a > 0; co_await NextFrame())
+        BlackScreen->color.a -= kFadePerFrame * Clock::TunedFrames(Clock::RealDelta());
     BlackScreen->color.a = 1;
     *InteractivePanelContainer::TeleportState = false;
     BlackScreen->Object().SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/view.h"
+#include "engine/scene/frame_time.h"
 #include "game/combat/factions/factions_control.h"
 #include "game/combat/factions/relations.h"
 #include "game/core/app/manager.h"
@@ -146,13 +147,15 @@ void GameMetroPopup::AnimateMetro() {
         animatedMetro = nullptr;
         return;
     }
-    timer += Clock::kStep;
+    // The map pauses play: the pulse keeps the pace, on real time, that it was tuned to a frame at a time.
+    const float seconds = Clock::RealDelta();
+    timer += Clock::kStep * Clock::TunedFrames(seconds);
     const bool isSwelling = timer < AnimationSettings.timePerFrame / 2;
     Color& color = mark.drawedIconSprite->color;
     color = Lerp(color, isSwelling ? AnimationSettings.StartColor : AnimationSettings.EndColor,
-                 kPulseColorRate * Clock::kStep);
+                 Clock::EaseShare(kPulseColorRate * Clock::kStep, seconds));
     mark.IconScale = Lerp(mark.IconScale, MetroMapMarkScale * (isSwelling ? AnimationSettings.Scale : 1),
-                          kPulseScaleRate * Clock::kStep);
+                          Clock::EaseShare(kPulseScaleRate * Clock::kStep, seconds));
     if (timer > AnimationSettings.timePerFrame) timer = 0;
 }
 

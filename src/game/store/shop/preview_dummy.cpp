@@ -2,6 +2,7 @@
 
 #include "engine/anim/anim_player.h"
 #include "engine/input/named_input.h"
+#include "engine/scene/frame_time.h"
 
 namespace Veltrane {
 
@@ -21,14 +22,15 @@ void PreviewRotator::OnStart() {
 
 void PreviewRotator::OnFrame() {
     constexpr float kDegreesPerAxisUnit = -300, kDecayPerFrame = 0.01f;
+    const float frames = Clock::TunedFrames(Clock::RealDelta());
     if (const float drag = VirtualInput::Axis("Horizontal"); drag != 0) {
         x = 0;
         startRotationSpeed = rotationSpeed = drag * kDegreesPerAxisUnit;
     } else if (rotationSpeed != normalRotationSpeed) {
-        x += kDecayPerFrame;
+        x += kDecayPerFrame * frames;
         rotationSpeed = x >= 1 ? normalRotationSpeed : Mix(startRotationSpeed, normalRotationSpeed, x);
     }
-    for (const Ref<SceneObject>& spun : RotatableTransforms) spun->TurnLocal(Quat::FromYaw(rotationSpeed));
+    for (const Ref<SceneObject>& spun : RotatableTransforms) spun->TurnLocal(Quat::FromYaw(rotationSpeed * frames));
 }
 
 void PreviewRotator::ResetRotators() {

@@ -32,7 +32,8 @@ private:
     PreviewAnimType currenAnimType = PreviewAnimType::Idle;
 };
 
-/// Spins things by the "Horizontal" axis, and lets the spin die down to a slow turn. Speeds are degrees a frame.
+/// Spins things by the "Horizontal" axis, and lets the spin die down to a slow turn. Speeds are degrees in a frame of
+/// the tuned rate.
 class PreviewRotator : public Component {
 public:
     std::vector<Ref<SceneObject>> RotatableTransforms;

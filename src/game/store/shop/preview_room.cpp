@@ -1,6 +1,7 @@
 #include "game/store/shop/preview_room.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/frame_time.h"
 #include "engine/ui/ui.h"
 #include "game/hero/camera/cam_manager.h"
 #include "game/store/equip/stuff_control.h"
@@ -189,7 +190,7 @@ void GamePreviewControl::Glide() {
     const Vec3 goal = cameraTargetTransform->Position() - camera.Forward() * currentAddCameraDistance;
     const bool turning = AngleBetween(camera.Rotation(), cameraTargetTransform->Rotation()) > kArrivedDegrees;
     const bool moving = Distance(camera.Position(), goal) > kArrivedMetres;
-    const float share = Clock::kStep * CameraLerpMult;
+    const float share = Clock::EaseShare(Clock::kStep * CameraLerpMult, Clock::RealDelta());
     if (moving) camera.SetPosition(Lerp(camera.Position(), goal, share));
     if (turning) camera.SetRotation(Slerp(camera.Rotation(), cameraTargetTransform->Rotation(), share));
     needToMove = turning || moving;
@@ -203,7 +204,8 @@ void GamePreviewControl::FadeBackground() {
 }
 
 void GamePreviewControl::ControllBackgroundAlpha(float toAlpha) const {
-    background->SetAlpha(Lerp(background->color.a, toAlpha, Clock::kStep * static_cast<float>(FadeOutSpeedMultipler)));
+    const float share = Clock::EaseShare(Clock::kStep * static_cast<float>(FadeOutSpeedMultipler), Clock::RealDelta());
+    background->SetAlpha(Lerp(background->color.a, toAlpha, share));
 }
 
 }  // namespace Veltrane
