@@ -24,16 +24,25 @@ void GameBikeManager::DeInit(Action callbackAfterDeInit) {
 }
 
 void GameBikeManager::OnFrame() {
-    constexpr float kLeastLean = 0.3f, kLeanTorque = 5'000, kReverseReducer = 5;
+    constexpr float kReverseReducer = 5;
     if (!IsInitialized) return;
     Inputs();
     ProceedStamina();
-    if (std::abs(leanInput) > kLeastLean && MotorInput > 0)
-        MainRigidbody->AddLocalTorque(kRight * (leanInput * kLeanTorque));
     Speed = DrivableVehicle->Speed();
     FrontWheelCollider->steerDegrees = steerInput * SteerAngle;
     ApplyMotor(Speed, EngineTorque, EngineTorque / kReverseReducer);
     brakingNow = ApplyBrakes();
+}
+
+// The coasting rider's second stamina tick and the lean act here, in each step, so that neither grows with the frame
+// rate.
+void GameBikeManager::OnPhysicsStep() {
+    constexpr float kLeastLean = 0.3f, kLeanTorque = 5'000;
+    GameHeroVehicleManager::OnPhysicsStep();
+    if (!IsInitialized) return;
+    if (MotorInput <= 0) player->stats.stamina.DoFixedUpdate();
+    if (std::abs(leanInput) > kLeastLean && MotorInput > 0)
+        MainRigidbody->AddLocalTorque(kRight * (leanInput * kLeanTorque));
 }
 
 void GameBikeManager::Inputs() {
@@ -52,7 +61,7 @@ void GameBikeManager::Jump() const {
 
 void GameBikeManager::ProceedStamina() {
     GameHeroStat& stamina = player->stats.stamina;
-    if (MotorInput <= 0) return stamina.DoFixedUpdate();
+    if (MotorInput <= 0) return;
     stamina.SetAmount(-StaminaPerSecond * Clock::Delta());
     if (stamina.Current <= kLeastStaminaToPedal) MotorInput = 0;
 }

@@ -27,6 +27,7 @@ public:
 
 private:
     void OnFrame() override;
+    void OnPhysicsStep() override;
     void OnLateFrame() override;
 
     void Inputs();

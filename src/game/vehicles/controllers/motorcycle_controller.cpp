@@ -42,7 +42,6 @@ void GameHeroMotorcycleManager::ResetWheels() const {
 void GameHeroMotorcycleManager::OnFrame() {
     if (!IsInitialized) return;
     Inputs();
-    TickPlayerStats();
     Drive();
     ShiftGears(MotorInput);
     ProceedEnginePitchSound(MotorInput);
@@ -68,7 +67,7 @@ void GameHeroMotorcycleManager::Inputs() {
 }
 
 void GameHeroMotorcycleManager::Drive() {
-    constexpr float kPull = 1'000, kReverseShare = 0.25f;
+    constexpr float kReverseShare = 0.25f;
     ResetWheels();
     speed = CalcSpeedKmh();
     const float angle = SteerAngle * steerInput * SteeringReach();
@@ -76,18 +75,29 @@ void GameHeroMotorcycleManager::Drive() {
     helm->SetLocalAngles(helmStartRotation + kForward * (angle * helmAngleMultiplier));
 
     ApplyMotor(speed, EngineTorque * Clamp(gears.gearEffect, 0.1f, 2.f), EngineTorque * kReverseShare);
-    if (speed <= maxSpeed && MotorInput > 0 && AnyWheelGrounded())
-        MainRigidbody->AddLocalForce(kForward * (kPull * AccelerationFactor() * MotorInput));
 }
 
-void GameHeroMotorcycleManager::Braking() {
-    isBraking = ApplyBrakes();
-    if (isBraking && AnyWheelGrounded()) MainRigidbody->AddLocalForce(kForward * (MotorInput * Brake));
-}
+void GameHeroMotorcycleManager::Braking() { isBraking = ApplyBrakes(); }
 
+// What the frame's input asks of the body acts here, in each step, so that it does not grow with the frame rate.
 void GameHeroMotorcycleManager::OnPhysicsStep() {
+    if (!IsInitialized) return;
+    TickPlayerStats();
+    Push();
+    Lean();
+}
+
+void GameHeroMotorcycleManager::Push() const {
+    constexpr float kPull = 1'000;
+    if (!AnyWheelGrounded()) return;
+    if (speed <= maxSpeed && MotorInput > 0)
+        MainRigidbody->AddLocalForce(kForward * (kPull * AccelerationFactor() * MotorInput));
+    if (isBraking) MainRigidbody->AddLocalForce(kForward * (MotorInput * Brake));
+}
+
+void GameHeroMotorcycleManager::Lean() const {
     constexpr float kLeastLean = 0.5f, kGroundTorque = 2'000, kAirTorque = 5'000;
-    if (!IsInitialized || std::abs(leanInput) <= kLeastLean) return;
+    if (std::abs(leanInput) <= kLeastLean) return;
     MainRigidbody->AddLocalTorque(kRight * (leanInput * (AnyWheelGrounded() ? kGroundTorque : kAirTorque)));
 }
 

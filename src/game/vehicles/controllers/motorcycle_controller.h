@@ -5,7 +5,8 @@
 
 namespace Veltrane {
 
-/// Keeps the car's gears, sounds and lights, but drives in frames, with the rear wheel, and leans into turns.
+/// Keeps the car's gears, sounds and lights, but drives with the rear wheel and leans into turns. It reads the controls
+/// and sets the wheels each frame, and pushes the body and ticks the rider's stats each physics step.
 class GameHeroMotorcycleManager : public GameCarManager, public TwoWheelDrive {
 public:
     static constexpr float DropSpeed = 15;  ///< m/s of impact.
@@ -30,6 +31,8 @@ private:
     void Inputs();
     void Drive();
     void Braking();
+    void Push() const;
+    void Lean() const;
     Routine SwithDriverModelDelay(float seconds);
     void SwithDriverModel() const;
 
