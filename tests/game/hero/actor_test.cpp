@@ -40,6 +40,25 @@ TEST_F(ActorTest, DefenceLessItsReductionLowersTheDamageButNeverRaisesIt) {
     }
 }
 
+TEST_F(ActorTest, NoDefenceOrDamageTurnsAHitIntoHealing) {
+    // Summed defences can pass 1, and a parting impact arrives with a negative amount.
+    struct Case {
+        float defence, reduction, damage, applied;
+    };
+    const Case cases[] = {{0, 0, 50, 50},      {0.5f, 0, 50, 25}, {1, 0, 50, 0},        {1.5f, 0, 50, 0},
+                          {2, 0, 50, 0},       {0, 0.5f, 50, 50}, {0.5f, 0.5f, 50, 50}, {1, 0.5f, 50, 25},
+                          {1.5f, 0.5f, 50, 0}, {2, 0.5f, 50, 0},  {0, 0, -120, 0},      {1.5f, 0, -120, 0}};
+    for (const Case& hit : cases) {
+        actor.Defence.MaxLimit = 2;
+        actor.Defence.SetValue(Bullet, hit.defence);
+        actor.Initialization(true, false);
+        actor.Health->Setup(60, 100);
+        actor.OnHit(Bullet, nullptr, hit.damage, {}, {}, hit.reduction);
+        EXPECT_FLOAT_EQ(actor.LastDamage, hit.applied) << hit.defence << " less " << hit.reduction;
+        EXPECT_FLOAT_EQ(actor.Health->Current, 60 - hit.applied) << hit.defence << " less " << hit.reduction;
+    }
+}
+
 TEST_F(ActorTest, AFatalHitRaisesItsEventsInOrderAndTheDeadIgnoreHits) {
     actor.OnHit(Bullet, nullptr, 100, {}, kUp);
     actor.OnHit(Water, nullptr, 5, {}, kRight);

@@ -9,6 +9,9 @@ namespace {
 
 constexpr int kDefenceCapacity = 10;
 
+/// A defence of 1 or more stops that damage, and nothing, not even a parting impact's negative amount, heals.
+float AppliedDamage(float damage, float defence) { return std::max(0.f, damage) * (1 - std::clamp(defence, 0.f, 1.f)); }
+
 }  // namespace
 
 void GameActor::OnCreate() { Defence.Init(kDefenceCapacity); }
@@ -41,7 +44,7 @@ void GameActor::OnHit(GaDamageTypeCo damageType, Ref<GameActor> owner, float dam
     const float defence = Defence.GetValue(damageType);
     LastHitOwner = owner;
     LastHitVector = hitVector;
-    const float applied = damage - std::max(0.f, defence - defenceReduction) * damage;
+    const float applied = AppliedDamage(damage, defence - defenceReduction);
     LastDamage = applied;
     LastDamageType = damageType;
     if (!Immortal) {
