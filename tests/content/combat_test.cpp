@@ -4,6 +4,7 @@
 #include "content/templates/combat/npcs.h"
 #include "content/templates/combat/ordnance.h"
 #include "content/templates/combat/weapons.h"
+#include "content/templates/vehicles/vehicles.h"
 #include "engine/audio/audio.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/body.h"
@@ -24,6 +25,8 @@
 #include "game/store/equip/loadout.h"
 #include "game/store/items/items.h"
 #include "game/store/items/registry.h"
+#include "game/vehicles/core/vehicle.h"
+#include "game/vehicles/core/vehicle_status.h"
 #include "support/engine_test.h"
 
 namespace Content {
@@ -227,6 +230,58 @@ TEST_F(CityCombatTest, TheCornerOfAHouseShieldsFromABlast) {
     EXPECT_TRUE(exposed.GetRagdollHips());
     EXPECT_FALSE(sheltered.GetRagdollHips());
     EXPECT_EQ(sheltered.Health->Current, sheltered.Health->Max);
+}
+
+TEST_F(CityCombatTest, NoImpactHealsAVehicleAndAStillTankRunsNobodyOver) {
+    using Model = GameHeroVehicleList;
+    const Vec3 clear = Hero().Object().Position() + Vec3{0, 0, 12};
+    const auto take = [&](Model model, Vec3 offset) {
+        return Pool().GetFromPool<GameHeroDrivableVehicle>(Ref(VehicleTemplate(model)), clear + offset);
+    };
+    GameHeroDrivableVehicle &car = *take(Model::Sedan, {}), &tank = *take(Model::Tank, {8, 0, 0});
+    SceneObject& wallObject = SceneObject::Create("Wall");
+    wallObject.SetPosition(clear + Vec3{0, 0, -30});
+    wallObject.SetLayer(GameLayers::kBuilding);
+    Collider& wall = wallObject.Add<BoxCollider>(kOne);
+    RunFrames(2);
+    const auto touch = [](GameHeroDrivableVehicle& vehicle, Collider& other, float closingSpeed) {
+        Contact contact;
+        contact.own = vehicle.Get<Collider>();
+        contact.other = other;
+        contact.otherBody = other.Object().GetAbove<Body>();
+        contact.otherObject = contact.otherBody ? contact.otherBody->Object() : other.Object();
+        contact.points = {{vehicle.Object().Position(), kForward}};
+        contact.relativeVelocity = kForward * closingSpeed;
+        vehicle.OnContactBegin(contact);
+    };
+    const auto hull = [](GameHeroDrivableVehicle& vehicle) -> Collider* {
+        for (const Ref<Collider>& collider : vehicle.Object().GetAllBelow<Collider>())
+            if (collider->Object().Layer() == GameLayers::kBigDynamic) return &*collider;
+        return nullptr;
+    };
+    const auto healthOf = [](GameHeroDrivableVehicle& vehicle) -> GameHeroStat& {
+        return *vehicle.GetVehicleStatus()->Health;
+    };
+    // Backing off a wall, or parting from another vehicle, used to give health back.
+    for (GameHeroDrivableVehicle* vehicle : {&car, &tank}) healthOf(*vehicle).Current = healthOf(*vehicle).Max / 2;
+    for (const auto& [vehicle, other] :
+         {std::pair{&car, &wall}, {&tank, &wall}, {&car, hull(tank)}, {&tank, hull(car)}}) {
+        touch(*vehicle, *other, -12);
+        EXPECT_EQ(healthOf(car).Current, healthOf(car).Max / 2)
+            << vehicle->Object().Name() << " from " << other->Object().Name();
+        EXPECT_EQ(healthOf(tank).Current, healthOf(tank).Max / 2)
+            << vehicle->Object().Name() << " from " << other->Object().Name();
+    }
+    touch(car, wall, 12);
+    EXPECT_LT(healthOf(car).Current, healthOf(car).Max / 2);
+
+    GameHeroHumanoidStatusNPC& walker = AddNpc("Tourist", clear + Vec3{20, 0, 0} - Hero().Object().Position());
+    RunFrames(2);
+    EXPECT_EQ(walker.Health->Current, walker.Health->Max);
+    touch(tank, *walker.MainCollider, 1);
+    EXPECT_EQ(walker.Health->Current, walker.Health->Max) << "brushing a tank that stands still";
+    touch(tank, *walker.MainCollider, 10);
+    EXPECT_LT(walker.Health->Current, walker.Health->Max) << "run over";
 }
 
 TEST_F(CityCombatTest, RagdollsGetUpInOnePieceDieWhereTheyLieAndFloat) {

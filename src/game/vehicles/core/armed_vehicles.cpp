@@ -122,6 +122,8 @@ bool GameHeroDrivableTank::IsAbleToEnter() const {
 
 void GameHeroDrivableTank::OnCollisionSpecific(const Contact& collision) {
     constexpr float kRunOverDamage = 100;
+    // Its own impacts count at any speed, but it runs over only whom it meets as fast as any vehicle must.
+    if (collision.ClosingSpeed() < SpeedForImpact) return;
     if (const Ref<GameBaseStatusNPCCore> npc = collision.otherObject->Get<GameBaseStatusNPCCore>())
         npc->OnHit(GaDamageTypeCo::Collision, CurrentDriver, kRunOverDamage, collision.Point(), collision.Normal());
 }
