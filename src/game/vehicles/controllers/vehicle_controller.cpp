@@ -6,6 +6,7 @@
 #include "game/hero/input/game_controls.h"
 #include "game/hero/player/player.h"
 #include "game/ui/hud/hud_widgets.h"
+#include "game/vehicles/core/vehicle_status.h"
 #include "game/vehicles/core/vehicle_util.h"
 #include "game/vehicles/interaction/interaction_controller.h"
 
@@ -69,9 +70,17 @@ void GameHeroVehicleManager::OnPhysicsStep() {
         Drowning();
         if (player) DangerIndicator::Instance()->Activate();
     } else {
-        EnableEngine();
+        KeepEngineToFire();
         if (player) DangerIndicator::Instance()->Deactivate();
     }
+}
+
+// The fire put it out, and only a repair lights it again: a drive begun in a burning vehicle finds it dead too.
+void GameHeroVehicleManager::KeepEngineToFire() {
+    if (!DrivableVehicle->GetVehicleStatus()->IsBurning())
+        EnableEngine();
+    else if (engineEnabled)
+        DisableEngine();
 }
 
 void GameHeroVehicleManager::TickPlayerStats() const {

@@ -51,6 +51,8 @@ protected:
     /// The base `DeInit` after a wait. The wait goes on even if the vehicle is put away meanwhile.
     void DeInitAfter(float seconds, Action callback);
     void TickPlayerStats() const;
+    /// Out of deep water the engine runs, unless the vehicle burns.
+    void KeepEngineToFire();
     float MaxSpeedFactor() const;
     float AccelerationFactor() const;
 
