@@ -49,7 +49,7 @@ void GameHeroHelicopterController::OpenCabine(bool getIn) const {
 
 void GameHeroHelicopterController::OnPhysicsStep() {
     if (!DrivableVehicle) return;
-    if (currentHelicopter->WaterSensor->InWater()) Drowning();
+    if (currentHelicopter->IsSunk()) Drowning();  // Standing in the shallows, it can still take off.
     if (!IsInitialized) return;
     GameHeroVehicleManager::OnPhysicsStep();
     xAccelerationInput = GameControls2::GetAxis(XAccelerationAxisName);

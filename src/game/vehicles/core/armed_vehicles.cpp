@@ -42,7 +42,6 @@ void GameHeroDrivableHelicopter::Init() {
 
 void GameHeroDrivableHelicopter::Drive(Ref<Player> driver) {
     GameHeroDrivableVehicle::Drive(driver);
-    StopRoutines();
     TakeGuns(gunControllerLocal, GunController, *this, driver);
 }
 

@@ -33,8 +33,7 @@ bool CharacterInteractionController::CanStartEntry() const {
 
 bool CharacterInteractionController::GetIntoVehicle() {
     if (!CanStartEntry()) return false;
-    if (LastDrivableVehicle->GetVehicleType() == Kind::Copter && LastDrivableVehicle->WaterSensor->InWater())
-        return false;
+    if (LastDrivableVehicle->GetVehicleType() == Kind::Copter && LastDrivableVehicle->IsSunk()) return false;
     return GetInOutByType(true, false);
 }
 
