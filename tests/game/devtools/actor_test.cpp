@@ -96,19 +96,31 @@ TEST_F(ActorFramework, MissingFeaturesGetStandInsThatMostlyFail) {
     EXPECT_EQ(Spawn<Bullet>().Object().GetAll<BaseBulletComponent>().size(), 2u);
 }
 
-TEST_F(ActorFramework, ModifiersAreFrozenWhenAddedAndSilentlyUndoDamage) {
-    Stats stat(40.7f);
-    stat.SetBaseValue(40);
+TEST_F(ActorFramework, ModifiersAreFrozenWhenAddedAndMoveTheValueByTheirOwnAmountOnly) {
+    Stats stat(40);
     stat.AddModifier(50, 1, ModifierState::Multiply);
     stat.SetBaseValue(10.7f);
     stat.AddModifier(2, 2, ModifierState::Add);
-    EXPECT_EQ(stat.Value(), 32);
+    EXPECT_EQ(stat.Value(), 62);
+    EXPECT_EQ(stat.BaseValue(), 10);
 
-    stat.SetValue(5);
+    stat.SetValue(30);
     const auto changes = CountCalls(stat.onStatsChanged);
-    stat.UpdateModifier(2);
+    stat.UpdateModifier(1);
     EXPECT_EQ(stat.Value(), 10);
+    stat.UpdateModifier(1);
+    EXPECT_EQ(stat.Value(), 8);
     EXPECT_EQ(*changes, 0);
+
+    // Health taken before a poison comes stays taken when it comes and when it goes.
+    Actor& actor = MakeActor<StatsComponent, HealthComponent>();
+    actor.StatsComponent()->Init("HP", 100);
+    actor.HealthComponent()->SetCurrentHealth(40);
+    actor.StatsComponent()->AddModifier("HP", -5, 0.5f, ModifierState::Add);
+    EXPECT_EQ(actor.HealthComponent()->CurrentHealth(), 35);
+    RunSeconds(1);
+    EXPECT_EQ(actor.HealthComponent()->CurrentHealth(), 40);
+    EXPECT_EQ(actor.HealthComponent()->MaxHealth(), 100);
 }
 
 TEST_F(ActorFramework, HealthIsCappedAboveOnlyAndAnnouncedOnceAfterASecondInit) {
@@ -145,7 +157,7 @@ TEST_F(ActorFramework, HealthIsCappedAboveOnlyAndAnnouncedOnceAfterASecondInit) 
     EXPECT_FALSE(mana->onStatsChanged);
 }
 
-TEST_F(ActorFramework, AStatusAppliesAtItsIntervalsAndAShieldEndsItself) {
+TEST_F(ActorFramework, AStatusAppliesOncePerIntervalAndEndsOnce) {
     struct Counted : Status {
         int applied = 0, ended = 0;
         void Apply() override { ++applied; }
@@ -159,13 +171,34 @@ TEST_F(ActorFramework, AStatusAppliesAtItsIntervalsAndAShieldEndsItself) {
     status.Init(actor);
     shield->Init(actor);
     RunFrames(2);
+    EXPECT_EQ(status.applied, 1);
+    RunSeconds(1);
     EXPECT_EQ(status.applied, 2);
-    RunSeconds(2.8f);
-    EXPECT_EQ(status.applied, 4);
+    RunSeconds(1.8f);
+    EXPECT_EQ(status.applied, 3);
     EXPECT_TRUE(shield);
     RunSeconds(0.3f);
-    EXPECT_GT(status.ended, 1);
+    EXPECT_EQ(status.ended, 1);
     EXPECT_FALSE(shield);
+    RunSeconds(2);
+    EXPECT_EQ(std::pair(status.applied, status.ended), std::pair(3, 1));
+}
+
+// A guard that raises a defence while it lasts and takes its raise back when it ends.
+TEST_F(ActorFramework, AnEffectThatUndoesItselfAtItsEndUndoesItOnce) {
+    struct Guard : Status {
+        void Apply() override { Defence().SetValue(Defence().Value() + 10); }
+        void End() override { Defence().SetValue(Defence().Value() - 10); }
+        Stats& Defence() { return *actor->StatsComponent()->GetStatsValue("DEF"); }
+    };
+    Actor& actor = MakeActor<StatsComponent>();
+    actor.StatsComponent()->Init("DEF", 50);
+    auto& guard = Spawn<Guard>();
+    guard.modifier.duration = 0.5f;
+    guard.Init(actor);
+    EXPECT_EQ(actor.StatsComponent()->GetStatsValue("DEF")->Value(), 60);
+    RunSeconds(1);
+    EXPECT_EQ(actor.StatsComponent()->GetStatsValue("DEF")->Value(), 50);
 }
 
 TEST_F(ActorFramework, ActorsThatShareABrainEachSettleInTheirOwnState) {
@@ -185,6 +218,16 @@ TEST_F(ActorFramework, ActorsThatShareABrainEachSettleInTheirOwnState) {
     first.StateComponent()->Lock(true);
     first.StateComponent()->ChangeState<MoveState>();
     EXPECT_EQ(*changes, 2);
+}
+
+// The second transition's state is another object of the registered class: asking for it changes nothing.
+TEST_F(ActorFramework, ABrainThatKeepsAskingForTheCurrentStateAnnouncesItOnce) {
+    Actor& actor = MakeThinker(MakeBrain(
+        {{._stateRef = "IdleState", ._conditionsRef = {"AI_Idle"}}, {._stateRef = "IdleState", ._conditionsRef = {}}}));
+    const auto changes = CountCalls(actor.ActorAction().OnStateChanged);
+    RunFrames(5);
+    EXPECT_EQ(*changes, 1);
+    EXPECT_TRUE(actor.StateComponent()->IsCurrentState<IdleState>());
 }
 
 TEST_F(ActorFramework, ABrainThatNamesAClassOfTheWrongKindFails) {
@@ -243,6 +286,16 @@ TEST_F(ActorFramework, CastingRestartsACooldownWhichEndsBeforeItsLastStepIsTold)
     EXPECT_EQ(skill->CurrentTimeCoolDown, 5);
     EXPECT_FALSE(skills.CastSkill("Other"));
     EXPECT_THROW(skills.AddSkill("Bolt", 0, 1), Failure);
+}
+
+TEST_F(ActorFramework, AMissingSkillTemplateHasOneStandIn) {
+    auto& skills = Spawn<SkillDatas>();
+    skills.lstSkill = {SceneObject::Create("Bolt")};
+    EXPECT_EQ(&skills.GetSkill("Bolt"), &*skills.lstSkill.front());
+    SceneObject& standIn = skills.GetSkill("Storm");
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(&skills.GetSkill(i % 2 ? "Storm" : "Hail"), &standIn);
+    EXPECT_TRUE(standIn.Get<Bullet>());
+    EXPECT_EQ(Scenes::FindAll<Bullet>().size(), 1u);
 }
 
 TEST_F(ActorFramework, TweensIgnoreTheLockAndStopWithoutCompleting) {

@@ -47,10 +47,12 @@ SceneObject& SkillDatas::GetSkill(std::string_view skillKey) const {
     for (const Ref<SceneObject>& skill : lstSkill) {
         if (skill->Name() == skillKey) return *skill;
     }
-    SceneObject& standIn = SceneObject::Create("Missing skill");
-    standIn.Add<Bullet>();
+    if (!standIn) {
+        standIn = SceneObject::Create("Missing skill");
+        standIn->Add<Bullet>();
+    }
     Log::Error("Check Get Skill Data Null!!!!!!!! {}", skillKey);
-    return standIn;
+    return *standIn;
 }
 
 }  // namespace Quenfel::Framework

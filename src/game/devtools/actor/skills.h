@@ -72,8 +72,12 @@ class SkillDatas : public Component {
 public:
     std::vector<Ref<SceneObject>> lstSkill;
 
-    /// The first template of that name. With none it logs, and gives a new object with a bare bullet.
+    /// The first template of that name. With none it logs, and gives an object with a bare bullet: the same one each
+    /// time, for as long as it lives.
     SceneObject& GetSkill(std::string_view skillKey) const;
+
+private:
+    mutable Ref<SceneObject> standIn;
 };
 
 }  // namespace Quenfel::Framework

@@ -32,8 +32,8 @@ void StateComponent::OnBrainAddState(const std::vector<StatePtr>& states) {
     actor->ActorAction().OnBrainAddStateComplete();
 }
 
-void StateComponent::OnBrainChangeState(const StatePtr& state) {
-    if (state != currentState) ChangeState(state);
-}
+// The brain asks every frame, and may ask with another object of the current state's class: announcing that again
+// would restart the state's clip in every frame.
+void StateComponent::OnBrainChangeState(const StatePtr& state) { ChangeTo(KeyOf(*state), false); }
 
 }  // namespace Quenfel::Framework

@@ -14,29 +14,25 @@ void Stats::SetValue(float amount) {
 
 void Stats::AddModifier(float amount, float duration, ModifierState state) {
     switch (state) {
-        case ModifierState::Add: modifiers.push_back({amount, duration, state}); break;
-        case ModifierState::Multiply: modifiers.push_back({baseValue * amount / 100, duration, state}); break;
+        case ModifierState::Add: return AddModifier({amount, duration, state});
+        case ModifierState::Multiply: return AddModifier({baseValue * amount / 100, duration, state});
         default: Log::Error("Cant Add Modifier");
     }
-    Recompute();
 }
 
+// The current value moves by the modifier's own amount, so what was taken off it meanwhile (damage, spent mana) stays
+// taken off.
 void Stats::AddModifier(Modifier modifier) {
     modifiers.push_back(modifier);
-    Recompute();
+    value += modifier.value;
 }
 
 void Stats::UpdateModifier(float deltaTime) {
     for (int i = Count(modifiers) - 1; i >= 0; --i) {
         if (!modifiers[i].UpdateModifier(deltaTime)) continue;
+        value -= modifiers[i].value;
         modifiers.erase(modifiers.begin() + i);
-        Recompute();
     }
-}
-
-void Stats::Recompute() {
-    value = baseValue;
-    for (const Modifier& modifier : modifiers) value += modifier.value;
 }
 
 void StatsComponent::Init(const std::string& name, float value) {
@@ -75,22 +71,27 @@ void StatsComponent::UpdateComponent() {
     for (const auto& [name, stat] : stats) stat->UpdateModifier(Clock::Delta());
 }
 
+// The first application is the one at the start; the next comes once an interval has passed.
 void Status::Init(IActor& target) {
     actor = target;
     Object().SetParent(target.Trans());
     Object().SetLocalPosition({});
-    duration = nextTime = modifier.duration;
+    duration = modifier.duration;
+    nextTime = duration - interval;
+    ended = false;
     Apply();
 }
 
 void Status::OnFrame() {
-    if (disableTime) return;
+    if (disableTime || ended) return;
     if (applyAfterInterval && duration < nextTime) {
         nextTime -= interval;
         Apply();
     }
     duration -= Clock::Delta();
-    if (duration <= 0) End();
+    if (duration > 0) return;
+    ended = true;
+    End();
 }
 
 void ShieldStatus::End() {

@@ -17,8 +17,8 @@ struct Modifier {
     bool UpdateModifier(float time) { return (duration -= time) <= 0; }
 };
 
-/// One attribute. Both values read as whole numbers, rounded down. Whenever a modifier comes or goes, the current value
-/// is worked out afresh from the base, without notice.
+/// One attribute. Both values read as whole numbers, rounded down. A modifier adds its amount to the current value when
+/// it comes and takes the same amount off when it goes, without notice.
 class Stats {
 public:
     Event<> onStatsChanged;  ///< Raised by the two setters.
@@ -38,8 +38,6 @@ public:
     void UpdateModifier(float deltaTime);
 
 private:
-    void Recompute();
-
     float value, baseValue;
     std::vector<Modifier> modifiers;
 };
@@ -84,8 +82,9 @@ struct IStatus : Interface {
     virtual void End() = 0;
 };
 
-/// A timed effect on an object of its own, which attaches itself to an actor. Derived classes say what it does. Once
-/// its time is up, `End` is called in every frame for as long as the object lives.
+/// A timed effect on an object of its own, which attaches itself to an actor. Derived classes say what it does. It
+/// applies at `Init` and, when it repeats, once more each time an interval has passed; `End` is called once, when its
+/// time is up, and after that it does nothing until it is given to an actor again.
 class Status : public Component, public IStatus {
 public:
     Modifier modifier;  ///< Its duration is the effect's lifetime.
@@ -105,6 +104,7 @@ private:
     void OnFrame() override;
 
     float duration = 0, nextTime = 0;  ///< Seconds left now, and at the next application.
+    bool ended = false;
 };
 
 class ShieldStatus : public Status {
