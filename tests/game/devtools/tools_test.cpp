@@ -152,6 +152,13 @@ TEST_F(DeveloperTools, TheMetersCountFramesAndDamage) {
     RunSeconds(10);
     EXPECT_TRUE(Logged("Total damage: 0 DPS: 0"));
     EXPECT_NEAR(std::stoi(counter.Get<UiText>()->text), 60, 2);
+
+    // After one long frame the counter measures whole periods again at once.
+    Loop::RunFrame(5);
+    RunFrames(10);
+    EXPECT_NE(counter.Get<UiText>()->text, "2 FPS");
+    RunSeconds(0.6f);
+    EXPECT_NEAR(std::stoi(counter.Get<UiText>()->text), 60, 2);
 }
 
 TEST_F(DeveloperTools, TheTweakerCountsDescentsRatherThanDepth) {

@@ -13,6 +13,8 @@ void GameFPSCounter::OnFrame() {
     currentFps = static_cast<int>(static_cast<float>(fpsAccumulator) / fpsMeasurePeriod);
     fpsAccumulator = 0;
     fpsNextPeriod += fpsMeasurePeriod;
+    // A frame longer than a period would leave the next periods behind the clock, each ending after one frame.
+    if (fpsNextPeriod <= Clock::RealNow()) fpsNextPeriod = Clock::RealNow() + fpsMeasurePeriod;
     Get<UiText>()->text = Format(display, currentFps);
 }
 
