@@ -65,16 +65,22 @@ TEST_F(CameraCollision, ConeForgetsTheRaysOfEarlierCalls) {
     EXPECT_EQ(Allowed({100, 0, 0}), 8);
 }
 
-TEST_F(CameraCollision, WallsOfOneMaterialComeBackWholeAndAreForgotten) {
+TEST_F(CameraCollision, OnlyTheReportedWallFadesAndItGetsItsMaterialBack) {
     const MaterialPtr material = Material::Lit();
     const Ref<SceneObject> first = AddWall(material), second = AddWall(material), gone = AddWall(Material::Lit());
+    const auto alphaOf = [](const Ref<SceneObject>& wall) { return GameTransparencyControl::GetAlpha(*wall); };
     Report(*first, 40);
-    EXPECT_NEAR(material->color.a, 0.5f, 0.01);
+    EXPECT_NEAR(alphaOf(first), 0.5f, 0.01);
+    EXPECT_EQ(alphaOf(second), 1);
+    EXPECT_EQ(material->color.a, 1);
     Report(*second, 3);
     Report(*gone, 1);
     gone->DestroyNow();
     RunSeconds(3);
-    EXPECT_EQ(material->color.a, 1);
+    for (const auto& wall : {first, second}) {
+        EXPECT_EQ(wall->Get<MeshView>()->SharedMaterial(), material);
+        EXPECT_EQ(alphaOf(wall), 1);
+    }
     for (const auto& wall : {first, second, gone}) EXPECT_FALSE(GameTransparencyControl::Instance()->IsTracked(wall));
 }
 

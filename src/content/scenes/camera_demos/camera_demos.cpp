@@ -162,8 +162,14 @@ void AddGauges(const Workshop& shop) {
     shop.AddGauge("heading", [camera] { return TurnBetween(0, camera->Object().Angles().y); });
     shop.AddGauge("pitch", [camera] { return TurnBetween(0, camera->Object().Angles().x); });
     shop.AddGauge("fov", [camera] { return camera->fieldOfView; });
-    const Ref<SceneObject> screen = Scenes::FindTagged("CameraTransparent").at(0);
-    shop.AddGauge("wallAlpha", [screen] { return GameTransparencyControl::GetAlpha(*screen); });
+    // The more and the less faded of the two screens.
+    const auto screenAlphas = [screens = Scenes::FindTagged("CameraTransparent")] {
+        std::vector<float> alphas;
+        for (const Ref<SceneObject>& screen : screens) alphas.push_back(GameTransparencyControl::GetAlpha(*screen));
+        return alphas;
+    };
+    shop.AddGauge("wallAlpha", [screenAlphas] { return std::ranges::min(screenAlphas()); });
+    shop.AddGauge("clearWallAlpha", [screenAlphas] { return std::ranges::max(screenAlphas()); });
     // Which sub-mode of the current mode's set is active, counted from "Default".
     shop.AddGauge("subMode", [cameras] {
         const Ref<GameSetupOk> config = cameras->currMode ? cameras->currMode->Configuration() : Ref<GameSetupOk>();

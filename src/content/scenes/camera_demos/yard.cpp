@@ -65,7 +65,7 @@ void AddObstacles() {
     for (const float side : {-1.f, 1.f}) {
         solid({side * kSide / 2, 1, 0}, {1, 2.4f, kSide + 1}, kSandstone);
         solid({0, 1, side * kSide / 2}, {kSide - 1, 2.4f, 1}, kSandstone);
-        // Both share a material, and so fade together.
+        // Both share a material, but only the one in the way fades.
         solid({side * 7, 1.75f, -4}, {4, 3.5f, 0.4f}, kTeal).SetTag("CameraTransparent");
         for (const float depth : {9.f, 15.f}) solid({-12 + side * 3, 1.3f, depth}, {0.5f, 2.6f, 0.5f}, kCream);
     }

@@ -31,16 +31,31 @@ void GameTransparencyControl::SetAlpha(const SceneObject& obj, float alpha) {
     if (const MaterialPtr material = MaterialOf(obj)) material->color.a = alpha;
 }
 
-// Another object may already have faded the material.
-float GameTransparencyControl::UnfadedAlpha(const SceneObject& obj) const {
-    for (const auto& [other, state] : objects)
-        if (other && MaterialOf(*other) == MaterialOf(obj)) return state.originalAlpha;
-    return GetAlpha(obj);
+GameTransparencyControl::TransObject GameTransparencyControl::Track(SceneObject& obj) {
+    TransObject state{GetAlpha(obj)};
+    const Ref<MeshView> view = obj.Get<MeshView>();
+    if (!view || !view->SharedMaterial()) return state;
+    state.shared = view->SharedMaterial();
+    state.own = state.shared->Copy();
+    view->SetMaterial(state.own);
+    return state;
+}
+
+// The object may have been given another material meanwhile: that one stays.
+void GameTransparencyControl::Release(SceneObject& obj, const TransObject& state) {
+    SetAlpha(obj, state.originalAlpha);
+    const Ref<MeshView> view = obj.Get<MeshView>();
+    if (view && state.own && view->SharedMaterial() == state.own) view->SetMaterial(state.shared);
 }
 
 void GameTransparencyControl::UpdateObject(const Ref<SceneObject>& obj) {
-    const float originalAlpha = IsTracked(obj) ? objects.at(obj).originalAlpha : UnfadedAlpha(*obj);
-    objects[obj] = {originalAlpha};
+    if (!IsTracked(obj)) {
+        objects[obj] = Track(*obj);
+        return;
+    }
+    TransObject& state = objects.at(obj);
+    state.fadeIn = true;
+    state.fadeoutTimer = 0;
 }
 
 void GameTransparencyControl::OnFrame() {
@@ -52,9 +67,11 @@ void GameTransparencyControl::OnFrame() {
             const float alpha =
                 Damp(GetAlpha(*object), state.fadeIn ? TransparencyMax : state.originalAlpha, fadeVelocity,
                      state.fadeIn ? TransparencyFadeIn : TransparencyFadeOut, Clock::Delta());
-            const bool restored = !state.fadeIn && std::abs(alpha - state.originalAlpha) < kArrived;
-            SetAlpha(*object, restored ? state.originalAlpha : alpha);
-            if (!restored) continue;
+            if (state.fadeIn || std::abs(alpha - state.originalAlpha) >= kArrived) {
+                SetAlpha(*object, alpha);
+                continue;
+            }
+            Release(*object, state);
         }
         objects.erase(object);
         return;
@@ -63,7 +80,7 @@ void GameTransparencyControl::OnFrame() {
 
 void GameTransparencyControl::OnQuit() {
     for (const auto& [object, state] : objects)
-        if (object) SetAlpha(*object, state.originalAlpha);
+        if (object) Release(*object, state);
 }
 
 }  // namespace Veltrane::inline Hero::inline GameCollision

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/render/fwd.h"
 #include "game/camerakit/fwd.h"
 
 namespace Veltrane::inline Hero::inline GameCollision {
 
-/// Fades what stands between the camera and its target, for as long as it is reported. It changes the shared material,
-/// so objects of one material fade together.
+/// Fades what stands between the camera and its target, for as long as it is reported. A faded object is drawn with a
+/// copy of its material, so that the others of that material stay as they are, and gets the shared one back once it
+/// has come back whole.
 class GameTransparencyControl : public Component {
 public:
     static constexpr float fadeoutTimerMax = 0.1f;
@@ -29,12 +31,14 @@ private:
         float originalAlpha = 1;
         bool fadeIn = true;
         float fadeoutTimer = 0;
+        MaterialPtr shared, own;  ///< What the object had, and the copy that it is faded in.
     };
 
     void OnCreate() override;
     void OnFrame() override;
     void OnQuit() override;
-    float UnfadedAlpha(const SceneObject& obj) const;
+    static TransObject Track(SceneObject& obj);
+    static void Release(SceneObject& obj, const TransObject& state);
 
     float fadeVelocity = 0;
     OrderedMap<Ref<SceneObject>, TransObject> objects;
