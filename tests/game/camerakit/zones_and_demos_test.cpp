@@ -2,6 +2,7 @@
 #include "game/camerakit/demos/enemies.h"
 #include "game/camerakit/demos/spawners.h"
 #include "game/camerakit/events/cam_event.h"
+#include "game/camerakit/modes/overhead_modes.h"
 #include "kit_fixture.h"
 
 namespace Veltrane {
@@ -31,6 +32,35 @@ TEST_F(CameraZones, ParameterEasesInAndBackForItsOwnVisitorOnly) {
     zone.OnTriggerExit(visitor);
     RunSeconds(1.1f);
     EXPECT_EQ(config->GetFloat("Default", "Distance"), 2);
+}
+
+TEST_F(CameraZones, AVisitBackDuringTheEaseBackKeepsTheFirstValueAndTheUndoGoesToTheSetChanged) {
+    zone.Type = GameEventType::ConfigParam;
+    zone.StringParam0 = "Distance";
+    zone.ConfigParamValueType = GameSetupOk::ConfigValue::Range;
+    zone.ConfigParamFloat = 6;
+    zone.SmoothFloatParams = zone.RestoreOnExit = true;
+    zone.SmoothTimeout = 1;
+    for (int visit = 0; visit < 2; ++visit) {
+        zone.OnTriggerEnter(visitor);
+        RunSeconds(1.1f);
+        EXPECT_EQ(config->GetFloat("Default", "Distance"), 6);
+        zone.OnTriggerExit(visitor);
+        RunSeconds(0.5f);
+        EXPECT_NEAR(config->GetFloat("Default", "Distance"), 4, 0.3f);
+    }
+    RunSeconds(0.6f);
+    EXPECT_EQ(config->GetFloat("Default", "Distance"), 2);
+
+    // The view changes mode while the visitor is inside, and again while the value eases in.
+    zone.OnTriggerEnter(visitor);
+    const auto& other = SwitchTo<GameRPGCamMode2, GameRPGSetup>();
+    const float otherDistance = other.Configuration()->GetFloat("Default", "Distance");
+    RunSeconds(1.1f);
+    zone.OnTriggerExit(visitor);
+    RunSeconds(1.1f);
+    EXPECT_EQ(config->GetFloat("Default", "Distance"), 2);
+    EXPECT_EQ(other.Configuration()->GetFloat("Default", "Distance"), otherDistance);
 }
 
 TEST_F(CameraZones, EachKindIsSetAtOnceAndPutBack) {

@@ -17,7 +17,6 @@ Ref<GameSetupOk> CurrentSet() { return CurrentMode() ? CurrentMode()->Configurat
 
 template <class T>
 void GameCamEvent::TweenOf<T>::Interpolate(float t) const {
-    const Ref<GameSetupOk> config = CurrentSet();
     if (!config) return;
     const T value = GameInterpolation::LerpS(t0, t1, t);
     if constexpr (std::is_same_v<T, float>) config->SetFloat(mode, key, value);
@@ -26,27 +25,42 @@ void GameCamEvent::TweenOf<T>::Interpolate(float t) const {
 }
 
 template <class Tween>
-void GameCamEvent::AddTween(std::string mode, std::string key, typename Tween::ValueType t0,
-                            typename Tween::ValueType t1, float time) {
+std::shared_ptr<GameCamEvent::ITween> GameCamEvent::AddTween(GameSetupOk& config, std::string mode, std::string key,
+                                                             typename Tween::ValueType t0, typename Tween::ValueType t1,
+                                                             float time) {
+    // Two eased changes of one value would fight, and the one that ends first would leave its goal for a frame.
+    std::erase_if(tweens, [&](const auto& running) {
+        return running->config == &config && running->mode == mode && running->key == key;
+    });
     auto tween = std::make_shared<Tween>();
+    tween->config = config;
     tween->mode = std::move(mode);
     tween->key = std::move(key);
     tween->t0 = t0;
     tween->t1 = t1;
     tween->time = tween->timeout = time;
-    tweens.push_back(std::move(tween));
+    tweens.push_back(tween);
+    return tween;
 }
 
 void GameCamEvent::SmoothParam(std::string mode, std::string key, float t0, float t1, float time) {
-    AddTween<FloatTween>(std::move(mode), std::move(key), t0, t1, time);
+    if (const Ref<GameSetupOk> config = CurrentSet())
+        AddTween<FloatTween>(*config, std::move(mode), std::move(key), t0, t1, time);
 }
 
 void GameCamEvent::SmoothParam(std::string mode, std::string key, Vec2 t0, Vec2 t1, float time) {
-    AddTween<Vector2Tween>(std::move(mode), std::move(key), t0, t1, time);
+    if (const Ref<GameSetupOk> config = CurrentSet())
+        AddTween<Vector2Tween>(*config, std::move(mode), std::move(key), t0, t1, time);
 }
 
 void GameCamEvent::SmoothParam(std::string mode, std::string key, Vec3 t0, Vec3 t1, float time) {
-    AddTween<Vector3Tween>(std::move(mode), std::move(key), t0, t1, time);
+    if (const Ref<GameSetupOk> config = CurrentSet())
+        AddTween<Vector3Tween>(*config, std::move(mode), std::move(key), t0, t1, time);
+}
+
+bool GameCamEvent::IsRestoring(const GameSetupOk& config, const std::string& mode, const std::string& key) const {
+    const std::shared_ptr<ITween> undo = restoring.lock();
+    return undo && undo->config == &config && undo->mode == mode && undo->key == key;
 }
 
 void GameCamEvent::OnTriggerEnter(Collider& other) {
@@ -89,11 +103,17 @@ void GameCamEvent::Apply() {
         case GameEventType::ConfigParam:
             oldParam2 = config ? Value(config->GetCurrentMode()) : Value();
             if (!config || StringParam0.empty()) return;
+            // Back while the undo still eases, the value read now is half-way: the first entry's stays the one to
+            // go back to.
+            if (!IsRestoring(*config, config->GetCurrentMode(), StringParam0))
+                oldParam1 = Read(*config, config->GetCurrentMode(), StringParam0);
+            changedSet = config;
             oldParam0 = StringParam0;
-            oldParam1 = Read(*config, config->GetCurrentMode(), StringParam0);
-            return Change(*config, config->GetCurrentMode(), StringParam0, NewValue());
+            Change(*config, config->GetCurrentMode(), StringParam0, NewValue());
+            return;
         case GameEventType::ConfigMode:
             if (!config || StringParam0.empty()) return;
+            changedSet = config;
             oldParam0 = config->GetCurrentMode();
             if (config->GetCurrentMode() != StringParam0) paramChanged = config->SetCameraMode(StringParam0);
             return;
@@ -107,14 +127,14 @@ void GameCamEvent::Apply() {
 }
 
 void GameCamEvent::Undo() {
-    const Ref<GameSetupOk> config = CurrentSet();
+    const Ref<GameSetupOk> config = changedSet;
     switch (Type) {
         case GameEventType::Effect: return;
         case GameEventType::ConfigParam: {
             const auto *key = std::get_if<std::string>(&oldParam0), *mode = std::get_if<std::string>(&oldParam2);
             if (config && key && mode && !key->empty() && !mode->empty() &&
                 !std::holds_alternative<std::monostate>(oldParam1))
-                Change(*config, *mode, *key, oldParam1);
+                restoring = Change(*config, *mode, *key, oldParam1);
             return;
         }
         case GameEventType::ConfigMode: {
@@ -156,17 +176,19 @@ GameCamEvent::Value GameCamEvent::Read(const GameSetupOk& config, const std::str
 }
 
 // Ranges and vectors may ease from the stored value; the other kinds change at once.
-void GameCamEvent::Change(GameSetupOk& config, const std::string& mode, const std::string& key, const Value& to) {
+std::shared_ptr<GameCamEvent::ITween> GameCamEvent::Change(GameSetupOk& config, const std::string& mode,
+                                                           const std::string& key, const Value& to) {
     if (SmoothFloatParams) {
         const Value from = Read(config, mode, key);
         if (const auto* goal = std::get_if<float>(&to))
-            return SmoothParam(mode, key, std::get<float>(from), *goal, SmoothTimeout);
+            return AddTween<FloatTween>(config, mode, key, std::get<float>(from), *goal, SmoothTimeout);
         if (const auto* goal = std::get_if<Vec2>(&to))
-            return SmoothParam(mode, key, std::get<Vec2>(from), *goal, SmoothTimeout);
+            return AddTween<Vector2Tween>(config, mode, key, std::get<Vec2>(from), *goal, SmoothTimeout);
         if (const auto* goal = std::get_if<Vec3>(&to))
-            return SmoothParam(mode, key, std::get<Vec3>(from), *goal, SmoothTimeout);
+            return AddTween<Vector3Tween>(config, mode, key, std::get<Vec3>(from), *goal, SmoothTimeout);
     }
     Write(config, mode, key, to);
+    return nullptr;
 }
 
 void GameCamEvent::Write(GameSetupOk& config, const std::string& mode, const std::string& key,

@@ -12,7 +12,8 @@ enum class GameEventType : int { Effect, ConfigParam, ConfigMode, LookAt, Custom
 class GameCamTrigger : public Component {};
 
 /// A trigger volume that does one thing to the camera on entry, and may undo it on exit or after a time. It works on
-/// the set of whichever mode is current, and does nothing to a set while there is none.
+/// the set of whichever mode is current on entry, and does nothing to a set while there is none; the undo, and every
+/// eased change, go to the set that was changed, whichever mode is current by then.
 class GameCamEvent : public Component {
 public:
     GameEventType Type = GameEventType::Effect;
@@ -35,7 +36,7 @@ public:
     bool RestoreConfiguration = false;  ///< Undoing a `LookAt` gives the recorded mode this default sub-mode:
     std::string RestoreConfigurationName;
 
-    /// Eases a stored value of the current mode's set.
+    /// Eases a stored value of the current mode's set. A change of the same value that is still easing stops.
     void SmoothParam(std::string mode, std::string key, float t0, float t1, float time);
     void SmoothParam(std::string mode, std::string key, Vec2 t0, Vec2 t1, float time);
     void SmoothParam(std::string mode, std::string key, Vec3 t0, Vec3 t1, float time);
@@ -45,8 +46,9 @@ public:
     void OnTriggerExit(Collider& other) override;
 
 private:
-    /// An eased change of one stored value of the current mode's set.
+    /// An eased change of one stored value of a set.
     struct ITween {
+        Ref<GameSetupOk> config;
         std::string mode, key;
         float time = 0, timeout = 0;
 
@@ -70,15 +72,20 @@ private:
     void Apply();
     void Undo();
     template <class Tween>
-    void AddTween(std::string mode, std::string key, typename Tween::ValueType t0, typename Tween::ValueType t1,
-                  float time);
+    std::shared_ptr<ITween> AddTween(GameSetupOk& config, std::string mode, std::string key,
+                                     typename Tween::ValueType t0, typename Tween::ValueType t1, float time);
+    bool IsRestoring(const GameSetupOk& config, const std::string& mode, const std::string& key) const;
     Value NewValue() const;
     Value Read(const GameSetupOk& config, const std::string& mode, const std::string& key) const;
-    void Change(GameSetupOk& config, const std::string& mode, const std::string& key, const Value& to);
+    /// Gives back the eased change that it started, if any.
+    std::shared_ptr<ITween> Change(GameSetupOk& config, const std::string& mode, const std::string& key,
+                                   const Value& to);
     void Write(GameSetupOk& config, const std::string& mode, const std::string& key, const Value& value) const;
     void SendMessage(const std::string& name) const;
 
     std::vector<std::shared_ptr<ITween>> tweens;
+    std::weak_ptr<ITween> restoring;  ///< The eased undo, while it runs.
+    Ref<GameSetupOk> changedSet;      ///< The set that the last entry changed, for its undo.
     Ref<Collider> cameraTrigger;
     Value oldParam0, oldParam1, oldParam2;
     float restorationTimeout = 0;
