@@ -125,9 +125,13 @@ TEST_F(KitTouch, LayoutsComeBackAsWrittenButWithSafeTouchIndices) {
     EXPECT_EQ(controls->GetControls().size(), 3u);
     EXPECT_TRUE(button->TexturePressed);
 
+    // A layout with a record that cannot be read changes nothing, not even the controls read before it.
+    const std::vector<Ref<GameBaseManagerCore>> before = controls->GetControls();
     record.erase("SizeX");
     layout["1"] = record;
     EXPECT_ANY_THROW(controls->Deserialize(layout));
+    RunFrames();
+    EXPECT_EQ(controls->GetControls(), before);
 }
 
 }  // namespace

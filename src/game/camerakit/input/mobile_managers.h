@@ -49,7 +49,7 @@ public:
 
     /// Maps "0", "1" ... to the controls' records.
     ControlRecord Serialize() const;
-    /// Replaces the controls. A record that lacks a key fails, leaving those made before it.
+    /// Replaces the controls. A record that lacks a key fails and changes nothing.
     void Deserialize(const ControlRecord& dic);
     void LoadLayout(Layout layout);
 

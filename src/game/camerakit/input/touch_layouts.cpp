@@ -114,15 +114,26 @@ ControlRecord GameMobileManagers::Serialize() const {
     return layout;
 }
 
+// The new controls are made and read first, so that a record that cannot be read leaves the old layout as it was.
 void GameMobileManagers::Deserialize(const ControlRecord& dic) {
+    const std::vector<Ref<GameBaseManagerCore>> old = GetControls();
+    std::vector<Ref<GameBaseManagerCore>> made;
+    try {
+        for (const auto& entry : dic) {
+            const ControlRecord record = LooseJson::AsMap(entry.second).value_or(ControlRecord{});
+            if (!record.contains("Type")) Fail("A touch control's record lacks \"Type\"");
+            if (const auto control = CreateControl(static_cast<GameControlTypeCore>(record.at("Type").As<int>()))) {
+                made.push_back(control);
+                control->DeserializeJSON(record);
+            }
+        }
+    } catch (...) {
+        for (const auto& control : made) control->DestroyNow();
+        throw;
+    }
     LeftPanelIndex = RightPanelIndex = 0;
     isPanning = false;  // The pan control that held zoom and rotation back goes with the old layout.
-    for (const auto& control : GetControls()) RemoveControl(*control);
-    for (const auto& entry : dic) {
-        const ControlRecord record = LooseJson::AsMap(entry.second).value_or(ControlRecord{});
-        if (const auto control = CreateControl(static_cast<GameControlTypeCore>(record.at("Type").As<int>())))
-            control->DeserializeJSON(record);
-    }
+    for (const auto& control : old) RemoveControl(*control);
 }
 
 void GameMobileManagers::LoadLayout(Layout layout) {
