@@ -5,6 +5,7 @@
 #include "game/camerakit/collision/cam_collision.h"
 #include "game/camerakit/config/presets.h"
 #include "game/camerakit/effects/effects.h"
+#include "game/camerakit/input/input_presets.h"
 #include "game/camerakit/modes/follow_modes.h"
 #include "game/hero/camera/cam_manager.h"
 #include "support/engine_test.h"
@@ -28,6 +29,8 @@ protected:
             SceneObject& input = root->AddChild("Input");
             input.Add<GameInputControl>();
             input.Add<ThirdPersonInput>();
+            input.Add<GameFPSInputCore>();
+            input.Add<RTSInput>();
             SceneObject& mode = root->AddChild("ThirdPerson");
             config = AddDefaults<GameThirdPersonSetup>(mode);
             cameras->ActivateModeOnStart = mode.Add<GameThirdPersonCamMode2>();

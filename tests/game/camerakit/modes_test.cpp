@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/render/view.h"
 #include "game/camerakit/demos/kit_host.h"
 #include "game/camerakit/modes/orbit.h"
@@ -92,6 +93,71 @@ TEST_F(CameraModes, StrategyViewSpringsBackFromTheSoftBorder) {
     EXPECT_TRUE(Near(view.cameraTarget, {55, 0, -55}));
     for (int i = 0; i < 120; ++i) view.UpdateDragMomentum();
     EXPECT_TRUE(Near(view.cameraTarget, {50, 0, -50}));
+}
+
+// Keys held to turn or move the view go as far in a second at any frame rate, as far as at 60 frames a second, and a
+// sub-mode's blend takes its time although the set is ticked both by itself and through its mode.
+TEST_F(CameraModes, HeldKeysAndBlendsTakeTheSameTimeAtAnyFrameRate) {
+    Spawn<KitKeys>();
+    GameInputControl::Instance()->MobileInput = false;
+    Host();
+    const Ref<GameCamModeCore2> behind = cameras->currMode;
+    const Ref<GameCamModeCore2> eyes = SwitchTo<GameFPSCamMode2, GameFPSSetup>();
+    const Ref<GameCamModeCore2> above = SwitchTo<GameRTSCamMode2, GameRTSSetup>();
+    above->Configuration()->SetBool("Default", "ScreenBorderMove", false);
+    config->SetFloat("Default", "RotationSpeedX", 0.05f);  // Radians a frame at full push: less than a half-turn.
+    const auto turned = [](const Pose& from, const Pose& to) { return AngleBetween(from.rotation, to.rotation); };
+    const auto moved = [](const Pose& from, const Pose& to) { return Distance(from.position, to.position); };
+    const struct {
+        const char* name;
+        Ref<GameCamModeCore2> mode;
+        GameInputPreset preset;
+        Key key;
+        std::function<float(const Pose&, const Pose&)> change;
+    } cases[] = {
+        {"behind, turning", behind, GameInputPreset::ThirdPerson, Key::Right, turned},
+        {"first person, turning", eyes, GameInputPreset::FPS, Key::Right, turned},
+        {"strategy, turning", above, GameInputPreset::RTS, Key::Right, turned},
+        {"strategy, moving", above, GameInputPreset::RTS, Key::W, moved},
+    };
+    constexpr float kRates[] = {30, 60, 120};
+    // Runs whole frames of one rate, adding up how far the camera went from frame to frame.
+    const auto run = [this](float rate, float seconds, const auto& change) {
+        float total = 0;
+        for (int frame = 0; frame < static_cast<int>(std::lround(seconds * rate)); ++frame) {
+            const Pose before = eye->WorldPose();
+            Loop::RunFrame(1 / rate);
+            if (change) total += change(before, eye->WorldPose());
+        }
+        return total;
+    };
+    using Change = std::function<float(const Pose&, const Pose&)>;
+    for (const auto& [name, mode, preset, key, change] : cases) {
+        std::vector<float> amounts;
+        for (const float rate : kRates) {
+            cameras->SetMode(mode);
+            cameras->transition = false;
+            GameInputControl::Instance()->SetInputPreset(preset);
+            run(rate, 1.5f, Change());
+            InputFeed::SetKey(key, true);
+            float amount = run(rate, 0.5f, change);
+            InputFeed::SetKey(key, false);
+            amount += run(rate, 0.5f, change);  // What a filter of the input still holds.
+            amounts.push_back(amount);
+        }
+        EXPECT_GT(amounts[1], 0.05f) << name;
+        EXPECT_NEAR(amounts[0], amounts[1], 0.05f * amounts[1]) << name;
+        EXPECT_NEAR(amounts[2], amounts[1], 0.05f * amounts[1]) << name;
+    }
+
+    cameras->SetMode(behind);
+    for (const float rate : kRates) {
+        config->SetCameraMode("Aim");
+        run(rate, 0.125f, Change());
+        EXPECT_NEAR(config->GetTransitionTime("Aim"), 0.5f, 0.05f) << rate;
+        config->SetCameraMode("Default");
+        run(rate, 0.5f, Change());
+    }
 }
 
 TEST_F(CameraModes, DeadModeCirclesAtItsPitch) {

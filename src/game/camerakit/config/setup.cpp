@@ -85,7 +85,9 @@ float GameSetupOk::GetTransitionTime(const std::string& mode) const {
 }
 
 // A preset file may add a sub-mode with no time or with gaps: that switches at once, and keeps the values it lacks.
+// A set ticks itself, and a host that drives its mode ticks it too: only the first tick of a frame counts.
 void GameSetupOk::TickTransition() {
+    if (std::exchange(tickedFrame, Clock::FrameNumber()) == Clock::FrameNumber()) return;
     transitionTime += Clock::Delta();
     const Table* target = Lookup(Params, currentMode);
     if (!target) return;

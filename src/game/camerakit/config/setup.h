@@ -106,6 +106,7 @@ public:
     const std::string& GetCurrentMode() const { return currentMode; }
     /// The progress of the switch, 0..1.
     float GetTransitionTime(const std::string& mode) const;
+    /// Advances the blend by the frame's time, once a frame however often it is called.
     void TickTransition();
 
     // With a sub-mode these read its stored value, and a missing one is false, -1, zero or none.
@@ -172,6 +173,7 @@ private:
 
     std::string currentMode;
     float transitionTime = 0;
+    int64_t tickedFrame = -1;
     Table currParams, oldParams;
     Vec2 scrolling;
     int modeIndex = 0;

@@ -103,7 +103,7 @@ void KitKeys::OnCreate() {
 void KitKeys::OnFrame() {
     using Source = GameInputWrapperCore;
     const Vec2 move = Vec2{Source::GetAxis("Horizontal"), Source::GetAxis("Vertical")} + Input::GamepadStick();
-    Vec2 look{Source::GetAxis("Horizontal_R"), Source::GetAxis("Vertical_R")};
+    Vec2 look{Source::GetHeldAxis("Horizontal_R"), Source::GetHeldAxis("Vertical_R")};
     if (GameCursorLockingCore::IsLocked()) look += Vec2{InputMap::Axis("Mouse X"), InputMap::Axis("Mouse Y")};
     VirtualInput::SetAxis("Horizontal", move.x);
     VirtualInput::SetAxis("Vertical", move.y);

@@ -1,6 +1,7 @@
 #include "game/camerakit/input/input_presets.h"
 
 #include "engine/input/named_input.h"
+#include "engine/scene/frame_time.h"
 #include "game/camerakit/helpers/platform.h"
 #include "game/camerakit/input/mobile_managers.h"
 #include "game/camerakit/math/camera_math.h"
@@ -27,6 +28,10 @@ bool IsPulled(std::string_view trigger) { return Wrapper::GetAxis(trigger) > 0.5
 }  // namespace
 
 float Wrapper::GetAxis(std::string_view key) { return *Mobile ? Touch().GetAxis(key) : InputMap::Axis(key); }
+float Wrapper::GetHeldAxis(std::string_view key) {
+    const bool dragged = *Mobile && Touch().TryGetControl(key).As<Mobile::GameCamPopup>();
+    return GetAxis(key) * (dragged ? 1 : Clock::TunedFrames(Clock::Delta()));
+}
 bool Wrapper::GetButton(std::string_view key) { return *Mobile ? Touch().GetButton(key) : InputMap::Held(key); }
 bool Wrapper::GetButtonDown(std::string_view buttonName) {
     return *Mobile ? Touch().GetButtonDown(buttonName) : InputMap::Pressed(buttonName);
@@ -38,7 +43,7 @@ float Wrapper::GetZoom(std::string_view key) { return *Mobile ? Touch().GetZoom(
 float Wrapper::GetRotation(std::string_view key) { return *Mobile ? Touch().GetRotation(key) : 0; }
 Vec2 Wrapper::GetPan(std::string_view key) { return *Mobile ? Touch().GetPan(key) : Vec2{}; }
 
-Vec2 DeviceInput::RightStick() { return {Wrapper::GetAxis("Horizontal_R"), Wrapper::GetAxis("Vertical_R")}; }
+Vec2 DeviceInput::RightStick() { return {Wrapper::GetHeldAxis("Horizontal_R"), Wrapper::GetHeldAxis("Vertical_R")}; }
 Vec2 DeviceInput::MouseMotion() { return {Wrapper::GetAxis("Mouse X"), Wrapper::GetAxis("Mouse Y")}; }
 
 Vec2 DeviceInput::Pad() {
@@ -101,8 +106,8 @@ void OverheadInput::ReadMouseTurnAndZoom(GameInputSlots& inputs) const {
 
 void OverheadInput::ReadKeyTurn(GameInputSlots& inputs) {
     if (SetIfAny(inputs, Slot::Rotate, RightStick())) return;
-    SetIfAny(inputs, Slot::Rotate,
-             Vec2{static_cast<float>(Wrapper::GetButton("RotateLeft") - Wrapper::GetButton("RotateRight")), 0});
+    const float keys = static_cast<float>(Wrapper::GetButton("RotateLeft") - Wrapper::GetButton("RotateRight"));
+    SetIfAny(inputs, Slot::Rotate, Vec2{keys * Clock::TunedFrames(Clock::Delta()), 0});
 }
 
 void OverheadInput::ReadResetAndJump(GameInputSlots& inputs) {

@@ -14,6 +14,9 @@ struct GameInputWrapperCore {
     static inline RunStatic<bool> Mobile;
 
     static float GetAxis(std::string_view key);
+    /// A held axis (keys, a stick) as this frame's share of what it gives in a second, the same as its value at 60
+    /// frames a second. A finger dragged over a camera panel, like the mouse, already gives this frame's amount.
+    static float GetHeldAxis(std::string_view key);
     static bool GetButton(std::string_view key);
     static bool GetButtonDown(std::string_view buttonName);
     static bool GetButtonUp(std::string_view buttonName);
@@ -25,6 +28,7 @@ struct GameInputWrapperCore {
 /// What the presets that read the devices share.
 class DeviceInput : public GameHeroInputCore {
 protected:
+    /// This frame's turn, by `GetHeldAxis`.
     static Vec2 RightStick();
     static Vec2 MouseMotion();
     /// The movement axes, filtered. Call it once a frame.

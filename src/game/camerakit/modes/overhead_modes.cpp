@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/view.h"
+#include "engine/scene/frame_time.h"
 #include "game/camerakit/collision/cam_collision.h"
 #include "game/camerakit/config/presets.h"
 #include "game/camerakit/helpers/debug_shapes.h"
@@ -222,12 +223,13 @@ void GameRTSCamMode2::UpdateDragMomentum() {
     cameraTarget = border > 0 ? Mix(cameraTarget, inside, Clock::Delta() * kSpringBackSpeed / border) : inside;
 }
 
+// The move keys and stick are held, so the pivot moves by a speed, as far in a second at any frame rate.
 void GameRTSCamMode2::MoveCamera(Vec2 move) {
-    constexpr float kPerFrame = 0.1f;
+    constexpr float kPerTunedFrame = 0.1f;
     if (!IsNonZero(move)) return;
-    MovePivot(
-        cameraTarget + InViewFrame({move.x, 0, move.y}) * (config->GetFloat("MoveSpeed") * kPerFrame * GetZoomFactor()),
-        false);
+    const float reach =
+        config->GetFloat("MoveSpeed") * kPerTunedFrame * Clock::TunedFrames(Clock::Delta()) * GetZoomFactor();
+    MovePivot(cameraTarget + InViewFrame({move.x, 0, move.y}) * reach, false);
 }
 
 void GameRTSCamMode2::MoveCameraByScreenBorder(Vec2 pointer) {

@@ -2,12 +2,13 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/frame_time.h"
 
 namespace Quenfel::Framework {
 namespace {
 
-// Targets are changed by the x of their quaternion. Rates are per second of physics steps, even where they are applied
-// in a frame; amounts are per call.
+// Targets are changed by the x of their quaternion. Rates are per second of physics steps; in a frame they go as far as
+// they went in a frame at 60 a second, and so do the amounts that a frame adds.
 constexpr float kFollowRate = 2, kLeanRate = 6, kThighReturnRate = 8, kShinReturnRate = 17;
 constexpr float kUprightChest = -0.1f;
 constexpr float kHopFactor = 5, kFallingLegsHeight = 5;
@@ -21,10 +22,12 @@ void EaseTarget(SixAxisJoint& joint, Quat goal, float rate) {
     joint.targetRotation = Lerp(joint.targetRotation, goal, rate * Clock::kStep);
 }
 
+/// In a frame.
 void LeanTarget(SixAxisJoint& joint, float x) {
     Quat goal = joint.targetRotation;
     goal.x = x;
-    EaseTarget(joint, goal, kLeanRate);
+    const float share = Clock::EaseShare(kLeanRate * Clock::kStep, Clock::Delta());
+    joint.targetRotation = Lerp(joint.targetRotation, goal, share);
 }
 
 void SetDrives(SixAxisJoint& joint, JointDrive drive) { joint.twistDrive = joint.swingDrive = drive; }
@@ -56,13 +59,15 @@ void RagdollCharacter::OnFrame() {
     LeanTarget(*body_Joint, kUprightChest);
 }
 
+// The speed that a key gives is that of a frame at 60 a second, whatever the frame rate.
 void RagdollCharacter::OnInput() {
+    const float speed = TouchForce / Clock::kTunedFramesPerSecond;
     if (Input::Held(Key::W)) {
-        rb->SetVelocity(kForward * TouchForce * Clock::Delta());
+        rb->SetVelocity(kForward * speed);
     } else if (Input::Held(Key::S)) {
-        rb->SetVelocity(-kForward * TouchForce * Clock::Delta());
+        rb->SetVelocity(-kForward * speed);
     } else if (Input::Pressed(Key::Space)) {
-        rb->SetVelocity(kUp * TouchForce * kHopFactor * Clock::Delta());
+        rb->SetVelocity(kUp * speed * kHopFactor);
     }
 }
 
@@ -107,8 +112,8 @@ void RagdollCharacter::StandUping() {
     for (const Ref<SixAxisJoint>& arm : {arm_r_Joint, arm_l_Joint}) {
         if (WalkForward || WalkBack) SetDrives(*arm, jointSpring_4);
         float& x = arm->targetRotation.x;
-        if (WalkForward && x < kArmReach) x += kArmPushForward;
-        if (WalkBack && x > -kArmReach) x -= kArmPushBack;
+        if (WalkForward && x < kArmReach) x += kArmPushForward * Clock::TunedFrames(Clock::Delta());
+        if (WalkBack && x > -kArmReach) x -= kArmPushBack * Clock::TunedFrames(Clock::Delta());
     }
 }
 
