@@ -107,6 +107,13 @@ TEST_F(MotionTest, TheStepLifterMeasuresFromItsBodyWhereverThatIsMade) {
     EXPECT_NEAR(stairs.Object().Position().y, 50.17f, 0.03f);
 }
 
+// Beyond about 99 m, and within about 1 m, the curve of the pull turns negative: a yank would throw its target away.
+TEST_F(MotionTest, ARopeYankPullsMostAtFiftyMetresAndNeverPushes) {
+    for (const auto& [metres, pull] :
+         {std::pair{10.f, 8.f}, {50.f, 24.f}, {98.f, 0.96f}, {120.f, 0.f}, {141.f, 0.f}, {0.5f, 0.f}})
+        EXPECT_NEAR(HeroAnimController::ForceScale(metres), pull, 1e-3) << metres;
+}
+
 TEST_F(MotionTest, ARopeReportsItsArrivalOnceAndCanBeShotAgainAfterItWasHidden) {
     auto& rope = Spawn<Rope>([](Rope& fresh) {
         fresh.Object().Add<LineView>();

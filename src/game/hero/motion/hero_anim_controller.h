@@ -194,8 +194,11 @@ public:
     void SetRopeIsActive(bool value);
     Vec3 targetDirection() const;
     float targetDistance() const;
-    /// How hard a yank over that distance is.
-    static constexpr float ForceScale(float distance) { return -0.01f * distance * distance + distance - 1; }
+    /// How hard a yank over that distance pulls: most at 50 m, and never less than not at all, which would throw the
+    /// target away.
+    static constexpr float ForceScale(float distance) {
+        return std::max(0.f, -0.01f * distance * distance + distance - 1);
+    }
 
     // Gliding and flight.
     void SetGliding(bool on);
