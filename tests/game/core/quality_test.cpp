@@ -66,6 +66,12 @@ TEST_F(QualityTest, TheFrameRateAndProcessorTestsReport) {
     auto& processor = Spawn<CPUTest>([](auto& made) { made.DetectingTime = 0.1f; });
     frames.Init();
     processor.Init();
+    for (int i = 0; i < 50; ++i) Loop::RunFrame(0.0249f);
+    // Frames of a pause take no time, and are not counted.
+    Clock::SetTimeScale(0);
+    RunFrames(10);
+    frames.ChangeFps();
+    Clock::SetTimeScale(1);
     while (!frames.IsEnd) Loop::RunFrame(0.0249f);
     EXPECT_NEAR(frames.GetResult(), 68.97f, 0.01f);
     EXPECT_TRUE(processor.IsEnd);

@@ -46,7 +46,9 @@ void GameFpsTest::OnFrame() {
     ChangeFps();
 }
 
+// A frame without time, as in a pause, is not counted: it has no rate.
 void GameFpsTest::ChangeFps() {
+    if (Clock::Delta() <= 0) return;
     fps = 1 / Clock::Delta();
     sumFps += fps;
     absFps = sumFps / ++fpsCounter;

@@ -30,7 +30,7 @@ public:
 
     void Init() override;
     void EndTesting() override;
-    /// Counts this frame.
+    /// Counts this frame, unless it took no time.
     void ChangeFps();
 
 private:
