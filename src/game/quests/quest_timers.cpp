@@ -79,7 +79,9 @@ Ref<GameStartousQuest> GameStartousQuest::Instance() {
 
 void GameStartousQuest::OnStart() {
     RandomiseTheRewards();
-    spontaneousQuestBranche = spontaneousQuestBranches.at(static_cast<int>(Clock::Now()) % kBranchesInTurn);
+    // Of the first two branches by the clock; with one, that one, and with none, no quest starts by itself.
+    const int branches = std::min(Count(spontaneousQuestBranches), kBranchesInTurn);
+    if (branches > 0) spontaneousQuestBranche = spontaneousQuestBranches.at(static_cast<int>(Clock::Now()) % branches);
     timerTime = timeBeforQuestRun;
     if (probability < 0) probability = 1;
 }
