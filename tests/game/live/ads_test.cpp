@@ -6,6 +6,7 @@
 #include "game/live/offers/rewarded_offers.h"
 #include "game/live/telemetry/telemetry.h"
 #include "live_fixture.h"
+#include "services/reporting.h"
 
 namespace Veltrane {
 namespace {
@@ -183,6 +184,27 @@ TEST_F(AdsTest, TheNativeBoxLaysOutAnAdOrRunsOutOfUnits) {
     Break(ServiceName::AdNetwork);
     EXPECT_TRUE(loadBox().objLoading->Active());
     EXPECT_TRUE(Logged("Get Native ID: 2") && Logged("Out of native ID"));
+}
+
+/// A social client that covers the game when it is told to.
+struct CoveringClient : SocialClient {
+    Callback<void(bool)> gameShown;
+    void Initialize(Action, Callback<void(bool)> shown) override { gameShown = std::move(shown); }
+    bool IsInitialized() const override { return false; }
+    void ReportActivation() override {}
+};
+
+TEST_F(AdsTest, TheSocialClientGivesBackTheTimeScaleThatItFound) {
+    auto& client = static_cast<CoveringClient&>(SocialClient::Provide(std::make_unique<CoveringClient>()));
+    SocialManager::Instance();
+    for (const float scale : {0.f, 1.f, 0.5f}) {
+        Clock::SetTimeScale(scale);
+        client.gameShown(false);
+        EXPECT_EQ(Clock::TimeScale(), 0);
+        client.gameShown(false);
+        client.gameShown(true);
+        EXPECT_EQ(Clock::TimeScale(), scale);
+    }
 }
 
 TEST_F(AdsTest, RemoteValuesArriveOneStartLateAndAMissingKeyKeepsItsValue) {

@@ -56,8 +56,18 @@ void SocialManager::OnCreate() {
     if (!Register()) return;
     SocialClient& client = SocialClient::Get();
     if (client.IsInitialized()) return client.ReportActivation();
-    client.Initialize({this, &SocialManager::OnInitialized},
-                      [](bool gameShown) { Clock::SetTimeScale(gameShown ? 1 : 0); });
+    client.Initialize({this, &SocialManager::OnInitialized}, {this, &SocialManager::OnGameShown});
+}
+
+// A game that was paused before it was covered stays paused when it is uncovered.
+void SocialManager::OnGameShown(bool shown) {
+    if (!shown && !covered) {
+        covered = true;
+        timeScaleBeforeCover = Clock::TimeScale();
+        Clock::SetTimeScale(0);
+    } else if (shown && std::exchange(covered, false)) {
+        Clock::SetTimeScale(timeScaleBeforeCover);
+    }
 }
 
 void SocialManager::OnInitialized() {

@@ -70,11 +70,15 @@ public:
     void SendEvent_ShowInter(const std::string& /*adUnit*/, bool /*isShow*/) {}
 };
 
-/// Starts the social network's client.
+/// Starts the social network's client, and pauses the game while the client covers it.
 class SocialManager : public SingletonDontDestroy<SocialManager> {
 private:
     void OnCreate() override;
     void OnInitialized();
+    void OnGameShown(bool shown);
+
+    bool covered = false;
+    float timeScaleBeforeCover = 1;
 };
 
 }  // namespace Veltrane
