@@ -2,6 +2,7 @@
 #include "game/core/save/base_profile.h"
 #include "game/core/save/data_manager.h"
 #include "game/core/wiring/event_hub.h"
+#include "game/store/values/player_values.h"
 #include "support/engine_test.h"
 
 namespace Veltrane {
@@ -108,6 +109,16 @@ TEST_F(SaveTest, ArraysAreACountAndOneEntryEach) {
     EXPECT_EQ(GetValue<int>("ListLength"), 0);
     StoreValue(2'000'000'000, "ListLength");
     EXPECT_TRUE(ResolveArray<int>("List").empty());
+}
+
+TEST_F(SaveTest, ErasingAllSavesAlsoForgetsWhatTheRunHoldsOfThem) {
+    const int skill = Data().GameInfoPrefs().numberSkill_2_Lightning, money = CharacterInfoControl::Money();
+    Data().GameInfoPrefs().UpdateSkillNumber(SkillType::Skill_2_Lightning, 2);
+    CharacterInfoControl::SetMoney(money + 500);
+    BaseProfile::ClearProfile();
+    RestartRun();
+    EXPECT_EQ(Data().GameInfoPrefs().numberSkill_2_Lightning, skill);
+    EXPECT_EQ(CharacterInfoControl::Money(), money);
 }
 
 TEST_F(SaveTest, TheProgressResetSparesTheSettings) {

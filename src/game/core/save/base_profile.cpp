@@ -44,8 +44,6 @@ void ClearValue(const std::string& key) { Preferences::Delete(EntryName(key)); }
 
 bool HasKey(const std::string& key) { return Preferences::Has(EntryName(key)); }
 
-void ClearProfile() { Preferences::DeleteAll(); }
-
 float SoundVolume() { return static_cast<float>(ResolveValue(EnumName(GameSystemSetupList::SoundVolume), 1.0)); }
 void SetSoundVolume(float volume) { StoreValue(double{volume}, EnumName(GameSystemSetupList::SoundVolume)); }
 

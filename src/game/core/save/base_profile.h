@@ -86,7 +86,8 @@ std::vector<T> ResolveArray(const std::string& key) {
 void ClearArray(const std::string& key);
 void ClearValue(const std::string& key);
 bool HasKey(const std::string& key);
-/// Empties the whole preference store, the save document included.
+/// Empties the whole preference store, the save document included, and gives what the run holds of them their
+/// defaults.
 void ClearProfile();
 /// The progress reset. It spares settings, achievements, collections and the save document.
 void ClearBaseProfileWithoutSystemSettings();

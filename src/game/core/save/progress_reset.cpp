@@ -1,5 +1,7 @@
+#include "engine/storage/preferences.h"
 #include "game/combat/factions/factions_control.h"
 #include "game/core/save/base_profile.h"
+#include "game/core/save/data_manager.h"
 #include "game/quests/event_control.h"
 #include "game/store/equip/garage.h"
 #include "game/store/equip/loadout.h"
@@ -17,6 +19,13 @@ void ClearValuesNamedBy() {
 }
 
 }  // namespace
+
+// The save document and the player's values are also held in memory, and would be written back at the next save.
+void ClearProfile() {
+    Preferences::DeleteAll();
+    if (const Ref<DataManager> data = DataManager::Existing()) data->LoadData();
+    if (const Ref<CharacterInfoControl> values = CharacterInfoControl::Existing()) values->InitInfoDictionary();
+}
 
 void ClearBaseProfileWithoutSystemSettings() {
     ClearValuesNamedBy<GameStatsListCore>();

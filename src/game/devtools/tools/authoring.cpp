@@ -62,6 +62,6 @@ void GameDrawAllBoxColliders::OnGizmos(bool /*selected*/) {
 
 void ClearPrefsButton::Click() { BaseProfile::ClearProfile(); }
 
-void PreferenceWiper::OnStart() { Preferences::DeleteAll(); }
+void PreferenceWiper::OnStart() { BaseProfile::ClearProfile(); }
 
 }  // namespace Veltrane

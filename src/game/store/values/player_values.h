@@ -96,6 +96,8 @@ public:
     void RemoveOnValueChangedEvent(Kind kind, const OnInfoValueChanged& listener) { infoEvents[kind].Remove(listener); }
 
     void SaveAllInfoValues();
+    /// Takes the values from the store again, or their defaults.
+    void InitInfoDictionary();
     /// The progress reset. It keeps the totals, and leaves the player every gem he ever received.
     static void ClearPlayerInfo();
 
@@ -107,7 +109,6 @@ private:
     void OnPause(bool paused) override;
     void OnQuit() override;
 
-    void InitInfoDictionary();
     void CallChangeEvents(Kind kind);
     void OnSceneLoaded(const std::string& scene);
     void OnSceneUnloaded(const std::string& scene);
