@@ -64,8 +64,7 @@ void GameMode::ButtonMinimap() {
 }
 
 void GameMode::OnMapTapped(Vec2 mapPosition) {
-    constexpr float kRayHeight = 10, kRayLength = 50;
-    Resume();
+    constexpr float kRayHeight = 10, kRayLength = 50;  // The map still covers the city, which stays paused.
     const Vec3 point = MiniMapHelper::ConvertUIPosToWorldPointPos(mapPosition, camera_2, MiniMapHelper::kPopupMapScale);
     const std::optional<CastHit> hit = Physics::CastRay(point + kUp * kRayHeight, -kUp, kRayLength, roadLayer);
     if (!hit || !hit->collider->HasTag(TagKeys::Road)) return;
