@@ -88,6 +88,27 @@ TEST_F(Popups, AClosingPopupAnswersNeitherClickNorBackKey) {
     EXPECT_EQ(TakeEvents(), "yes");
 }
 
+TEST_F(Popups, APopupShownAgainWhileItClosesTakesTapsAndTheBackKey) {
+    PopupPause::Show({}, Note("first"));
+    RunSeconds(1);
+    PopupPause::Dismiss();
+    RunSeconds(0.2f);
+    PopupPause::Show(Note("yes"), Note("closed"));
+    RunSeconds(1);
+    EXPECT_EQ(ChildNames(*PopupPause::Instance()), "MaskClose Mask Window");
+    EXPECT_TRUE(TapOn("MainMenu"));
+    EXPECT_EQ(TakeEvents(), "yes");
+
+    PopupPause::Show({}, {});
+    RunSeconds(1);
+    PopupPause::Dismiss();
+    RunSeconds(0.2f);
+    PopupPause::Show({}, Note("closed"));
+    RunSeconds(1);
+    PressBack();
+    EXPECT_EQ(TakeEvents(), "closed");
+}
+
 TEST_F(Popups, TheBackKeyClosesOnlyTheTopOneAndRespectsTheBlocker) {
     PopupPause::Show({}, Note("closed"));
     PopupRating::Show({});

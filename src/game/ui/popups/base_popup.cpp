@@ -54,13 +54,18 @@ void BasePopup::OnCreate() {
     if (bgScale) canvasGroup = Object().Add<UiGroup>();
 }
 
-void BasePopup::OnEnable() {
+void BasePopup::OnEnable() { TakeOverlays(); }
+
+void BasePopup::TakeOverlays() {
     if (popupType != PopupType::POPUP) return;
     PopupManager::Instance()->ShowMask(Object());
     PopupManager::Instance()->ShowMaskClose(Object());
 }
 
 void BasePopup::PopupScaleShow() {
+    // Shown again before its close has ended, it has not been switched off, so it takes the overlays back here: the
+    // closing cover must go behind its content again.
+    if (closing && Object().Active()) TakeOverlays();
     SetClosing(false);
     if (!bgScale) return;
     bgScale->SetLocalScale(customScale);

@@ -56,6 +56,8 @@ protected:
 
 private:
     void Fade(float from, float to, Ease ease);
+    /// A modal one puts the backdrop and the closing cover behind its content.
+    void TakeOverlays();
     void SetClosing(bool value);
     void FinishHiding();
 
