@@ -28,7 +28,7 @@ void UiDeviceFinger::WorkAll() {
     };
     std::vector<Job> jobs;
     for (const Ref<UiDeviceFinger>& binding : std::vector(*liveBindings)) {
-        if (binding->hint) binding->hint->SetActive(Input::KeyboardUsed());
+        if (binding->hint) binding->ShowHint();
         const bool isDown = binding->finger->has_value();
         const std::optional<Vec2> wanted = binding->Wanted(isDown);
         if (wanted || isDown) jobs.push_back({binding, wanted, {}});
@@ -47,6 +47,12 @@ void UiDeviceFinger::Work(std::optional<Vec2> wanted, std::optional<Vec2> reacha
     const int id = *finger ? **finger : UiPointers::NewId();
     if (!std::exchange(*finger, id)) UiPointers::Press(id, landing = *reachableAt);
     UiPointers::Move(id, landing + *wanted);
+}
+
+void UiDeviceFinger::ShowHint() {
+    const bool shown = Input::KeyboardUsed() && hintShownSeconds < hintSeconds;
+    if (shown) hintShownSeconds += Clock::RealDelta();
+    hint->SetActive(shown);
 }
 
 void UiDeviceFinger::OnEnable() { liveBindings->emplace_back(this); }

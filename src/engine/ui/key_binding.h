@@ -10,7 +10,8 @@ namespace Engine {
 /// covered: whatever blocks a touch blocks the key too.
 class UiDeviceFinger : public UiElement {
 public:
-    Ref<SceneObject> hint;  ///< Optional: shown once the keyboard has been used.
+    Ref<SceneObject> hint;          ///< Optional: shown once the keyboard has been used.
+    float hintSeconds = kInfinity;  ///< Of real time for which it shows, while the binding is live.
 
     /// Works every live binding for this frame. The toolkit calls it.
     static void WorkAll();
@@ -23,9 +24,11 @@ private:
     void OnEnable() final;
     void OnDisable() final;
     void Work(std::optional<Vec2> wanted, std::optional<Vec2> reachableAt);
+    void ShowHint();
 
     NotCloned<std::optional<int>> finger;
     Vec2 landing;
+    float hintShownSeconds = 0;
 };
 
 /// Holds the control for as long as one of the keys is held. A mouse button counts only while the cursor is locked.

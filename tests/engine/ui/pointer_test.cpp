@@ -84,6 +84,32 @@ TEST_F(Pointers, KeysWorkAControlOnlyWhereAFingerCould) {
     EXPECT_EQ(TakeEvents(), "Jump down, Jump up") << "covering it lets go without a click";
 }
 
+TEST_F(Pointers, AKeyHintShowsOnceTheKeyboardIsUsedAndABriefOneGoesForGood) {
+    auto& lasting = Pad(*canvas, "Jump", kArea).Add<UiKeyBinding>();
+    auto& brief = Pad(*canvas, "Look", {400, 100, 200, 200}).Add<UiKeyBinding>();
+    lasting.hint = lasting.Object().AddChild("Hint");
+    brief.hint = brief.Object().AddChild("Hint");
+    brief.hintSeconds = 3;
+    RunSeconds(5);
+    EXPECT_FALSE(lasting.hint->ActiveSelf());
+    EXPECT_FALSE(brief.hint->ActiveSelf());
+
+    SetKey(Key::W, true);
+    SetKey(Key::W, false);
+    RunSeconds(2);
+    EXPECT_TRUE(brief.hint->ActiveSelf());
+    brief.Object().SetActive(false);
+    RunSeconds(5);
+    brief.Object().SetActive(true);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(brief.hint->ActiveSelf()) << "its time runs only while it can be seen";
+    RunSeconds(1);
+    SetKey(Key::W, true);
+    RunSeconds(1);
+    EXPECT_TRUE(lasting.hint->ActiveSelf());
+    EXPECT_FALSE(brief.hint->ActiveSelf()) << "keys used later do not bring it back";
+}
+
 TEST_F(Pointers, OneKeyPressDoesNotAlsoWorkTheControlItReveals) {
     SceneObject& getIn = Recorder(*canvas, "In", kArea);
     SceneObject& getOut = Recorder(*canvas, "Out", kArea);

@@ -84,6 +84,7 @@ TouchPad& AddCameraPad(SceneObject& controls) {
 
     auto& mouse = object.Add<UiMouseDrag>();
     mouse.sensitivity = 0.55f;
+    mouse.hintSeconds = 6;
     mouse.hint = Ui::Text(object, "MouseHint", Ui::At(Side::kBottom, {0, 62}, {700, 36}), "Hold Alt for the cursor",
                           {.size = 24, .color = Theme::kSoftText})
                      .Object();
