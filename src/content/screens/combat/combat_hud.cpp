@@ -35,10 +35,12 @@ void AddWantedStars(const GameHeroFactionsControl& factions) {
     SceneObject& row = Ui::Node(Hud::Wanted(), "Stars");
     auto& view = row.Add<CurrentRelationsView>();
     view.m_RelationManager = factions.m_RelationManager;
-    view.m_NormalColor = Theme::kInk.WithAlpha(0.55f);
+    // Each lit star lies in an opaque socket of its own shape, so that neither takes the colour of the street.
+    view.m_NormalColor = Colors::kClear;
     for (int star = 0; star < kStars; ++star) {
         const Ui::Spot spot = Ui::At(Side::kLeft, {star * kPitch, 0}, {kStarSize, kStarSize});
-        view.m_RelationViews.push_back({Ui::Picture(row, Format("Star{}", star + 1), spot, Theme::Star()),
+        SceneObject& socket = Ui::Picture(row, Format("Socket{}", star + 1), spot, Theme::Star(false)).Object();
+        view.m_RelationViews.push_back({Ui::Picture(socket, Format("Star{}", star + 1), Ui::Filling(), Theme::Star()),
                                         kSlack - (star + 1) * GameCharRelations::OneStarWeight, Colors::kWhite});
     }
     auto& listener = row.Add<GameEventListener>();
