@@ -26,13 +26,23 @@ int StackOf(const HeroGameItemAmmo& item) { return item.ShopVariables.PerStackAm
 
 }  // namespace
 
-void GameJointAmmoContainer::SaveAmmo() const {
-    GameStoreControl::Instance()->SetBIValue(GameItemAmmo->ID, GetAmmoCount());
+// A kill of the game between two saves must not lose the magazine: it is saved as part of the stock.
+void GameJointAmmoContainer::SaveAmmo() {
+    loadedWhenSaved = Loaded();
+    GameStoreControl::Instance()->SetBIValue(GameItemAmmo->ID, GetAmmoCount() + loadedWhenSaved);
 }
 
 void GameJointAmmoContainer::UpdateAmmo() {
-    ammoCount = GameStoreControl::Instance()->GetBIValue(GameItemAmmo->ID, false);
+    ammoCount = std::max(GameStoreControl::Instance()->GetBIValue(GameItemAmmo->ID, false) - loadedWhenSaved, 0);
     RefreshAmmoText([this](const GameRangedWeapon& weapon) { return weapon.AmmoContainer == this; });
+}
+
+int GameJointAmmoContainer::Loaded() const {
+    const auto players = PlayerManager::Instance();
+    const auto weapons = players ? players->DefaultWeaponController() : nullptr;
+    const auto gun = weapons ? weapons->CurrentWeapon().As<GameRangedWeapon>() : nullptr;
+    const bool drawsOnThis = gun && gun->AmmoContainer == this && gun->IsFiniteAmmo && gun->EnergyCost == 0;
+    return drawsOnThis ? gun->AmmoInCartridgeCount() : 0;
 }
 
 void GameEnergyAmmoContainer::OnCreate() {

@@ -15,12 +15,16 @@ public:
     int AmmoCount() const { return GetAmmoCount(); }
     void SetAmmoCount(int count) { ammoCount = count; }
 
-    void SaveAmmo() const;
-    /// Replaces the count with the saved one.
+    /// Saves what the hero holds of it: the count, and the rounds that his gun in hand has drawn from it.
+    void SaveAmmo();
+    /// Replaces the count with the saved one, less the rounds that were in his gun when it was saved.
     void UpdateAmmo();
 
 private:
+    int Loaded() const;
+
     int ammoCount = 0;
+    int loadedWhenSaved = 0;
 };
 
 /// A stock whose count is the hero's stamina.

@@ -90,11 +90,10 @@ void GameRangedWeapon::ChangeAmmo(int amount) {
 }
 
 void GameRangedWeapon::Discharge() {
-    if (IsFiniteAmmo) {
-        SetReserve(Reserve() + ammoInCartridgeCount);
-        SaveStock();
-    }
-    ammoInCartridgeCount = 0;
+    const int rounds = std::exchange(ammoInCartridgeCount, 0);  // Else the save would count them twice.
+    if (!IsFiniteAmmo) return;
+    SetReserve(Reserve() + rounds);
+    SaveStock();
 }
 
 Ref<GameActor> GameRangedWeapon::FriendInLineOfFire() const {
