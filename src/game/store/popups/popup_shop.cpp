@@ -4,6 +4,7 @@
 #include "game/combat/weapons/ammo.h"
 #include "game/combat/weapons/weapon.h"
 #include "game/core/app/manager.h"
+#include "game/core/save/data_manager.h"
 #include "game/live/ads/ad_unit_keys.h"
 #include "game/store/items/registry.h"
 #include "game/store/popups/coin_shop.h"
@@ -46,6 +47,8 @@ bool ShopTabPanel::Pay(bool inGems, int price) {
         PopupOutOfCoin::Show(currency, shortfall, [currency] { PopupShopCoin::Show(currency); });
     else
         CharacterInfoControl::AddToBalance(inGems, -price);
+    // What the price buys is stored at once, ammunition included: the fall in the balance is written with it.
+    if (shortfall <= 0) DataManager::SavePaidState();
     return shortfall <= 0;
 }
 
