@@ -216,6 +216,32 @@ TEST_F(QuestRulesTest, AchievementsPayOnceAndKeepTheirProgress) {
     EXPECT_EQ(Clock::TimeScale(), 1);
 }
 
+TEST_F(QuestRulesTest, MoneyGivenToBuyWithIsGivenOnceForAQuestThroughCancelsAndKills) {
+    constexpr int kAdvance = 400;
+    const auto offer = [] {
+        return Offer<GameBuyGameItemGameTask>("shopping", 0, [](GameBuyGameItemGameTask& buy) {
+            buy.ItemID = ItemId::kHeavyPistol;
+            buy.AddMoneyBeforeStartTask = kAdvance;
+        });
+    };
+    Ref<GameQuest> shopping = offer();
+    Quests().StartQwest(shopping);
+    EXPECT_EQ(Money(), kAdvance);
+    for (int again = 0; again < 2; ++again) {
+        Quests().QwestFailed(shopping);
+        Quests().StartQwest(shopping);
+    }
+    EXPECT_EQ(Money(), kAdvance) << "cancelled and started again";
+
+    RunFrames();
+    KillRun();
+    Enter();
+    EXPECT_EQ(Money(), kAdvance);
+    shopping = offer();
+    Quests().StartQwest(shopping);
+    EXPECT_EQ(Money(), kAdvance) << "after a kill of the game";
+}
+
 TEST_F(QuestRulesTest, AVipIsPromisedOnlyWhatIsPaidAndAWholeSetIsAnAchievement) {
     const auto feedSays = [](std::string_view line) {
         return RunUntil([&] {

@@ -35,6 +35,20 @@ bool IsCompleted(const std::string& questName) { return QwestStatus().contains(q
 bool QwestArrow() { return BaseProfile::ResolveValue(EnumName(GameQuestProfileInList::QwestArrow), true); }
 void SetQwestArrow(bool shown) { BaseProfile::StoreValue(shown, EnumName(GameQuestProfileInList::QwestArrow)); }
 
+namespace {
+std::map<std::string, bool> AdvancesPaid() {
+    return BaseProfile::ResolveValue(EnumName(GameQuestProfileInList::QwestAdvancePaid), std::map<std::string, bool>{});
+}
+}  // namespace
+
+bool IsAdvancePaid(const std::string& questName) { return AdvancesPaid().contains(questName); }
+
+void SetAdvancePaid(const std::string& questName) {
+    std::map<std::string, bool> paid = AdvancesPaid();
+    if (paid.try_emplace(questName, true).second)
+        BaseProfile::StoreValue(paid, EnumName(GameQuestProfileInList::QwestAdvancePaid));
+}
+
 }  // namespace GameQuestProfile
 
 Ref<GameEventControl> GameEventControl::Instance() {

@@ -14,7 +14,7 @@ class GameQuestData;
 /// What the profile remembers of quests. Every call reads or writes the profile.
 namespace GameQuestProfile {
 
-enum class GameQuestProfileInList : int { QwestStatus, QwestArrow };
+enum class GameQuestProfileInList : int { QwestStatus, QwestArrow, QwestAdvancePaid };
 
 /// The names of the completed quests.
 std::map<std::string, bool> QwestStatus();
@@ -23,6 +23,9 @@ bool IsCompleted(const std::string& questName);
 /// Whether the screen marker of the marked quest is shown.
 bool QwestArrow();
 void SetQwestArrow(bool shown);
+/// Whether the money that a quest hands over to buy something with has been paid. It is paid once for the quest.
+bool IsAdvancePaid(const std::string& questName);
+void SetAdvancePaid(const std::string& questName);
 
 }  // namespace GameQuestProfile
 

@@ -46,6 +46,7 @@ void PayQuestMoney(int amount, bool inGems) {
         Post(GameMessageType::Money, WithVipBonus(GameCharInfoType::Money, amount));
     CharacterInfoControl::Instance()->ChangeInfoValue(inGems ? GameCharInfoType::Gems : GameCharInfoType::Money, amount,
                                                       !inGems);
+    DataManager::SavePaidState();  // With whatever the quest stores of what it paid for.
 }
 
 void GameFactionRelationRewardCore::Fields(Archive& field) {

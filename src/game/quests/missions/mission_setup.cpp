@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/storage/preferences.h"
+#include "game/core/save/data_manager.h"
 #include "game/store/values/player_values.h"
 #include "game/ui/hud/message_feed.h"
 #include "game/ui/map/map_marks.h"
@@ -13,6 +14,7 @@ void GameSimpleReward::Award() {
     const Ref<CharacterInfoControl> values = CharacterInfoControl::Instance();
     if (!values) return Log::Error("PlayerInfoManager.Instance - not init, can't gain Reward.");
     values->ChangeInfoValue(rewardType, amount, useVipMultiply);
+    DataManager::SavePaidState();  // The mission's count of wins is stored at once.
     if (rewardType == GameCharInfoType::Gems)
         GameInGameLogControl::Instance()->RegisterNewMessage(GameMessageType::Gems, std::to_string(amount));
     if (rewardType == GameCharInfoType::Money)

@@ -85,7 +85,10 @@ void GameBuyGameItemGameTask::TaskStart() {
     const Ref<HeroGameItemCore> targetItem = HeroItemsControl::Find(ItemID);
     if (targetItem->ShopVariables.MaxAmount == 1 && GameStoreControl::Instance()->BoughtAlredy(targetItem))
         return MoveOn();
-    if (AddMoneyBeforeStartTask > 0) PayQuestMoney(AddMoneyBeforeStartTask, InGems);
+    if (AddMoneyBeforeStartTask > 0 && !GameQuestProfile::IsAdvancePaid(CurrentQwest->Name)) {
+        PayQuestMoney(AddMoneyBeforeStartTask, InGems);
+        GameQuestProfile::SetAdvancePaid(CurrentQwest->Name);  // Not again after a cancel, nor after a kill.
+    }
     if (const Ref<UIHighlightsManager> guide = UIHighlightsManager::Instance()) {
         guide->SetTargetItem(targetItem);
         guide->ActivateShopButtonsHighlights(true);
