@@ -5,8 +5,10 @@
 #include "engine/ui/graphics.h"
 #include "game/combat/factions/actor_registry.h"
 #include "game/combat/factions/factions_control.h"
+#include "game/combat/pickups/pickups.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/keys.h"
+#include "game/core/pooling/object_pool.h"
 #include "game/core/world/respawner.h"
 #include "game/hero/player/player.h"
 #include "game/hero/player/player_manager.h"
@@ -240,6 +242,26 @@ TEST_F(QuestRulesTest, MoneyGivenToBuyWithIsGivenOnceForAQuestThroughCancelsAndK
     shopping = offer();
     Quests().StartQwest(shopping);
     EXPECT_EQ(Money(), kAdvance) << "after a kill of the game";
+}
+
+TEST_F(QuestRulesTest, AFindAndItsMoneyAreKeptTogetherThroughAKill) {
+    const auto take = [](int number) {
+        GameCollectionPickUpsControl& finds = *GameCollectionPickUpsControl::Instance();
+        const auto point = finds.Object().At(Format("Seashell{}", number)).Get<GameObjRespawner>();
+        const auto shell = GamePoolControl::Instance()->GetFromPool<GameCollectionPick>(point->ObjectPrefab,
+                                                                                        Hero().Object().Position());
+        finds.OnPickupCreate(point, shell->Object());
+        shell->TakePickUp();
+    };
+    take(1);
+    take(4);
+    const int money = Money();
+    EXPECT_GT(money, 0);
+    RunFrames();
+    KillRun();  // Before a pause or a quit could save the finds.
+    Enter();
+    EXPECT_EQ(GameCollectionPickUpsControl::Instance()->countAmmount.at(CollectionTypes::Threnwick), 2);
+    EXPECT_EQ(Money(), money);
 }
 
 TEST_F(QuestRulesTest, AVipIsPromisedOnlyWhatIsPaidAndAWholeSetIsAnAchievement) {

@@ -12,6 +12,13 @@ namespace Veltrane {
 namespace {
 
 constexpr const char* kProfileKey = "Collections";
+/// Which point each flag belongs to, so that a change in the points keeps the finds of those that stay.
+constexpr const char* kPointsKey = "CollectionsPoints";
+
+std::string PointKey(const GameObjRespawner& point) {
+    const Vec3 at = point.Object().Position();
+    return Format("{} {:.1f} {:.1f} {:.1f}", point.Object().Name(), at.x, at.y, at.z);
+}
 
 Ref<GameCollectionPick> CollectibleOf(const GameObjRespawner& respawner) {
     return respawner.ObjectPrefab ? respawner.ObjectPrefab->Get<GameCollectionPick>() : nullptr;
@@ -48,16 +55,35 @@ void GameCollectionPickUpsControl::OnCreate() {
 
 void GameCollectionPickUpsControl::ResetCollections() {
     collectinBools.assign(collectionRespauners.size(), false);
-    BaseProfile::StoreArray(collectinBools, kProfileKey);
+    StoreCollections();
 }
 
 void GameCollectionPickUpsControl::LoadCollections() {
-    collectinBools = BaseProfile::ResolveArray<bool>(kProfileKey);
-    if (collectinBools.size() != collectionRespauners.size()) ResetCollections();
+    const std::vector<bool> stored = BaseProfile::ResolveArray<bool>(kProfileKey);
+    const auto points = BaseProfile::ResolveArray<std::string>(kPointsKey);
+    std::map<std::string, bool> byPoint;
+    for (size_t i = 0; i < stored.size() && stored.size() == points.size(); ++i) byPoint[points[i]] = stored[i];
+    collectinBools.assign(collectionRespauners.size(), false);
+    for (size_t i = 0; i < collectinBools.size(); ++i) {
+        if (byPoint.empty()) {  // An older save names no points: its flags go to the points in their order.
+            collectinBools[i] = i < stored.size() && stored[i];
+        } else {
+            const auto kept = byPoint.find(PointKey(*collectionRespauners[i]));
+            collectinBools[i] = kept != byPoint.end() && kept->second;
+        }
+    }
+    if (collectinBools != stored || points.size() != collectinBools.size()) StoreCollections();
 }
 
 void GameCollectionPickUpsControl::SaveCollections() const {
-    if (initialized) BaseProfile::StoreArray(collectinBools, kProfileKey);
+    if (initialized) StoreCollections();
+}
+
+void GameCollectionPickUpsControl::StoreCollections() const {
+    std::vector<std::string> points;
+    for (const Ref<GameObjRespawner>& point : collectionRespauners) points.push_back(PointKey(*point));
+    BaseProfile::StoreArray(collectinBools, kProfileKey);
+    BaseProfile::StoreArray(points, kPointsKey);
 }
 
 void GameCollectionPickUpsControl::RefreshAmmount() {
@@ -89,6 +115,7 @@ void GameCollectionPickUpsControl::ElementWasTaken(const Ref<SceneObject>& elem)
     const auto link = pickUpRespawnerDict.find(elem);
     if (link == pickUpRespawnerDict.end()) return;
     if (const int index = IndexOf(collectionRespauners, link->second); index >= 0) collectinBools[index] = true;
+    StoreCollections();  // At once, with the money that the find pays: a kill must not bring the find back.
     RefreshAmmount();
 
     const Ref<GameCollectionPick> collectible = CollectibleOf(*link->second);

@@ -7,7 +7,7 @@
 
 namespace Veltrane::inline AllCompo {
 
-/// Knows which collectibles have been found. The finds reach the profile only through `SaveCollections`.
+/// Knows which collectibles have been found, and stores each find as it is made.
 class GameCollectionPickUpsControl : public Component {
 public:
     /// After the quest manager, whose achievements listen to its set-up.
@@ -25,7 +25,8 @@ public:
     };
 
     bool restart = false;  ///< Wipes the finds at every start.
-    /// The spawn points lie below it. Their order is that of the stored flags, and a change in number wipes those.
+    /// The spawn points lie below it. The stored flags name their points, so a change in the points keeps the finds
+    /// of those that stay.
     Ref<SceneObject> collectionsContainer;
     std::map<CollectionTypes, int> totalAmmount, countAmmount;
     Event<> OnManagerInitAction;
@@ -46,6 +47,7 @@ public:
 
 private:
     void OnCreate() override;
+    void StoreCollections() const;
 
     static inline RunStatic<Ref<GameCollectionPickUpsControl>> _instance;
     std::vector<Ref<GameObjRespawner>> collectionRespauners;

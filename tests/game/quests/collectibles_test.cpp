@@ -16,7 +16,7 @@ protected:
         return Spawn<GameCollectionPickUpsControl>([&](GameCollectionPickUpsControl& control) {
             control.collectionsContainer = control.Object();
             for (int i = 0; i < count; ++i) {
-                SceneObject& point = control.Object().AddChild("Point");
+                SceneObject& point = control.Object().AddChild("Point", {static_cast<float>(i), 0, 0});
                 point.SetActive(false);
                 point.Add<GameObjRespawner>().ObjectPrefab = shell;
             }
@@ -24,13 +24,28 @@ protected:
     }
 };
 
-TEST_F(CollectiblesTest, StoredFindsCountOnlyWhileTheNumberOfPointsStays) {
-    for (const auto& [points, found] : {std::pair{3, 2}, {4, 0}, {0, 0}}) {
-        BaseProfile::StoreArray(std::vector{true, false, true}, "Collections");
+TEST_F(CollectiblesTest, AChangeInThePointsKeepsTheFindsOfThoseThatStay) {
+    WithPoints(5).Object().DestroyNow();  // Stores which point each flag is for.
+    BaseProfile::StoreArray(std::vector{true, false, true, true, false}, "Collections");
+    // A sixth point, then only the first three, then the last two again, whose finds went with them.
+    for (const auto& [count, kept] : {std::pair{6, 3}, {3, 2}, {5, 2}, {0, 0}}) {
+        GameCollectionPickUpsControl& control = WithPoints(count);
+        EXPECT_EQ(control.totalAmmount.at(CollectionTypes::Threnwick), count);
+        EXPECT_EQ(control.countAmmount.at(CollectionTypes::Threnwick), kept) << count << " points";
+        control.Object().DestroyNow();
+    }
+    EXPECT_EQ(Count(BaseProfile::ResolveArray<bool>("Collections")), 0);
+}
+
+TEST_F(CollectiblesTest, FindsStoredWithoutTheirPointsAreKeptInTheirOrder) {
+    // As an older save has them: the flags alone.
+    BaseProfile::StoreArray(std::vector{true, false, true}, "Collections");
+    for (const auto& [points, found] : {std::pair{3, 2}, {4, 2}, {1, 1}}) {
         GameCollectionPickUpsControl& control = WithPoints(points);
-        EXPECT_EQ(control.totalAmmount.at(CollectionTypes::Threnwick), points);
-        EXPECT_EQ(control.countAmmount.at(CollectionTypes::Threnwick), found);
-        EXPECT_EQ(Count(BaseProfile::ResolveArray<bool>("Collections")), points);
+        EXPECT_EQ(control.countAmmount.at(CollectionTypes::Threnwick), found) << points << " points";
+        control.Object().DestroyNow();
+        BaseProfile::ClearArray("CollectionsPoints");
+        BaseProfile::StoreArray(std::vector{true, false, true}, "Collections");
     }
 }
 

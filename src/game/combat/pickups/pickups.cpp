@@ -4,6 +4,7 @@
 #include "game/combat/weapons/ammo.h"
 #include "game/combat/weapons/weapon.h"
 #include "game/core/audio/point_audio.h"
+#include "game/core/save/data_manager.h"
 #include "game/core/world/sector_grid.h"
 #include "game/hero/player/player.h"
 #include "game/quests/collectibles.h"
@@ -104,6 +105,7 @@ void GameCollectionPick::TakePickUp() {
     constexpr int kReward = 2000;
     GameCollectionPickUpsControl::Instance()->ElementWasTaken(Object());
     PayMoney(kReward);
+    DataManager::SavePaidState();  // The find is stored at once: its money goes with it.
     if (const auto audio = collectionPickupSound ? GamePointAudioControl::Instance() : nullptr)
         audio->PlaySoundAtPoint(CurrentHero()->Object().Position(), GameTypeOfSoundCore::GetCollectionItem);
     GamePick::TakePickUp();
