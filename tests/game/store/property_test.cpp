@@ -4,6 +4,7 @@
 #include "game/store/property/property_panel.h"
 #include "game/store/property/time_manager.h"
 #include "game/store/shop/info_panels.h"
+#include "services/web.h"
 #include "store_test.h"
 
 namespace Veltrane {
@@ -29,52 +30,85 @@ TEST_F(StoreTest, OnlyAUsableTimeIsTakenFromTheService) {
     EXPECT_THROW(GameDateMaster::ParsePeriod("10:00"), Failure);
 }
 
-TEST_F(StoreTest, APropertyPaysOnceAPeriodHoweverOftenItsPanelIsOpened) {
-    Ref<InteractivePanelContainer> panel;
-    OpenStore([&] {
-        auto& diner = Stock<GameItemProperty>(1, {.price = 100, .Name = "Diner"});
-        diner.Period = "00:00:30";
-        diner.Income = 7;
-        SceneObject& root = store->Object();
-        root.Add<DataMaster>();
-        root.Add<GameDateMaster>();
-        InteractivePanelContainer& it = *(panel = root.Add<InteractivePanelContainer>());
-        for (auto* label : {&it.Income, &it.Price, &it.Period, &it.Description, &it.NameProperty, &it.Remaining})
-            *label = root.AddChild("Label").Add<UiText>();
-        for (auto* object : {&it.PricePanel, &it.CheckedButton, &it.DontHaveMoneyPanel})
-            *object = root.AddChild("Object");
-        it.ImageOfProperty = it.PriceIcon = root.AddChild("Image").Add<UiImage>();
-        it.TeleportButton = root.AddChild("Teleport").Add<UiButton>();
-        it.RequirementPanel = Library::MakeTemplate("Gate").Add<GameInfoRequirementPanel>();
-        it.RequirementPanel->m_VIPObject = it.RequirementPanel->m_LvlObject = it.RequirementPanel->m_SeparatorObject =
-            root.AddChild("Row");
-    });
-    SceneObject& mark = Library::MakeTemplate("Mark");
-    mark.Add<GameMarkProperty>().GameItemProperty = Item<GameItemProperty>(1);
-    const auto openAndCollect = [&] {
+/// A property, "Diner", that pays 7 every 30 s, on a panel without a screen.
+class PropertyTest : public StoreTest {
+protected:
+    PropertyTest() {
+        OpenStore([&] {
+            auto& diner = Stock<GameItemProperty>(1, {.price = 100, .Name = "Diner"});
+            diner.Period = "00:00:30";
+            diner.Income = 7;
+            SceneObject& root = store->Object();
+            root.Add<DataMaster>();
+            root.Add<GameDateMaster>();
+            InteractivePanelContainer& it = *(panel = root.Add<InteractivePanelContainer>());
+            for (auto* label : {&it.Income, &it.Price, &it.Period, &it.Description, &it.NameProperty, &it.Remaining})
+                *label = root.AddChild("Label").Add<UiText>();
+            for (auto* object : {&it.PricePanel, &it.CheckedButton, &it.DontHaveMoneyPanel})
+                *object = root.AddChild("Object");
+            it.ImageOfProperty = it.PriceIcon = root.AddChild("Image").Add<UiImage>();
+            it.TeleportButton = root.AddChild("Teleport").Add<UiButton>();
+            it.RequirementPanel = Library::MakeTemplate("Gate").Add<GameInfoRequirementPanel>();
+            it.RequirementPanel->m_VIPObject = it.RequirementPanel->m_LvlObject =
+                it.RequirementPanel->m_SeparatorObject = root.AddChild("Row");
+        });
+        mark.Add<GameMarkProperty>().GameItemProperty = Item<GameItemProperty>(1);
+    }
+
+    /// Opens the panel and taps collect, and answers the money after.
+    int OpenAndCollect() {
         panel->SetValues(Item<GameItemProperty>(1), mark);
         panel->SetMoney();
         return Values::Money();
-    };
+    }
 
-    EXPECT_EQ(openAndCollect(), 0) << "not owned";
+    Ref<InteractivePanelContainer> panel;
+    SceneObject& mark = Library::MakeTemplate("Mark");
+};
+
+TEST_F(PropertyTest, APropertyPaysOnceAPeriodHoweverOftenItsPanelIsOpened) {
+    EXPECT_EQ(OpenAndCollect(), 0) << "not owned";
     Values::SetMoney(100);
     panel->Buy();
-    EXPECT_EQ(openAndCollect(), 0) << "the stamp is in flight";
+    EXPECT_EQ(OpenAndCollect(), 0) << "the stamp is in flight";
     RunSeconds(20);
-    EXPECT_EQ(openAndCollect(), 0);
+    EXPECT_EQ(OpenAndCollect(), 0);
     EXPECT_TRUE(panel->Remaining->text.starts_with("00:00:")) << panel->Remaining->text;
     RunSeconds(12);
     EXPECT_TRUE(panel->CheckedButton->Active());
-    EXPECT_EQ(openAndCollect(), 7);
-    EXPECT_EQ(openAndCollect(), 7);
+    EXPECT_EQ(OpenAndCollect(), 7);
+    EXPECT_EQ(OpenAndCollect(), 7);
     RunSeconds(2);
-    EXPECT_EQ(openAndCollect(), 7);
+    EXPECT_EQ(OpenAndCollect(), 7);
 
     EXPECT_EQ(BaseProfile::ResolveArray<std::string>("SavedPropertyArray"), std::vector<std::string>{"Diner"});
     EXPECT_TRUE(BaseProfile::GetValue<std::string>("Diner").starts_with("-"));
     DataMaster::DeleteAllPropertys();
     EXPECT_FALSE(BaseProfile::HasKey("Diner"));
+}
+
+/// A time service that answers every request with a failure.
+class FailingTimeService : public Services::TimeService {
+public:
+    bool IsReachable() const override { return true; }
+    void RequestTime(Callback<void(std::optional<std::string>)> answer) override { answer(std::nullopt); }
+};
+
+TEST_F(PropertyTest, WithoutAPurchaseTimeNothingIsPaidUntilOneIsStored) {
+    Services::TimeService::Provide(std::make_unique<FailingTimeService>());
+    OpenAndCollect();
+    Values::SetMoney(100);
+    panel->Buy();
+    ASSERT_TRUE(store->BoughtAlredy(1));
+    for (int opening = 0; opening < 5; ++opening) {
+        RunSeconds(1);
+        EXPECT_EQ(OpenAndCollect(), 0) << "opening " << opening;
+    }
+    Services::TimeService::Provide(Services::TimeService::MakeLocal());
+    EXPECT_EQ(OpenAndCollect(), 0) << "an opening asks for the purchase time again";
+    EXPECT_TRUE(RunUntil([] { return BaseProfile::HasKey("Diner"); }));
+    RunSeconds(31);
+    EXPECT_EQ(OpenAndCollect(), 7);
 }
 
 }  // namespace

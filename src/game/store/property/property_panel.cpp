@@ -74,6 +74,7 @@ void InteractivePanelContainer::SetValues(const Ref<GameItemProperty>& gameItemP
     PricePanel->SetActive(!IsOwned());
     TeleportButton->Object().SetActive(IsOwned());
     if (!_dateMaster->DateTimeNow) _dateMaster->GetTimeNow();  // The first request may have failed.
+    AskForMissingStamp();
     UpdateTimeStatus();
 }
 
@@ -84,8 +85,16 @@ bool InteractivePanelContainer::IsOwned() const {
 Duration InteractivePanelContainer::TimeToIncome() const {
     const GameItemProperty& property = *CurrentProperty->GameItemProperty;
     const std::string& name = property.ShopVariables.Name;
-    if (_dataMaster->IsStampInFlight(name)) return GameDateMaster::ParsePeriod(property.Period);
-    return _dateMaster->GetBalance(name, property.Period).value_or(Duration{});
+    const Duration wholePeriod = GameDateMaster::ParsePeriod(property.Period);
+    if (_dataMaster->IsStampInFlight(name)) return wholePeriod;
+    // The time service may have failed to give a purchase time: the period starts only once one is stored.
+    return _dateMaster->GetBalance(name, property.Period).value_or(wholePeriod);
+}
+
+void InteractivePanelContainer::AskForMissingStamp() const {
+    const std::string& name = CurrentProperty->GameItemProperty->ShopVariables.Name;
+    if (IsOwned() && !DataMaster::PurchaseTime(name) && !_dataMaster->IsStampInFlight(name))
+        _dataMaster->SavePurchaseTime(name);
 }
 
 void InteractivePanelContainer::UpdateTimeStatus() const {

@@ -72,6 +72,8 @@ private:
     void OnFrame() override { UpdateTimeStatus(); }
     void UpdateTimeStatus() const;
     bool IsOwned() const;
+    /// Asks the time service again for the purchase time of an owned property that has none.
+    void AskForMissingStamp() const;
     Duration TimeToIncome() const;
 
     bool _collectStatus = false;  ///< Collected since the panel was filled.
