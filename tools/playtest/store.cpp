@@ -85,7 +85,7 @@ const StateSource kState([](Json& state) {
 const Command kGive("give", "money|gems|experience|item N", [](Driver&, const Args& args) {
     const std::string& what = args.Text(0);
     const int number = args.Int(1);
-    if (what == "money" || what == "gems") return Values::AddToBalance(what == "gems", number);
+    if (what == "money" || what == "gems") return static_cast<void>(Values::AddToBalance(what == "gems", number));
     if (what == "experience") return GameLvControl::Instance()->AddExperience(number);
     if (what != "item") Fail("There is no giving of \"" + what + "\"");
     const Ref<HeroGameItemCore> item = HeroItemsControl::Find(number);

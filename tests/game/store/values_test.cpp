@@ -23,13 +23,31 @@ TEST_F(ValuesTest, ChangesTakeTheVipBonusAndClampWithoutOverflow) {
     EXPECT_EQ(Values::Money(), 1500 - 151);
     EXPECT_EQ(Values::Experience(), 2000);
 
-    int announced = 0;
-    Server::Get<OnGoldChanged>().AddListener([&](int money) { announced = money; });
     values.ChangeInfoValue(Info::Money, std::numeric_limits<int>::max(), true);
     EXPECT_EQ(Values::Money(), Values::MoneyMaxValue);
-    EXPECT_EQ(announced, 0);
+}
+
+TEST_F(ValuesTest, ABalanceIsHeardAsStoredAndAGainOrFeeReportsHowFarItMoved) {
+    int money = -1, gems = -1;
+    Server::Get<OnGoldChanged>().AddListener([&](int value) { money = value; });
+    Server::Get<OnGemChanged>().AddListener([&](int value) { gems = value; });
     Values::SetMoney(-5);
-    EXPECT_EQ(std::pair(Values::Money(), announced), std::pair(0, -5));
+    Values::SetGems(-50);
+    EXPECT_EQ(std::pair(money, gems), std::pair(0, 0));
+    Values::SetMoney(std::numeric_limits<int>::max());
+    Values::SetGems(Values::UniversalMaxValue + 7);
+    EXPECT_EQ(std::pair(money, gems), std::pair(Values::MoneyMaxValue, Values::UniversalMaxValue));
+
+    Values::SetMoney(200);
+    EXPECT_EQ(Values::AddToBalance(false, -500), -200);
+    EXPECT_EQ(money, 0);
+    Values::SetGems(Values::UniversalMaxValue - 30);
+    EXPECT_EQ(Values::AddToBalance(true, 30), 30);
+    EXPECT_EQ(Values::AddToBalance(true, 5), 0);
+    Values::SetVipLevel(5);
+    EXPECT_EQ(Values::Instance()->ChangeInfoValue(Info::Money, 200, true), 300);
+    Values::SetMoney(Values::MoneyMaxValue - 10);
+    EXPECT_EQ(Values::Instance()->ChangeInfoValue(Info::Money, 200, true), 10);
 }
 
 TEST_F(ValuesTest, GainsAreWrittenByStepsAndFallsAtTheNextFullSave) {

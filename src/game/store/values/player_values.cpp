@@ -81,16 +81,18 @@ void CharacterInfoControl::InitInfoDictionary() {
 
 void CharacterInfoControl::SetMoney(int value) {
     Put(Kind::Money, value);
-    Server::Get<OnGoldChanged>().Dispatch(value);
+    Server::Get<OnGoldChanged>().Dispatch(Money());
 }
 
 void CharacterInfoControl::SetGems(int value) {
     Put(Kind::Gems, value);
-    Server::Get<OnGemChanged>().Dispatch(value);
+    Server::Get<OnGemChanged>().Dispatch(Gems());
 }
 
-void CharacterInfoControl::AddToBalance(bool inGems, int amount) {
-    (inGems ? SetGems : SetMoney)(Sum(Balance(inGems), amount));
+int CharacterInfoControl::AddToBalance(bool inGems, int amount) {
+    const int before = Balance(inGems);
+    (inGems ? SetGems : SetMoney)(Sum(before, amount));
+    return Balance(inGems) - before;
 }
 
 void CharacterInfoControl::SetInfoValue(Kind kind, int value) {
@@ -98,9 +100,12 @@ void CharacterInfoControl::SetInfoValue(Kind kind, int value) {
     CallChangeEvents(kind);
 }
 
-void CharacterInfoControl::ChangeInfoValue(Kind kind, int amount, bool useVipMultipler) {
+int CharacterInfoControl::ChangeInfoValue(Kind kind, int amount, bool useVipMultipler) {
+    const int before = GetInfoValue(kind);
     InfoItems.at(kind).ChangeCurrentValue(amount, useVipMultipler);
+    const int moved = Sum(GetInfoValue(kind), -before);
     CallChangeEvents(kind);
+    return moved;
 }
 
 void CharacterInfoControl::CallChangeEvents(Kind kind) {

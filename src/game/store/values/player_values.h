@@ -61,7 +61,7 @@ public:
     static int TotalSpentMoney() { return Of(Kind::TotalSpentMoney); }
     static int TotalTimeInGame() { return Of(Kind::TotalTimeInGame); }
 
-    /// These two, and nothing else, dispatch `OnGoldChanged` and `OnGemChanged`, with the value as passed.
+    /// These two, and nothing else, dispatch `OnGoldChanged` and `OnGemChanged`, with the value as stored.
     static void SetMoney(int value);
     static void SetGems(int value);
     static void SetAllRecievedGems(int value) { Put(Kind::AllReceivedGems, value); }
@@ -73,14 +73,15 @@ public:
     static void SetTotalSpentMoney(int value) { Put(Kind::TotalSpentMoney, value); }
     static void SetTotalTimeInGame(int value) { Put(Kind::TotalTimeInGame, value); }
 
-    /// Gems if `inGems`, else money. `AddToBalance` goes through the two setters, and cannot overflow.
+    /// Gems if `inGems`, else money. `AddToBalance` goes through the two setters, cannot overflow, and returns how far
+    /// the balance moved, which the bounds may make less than `amount`.
     static int Balance(bool inGems) { return inGems ? Gems() : Money(); }
-    static void AddToBalance(bool inGems, int amount);
+    static int AddToBalance(bool inGems, int amount);
 
     int GetInfoValue(Kind kind) const { return InfoItems.at(kind).currentValue; }
     void SetInfoValue(Kind kind, int value);
-    /// The road of rewards and pick-ups.
-    void ChangeInfoValue(Kind kind, int amount, bool useVipMultipler = false);
+    /// The road of rewards and pick-ups. Returns how far the value moved: the amount with its bonus, within the bounds.
+    int ChangeInfoValue(Kind kind, int amount, bool useVipMultipler = false);
     int GetMaxValue(Kind kind) const { return InfoItems.at(kind).maxValue; }
     void AddSpendMoney(int money) { SetTotalSpentMoney(TotalSpentMoney() + money); }
 
