@@ -24,9 +24,10 @@ void Post(GameMessageType kind, std::string text) {
     GameInGameLogControl::Instance()->RegisterNewMessage(kind, std::move(text));
 }
 
+/// The line says what reached the wallet: the VIP bonus included, and nothing past the most that it holds.
 void PayMoney(int amount) {
-    Post(GameMessageType::Money, std::to_string(amount));
-    CharacterInfoControl::Instance()->ChangeInfoValue(GameCharInfoType::Money, amount, true);
+    Post(GameMessageType::Money,
+         std::to_string(CharacterInfoControl::Instance()->ChangeInfoValue(GameCharInfoType::Money, amount, true)));
 }
 
 bool BelongsToHero(const Collider& collider) {
@@ -69,8 +70,10 @@ void GameHealthPick::TakePickUp() {
     Player& hero = *CurrentHero();
     if (hero.Health->Current >= hero.Health->Max) return;
     const float share = kShareBySize.at(static_cast<size_t>(HealthPackType));
-    Post(GameMessageType::HealthPack, std::to_string(static_cast<int>(share * 100)));
+    const float before = hero.Health->Current;
     hero.AddHealth(std::trunc(share * hero.Health->Max));
+    // What the bar gained, which the maximum may cut short of the pack's share.
+    Post(GameMessageType::HealthPack, std::to_string(RoundInt(hero.Health->Current - before)));
     GamePick::TakePickUp();
 }
 

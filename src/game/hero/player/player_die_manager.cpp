@@ -181,11 +181,12 @@ void PlayerDieManager::RessurectPlayer() {
 void PlayerDieManager::PayRessurectCost(bool answer) {
     const int cost = std::exchange(currentRessurectInfo.RessurectCost, 0);
     if (answer || cost == 0) return;
-    CharacterInfoControl::SetMoney(CharacterInfoControl::Money() - cost);
+    // Money does not go below 0, so the fee takes at most what there is; the line says what it took.
+    const int taken = CharacterInfoControl::AddToBalance(false, -cost);
     // A fall in money waits for the next full save, and a kill before it would give the fee back.
     DataManager::SavePaidState();
     if (const Ref<GameInGameLogControl> feed = GameInGameLogControl::Instance())
-        feed->RegisterNewMessage(GameMessageType::NegativeMoney, std::to_string(-cost));
+        feed->RegisterNewMessage(GameMessageType::NegativeMoney, std::to_string(taken));
 }
 
 }  // namespace Veltrane
