@@ -216,6 +216,19 @@ TEST_F(CityCombatTest, APinnedHeroIsHurtFromTheTenthSecondAndGetsUpOnceHeLiesSti
     EXPECT_TRUE(RunUntil([] { return Hero().Object().Active(); }, 15));
 }
 
+TEST_F(CityCombatTest, AKnockedDownHerosBarShowsAllAlongWhatHisArmourLeavesHim) {
+    constexpr float kArmour = 0.5f, kShot = 100;
+    Hero().Defence.SetValue(GaDamageTypeCo::Bullet, kArmour);
+    const float full = Hero().Health->Max;
+    Hero().ReplaceOnRagdoll(true, kForward, false);
+    GameRagdollStatus& lying = *Scenes::FindFirst<GameRagdollStatus>();
+    lying.OnHit(GaDamageTypeCo::Bullet, {}, kShot, {}, {});
+    EXPECT_FLOAT_EQ(lying.Health->Current, full - kShot * kArmour);
+    EXPECT_NEAR(Hero().Health->Current, lying.Health->Current, 0.5f);
+    EXPECT_TRUE(RunUntil([] { return Hero().Object().Active(); }, 15));
+    EXPECT_NEAR(Hero().Health->Current, full - kShot * kArmour, 2) << "no jump when he gets up";
+}
+
 TEST_F(CityCombatTest, TheCornerOfAHouseShieldsFromABlast) {
     const auto isBuiltOn = [](const City::Block& block) { return !block.buildings.empty(); };
     const City::Building& house = std::ranges::find_if(City::ThePlan().blocks, isBuiltOn)->buildings.front();

@@ -72,8 +72,10 @@ void GameRagdollStatus::DeInit() {
 void GameRagdollStatus::OnHit(GaDamageTypeCo damageType, Ref<GameActor> owner, float damage, Vec3 hitPos,
                               Vec3 hitVector, float defenceReduction) {
     if (const auto origin = wakeUper->OriginHitEntity()) origin->KilledByAbillity = KilledByAbillity;
+    const float before = Health->Current;
     GameActor::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
-    wakeUper->OnHealthChange(damage);
+    // The body passes on what it lost, after armour, so that the hero's bar shows all along what he gets up with.
+    wakeUper->OnHealthChange(before - Health->Current);
 }
 
 void GameRagdollStatus::OnDie() {
