@@ -1,4 +1,5 @@
 #include "engine/render/texture.h"
+#include "engine/storage/files.h"
 #include "game/core/app/gameplay_utils.h"
 #include "game/core/core.h"
 #include "game/core/timing/main_thread_executer.h"
@@ -176,8 +177,19 @@ TEST_F(BasicsTest, NumbersAndTimesAreFormatted) {
         Screen::SetDpi(dpi);
         EXPECT_EQ(ScreenUtils::DpxRatio(), ratio);
     }
-    Calendar::Set(Moment::Of(2025, 3, 3, 14, 5, 9));
-    EXPECT_EQ(GameplayUtils::ScreenshotName(), "screen-1920x1080-250303-020509.png");
+}
+
+TEST_F(BasicsTest, ScreenshotsAreNamedOnTheTwentyFourHourClockAndNeverShareAName) {
+    Screen::SetSize(40, 20);
+    for (const auto& [hour, name] :
+         {std::pair{14, "screen-40x20-250303-140509.png"}, {2, "screen-40x20-250303-020509.png"}}) {
+        Calendar::Set(Moment::Of(2025, 3, 3, hour, 5, 9));
+        EXPECT_EQ(GameplayUtils::ScreenshotName(), name);
+    }
+    for (int shot = 0; shot < 3; ++shot) GameplayUtils::PerformScreenshot();
+    for (const char* name :
+         {"screen-40x20-250303-020509.png", "screen-40x20-250303-020509-2.png", "screen-40x20-250303-020509-3.png"})
+        EXPECT_TRUE(Files::Exists(Files::DataPath(name))) << name;
 }
 
 TEST_F(BasicsTest, TheWeightedDrawFollowsItsWeights) {

@@ -23,13 +23,20 @@ void ResumeGame() {
 std::string ScreenshotName() {
     const Moment now = Calendar::Local();
     const Duration time = now.TimeOfDay();
-    const int clockHour = (time.Hours() + 11) % 12 + 1;
     return Format("screen-{}x{}-{:02}{:02}{:02}-{:02}{:02}{:02}.png", Screen::Width(), Screen::Height(),
-                  now.Year() % 100, now.Month(), now.Day(), clockHour, time.Minutes(), time.Seconds());
+                  now.Year() % 100, now.Month(), now.Day(), time.Hours(), time.Minutes(), time.Seconds());
+}
+
+std::string FreeScreenshotPath() {
+    const std::string name = ScreenshotName();
+    std::string path = Files::DataPath(name);
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - std::string_view(".png").size());
+    for (int copy = 2; Files::Exists(path); ++copy) path = Files::DataPath(Format("{}-{}.png", stem, copy));
+    return path;
 }
 
 void PerformScreenshot(int superSize) {
-    const std::string path = Files::DataPath(ScreenshotName());
+    const std::string path = FreeScreenshotPath();
     if (Capture::SaveScreen(path, superSize)) Log::Info("Screenshot saved to location: " + path);
 }
 

@@ -12,7 +12,9 @@ void ResumeGame();
 
 /// Saves a PNG of the screen, `superSize` times its size, in the data folder.
 void PerformScreenshot(int superSize = 0);
-/// "screen-1920x1080-250303-020509.png": the hour is that of the 12-hour clock.
+/// "screen-1920x1080-250303-140509.png", on the 24-hour clock.
 std::string ScreenshotName();
+/// Where the next screenshot goes: the name of now, with "-2", "-3"... before ".png" while a file already has it.
+std::string FreeScreenshotPath();
 
 }  // namespace Veltrane::GameplayUtils
