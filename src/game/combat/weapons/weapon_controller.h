@@ -74,6 +74,10 @@ public:
     /// ammunition and stays out of the saved loadout.
     int EquipWeapon(Ref<HeroGameItemHeroWeapon> weaponItem, int slotIndex, bool temporary = false);
     void UnEquipWeapon(int slotIndex);
+    /// Takes back a weapon lent into the slot and puts back the one that the saved loadout names for it. A weapon of
+    /// the player's own stays where it is. False if the slot held nothing lent, or may not change now.
+    bool GiveBackLent(int slotIndex);
+    bool HoldsLent(int slotIndex) const;
     void ChooseSlot(int slotIndex);
     void ActivateFists();
     static GameHeroWeaponSlotTypes GetTargetSlot(Ref<GameHeroWeapon> weapon);

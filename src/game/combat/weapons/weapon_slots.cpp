@@ -5,6 +5,7 @@
 #include "game/core/core.h"
 #include "game/store/equip/loadout.h"
 #include "game/store/items/items.h"
+#include "game/store/items/registry.h"
 #include "game/store/shop/store_control.h"
 
 namespace Veltrane {
@@ -97,6 +98,18 @@ void GameHeroWeaponController::UnEquipWeapon(int slotIndex) {
     FillSlot(slot, {});
     GameCharrStoreProfile::SaveLoadout();
     Server::Get<OnWeaponSlotChanged>().Dispatch();
+}
+
+bool GameHeroWeaponController::HoldsLent(int slotIndex) const {
+    return slotIndex >= 0 && slotIndex < Count(WeaponSet.Slots) && WeaponSet.Slots[slotIndex].isTemporary;
+}
+
+bool GameHeroWeaponController::GiveBackLent(int slotIndex) {
+    if (!HoldsLent(slotIndex) || WeaponSet.Locked) return false;
+    const int own = LoadoutEntry(slotIndex);
+    UnEquipWeapon(slotIndex);
+    if (const auto item = HeroItemsControl::Find<HeroGameItemHeroWeapon>(own)) EquipWeapon(item, slotIndex);
+    return true;
 }
 
 bool GameHeroWeaponController::OpenSlot(int slotIndex) {

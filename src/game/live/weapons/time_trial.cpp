@@ -6,9 +6,9 @@
 #include "game/core/util/helper.h"
 #include "game/core/wiring/event_hub.h"
 #include "game/hero/player/player_manager.h"
-#include "game/store/equip/stuff_control.h"
 #include "game/store/items/items.h"
 #include "game/store/items/registry.h"
+#include "game/store/shop/store_control.h"
 #include "game/ui/hud/game_mode.h"
 
 namespace Veltrane {
@@ -53,7 +53,13 @@ std::optional<FreeWeaponData> TimeTrial::End() {
 }
 
 void TimeTrial::Cancel() {
-    if (const auto offer = End()) GameStuffControl::Instance()->UnequipWeapon(offer->slotIndex);
+    const auto offer = End();
+    if (!offer) return;
+    GameHeroWeaponController& weapons = *PlayerManager::Instance()->DefaultWeaponController();
+    const auto weapon = weapons.WeaponSet.WeaponInSlot(offer->slotIndex);
+    // Only the lent weapon goes: one that has become the player's own in the meantime stays.
+    if (!weapon || weapon->WeaponNameInList != WeaponNameList || !weapons.GiveBackLent(offer->slotIndex)) return;
+    if (const Ref<GameStoreControl> store = GameStoreControl::Instance()) store->UpdateInfo();
 }
 
 void TimeTrial::UpdateUI_Time(int time) {

@@ -20,7 +20,7 @@ public:
     void Init(const FreeWeaponData& offer);
     void UpdateUI();
     void Run(int seconds, Action completed) override;
-    /// Ends the trial, if one is running, and takes the weapon out of its slot.
+    /// Ends the trial, if one is running, takes the lent weapon back and puts back what its slot held before.
     void Cancel() override;
     void ShowBG(bool value) { bg->SetActive(value); }
 

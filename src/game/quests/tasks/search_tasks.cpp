@@ -151,7 +151,7 @@ void GameMassacreGameTask::LendWeapon() {
     const Ref<GameHeroWeaponController> weapons = PlayerManager::Instance()->DefaultWeaponController();
     const int slot = weapons->WeaponSet.FirstSlotOfType(GameHeroWeaponController::GetTargetSlot(item->Weapon));
     if (slot < 0 || weapons->WeaponSet.Locked) return;
-    defaultWeaponID = weapons->EquipWeapon(item, slot, true);
+    weapons->EquipWeapon(item, slot, true);
     weapons->ChooseSlot(slot);
     weapons->LockWeponSet();
     lentSlot = slot;
@@ -162,9 +162,7 @@ void GameMassacreGameTask::TakeWeaponBack() {
     if (!slot) return;
     const Ref<GameHeroWeaponController> weapons = PlayerManager::Instance()->DefaultWeaponController();
     weapons->UnlockWeponSet();
-    weapons->UnEquipWeapon(*slot);
-    if (const auto own = HeroItemsControl::Find<HeroGameItemHeroWeapon>(defaultWeaponID))
-        weapons->EquipWeapon(own, *slot);
+    weapons->GiveBackLent(*slot);
 }
 
 void GameMassacreGameTask::CountKill(Ref<GameActor> victim) {

@@ -160,7 +160,7 @@ private:
     void TakeWeaponBack();
     void CountKill(Ref<GameActor> victim);
 
-    int currVictimsCount = 0, defaultWeaponID = 0;
+    int currVictimsCount = 0;
     std::optional<int> lentSlot;
 };
 

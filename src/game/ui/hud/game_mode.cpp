@@ -141,17 +141,19 @@ void GameMode::OnTrialEnded(const FreeWeaponData& offer, bool isCancel) {
     const Ref<Manager> manager = Manager::Instance();
     if (isCancel) timeTrial->Cancel();
     ShowTimeTrial(offer, false, true);
+    manager->isTrial = false;
+    // A weapon that he came by during the trial is not offered to him again.
+    if (IsBought(offer.id)) return;
     if (manager->IsSetInteracing()) {
         curFreeWeaponData = offer;
-    } else {
-        const auto resume = [manager](bool) {
-            manager->ChangeTimeScale(false);
-            manager->ResetTimeInter();
-        };
-        manager->ChangeTimeScale(true);
-        PopupWeaponBox::Show(FreeWeaponType::Video, offer, resume, true);
+        return;
     }
-    manager->isTrial = false;
+    const auto resume = [manager](bool) {
+        manager->ChangeTimeScale(false);
+        manager->ResetTimeInter();
+    };
+    manager->ChangeTimeScale(true);
+    PopupWeaponBox::Show(FreeWeaponType::Video, offer, resume, true);
 }
 
 void GameMode::EnableHighlightMinimap(bool value) {
