@@ -1,4 +1,5 @@
 #include "game/core/save/base_profile.h"
+#include "game/store/property/time_manager.h"
 #include "store_test.h"
 
 namespace Veltrane {
@@ -86,6 +87,27 @@ TEST_F(OwnershipTest, ASalePriceIsChargedAsShown) {
     EXPECT_EQ(GameSalesControl::ShownPrice(*Item(1)), 31);
     store->Buy(Item(1));
     EXPECT_EQ(Values::Money(), 9);
+}
+
+TEST_F(OwnershipTest, AStoredSaleStaysWithinThePrice) {
+    OrderedMap<int, int> stored;
+    stored[1] = 150;
+    stored[2] = -20;
+    BaseProfile::StoreValue(stored, GameSalesControl::currentSalesKey);
+    BaseProfile::StoreValue(TimeManager::ToFileTime(Calendar::Local().Midnight()),
+                            GameSalesControl::lastSalesUpdateKey);
+    OpenStore([&] {
+        for (const int id : {1, 2}) Stock(id, {.price = 500});
+    });
+    EXPECT_EQ(std::pair(GameSalesControl::GetSale(1), GameSalesControl::GetSale(2)), std::pair(100.f, 0.f));
+    EXPECT_EQ(std::pair(GameSalesControl::ShownPrice(*Item(1)), GameSalesControl::ChargedPrice(*Item(1))),
+              std::pair(0, 0));
+    Values::SetMoney(50);
+    store->Buy(Item(1));
+    store->Buy(Item(2));
+    EXPECT_EQ(Values::Money(), 50) << "the first is free, and the second is too dear";
+    EXPECT_TRUE(store->BoughtAlredy(1));
+    EXPECT_FALSE(store->BoughtAlredy(2));
 }
 
 TEST_F(OwnershipTest, SalesHoldForTheDayAndEndEvenWhenTooFewItemsAreEligible) {

@@ -11,6 +11,7 @@ namespace {
 using Sales = OrderedMap<int, int>;
 
 constexpr int kPercentsWithText[] = {10, 20, 30};
+constexpr int kWholePrice = 100;
 
 int64_t TodayAsFileTime() { return TimeManager::ToFileTime(Calendar::Local().Midnight()); }
 
@@ -37,6 +38,8 @@ void GameSalesControl::UpdateSales() {
         BaseProfile::StoreValue(lastSalesUpdateTime, lastSalesUpdateKey);
     } else {
         *currentSales = BaseProfile::ResolveValue(currentSalesKey, Sales{});
+        // What is read back may have been written by anything: a percent off stays within the price.
+        for (auto& [id, percent] : *currentSales) percent = std::clamp(percent, 0, kWholePrice);
     }
     if (!DebugLog) return;
     for (const auto& [id, percent] : *currentSales) {
@@ -73,12 +76,12 @@ int GameSalesControl::GetSale(int itemID, std::string& saleText) const {
 
 int GameSalesControl::ChargedPrice(const HeroGameItemCore& item) {
     const auto price = static_cast<float>(item.ShopVariables.price);
-    return static_cast<int>(price + GetSale(item.ID) / -100 * price);
+    return std::max(0, static_cast<int>(price + GetSale(item.ID) / -kWholePrice * price));
 }
 
 int GameSalesControl::ShownPrice(const HeroGameItemCore& item) {
     const auto price = static_cast<float>(item.ShopVariables.price);
-    return static_cast<int>(price - GetSale(item.ID) * price / 100);
+    return std::max(0, static_cast<int>(price - GetSale(item.ID) * price / kWholePrice));
 }
 
 }  // namespace Veltrane

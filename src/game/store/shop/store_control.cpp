@@ -183,8 +183,8 @@ void GameStoreControl::BuySelectedItem() {
     const ItemRef item = CurrentSelectedItem->GameItem;
     const GameStoreVariables& shop = item->ShopVariables;
     TelemetryManager::Instance()->LogEvent_Buy_Weapon(shop.Name);
-    const bool gemsCoverIt = !shop.gemPrice && Values::Gems() * kMoneyPerGem >= shop.price;
-    if (Values::Balance(shop.gemPrice) >= shop.price || gemsCoverIt)
+    const bool gemsCoverIt = !shop.gemPrice && Values::Gems() * kMoneyPerGem >= GameSalesControl::ChargedPrice(*item);
+    if (EnoughMoneyToBuyItem(item) || gemsCoverIt)
         Buy(item);
     else
         PopupFreeGem::Show({this, &GameStoreControl::OnFreeGemAnswer});
@@ -222,7 +222,7 @@ void GameStoreControl::OnItemVideoWatched() {
 void GameStoreControl::ActivateMoneyPanel(bool value, const ItemRef& itemToBuy) {
     if (!BuyMoneyPanel) return;
     if (itemToBuy) {
-        BuyMoneyPanel->SetTargetCost(itemToBuy->ShopVariables.price - Values::Money());
+        BuyMoneyPanel->SetTargetCost(GameSalesControl::ChargedPrice(*itemToBuy) - Values::Money());
         BuyMoneyPanel->SetOnExchangeEvent({this, [self = Self(this), itemToBuy] { self->Buy(itemToBuy); }});
     }
     ActivatePanel(BuyMoneyPanel->Object(), value);
