@@ -144,5 +144,28 @@ TEST_F(EquipTest, APowerUpSpendsPlayingTimeHoldsInTheStoreAndCoolsDownAcrossARes
     EXPECT_EQ(powerUp->RemainingDuration, 120);
 }
 
+TEST_F(EquipTest, APowerUpRunningWhenTheGameEndsKeepsItsTimeLeftAndCoolsDownFromThen) {
+    for (const bool crash : {false, true}) {
+        SCOPED_TRACE(crash ? "killed" : "quit");
+        auto powerUp = Item<HeroGameItemPowerUpOk>(kPowerUp);
+        if (!store->BoughtAlredy(powerUp)) store->Give(powerUp);
+        powerUp->UpdateItem();
+        stuff->EquipItem(powerUp);
+        RunSeconds(46);
+        EXPECT_EQ(powerUp->RemainingDuration, 15);
+        settings.date = Calendar::Local();
+        crash ? KillRun() : RestartRun();
+        Open();
+        powerUp = Item<HeroGameItemPowerUpOk>(kPowerUp);
+        powerUp->UpdateItem();
+        EXPECT_EQ(powerUp->RemainingDuration, 15);
+        EXPECT_NEAR(powerUp->RemainingCooldawn, 600, 2);
+        EXPECT_TRUE(store->ItemAvailableForEquip(powerUp)) << "what is left may be used";
+        Calendar::Advance(Duration::OfSeconds(601));
+        powerUp->UpdateItem();
+        EXPECT_EQ(powerUp->RemainingDuration, 60);
+    }
+}
+
 }  // namespace
 }  // namespace Veltrane

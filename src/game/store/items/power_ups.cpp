@@ -31,6 +31,13 @@ void HeroGameItemPowerUpOk::SaveTimers() const {
 void HeroGameItemPowerUpOk::Activate() {
     if (std::exchange(isActive, true)) return;
     GameStuffControl::ActivePowerUps->emplace_back(this);
+    SaveWhileRunning();
+}
+
+void HeroGameItemPowerUpOk::SaveWhileRunning() const {
+    // Running is not saved: should the game end now, it ends switched off now, with the time that is left.
+    BaseProfile::StoreValue(TimeManager::FileTimeNow(), Key(cdStartStorePrefix));
+    SaveDuration();
 }
 
 void HeroGameItemPowerUpOk::Deactivate() {
@@ -46,17 +53,18 @@ void HeroGameItemPowerUpOk::OnPhysicsStep() {
     if (remainingUpdateCD <= 0) {
         remainingUpdateCD = updateCD;
         RemainingDuration -= updateCD;
-        SaveDuration();
+        SaveWhileRunning();
     }
     if (RemainingDuration <= 0) Deactivate();
 }
 
 void HeroGameItemPowerUpOk::UpdateItem() {
     if (!GameStoreControl::Instance()->BoughtAlredy(this)) return;
+    if (isActive) return;  // What is stored is ahead of it: the moment that it would stop if the game ended.
     cdStartTime = BaseProfile::ResolveValueWitoutDefault<int64_t>(Key(cdStartStorePrefix));
     RemainingDuration = BaseProfile::ResolveValueWitoutDefault<int>(Key(durationStorePrefix));
     RemainingCooldawn = TimeManager::RemainingCooldawn(cdStartTime, Cooldawn);
-    if (!isActive && !OnCoolDown()) ResetDuration();
+    if (!OnCoolDown()) ResetDuration();
 }
 
 void HeroGameItemPowerUpOk::ResetDuration() {

@@ -4,7 +4,8 @@
 
 namespace Veltrane {
 
-/// An item that runs for a limited playing time, and refills after a cooldown on the device's clock.
+/// An item that runs for a limited playing time, and refills after a cooldown on the device's clock. A game that ends
+/// while it runs leaves it switched off then: its time left and its cooldown hold across the restart.
 class HeroGameItemPowerUpOk : public HeroGameItemCore {
 public:
     static constexpr int updateCD = 3;  ///< Playing time goes in steps of this many seconds.
@@ -36,6 +37,7 @@ private:
     std::string Key(const char* prefix) const { return prefix + std::to_string(ID); }
     void SaveDuration() const;
     void SaveTimers() const;
+    void SaveWhileRunning() const;
 
     float remainingUpdateCD = updateCD;
 };
