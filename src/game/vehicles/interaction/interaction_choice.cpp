@@ -181,12 +181,16 @@ void GameHeroSensor::OnTriggerStay(Collider& other) {
     }
 }
 
-void GetInValidate::ButtonGetInDefault() {
-    if (!playerInteractionsManager->GetIntoVehicle()) return;
-    const Kind kind = ChosenKind();
+void CharacterInteractionController::SpendFreeEntry(const GameHeroDrivableVehicle& seatedIn) {
+    const Ref<GameHeroDrivableVehicle> booked = std::exchange(freeEntryFor, nullptr);
+    if (booked.Ptr() != &seatedIn) return;
+    const Kind kind = seatedIn.GetVehicleType();
     if (kind == Kind::Tank && Saved().freeGetInTank > 0) Saved().SubFreeGetInTank();
     if (kind == Kind::Copter && Saved().freeGetInHelicopter > 0) Saved().SubFreeGetInHelicopter();
-    MarkSeasonalQuest(kind);
+}
+
+void GetInValidate::ButtonGetInDefault() {
+    if (playerInteractionsManager->GetIntoVehicle(true)) MarkSeasonalQuest(ChosenKind());
 }
 
 void GetInValidate::ButtonGetInVideo() {

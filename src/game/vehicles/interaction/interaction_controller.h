@@ -75,8 +75,9 @@ public:
 
     // Getting in.
 
-    /// Sends him to the chosen vehicle. False if he cannot go now.
-    bool GetIntoVehicle();
+    /// Sends him to the chosen vehicle. False if he cannot go now. A `freeEntry` spends one of the saved free entries
+    /// of a tank or a helicopter, once he sits in it.
+    bool GetIntoVehicle(bool freeEntry = false);
     /// At the door: the vehicle becomes his. False if interactions are not allowed.
     bool InteractionWithVehicle();
     void InstantEnterVehicle(const Ref<GameHeroDrivableVehicle>& vehicle, bool isTransformer);
@@ -134,6 +135,7 @@ private:
     void BindSeatSkeleton();
     void SwitchRadio(bool on) const;
     void AnnounceEntry();
+    void SpendFreeEntry(const GameHeroDrivableVehicle& seatedIn);
 
     bool ClimbOut();
     void LeaveSunkenVehicle();
@@ -150,6 +152,7 @@ private:
     std::vector<Ref<GameHeroDrivableVehicle>> vehiclesWithObstacles, nearestVehicles;
     bool outFromCar = false;
     bool currentStateForGetInButton = false;
+    Ref<GameHeroDrivableVehicle> freeEntryFor;  ///< Where a free entry is spent, if he gets as far as the seat.
     GameSlowUpdateCore slowUpdateProc{{this, &CharacterInteractionController::SlowUpdate}, 0.1f};
 };
 

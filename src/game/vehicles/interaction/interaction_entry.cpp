@@ -31,10 +31,15 @@ bool CharacterInteractionController::CanStartEntry() const {
            !*CharacterKick::isInKickState && animationController()->AnimOnGround && Player()->IsLive();
 }
 
-bool CharacterInteractionController::GetIntoVehicle() {
+bool CharacterInteractionController::GetIntoVehicle(bool freeEntry) {
+    freeEntryFor = nullptr;
     if (!CanStartEntry()) return false;
     if (LastDrivableVehicle->GetVehicleType() == Kind::Copter && LastDrivableVehicle->IsSunk()) return false;
-    return GetInOutByType(true, false);
+    // A tank is sat in at once, before the entry returns.
+    if (freeEntry) freeEntryFor = LastDrivableVehicle;
+    if (GetInOutByType(true, false)) return true;
+    freeEntryFor = nullptr;
+    return false;
 }
 
 bool CharacterInteractionController::GetInOutByType(bool isIn, bool isRagdoll) {
@@ -138,6 +143,7 @@ bool CharacterInteractionController::InteractionWithVehicle() {
     if (!InteractionsAllowed()) return false;
     RemoveObstacles();
     GameHeroDrivableVehicle& vehicle = *LastDrivableVehicle;
+    SpendFreeEntry(vehicle);
     Veltrane::Player& hero = *Player();
     const Ref<GameHeroDummyDriver> seat = vehicle.Object().GetBelow<GameHeroDummyDriver>();
     forceEnter = seat && !seat->DriverDead && seat->HaveDriver();
