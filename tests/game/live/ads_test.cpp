@@ -30,6 +30,18 @@ TEST_F(AdsTest, FailedLoadsBackOffToAMinuteAndNothingIsGrantedMeanwhile) {
     EXPECT_EQ(gaps, (std::vector{2, 4, 8, 16, 32, 64, 64}));
 }
 
+TEST_F(AdsTest, AFailedLoadIsTriedAgainWhileAPopupPausesTheGame) {
+    Break(ServiceName::Mediation);
+    LoadAds();
+    EXPECT_FALSE(Ads().RewardedAvailable(AdUnitKeys::rewardedID()));
+    Clock::SetTimeScale(0);
+    Break(ServiceName::Mediation, Fault::None);
+    RunSeconds(3);
+    EXPECT_TRUE(Ads().RewardedAvailable(AdUnitKeys::rewardedID()));
+    Manager::Instance()->ShowRewardedAd(AdUnitKeys::rewardedID(), [] {});
+    EXPECT_NE(Toast(), "Video not available!");
+}
+
 TEST_F(AdsTest, AVideoPaysOnCloseReloadsAndIsReportedWithoutItsUnit) {
     LoadAds();
     int paid = 0;

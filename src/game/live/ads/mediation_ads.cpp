@@ -48,7 +48,8 @@ void MediationAdsManager::OnNotice(const AdNotice& notice) {
 }
 
 Routine MediationAdsManager::LoadAgain(AdFormat format, std::string unit, int failures) {
-    co_await Wait(static_cast<float>(1 << std::min(kMaxBackOffExponent, failures)));
+    // Real time: a popup that pauses the game must not keep the next video from loading.
+    co_await WaitReal(static_cast<float>(1 << std::min(kMaxBackOffExponent, failures)));
     AdMediator::Get().Load(format, unit);
 }
 
