@@ -4,6 +4,8 @@
 #include "game/core/app/gameplay_utils.h"
 #include "game/core/pooling/object_pool.h"
 #include "game/devtools/levelselect/application.h"
+#include "game/quests/missions/mission_setup.h"
+#include "game/store/values/player_values.h"
 #include "game/ui/hud/dialogue.h"
 #include "game/ui/hud/game_mode.h"
 #include "game/ui/hud/level_ui.h"
@@ -39,6 +41,17 @@ protected:
         });
     }
 
+    GameInGameLogControl& AddFeed() {
+        Spawn<GamePoolControl>();
+        return Build<GameInGameLogControl>([](GameInGameLogControl& it) {
+            it.TextSample = Library::MakeTemplate("Line").Add<UiText>();
+            it.InGameLogPanel = it.Object();
+            it.StartTextPosition = it.Object().AddChild("Start").Add<UiRect>();
+            it.StartedShowTime = 0.5f;
+            it.MessageLifeTime = 10;
+        });
+    }
+
     static std::string VisibleTexts() {
         std::vector<std::string> texts;
         for (const UiQuery::Text& text : UiQuery::Texts()) texts.push_back(text.text);
@@ -47,15 +60,7 @@ protected:
 };
 
 TEST_F(Hud, TheFeedShowsOneLineAtATimeAndAtMostThree) {
-    Spawn<GamePoolControl>();
-    Build<GameInGameLogControl>([](GameInGameLogControl& it) {
-        it.TextSample = Library::MakeTemplate("Line").Add<UiText>();
-        it.InGameLogPanel = it.Object();
-        it.StartTextPosition = it.Object().AddChild("Start").Add<UiRect>();
-        it.StartedShowTime = 0.5f;
-        it.MessageLifeTime = 10;
-    });
-    GameInGameLogControl& feed = *GameInGameLogControl::Instance();
+    GameInGameLogControl& feed = AddFeed();
     feed.RegisterNewMessage(GameMessageType::Money, "+5");
     feed.RegisterNewMessage(GameMessageType::QuestFailed, "{Heist}");
     feed.RegisterNewMessage(GameMessageType::Enegry, "20");
@@ -69,6 +74,19 @@ TEST_F(Hud, TheFeedShowsOneLineAtATimeAndAtMostThree) {
     EXPECT_EQ(VisibleTexts(), "'{Heist}' failed!|+20 enegry|-9 money");
     RunSeconds(10);
     EXPECT_EQ(VisibleTexts(), "");
+}
+
+TEST_F(Hud, AMissionsRewardLineSaysWhatWasPaid) {
+    AddFeed();
+    CharacterInfoControl::SetVipLevel(5);
+    auto& reward = Library::MakeAsset<GameSimpleReward>();
+    reward.amount = 200;
+    reward.rewardType = GameCharInfoType::Money;
+    reward.useVipMultiply = true;
+    reward.Award();
+    RunSeconds(1.2f);
+    EXPECT_EQ(CharacterInfoControl::Money(), 300);
+    EXPECT_EQ(VisibleTexts(), "+300 money");
 }
 
 TEST_F(Hud, ADialogueTypesCompletesAndMovesOn) {

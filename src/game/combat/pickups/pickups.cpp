@@ -78,8 +78,10 @@ void GameHealthPick::TakePickUp() {
 }
 
 void GameEnergyPick::TakePickUp() {
-    Post(GameMessageType::Enegry, Format("{}", enegryCountInPickUp));
-    CurrentHero()->stats.stamina.SetAmount(enegryCountInPickUp);
+    GameHeroStat& stamina = CurrentHero()->stats.stamina;
+    const float before = stamina.Current;
+    stamina.SetAmount(enegryCountInPickUp);
+    Post(GameMessageType::Enegry, std::to_string(RoundInt(stamina.Current - before)));
     GamePick::TakePickUp();
 }
 

@@ -13,12 +13,13 @@ namespace Veltrane {
 void GameSimpleReward::Award() {
     const Ref<CharacterInfoControl> values = CharacterInfoControl::Instance();
     if (!values) return Log::Error("PlayerInfoManager.Instance - not init, can't gain Reward.");
-    values->ChangeInfoValue(rewardType, amount, useVipMultiply);
+    // The line says what was paid: the VIP bonus included, and no more than the balance holds.
+    const int paid = values->ChangeInfoValue(rewardType, amount, useVipMultiply);
     DataManager::SavePaidState();  // The mission's count of wins is stored at once.
     if (rewardType == GameCharInfoType::Gems)
-        GameInGameLogControl::Instance()->RegisterNewMessage(GameMessageType::Gems, std::to_string(amount));
+        GameInGameLogControl::Instance()->RegisterNewMessage(GameMessageType::Gems, std::to_string(paid));
     if (rewardType == GameCharInfoType::Money)
-        GameInGameLogControl::Instance()->RegisterNewMessage(GameMessageType::Money, Format("+{}", amount));
+        GameInGameLogControl::Instance()->RegisterNewMessage(GameMessageType::Money, Format("+{}", paid));
 }
 
 void GameMissionSetupBase::Load() { CompleteCount = Preferences::GetInt(missionId); }
