@@ -33,6 +33,7 @@ void Collider::Ignore(Collider& other, bool ignore) {
     for (const auto& [side, opposite] : {std::pair(this, &other), std::pair(&other, this)}) {
         std::erase_if(side->ignored, [&](const Ref<Collider>& known) { return !known || known == opposite; });
         if (ignore) side->ignored.emplace_back(opposite);
+        if (side->IsLive()) Dynamics::World::Current().NoteVisitsStale(*side);
         if (const Ref<Body> body = side->AttachedBody()) body->Wake();
     }
 }

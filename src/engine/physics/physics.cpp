@@ -31,6 +31,7 @@ void SetLayersMeet(int a, int b, bool meet) {
         LayerMask& mask = Simulation().layersMeeting.at(row);
         mask = meet ? mask | LayerBit(column) : mask & ~LayerBit(column);
     }
+    Simulation().NoteAllVisitsStale();
 }
 
 void SetLayerMeetsOnly(int layer, LayerMask others) {

@@ -8,6 +8,20 @@ namespace Engine {
 
 using Detail::world;
 
+namespace {
+
+constexpr HookSet kTriggerHooks = HookBit(Hook::TriggerEnter) | HookBit(Hook::TriggerStay) | HookBit(Hook::TriggerExit);
+RunStatic<uint64_t> triggerListenersEdition{0};
+
+}  // namespace
+
+uint64_t SceneObject::TriggerListenersEdition() { return *triggerListenersEdition; }
+
+void SceneObject::SetHooks(HookSet value) {
+    if (active && ((hooks ^ value) & kTriggerHooks)) ++*triggerListenersEdition;
+    hooks = value;
+}
+
 template <class Visit>
 void SceneObject::ForTree(const Visit& visit) {
     visit(*this);
@@ -153,7 +167,7 @@ void SceneObject::Adopt(Component& component, ComponentClass& type) {
     component.life.object = this;
     component.life.type = &type;
     components.push_back(&component);
-    hooks |= type.hooks;
+    SetHooks(hooks | type.hooks);
     world->Register(component);
 }
 
@@ -166,8 +180,9 @@ void SceneObject::Attach(Component* component, ComponentClass& type) {
 
 void SceneObject::Remove(Component& component) {
     if (!RemoveFirst(components, &component)) return;
-    hooks = 0;
-    for (const Component* other : components) hooks |= other->life.type->hooks;
+    HookSet left = 0;
+    for (const Component* other : components) left |= other->life.type->hooks;
+    SetHooks(left);
     component.StopRoutines();
     component.Retire();
     world->Bury(component);

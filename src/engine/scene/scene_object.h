@@ -201,6 +201,9 @@ public:
     void Send(const Message& message);
 
     bool HasHook(Hook hook) const { return (hooks & HookBit(hook)) != 0; }
+    /// Rises whenever an active object gains its first trigger hook or loses its last one: who listens at a trigger has
+    /// changed, though nothing moved.
+    static uint64_t TriggerListenersEdition();
     /// Makes `call`, guarded, for each created component that overrides `hook`, for as long as the object is active.
     void Dispatch(Hook hook, const std::function<void(Component&)>& call);
 
@@ -217,6 +220,7 @@ private:
     void Attach(Component* component, ComponentClass& type);
     void Adopt(Component& component, ComponentClass& type);
     void Remove(Component& component);
+    void SetHooks(HookSet value);
     void Link(SceneObject* newParent, Scene* newScene);
     void Unlink();
     std::vector<SceneObject*>& Siblings() const;

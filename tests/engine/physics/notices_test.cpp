@@ -72,6 +72,48 @@ TEST_F(NoticesTest, ATriggerSeesSleepersButNeitherStaticsNorItsOwnBody) {
     EXPECT_EQ(witness.left, (Names{"Crate", "Feeler"}));
 }
 
+// Things that have not moved do not look for their triggers again; each of these must still be noticed.
+TEST_F(NoticesTest, VisitsOfStillThingsLastAndChangeWhenAnythingAboutThemDoes) {
+    Ground();
+    Body& sleeper = Crate({0, 0.5f, 0});
+    SceneObject& feeler = sleeper.Object().AddChild("Feeler");
+    feeler.Add<SphereCollider>(1.5f).SetTrigger();
+    Witness& felt = feeler.Add<Witness>();
+    Collider& zone = Block("Zone", {}, kOne * 4).SetTrigger();
+    RunSeconds(2);
+    ASSERT_TRUE(sleeper.Asleep());
+    ASSERT_EQ(felt.entered, (Names{"Ground", "Zone"}));
+
+    // Nothing moves: the visits hold, step after step.
+    const int staysBefore = felt.triggerStays;
+    RunSteps(5);
+    EXPECT_EQ(felt.triggerStays, staysBefore + 10);
+    EXPECT_TRUE(felt.left.empty());
+
+    // A ball rolls into the sleeper's trigger without touching the sleeper, and out again.
+    Body& ball = Ball({6, 0.5f, 0}, 0.25f);
+    ball.SetGravity(false);
+    ball.SetVelocity({-10, 0, 0});
+    RunSteps(24);
+    ball.SetVelocity({});
+    RunSteps(1);
+    ASSERT_TRUE(sleeper.Asleep());
+    EXPECT_EQ(felt.entered.back(), "Ball");
+    ball.SetVelocity({10, 0, 0});
+    RunSteps(24);
+    EXPECT_EQ(felt.left, Names{"Ball"});
+
+    // Somebody starts listening at a trigger that a sleeper has been in all along.
+    Witness& zoneWitness = zone.Object().Add<Witness>();
+    RunSteps(1);
+    EXPECT_EQ(zoneWitness.entered, Names{"Crate"});  // The feeler, which listens, was known to be in it.
+
+    // Two still colliders come to ignore each other.
+    zone.Ignore(*sleeper.Get<Collider>());
+    RunSteps(1);
+    EXPECT_EQ(zoneWitness.left, Names{"Crate"});
+}
+
 TEST_F(NoticesTest, APickUpThatSwitchesItselfOffIsTakenOnce) {
     struct PickUp : Component {
         int taken = 0;
@@ -94,6 +136,20 @@ TEST_F(NoticesTest, AFastTriggerIsSwept) {
     Witness& witness = fireball.Object().Add<Witness>();
     RunSteps(10);
     EXPECT_EQ(witness.entered, Names{"Post"});
+    EXPECT_EQ(witness.left, Names{"Post"});
+
+    // A kinematic one that stops just past what it swept leaves it at the next step, though it no longer moves.
+    Block("Wire", {0, 0, -10}, {4, 4, 0.1f});
+    SceneObject& dart = Place("Dart", {0, 0, -8});
+    dart.Add<SphereCollider>(0.2f).SetTrigger().swept = true;
+    dart.Add<Body>().SetKinematic(true);
+    Witness& struck = dart.Add<Witness>();
+    RunSteps(1);
+    dart.Move({0, 0, -4});
+    RunSteps(1);
+    EXPECT_EQ(struck.entered, Names{"Wire"});
+    RunSteps(1);
+    EXPECT_EQ(struck.left, Names{"Wire"});
 }
 
 }  // namespace

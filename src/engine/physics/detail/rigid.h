@@ -38,8 +38,9 @@ struct Fixture {
     int layer = 0;
     bool trigger = false;
     int pairCount = 0;
-    int edition = 0;  ///< Rises when remembered contact points no longer fit.
-    Vec3 sweptFrom;   ///< Where a trigger was at the last step.
+    int edition = 0;         ///< Rises when remembered contact points no longer fit.
+    Vec3 sweptFrom;          ///< Where a trigger was at the last step.
+    bool searchDue = false;  ///< Moved or changed since it last looked for the triggers it is in.
 };
 
 /// A live body as the simulation has it.
@@ -82,7 +83,7 @@ struct Rigid {
     bool massStale = true, objectMoved = false, wheelsStale = true;
     bool asleep = false;
     float stillSeconds = 0;
-    int64_t searchedInStep = -1;
+    int64_t searchedInStep = -1, visitsSoughtInStep = -1;
     Rigid* island = nullptr;
     bool islandRests = false;
 

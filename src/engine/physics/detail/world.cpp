@@ -15,7 +15,7 @@ bool SameForm(const Shape& a, const Shape& b) {
 
 World& World::Current() { return *theWorld; }
 
-World::World() {
+World::World() : listenersEdition(SceneObject::TriggerListenersEdition()) {
     layersMeeting.fill(kAllLayers);
     Loop::At(Phase::BeforeSteps).Add(this, &World::ShowExactPoses);
     Loop::At(Phase::Simulate).Add(this, &World::Step);
@@ -76,7 +76,6 @@ void World::Remove(Collider& collider) {
         RemoveFirst(rigid->fixtures, fixture);
         rigid->massStale |= !fixture->trigger;
     }
-    RemoveFirst(sweptStatics, fixture);
     fixtures.erase(uint64_t{fixture->serial});
 }
 
@@ -168,7 +167,6 @@ Fixture& World::MakeFixture(Collider& collider, Rigid* rigid) {
     fixture.serial = serial;
     fixture.trigger = collider.trigger;
     if (rigid) rigid->fixtures.push_back(&fixture);
-    if (!rigid && collider.swept) sweptStatics.push_back(&fixture);
     collider.link->fixture = &fixture;
     return fixture;
 }
@@ -177,6 +175,7 @@ void World::Place(Fixture& fixture) {
     // A moving leaf is kept this much larger than its shape, so that most steps leave the tree alone.
     constexpr float kSlack = 0.4f;
 
+    MarkSearchDue(fixture);
     const bool disturbs = !fixture.trigger && !fixture.IsDynamic();
     const bool wasPlaced = fixture.leaf != BoundsTree::kNone;
     if (disturbs && wasPlaced) {

@@ -5,6 +5,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/physics/detail/ground_grid.h"
@@ -33,6 +35,10 @@ public:
     /// With `rebind` it may belong to another body now.
     void NoteChanged(Collider& collider, bool rebind);
     void Remove(Collider& collider);
+    /// Its trigger visits are looked for again at the next step, though it has not moved.
+    void NoteVisitsStale(const Collider& collider);
+    /// Which layers meet, or who listens, has changed: every visit is looked for again.
+    void NoteAllVisitsStale() { allVisitsStale = true; }
     void NoteChanged(Wheel& wheel);
     void Remove(Wheel& wheel);
     void Add(Joint& joint);
@@ -113,7 +119,21 @@ private:
 
     // world_triggers.cpp
     void NoteTriggers();
-    void FindVisits(Fixture& fixture, std::vector<Visit>& found) const;
+    void SearchDueFixtures(std::vector<Visit>& found);
+    void MarkSearchDue(Fixture& fixture);
+    bool IsKept(const Visit& visit) const;
+    static bool FindsItself(const Fixture& finder, const Fixture& other);
+    /// A due fixture's look for the triggers it is in, or the solids and triggers in it.
+    struct Seeker {
+        Fixture* fixture = nullptr;
+        std::optional<Shape> trail;  ///< What it passed through since the last step; it looks again once stopped.
+        Bounds region;
+        uint64_t groups = 0;
+        bool listens = false;
+    };
+    Seeker SeekerFor(Fixture& fixture) const;
+    void Seek(std::span<const Seeker> seekers, std::vector<Visit>& found) const;
+    static void Meet(const Seeker& seeker, const Fixture& other, std::vector<Visit>& found);
     void NoteVisit(Hook hook, const Visit& visit);
     void SendNotices();
     static const Fixture* FixtureOf(const Ref<Collider>& collider, uint64_t serial);
@@ -137,10 +157,12 @@ private:
     BoundsTree movingTree;
     std::map<uint64_t, Fixture> fixtures;
     std::vector<std::unique_ptr<Rigid>> rigids;  ///< Outer ones first.
-    std::vector<Fixture*> sweptStatics;
     std::vector<Joint*> joints;
     std::map<PairKey, Pair> pairs;
-    std::vector<Visit> visits;  ///< In order of their keys.
+    std::vector<Visit> visits;          ///< In order of their keys.
+    std::vector<uint64_t> dueSearches;  ///< The serials of the fixtures whose `searchDue` is set.
+    uint64_t listenersEdition = 0;
+    bool allVisitsStale = false;
 
     std::vector<Ref<Collider>> changedColliders;
     std::vector<Ref<Wheel>> changedWheels;

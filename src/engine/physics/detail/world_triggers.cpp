@@ -28,6 +28,12 @@ std::optional<Shape> TrailOf(const Fixture& fixture) {
     return Shape::Capsule(fixture.sweptFrom, fixture.shape.pose.position, radius);
 }
 
+bool IsSmall(const Bounds& region) {
+    constexpr float kLongestSharedSide = 4;
+    const Vec3 size = region.max - region.min;
+    return std::max({size.x, size.y, size.z}) <= kLongestSharedSide;
+}
+
 void Raise(Hook hook, Component& component, Collider& other, const Contact& contact) {
     switch (hook) {
         case Hook::ContactBegin: return component.OnContactBegin(contact);
@@ -41,13 +47,22 @@ void Raise(Hook hook, Component& component, Collider& other, const Contact& cont
 
 }  // namespace
 
+// Only what has moved or changed since the last step looks again; the visits between things that have not are kept.
+// Either side of a visit can find it, so a still trigger keeps its visits while a solid that moves into it finds it.
 void World::NoteTriggers() {
+    const uint64_t edition = SceneObject::TriggerListenersEdition();
+    if (std::exchange(allVisitsStale, false) || std::exchange(listenersEdition, edition) != edition)
+        for (auto& [serial, fixture] : fixtures) MarkSearchDue(fixture);
+
     std::vector<Visit> found;
-    for (const auto& rigid : rigids)
-        for (Fixture* fixture : rigid->fixtures) FindVisits(*fixture, found);
-    for (Fixture* fixture : sweptStatics) FindVisits(*fixture, found);
-    std::ranges::sort(found, {}, &Visit::key);
-    found.erase(std::ranges::unique(found, {}, &Visit::key).begin(), found.end());
+    for (const Visit& visit : visits)
+        if (IsKept(visit)) found.push_back(visit);
+    const auto kept = static_cast<std::ptrdiff_t>(found.size());
+    SearchDueFixtures(found);
+    const auto fresh = found.begin() + kept;
+    std::ranges::sort(fresh, found.end(), {}, &Visit::key);
+    found.erase(std::ranges::unique(fresh, found.end(), {}, &Visit::key).begin(), found.end());
+    std::ranges::inplace_merge(found, found.begin() + kept, {}, &Visit::key);
 
     for (const Visit& visit : visits)
         if (!std::ranges::binary_search(found, visit.key, {}, &Visit::key)) NoteVisit(Hook::TriggerExit, visit);
@@ -58,25 +73,94 @@ void World::NoteTriggers() {
     visits = std::move(found);
 }
 
-void World::FindVisits(Fixture& fixture, std::vector<Visit>& found) const {
-    const std::optional<Shape> trail = TrailOf(fixture);
-    fixture.sweptFrom = fixture.shape.pose.position;
-    Bounds region = fixture.bounds;
-    if (trail) region.Include(trail->WorldBounds());
-    const bool listens = Listens(fixture);
-    const auto test = [&](const Fixture& other) {
-        if (!other.bounds.Overlaps(region) || !(listens || Listens(other)) || !CanMeet(fixture, other)) return;
-        if (!Overlap(fixture.shape, other.shape) && !(trail && Overlap(*trail, other.shape))) return;
-        const bool first = fixture.serial < other.serial;
-        const Fixture &a = first ? fixture : other, &b = first ? other : fixture;
-        found.push_back({{a.serial, b.serial}, a.collider, b.collider});
+/// Each due fixture stays due while all of them look, so that two of them can tell which finds their visit. The small
+/// due fixtures of one body look together, through one search of the region that they cover between them; a large one
+/// would have the others tested against all that it reaches, and looks alone.
+void World::SearchDueFixtures(std::vector<Visit>& found) {
+    std::vector<Fixture*> searching, trailing;
+    for (const uint64_t serial : std::exchange(dueSearches, {}))
+        if (const auto entry = fixtures.find(serial); entry != fixtures.end()) searching.push_back(&entry->second);
+    std::vector<Seeker> small;
+    const auto seek = [&](std::span<const Seeker> seekers) {
+        if (seekers.empty()) return;
+        Seek(seekers, found);
+        for (const Seeker& seeker : seekers)
+            if (seeker.trail) trailing.push_back(seeker.fixture);
     };
+    for (Fixture* fixture : searching) {
+        Rigid* rigid = fixture->rigid;
+        if (!rigid) {
+            seek(std::array{SeekerFor(*fixture)});
+            continue;
+        }
+        if (std::exchange(rigid->visitsSoughtInStep, stepNumber) == stepNumber) continue;
+        small.clear();
+        for (Fixture* own : rigid->fixtures) {
+            if (!own->searchDue) continue;
+            const Seeker seeker = SeekerFor(*own);
+            if (IsSmall(seeker.region))
+                small.push_back(seeker);
+            else
+                seek(std::array{seeker});
+        }
+        seek(small);
+    }
+    for (Fixture* fixture : searching) fixture->searchDue = false;
+    for (Fixture* fixture : trailing) MarkSearchDue(*fixture);
+}
 
-    // Moving triggers look for everything. Moving solids need look only for the static triggers, which never look.
+void World::MarkSearchDue(Fixture& fixture) {
+    if (!std::exchange(fixture.searchDue, true)) dueSearches.push_back(fixture.serial);
+}
+
+void World::NoteVisitsStale(const Collider& collider) {
+    if (Fixture* fixture = collider.link->fixture) MarkSearchDue(*fixture);
+}
+
+/// A trigger that looks in this step finds its visits with solids itself, so they need not look for it.
+bool World::FindsItself(const Fixture& finder, const Fixture& other) {
+    return finder.searchDue && finder.trigger && !other.trigger;
+}
+
+bool World::IsKept(const Visit& visit) const {
+    const Fixture *a = FixtureOf(visit.a, visit.key.first), *b = FixtureOf(visit.b, visit.key.second);
+    return a && b && !a->searchDue && !b->searchDue;
+}
+
+World::Seeker World::SeekerFor(Fixture& fixture) const {
+    Seeker seeker{.fixture = &fixture, .trail = TrailOf(fixture), .region = fixture.bounds};
+    fixture.sweptFrom = fixture.shape.pose.position;
+    if (seeker.trail) seeker.region.Include(seeker.trail->WorldBounds());
+    // A trigger looks for everything, a solid for triggers only.
     const LayerMask layers = layersMeeting[fixture.layer];
-    const uint64_t groups = TriggersOn(layers) | (fixture.trigger ? SolidsOn(layers) : 0);
-    if (fixture.rigid) staticGrid.Search(region, groups, test);
-    if (fixture.trigger) movingTree.Search(region, groups, test);
+    seeker.groups = TriggersOn(layers) | (fixture.trigger ? SolidsOn(layers) : 0);
+    seeker.listens = Listens(fixture);
+    return seeker;
+}
+
+/// The seekers belong to one body, or are one static. Two statics never meet.
+void World::Seek(std::span<const Seeker> seekers, std::vector<Visit>& found) const {
+    Bounds region = seekers.front().region;
+    uint64_t groups = 0;
+    for (const Seeker& seeker : seekers) {
+        region.Include(seeker.region);
+        groups |= seeker.groups;
+    }
+    const auto test = [&](const Fixture& other) {
+        for (const Seeker& seeker : seekers) Meet(seeker, other, found);
+    };
+    if (seekers.front().fixture->rigid) staticGrid.Search(region, groups, test);
+    movingTree.Search(region, groups, test);
+}
+
+void World::Meet(const Seeker& seeker, const Fixture& other, std::vector<Visit>& found) {
+    const Fixture& fixture = *seeker.fixture;
+    if (!(other.leafGroup & seeker.groups) || !other.bounds.Overlaps(seeker.region)) return;
+    if (FindsItself(other, fixture) || !(seeker.listens || Listens(other)) || !CanMeet(fixture, other)) return;
+    if (!Overlap(fixture.shape, other.shape) && !(seeker.trail && Overlap(*seeker.trail, other.shape))) return;
+    const bool first = fixture.serial < other.serial;
+    const Fixture &a = first ? fixture : other, &b = first ? other : fixture;
+    found.push_back({{a.serial, b.serial}, a.collider, b.collider});
 }
 
 const Fixture* World::FixtureOf(const Ref<Collider>& collider, uint64_t serial) {
