@@ -71,34 +71,84 @@ const StateSource kUiState([](Json& state) {
     state.Set("map", mode ? DescribeMap(*GameCoreMiniMap::Instance(), *mode->_lineMinimap) : Json());
 });
 
-/// No popup or question lies over it.
-bool IsInFront(const UiQuery::Text& text) {
-    const Ref<SceneObject> top = UiPointers::TopAt(text.area.Center());
+/// No popup or question lies over that point of it.
+bool IsInFront(const SceneObject& object, Vec2 point) {
+    const Ref<SceneObject> top = UiPointers::TopAt(point);
     Ref<Component> cover = top ? top->GetAbove<BasePopup>() : nullptr;
     if (top && !cover) cover = top->GetAbove<GameUniversalYesNoPopup>();
-    return !cover || text.object->IsWithin(cover->Object());
+    return !cover || object.IsWithin(cover->Object());
 }
 
-const Command kCheckLayout("check-layout", " (fails if a text leaves the screen or its rect, or lies on another)",
-                           [](Driver&, const Args&) {
-                               constexpr float kSlackPixels = 4;
-                               std::vector<UiQuery::Text> texts = UiQuery::Texts();
-                               std::erase_if(texts, [](const UiQuery::Text& text) {
-                                   return !IsInFront(text) || text.object->GetAbove<UiClip>() ||
-                                          Contains(text.object->Path(), "Markers");
-                               });
-                               const Rect screen = Rect::Between({}, Screen::Size());
-                               for (const UiQuery::Text& text : texts) {
-                                   const Rect ink = text.area.Grown(-kSlackPixels);
-                                   if (!screen.Contains(ink.Min()) || !screen.Contains(ink.Max()))
-                                       Fail(Format("\"{}\" leaves the screen", text.text));
-                                   if (ink.width > text.object->Get<UiRect>()->ScreenRect().width)
-                                       Fail(Format("\"{}\" is wider than its rect", text.text));
-                                   for (const UiQuery::Text& other : texts)
-                                       if (&other != &text && ink.Overlaps(other.area.Grown(-kSlackPixels)))
-                                           Fail(Format("\"{}\" lies on \"{}\"", text.text, other.text));
-                               }
-                           });
+bool IsInFront(const UiQuery::Text& text) { return IsInFront(*text.object, text.area.Center()); }
+
+/// Something that must lie on nothing else: a screen marker, with its label, or a panel that markers keep off.
+struct Keeper {
+    std::string name;
+    Rect area;
+};
+
+/// The markers in front, each named by its label when it has one.
+std::vector<Keeper> ShownMarkers(const std::vector<UiQuery::Text>& texts) {
+    std::vector<Keeper> markers;
+    for (const SceneObject* marker : GameUIMarkControl::Instance()->m_MarkParent->Children()) {
+        const std::optional<Rect> area = UiQuery::Footprint(*marker);
+        if (!area || !IsInFront(*marker, area->Center())) continue;
+        const auto label =
+            std::ranges::find_if(texts, [&](const UiQuery::Text& text) { return text.object->IsWithin(*marker); });
+        markers.push_back({label == texts.end() ? marker->Name() : Format("the marker \"{}\"", label->text), *area});
+    }
+    return markers;
+}
+
+std::vector<Keeper> ShownKeptClear() {
+    std::vector<Keeper> panels;
+    for (const Ref<MarkerKeepClear>& panel : MarkerKeepClear::Shown()) {
+        const Rect area = panel->Get<UiRect>()->ScreenRect();
+        if (UiQuery::IsShown(panel->Object()) && IsInFront(panel->Object(), area.Center()))
+            panels.push_back({Format("the panel {}", panel->Object().Name()), area});
+    }
+    return panels;
+}
+
+/// Markers keep off the texts, the panels that ask for it, and one another.
+void CheckMarkers(const std::vector<UiQuery::Text>& texts, float slack) {
+    if (!GameUIMarkControl::InstanceExist() || !GameUIMarkControl::Instance()->m_MarkParent) return;
+    std::vector<Keeper> others = ShownKeptClear();
+    for (const UiQuery::Text& text : texts)
+        if (!text.object->IsWithin(*GameUIMarkControl::Instance()->m_MarkParent))
+            others.push_back({Format("\"{}\"", text.text), text.area});
+    const std::vector<Keeper> markers = ShownMarkers(texts);
+    for (auto marker = markers.begin(); marker != markers.end(); ++marker) {
+        const Rect ink = marker->area.Grown(-slack);
+        for (auto other = marker + 1; other != markers.end(); ++other)
+            if (ink.Overlaps(other->area.Grown(-slack))) Fail(Format("{} lies on {}", marker->name, other->name));
+        for (const Keeper& other : others)
+            if (ink.Overlaps(other.area.Grown(-slack))) Fail(Format("{} lies on {}", marker->name, other.name));
+    }
+}
+
+const Command kCheckLayout(
+    "check-layout",
+    " (fails if a text leaves the screen or its rect, or lies on another, or a marker lies on anything)",
+    [](Driver&, const Args&) {
+        constexpr float kSlackPixels = 4;
+        std::vector<UiQuery::Text> texts = UiQuery::Texts();
+        std::erase_if(texts,
+                      [](const UiQuery::Text& text) { return !IsInFront(text) || text.object->GetAbove<UiClip>(); });
+        CheckMarkers(texts, kSlackPixels);
+        std::erase_if(texts, [](const UiQuery::Text& text) { return Contains(text.object->Path(), "Markers"); });
+        const Rect screen = Rect::Between({}, Screen::Size());
+        for (const UiQuery::Text& text : texts) {
+            const Rect ink = text.area.Grown(-kSlackPixels);
+            if (!screen.Contains(ink.Min()) || !screen.Contains(ink.Max()))
+                Fail(Format("\"{}\" leaves the screen", text.text));
+            if (ink.width > text.object->Get<UiRect>()->ScreenRect().width)
+                Fail(Format("\"{}\" is wider than its rect", text.text));
+            for (const UiQuery::Text& other : texts)
+                if (&other != &text && ink.Overlaps(other.area.Grown(-kSlackPixels)))
+                    Fail(Format("\"{}\" lies on \"{}\"", text.text, other.text));
+        }
+    });
 
 const Command kTapFullMap("tap-full-map", "PATH  (a finger on that object's place on the full map)",
                           [](Driver& driver, const Args& args) {

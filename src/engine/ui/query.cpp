@@ -25,15 +25,23 @@ bool Matches(const SceneObject& object, std::span<const std::string> steps) {
     return left == 0;
 }
 
+Rect Joined(const Rect& a, const Rect& b) {
+    return Rect::Between({std::min(a.x, b.x), std::min(a.y, b.y)},
+                         {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
+}
+
+Rect LettersOf(const UiText& label) {
+    const UiRect& box = label.Box();
+    const Vec2 size = label.Block().size, low = box.Local().Min() + (box.Size() - size) * label.format.alignment;
+    return Rect::Between(box.ToScreen(low), box.ToScreen(low + size));
+}
+
 std::vector<Text> TextsOf(const UiPicture& picture) {
     std::vector<Text> texts;
     for (const UiPicture::Item& item : picture.Items()) {
         const auto* label = dynamic_cast<const UiText*>(item.graphic);
         if (!label || label->text.empty() || !item.IsVisible()) continue;
-        const UiRect& box = label->Box();
-        const Vec2 size = label->Block().size, low = box.Local().Min() + (box.Size() - size) * label->format.alignment;
-        texts.push_back(
-            {label->Object(), WithoutTags(label->text), Rect::Between(box.ToScreen(low), box.ToScreen(low + size))});
+        texts.push_back({label->Object(), WithoutTags(label->text), LettersOf(*label)});
     }
     return texts;
 }
@@ -82,6 +90,19 @@ bool IsShown(const SceneObject& object) {
     return std::ranges::any_of(UiPicture().Items(), [&](const UiPicture::Item& item) {
         return item.graphic->Object().IsWithin(object) && OnScreen(item);
     });
+}
+
+std::optional<Rect> Footprint(const SceneObject& object) {
+    const UiPicture picture;
+    std::optional<Rect> around;
+    for (const UiPicture::Item& item : picture.Items()) {
+        if (!item.IsVisible() || !item.graphic->Object().IsWithin(object)) continue;
+        const auto* label = dynamic_cast<const UiText*>(item.graphic);
+        if (label && label->text.empty()) continue;
+        const Rect area = label ? LettersOf(*label) : item.graphic->Box().ScreenRect();
+        around = around ? Joined(*around, area) : area;
+    }
+    return around;
 }
 
 std::optional<Vec2> PointHitting(const SceneObject& object) { return UiPicture().PointHitting(object); }

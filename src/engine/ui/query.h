@@ -27,6 +27,9 @@ std::vector<Text> Texts();
 Ref<SceneObject> Find(std::string_view name);
 /// Whether it, or anything below it, is on screen: visible, or a clear area that catches pointers.
 bool IsShown(const SceneObject& object);
+/// The box round what can be seen of it and of what lies below it, texts by their letters, in screen pixels; nothing
+/// when none of it can be seen.
+std::optional<Rect> Footprint(const SceneObject& object);
 /// A screen point at which the real hit test reaches the object; nothing if it is hidden or covered.
 std::optional<Vec2> PointHitting(const SceneObject& object);
 /// Whether none of it can be seen: it is hidden, or each of its visible graphics has an opaque graphic painted over

@@ -247,20 +247,19 @@ TEST_F(Hud, MarkersHeldOnTheEdgeKeepOffTheHudAndOffEachOther) {
     }
     EXPECT_FALSE(quest.Overlaps(second));
 
-    // A marker over a target in view steps off a small panel there, but not far from its target.
+    // A marker over a target in view steps off a panel there, to its nearest side, however large the panel.
     markers.RemoveDinamicMarks(other);
     target.SetPosition({0, 0, 13.4f});
-    const auto placeOver = [&](Vec2 panel) {
-        SceneObject& pad = Pad(*canvas, "Middle", Rect::Around({960, 540}, panel));
+    for (const float side : {40.0f, 600.0f}) {
+        const Rect panel = Rect::Around({960, 540}, {side, side});
+        SceneObject& pad = Pad(*canvas, "Middle", panel);
         pad.Add<MarkerKeepClear>();
         RunFrames();
+        const Rect placed = footprint(*markers.m_StaticMark.mark);
+        EXPECT_FALSE(placed.Overlaps(panel)) << side;
+        EXPECT_LT(Distance(placed.Center(), {960, 540}), side / 2 + 200) << side;
         pad.DestroyNow();
-        return markers.m_StaticMark.mark->Object().Position();
-    };
-    const Vec3 nudged = placeOver({40, 40});
-    EXPECT_FALSE(Near(nudged, {960, 540, 0}));
-    EXPECT_LT(Distance(nudged, {960, 540, 0}), 200);
-    EXPECT_TRUE(Near(placeOver({600, 600}), {960, 540, 0}));
+    }
 }
 
 TEST_F(Hud, LoweringALiftCancelsItAtAnyStage) {

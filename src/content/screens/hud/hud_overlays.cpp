@@ -56,6 +56,7 @@ void BuildFeedLine(SceneObject& root) {
     Ui::Put(root, FeedLineSpot());
     Ui::Style(root.Add<UiText>(), {.size = 34, .align = Side::kLeft});
     root.Add<FeedLineMotion>();
+    root.Add<MarkerKeepClear>();
 }
 
 template <class View>

@@ -204,9 +204,11 @@ void GameUIMarkControl::PlaceView(SceneObject& view, Vec3 point, Vec3 unshifted)
     const Rect footprint = FootprintOf(view);
     const float reach = held ? kInfinity : std::max(footprint.width, footprint.height);
     const Vec2 wanted = m_Camera->ViewportToScreen(ViewportPlaceOf(point, unshifted).XY());
-    const SpotSearch search{wanted, footprint, taken, area, reach};
+    SpotSearch search{wanted, footprint, taken, area, reach};
     std::optional<Vec2> found = held ? search.OnEdge() : std::nullopt;
     if (!found) found = search.Anywhere();
+    // Under a panel larger than itself, one over its target goes to the panel's nearest side rather than stay on it.
+    if (!found && !held) found = (search.reach = kInfinity, search.Anywhere());
     const Vec2 spot = found.value_or(wanted);
     view.SetPosition({spot.x, spot.y, 0});
     placed.push_back(Moved(footprint, spot).Grown(kGap / 2));
