@@ -18,7 +18,10 @@ void Overlay(Settings& settings, const std::optional<std::string>& text, std::st
     if (!text) return;
     try {
         Settings changed = settings;
-        Archive::ReadRoot(Json::Parse(*text), changed);
+        const Json json = Json::Parse(*text);
+        if (const auto name = json.RepeatedName())
+            Log::Warning("{} in {} names \"{}\" more than once", kFileName, origin, *name);
+        Archive::ReadRoot(json, changed);
         settings = std::move(changed);
     } catch (const Failure& failure) {
         Log::Warning("Ignoring {} in {}. {}", kFileName, origin, failure.what());

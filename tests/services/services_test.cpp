@@ -51,6 +51,28 @@ TEST_F(ServicesTest, OwnSettingsOverrideTheShippedOnesAndABadFileIsIgnoredUnquot
     EXPECT_FALSE(Logged("hush"));
 }
 
+TEST_F(ServicesTest, AMalformedValuesFileAndNamesGivenTwiceAreWarnedOfUnquoted) {
+    const auto fetch = [] {
+        std::optional<bool> fetched;
+        RemoteValues::Get().Fetch([&](bool done) { fetched = done; });
+        return RunUntil([&] { return fetched.has_value(); }) && *fetched;
+    };
+    for (const char* malformed : {R"({"gap": "hush)", "[7]"}) {
+        WriteData("remote_values.json", malformed);
+        EXPECT_FALSE(fetch());
+        EXPECT_TRUE(Logged("Ignoring remote_values.json in the data folder")) << malformed;
+    }
+    WriteData("remote_values.json", R"({"gap": 1, "limits": {"gap": 2, "gap": 3}})");
+    EXPECT_TRUE(fetch());
+    EXPECT_TRUE(Logged(R"(remote_values.json in the data folder names "gap" more than once)"));
+
+    WriteData("settings.json", R"({"browser": "hush", "bannerUnit": "a", "browser": "hush"})");
+    RestartRun();
+    EXPECT_EQ(Settings::Get().bannerUnit, "a");
+    EXPECT_TRUE(Logged(R"(settings.json in the data folder names "browser" more than once)"));
+    EXPECT_FALSE(Logged("hush"));
+}
+
 TEST_F(ServicesTest, AVideoSuspendsTheGameAndCannotBeSkipped) {
     AdMediator& ads = AdMediator::Get();
     std::vector<AdNotice::Kind> notices;

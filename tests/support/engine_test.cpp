@@ -50,7 +50,7 @@ void EngineTest::RestartRun() {
 }
 
 void EngineTest::KillRun() {
-    Preferences::Close();  // From here on, whatever the old run stores stays in memory and goes with it.
+    Preferences::Abandon();  // From here on, whatever the old run stores stays in memory and goes with it.
     EXPECT_EQ(TakeFailures(), 0) << Loop::LastFailure();
     run.emplace(settings);
     claimedFailures = 0;

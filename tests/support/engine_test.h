@@ -26,8 +26,8 @@ protected:
 
     /// Quits and starts a new run on the same data folder.
     void RestartRun();
-    /// Starts a new run on the same data folder as if the process had been killed between two frames: nothing hears
-    /// of it, and only what the preference store had been asked to write comes back.
+    /// Starts a new run on the same data folder as if the process had been killed right after a frame: nothing hears
+    /// of it, and the save handed to the disk at that frame's end is lost with all that came after.
     void KillRun();
     /// The number of callbacks that have thrown since the last call.
     int TakeFailures();

@@ -118,7 +118,7 @@ void Driver::Start() {
 
 void Driver::Restart(Moment date, const std::function<void(const std::string& dataFolder)>& whileStopped, bool killed) {
     if (killed)
-        Preferences::Close();  // What the dying game stores from here on stays in memory, and goes with it.
+        Preferences::Abandon();  // What the dying game stores from here on stays in memory, and goes with it.
     else
         Loop::NotifyQuit();
     if (Loop::FailureCount() > 0) Fail("a callback threw: " + Loop::LastFailure());

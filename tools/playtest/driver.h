@@ -66,8 +66,9 @@ public:
     void RunUntil(const std::function<bool()>& condition, std::string_view what, float limit = kPatienceSeconds);
 
     /// Quits and starts again on the same data; the calendar goes on from `date`. `whileStopped` is given the data
-    /// folder between the two, when no game holds it. Killed, the game does not quit: it dies between two frames, and
-    /// only what it had asked the disk to keep is there for the next start.
+    /// folder between the two, when no game holds it. Killed, the game does not quit: it dies right after a frame,
+    /// before the save handed to the disk at that frame's end is done, and only what was on the disk before is there
+    /// for the next start.
     void Restart(Moment date, const std::function<void(const std::string& dataFolder)>& whileStopped = {},
                  bool killed = false);
     void SaveScreenshot(const std::string& file);

@@ -3,6 +3,7 @@
 
 #include "driver.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/query.h"
 
 // Commands that wait, look and assert.
@@ -178,7 +179,18 @@ const Command kRestartDamaged(
         });
     });
 
-const Command kCrash("crash", "[DAYS]  (the game is killed without quitting, and started again so many days later)",
+const Command kDisk("disk", "full|read-only|missing|sound  (every write of the preference store fails so, or none)",
+                    [](Driver&, const Args& args) {
+                        const std::map<std::string, int> errors = {
+                            {"full", ENOSPC}, {"read-only", EROFS}, {"missing", ENOENT}, {"sound", 0}};
+                        const auto error = errors.find(args.Text(0));
+                        if (error == errors.end()) Fail("a disk is full, read-only, missing or sound");
+                        Preferences::SetWriteFault([code = error->second](Files::WriteStep) { return code; });
+                    });
+
+const Command kCrash("crash",
+                     "[DAYS]  (the game is killed right after a frame, before that frame's save is on the disk, and "
+                     "started again so many days later)",
                      [](Driver& driver, const Args& args) {
                          driver.Restart(Calendar::Local() + Duration::OfDays(args.Number(0, 0)), {}, true);
                      });

@@ -19,6 +19,7 @@
 #include "game/ui/hud/weapon_select.h"
 #include "game/ui/map/map_popup.h"
 #include "game/ui/map/mini_map.h"
+#include "game/ui/popups/system_popups.h"
 
 namespace Playtest {
 namespace {
@@ -56,7 +57,28 @@ Json DescribeMap(const GameCoreMiniMap& map, const LineMinimap& route) {
                         {"routeEnd", ToJson(route.target->Position())}};
 }
 
+/// The toasts shown since the driver began, and the line of the one on the screen.
+struct Toasts {
+    int shown = 0;
+    std::string line;
+};
+
+Toasts& SeenToasts() {
+    static Toasts toasts;
+    return toasts;
+}
+
+const FrameWatch kToastWatch([] {
+    const Ref<PopupNotification> toast = PopupNotification::Instance();
+    std::string line = toast && toast->Object().Active() ? toast->txtContent->text : "";
+    Toasts& toasts = SeenToasts();
+    if (!line.empty() && line != toasts.line) ++toasts.shown;
+    toasts.line = std::move(line);
+});
+
 const StateSource kUiState([](Json& state) {
+    state.Set("toast", SeenToasts().line);
+    state.Set("toasts", SeenToasts().shown);
     Json::Array popups;
     if (const Ref<PopupManager> manager = PopupManager::Instance())
         for (const Ref<BasePopup>& popup : manager->OpenPopups()) popups.emplace_back(popup->Object().Name());

@@ -65,7 +65,7 @@ Run::Run(RunSettings settings) {
     (void)*world;
     Random::Seed(Settings().seed);
     if (Settings().date) Calendar::Set(*Settings().date);
-    if (!Settings().dataFolder.empty()) Preferences::Open(Settings().dataFolder);
+    if (!Settings().dataFolder.empty()) Preferences::Open(Settings().dataFolder, Settings().lockstep);
 }
 
 Run::~Run() {
@@ -88,6 +88,7 @@ void RunFrame(float realSeconds) {
     Calendar::Advance(Duration::OfSeconds(realSeconds));
     world->StartPending();
     Run::Settings().lockstep ? Background::Finish() : Background::Collect();
+    Preferences::BeginFrame();
 
     RunPhase(Phase::Input);
     RunPhase(Phase::Pointer);

@@ -65,6 +65,30 @@ int SyncFolderOf(const std::string& path) {
     return error == EINVAL ? 0 : error;  // Some file systems cannot sync a folder.
 }
 
+/// Writes and syncs a whole new file, replacing none.
+int WriteNew(const std::string& path, std::string_view content) {
+    Descriptor file;
+    if (const int error = file.Open(path, O_WRONLY | O_CREAT | O_TRUNC)) return error;
+    if (const int error = file.Write(content)) return error;
+    return file.Sync();
+}
+
+/// Makes `previous` hold what `path` holds now, without a moment in which `path` is missing: a second name where the
+/// file system has them, else a synced copy. Either way it takes the place of the older previous copy in one rename.
+int KeepPrevious(const std::string& path, const std::string& previous) {
+    const std::string fresh = previous + ".tmp";
+    ::unlink(fresh.c_str());
+    if (::link(path.c_str(), fresh.c_str()) != 0) {
+        const std::optional<std::string> content = Read(path);
+        if (!content) return EIO;
+        if (const int error = WriteNew(fresh, *content)) {
+            ::unlink(fresh.c_str());
+            return error;
+        }
+    }
+    return Rename(fresh, previous);
+}
+
 int WriteThrough(const std::string& temporary, const std::string& path, std::string_view content,
                  const WriteOptions& options) {
     const auto step = [&](WriteStep which, const auto& action) {
@@ -77,11 +101,9 @@ int WriteThrough(const std::string& temporary, const std::string& path, std::str
     if (int e = step(WriteStep::Sync, [&] { return file.Sync(); })) return e;
 
     const bool keep = !options.previousPath.empty() && Exists(path);
-    if (int e = step(WriteStep::KeepPrevious, [&] { return keep ? Rename(path, options.previousPath) : 0; })) return e;
-    if (int e = step(WriteStep::Replace, [&] { return Rename(temporary, path); })) {
-        if (keep) Rename(options.previousPath, path);
+    if (int e = step(WriteStep::KeepPrevious, [&] { return keep ? KeepPrevious(path, options.previousPath) : 0; }))
         return e;
-    }
+    if (int e = step(WriteStep::Replace, [&] { return Rename(temporary, path); })) return e;
     return step(WriteStep::SyncFolder, [&] { return SyncFolderOf(path); });
 }
 
@@ -137,12 +159,19 @@ std::optional<std::string> Read(const std::string& path) {
     return content;
 }
 
+std::string TemporaryOf(const std::string& path) { return path + ".tmp"; }
+
 std::optional<std::string> Write(const std::string& path, std::string_view content, const WriteOptions& options) {
-    if (path.empty()) return "There is no folder to write to";
+    if (options.failedWith) *options.failedWith = 0;
+    if (path.empty()) {
+        if (options.failedWith) *options.failedWith = ENOENT;
+        return "There is no folder to write to";
+    }
     CreateFolderOf(path);
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = TemporaryOf(path);
     const int error = WriteThrough(temporary, path, content, options);
     if (!error) return std::nullopt;
+    if (options.failedWith) *options.failedWith = error;
     ::unlink(temporary.c_str());
     return "Cannot write " + path + ": " + std::generic_category().message(error);
 }
@@ -157,10 +186,25 @@ bool AppendLine(const std::string& path, std::string_view line, size_t maxBytes)
     return !file.Open(path, O_WRONLY | O_CREAT | O_APPEND) && !file.Write(std::string(line) + "\n");
 }
 
-std::optional<std::string> SetAside(const std::string& path) {
+namespace {
+
+std::string FreeAsidePath(const std::string& path) {
     std::string aside = path + ".damaged";
     for (int number = 2; Exists(aside); ++number) aside = path + ".damaged" + std::to_string(number);
+    return aside;
+}
+
+}  // namespace
+
+std::optional<std::string> SetAside(const std::string& path) {
+    const std::string aside = FreeAsidePath(path);
     if (Rename(path, aside)) return std::nullopt;
+    return aside;
+}
+
+std::optional<std::string> KeepAside(const std::string& path, std::string_view content) {
+    const std::string aside = FreeAsidePath(path);
+    if (Write(aside, content)) return std::nullopt;
     return aside;
 }
 

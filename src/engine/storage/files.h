@@ -33,10 +33,17 @@ struct WriteOptions {
     std::string previousPath;
     /// Asked before each step; a non-zero `errno` value makes that step fail. For tests.
     std::function<int(WriteStep)> fault;
+    /// Given the `errno` value of a failure, when set.
+    int* failedWith = nullptr;
 };
 
+/// Where `Write` puts the new content before it takes the file's place. A kill between the steps may leave it behind.
+std::string TemporaryOf(const std::string& path);
+
 /// Replaces a file so that a crash or a full disk leaves either the old content or the new, never a mixture.
-/// Creates missing folders. Returns what went wrong, or none once the content is on the disk.
+/// The previous copy is a second name for the old file (a copy where the file system has none), so the folder holds a
+/// whole older file at every moment, whichever step fails. Creates missing folders. Returns what went wrong, or none
+/// once the content is on the disk.
 [[nodiscard]] std::optional<std::string> Write(const std::string& path, std::string_view content,
                                                const WriteOptions& options = {});
 
@@ -46,5 +53,7 @@ bool AppendLine(const std::string& path, std::string_view line, size_t maxBytes)
 
 /// Renames a file that cannot be used to `<path>.damaged` (numbered when that is taken) and returns the new path.
 std::optional<std::string> SetAside(const std::string& path);
+/// Keeps `content`, as a file of `path` was read, under the name that `SetAside` would give it. The new path, or none.
+std::optional<std::string> KeepAside(const std::string& path, std::string_view content);
 
 }  // namespace Engine::Files

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "engine/base/log.h"
 
@@ -156,6 +157,21 @@ const Json& Json::At(std::string_view name) const {
     const Json* member = Find(name);
     if (!member) Fail("JSON object lacks the member \"" + std::string(name) + "\"");
     return *member;
+}
+
+std::optional<std::string> Json::RepeatedName() const {
+    if (IsArray()) {
+        for (const Json& item : Items()) {
+            if (auto name = item.RepeatedName()) return name;
+        }
+    }
+    if (!IsObject()) return std::nullopt;
+    std::unordered_set<std::string_view> names;
+    for (const auto& [key, member] : Members()) {
+        if (!names.insert(key).second) return key;
+        if (auto name = member.RepeatedName()) return name;
+    }
+    return std::nullopt;
 }
 
 void Json::Set(std::string_view name, Json member) {

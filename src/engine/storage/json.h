@@ -57,6 +57,8 @@ public:
     const Json* Find(std::string_view name) const;
     /// Fails when the member is missing.
     const Json& At(std::string_view name) const;
+    /// A member name that some object in this value holds more than once. `Find` gives the first of them.
+    std::optional<std::string> RepeatedName() const;
     /// Replaces or appends a member. A null value becomes an object first.
     void Set(std::string_view name, Json member);
 

@@ -1,7 +1,13 @@
 #include "engine/storage/preferences.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <map>
 
@@ -13,16 +19,54 @@ namespace {
 
 constexpr const char* kFileName = "preferences.json";
 constexpr const char* kPreviousSuffix = ".previous";
+constexpr const char* kLockName = "preferences.lock";
 
 using Entries = std::map<std::string, std::string, std::less<>>;
+
+/// The data folder's lock, held from `Open` to `Close`. The system lets it go when the process dies.
+class FolderLock {
+public:
+    FolderLock() = default;
+    FolderLock(FolderLock&& other) noexcept : handle(std::exchange(other.handle, -1)) {}
+    FolderLock& operator=(FolderLock&& other) noexcept {
+        std::swap(handle, other.handle);
+        return *this;
+    }
+    ~FolderLock() {
+        if (handle >= 0) ::close(handle);
+    }
+
+    /// False only when another holds it. A folder that cannot hold a lock file cannot be saved to either, and the
+    /// writes say so.
+    bool Take(const std::string& folder) {
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        handle = ::open((folder + "/" + kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (handle < 0 || ::flock(handle, LOCK_EX | LOCK_NB) == 0) return true;
+        const bool held = errno == EWOULDBLOCK;
+        ::close(std::exchange(handle, -1));
+        return !held;
+    }
+
+private:
+    int handle = -1;
+};
+
+using Job = std::future<std::optional<std::string>>;
 
 struct Store {
     Entries entries;
     std::string path;          ///< Empty for a store in memory.
     bool changed = false;      ///< The entries differ from what was last handed to the writer.
     bool flushWanted = false;  ///< Stays set while a write is under way, which is what coalesces flushes.
-    bool failing = false;      ///< The last write failed; background failures are logged once per spell.
-    std::future<std::optional<std::string>> write;
+    bool failing = false;      ///< The last write failed; failures are reported once per spell.
+    bool lockstep = false;
+    bool shared = false;  ///< Another game holds the folder: nothing is written.
+    FolderLock lock;
+    std::string readText;  ///< The file as it was read, until it has been kept aside.
+    std::vector<Notice> notices;
+    Job write;
+    int writeError = 0;  ///< Of the write under way, read once it is done.
     std::function<int(Files::WriteStep)> fault;
 } store;
 
@@ -39,22 +83,58 @@ std::optional<Entries> Decode(std::string_view text) {
     return entries;
 }
 
+struct ReadFile {
+    Entries entries;
+    std::string text;
+};
+
 /// None when the file is missing, or was damaged and has been set aside.
-std::optional<Entries> ReadOrSetAside(const std::string& path) {
+std::optional<ReadFile> ReadOrSetAside(const std::string& path) {
     if (!Files::Exists(path)) return std::nullopt;
-    if (auto entries = Decode(Files::Read(path).value_or(""))) return entries;
+    std::string text = Files::Read(path).value_or("");
+    if (auto entries = Decode(text)) return ReadFile{std::move(*entries), std::move(text)};
     const auto aside = Files::SetAside(path);
     Log::Warning("The save file {} is damaged and {}", path,
                  aside ? "was set aside as " + *aside : "could not be set aside");
+    AddNotice({Notice::Kind::SetAside});
+    return std::nullopt;
+}
+
+/// A new copy that a kill kept from taking the file's place. Only a whole one is used: the writer syncs it before
+/// it is renamed, so a whole one holds a frame that was complete.
+std::optional<ReadFile> ReadLeftBehind(const std::string& path) {
+    const std::string temporary = Files::TemporaryOf(path);
+    std::string text = Files::Read(temporary).value_or("");
+    auto entries = Decode(text);
+    if (!entries) return std::nullopt;
+    Log::Warning("Going on from the save that was left unfinished, {}", temporary);
+    return ReadFile{std::move(*entries), std::move(text)};
+}
+
+std::optional<ReadFile> ReadStore(const std::string& path) {
+    const bool missing = !Files::Exists(path);
+    if (auto file = ReadOrSetAside(path)) return file;
+    if (missing) {
+        if (auto file = ReadLeftBehind(path)) return file;
+    }
+    const std::string previous = path + kPreviousSuffix;
+    if (auto file = ReadOrSetAside(previous)) {
+        Log::Warning("Going on from the previous save, {}", previous);
+        AddNotice({Notice::Kind::FromPrevious});
+        return file;
+    }
     return std::nullopt;
 }
 
 void StartWrite() {
     store.flushWanted = false;
-    if (!store.changed || store.path.empty()) return;
+    if (!store.changed || store.path.empty() || store.shared) return;
     store.changed = false;
-    store.write = std::async(std::launch::async, [entries = store.entries, path = store.path, fault = store.fault] {
-        return Files::Write(path, Encode(entries), {.previousPath = path + kPreviousSuffix, .fault = fault});
+    store.writeError = 0;
+    const auto policy = store.lockstep ? std::launch::deferred : std::launch::async;
+    store.write = std::async(policy, [entries = store.entries, path = store.path, fault = store.fault] {
+        return Files::Write(path, Encode(entries),
+                            {.previousPath = path + kPreviousSuffix, .fault = fault, .failedWith = &store.writeError});
     });
 }
 
@@ -63,6 +143,7 @@ bool FinishWrite(bool alwaysLog) {
     if (!store.write.valid()) return true;
     const auto error = store.write.get();
     if (error && (alwaysLog || !store.failing)) Log::Error("Progress was not saved. {}", *error);
+    if (error && !store.failing) AddNotice({Notice::Kind::CannotSave, store.writeError});
     store.failing = error.has_value();
     store.changed |= store.failing;
     return !store.failing;
@@ -102,21 +183,54 @@ void DeleteAll() {
 
 void Flush() { store.flushWanted = true; }
 
-void Open(const std::string& dataFolder) {
+std::optional<std::string> GetPreviousString(std::string_view key) {
+    if (store.path.empty()) return std::nullopt;
+    const auto entries = Decode(Files::Read(store.path + kPreviousSuffix).value_or(""));
+    if (!entries) return std::nullopt;
+    const auto entry = entries->find(key);
+    return entry == entries->end() ? std::nullopt : std::optional(entry->second);
+}
+
+std::optional<std::string> KeepAsRead() {
+    if (store.readText.empty() || store.path.empty()) return std::nullopt;
+    const auto aside = Files::KeepAside(store.path, std::exchange(store.readText, {}));
+    Log::Warning("The save file {} as it was read {}", store.path,
+                 aside ? "was kept as " + *aside : "could not be kept aside");
+    return aside;
+}
+
+bool CanSave() { return !store.shared; }
+
+void AddNotice(Notice notice) { store.notices.push_back(notice); }
+
+std::vector<Notice> TakeNotices() { return std::exchange(store.notices, {}); }
+
+void Open(const std::string& dataFolder, bool lockstep) {
     Close();
     Files::SetDataFolder(dataFolder);
     store.path = Files::DataPath(kFileName);
-    if (auto entries = ReadOrSetAside(store.path)) {
-        store.entries = std::move(*entries);
-    } else if (auto previous = store.path.empty() ? std::nullopt : ReadOrSetAside(store.path + kPreviousSuffix)) {
-        Log::Warning("Going on from the previous save, {}{}", store.path, kPreviousSuffix);
-        store.entries = std::move(*previous);
-        store.changed = store.flushWanted = true;
+    store.lockstep = lockstep;
+    if (store.path.empty()) return;
+    if (!store.lock.Take(dataFolder)) {
+        store.shared = true;
+        Log::Warning("Another game is using the data folder {}, so this one will not save", dataFolder);
+        AddNotice({Notice::Kind::FolderInUse});
+    }
+    if (auto file = ReadStore(store.path)) {
+        store.entries = std::move(file->entries);
+        store.readText = std::move(file->text);
+        store.changed = store.flushWanted = !Files::Exists(store.path);  // It came from another copy.
     }
 }
 
+void BeginFrame() {
+    if (store.lockstep) FinishWrite(false);
+}
+
 void EndFrame() {
-    if (store.write.valid() && store.write.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (store.write.valid() && store.write.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+        !store.lockstep)
+        return;
     FinishWrite(false);
     if (store.flushWanted) StartWrite();
 }
@@ -124,12 +238,18 @@ void EndFrame() {
 bool FlushAndWait() {
     FinishWrite(false);
     StartWrite();
-    return FinishWrite(true);
+    return FinishWrite(true) && !store.shared;
 }
 
 void Close() {
     FinishWrite(false);
     if (store.flushWanted) FlushAndWait();
+    Abandon();
+}
+
+void Abandon() {
+    if (store.write.valid() && store.write.wait_for(std::chrono::seconds(0)) != std::future_status::deferred)
+        store.write.wait();
     store = {};
     Files::SetDataFolder("");
 }

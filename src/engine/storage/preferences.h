@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/files.h"
 
@@ -10,7 +12,21 @@
 ///
 /// Changes reach the disk in whole frames, so values stored together are never found apart after a crash. The last
 /// good file is kept beside it as `preferences.json.previous`. Until `Open` is called the store lives in memory only.
+/// One run at a time owns a data folder: another that opens it while it is held plays on without saving.
 namespace Engine::Preferences {
+
+/// What the player should be told of his progress. A failing save is reported once per spell: again only after a save
+/// has succeeded in between.
+struct Notice {
+    enum class Kind : int {
+        CannotSave,    ///< A write failed; `error` says why.
+        SetAside,      ///< A damaged file or document was kept aside and not used.
+        FromPrevious,  ///< Play goes on from the previous copy.
+        FolderInUse,   ///< Another game holds the data folder, so this one does not save.
+    };
+    Kind kind;
+    int error = 0;  ///< An `errno` value.
+};
 
 bool Has(std::string_view key);
 std::string GetString(std::string_view key, std::string_view fallback = {});
@@ -24,11 +40,28 @@ void DeleteAll();
 /// Asks for the store to be written when this frame ends. It only sets a flag, so call it freely.
 void Flush();
 
+/// An entry as the previous copy of the file holds it; none when there is no such copy or entry. Reads the disk.
+std::optional<std::string> GetPreviousString(std::string_view key);
+/// Keeps the file aside as it was read, once a run, before it is written over: call it when one of its entries cannot
+/// be used. Returns where it went, or none when it had been kept already or there was nothing to keep.
+std::optional<std::string> KeepAsRead();
+/// False when another game holds the data folder.
+bool CanSave();
+
+/// Adds a notice for the player. The store raises its own; the documents kept in it add theirs.
+void AddNotice(Notice notice);
+/// The notices raised since the last call, oldest first.
+std::vector<Notice> TakeNotices();
+
 // ---- For the owner of the main loop ----
 
-/// Makes `dataFolder` the run's data folder and reads the store from it. A damaged file is set aside with a log line
-/// and the previous copy is used.
-void Open(const std::string& dataFolder);
+/// Makes `dataFolder` the run's data folder, takes its lock and reads the store from it. A damaged file is set aside
+/// with a log line and the previous copy is used; a missing one is replaced by a whole new copy that a kill left
+/// behind. In a `lockstep` run the write handed over at a frame's end is done when the next frame begins, so that a
+/// kill between the two loses it every time.
+void Open(const std::string& dataFolder, bool lockstep = false);
+/// In a lockstep run, does the write handed over at the end of the last frame.
+void BeginFrame();
 /// Hands a requested flush to the background writer and logs that writer's failures. Never waits for the disk.
 void EndFrame();
 /// Writes whatever has changed and waits for the disk. False, with a log line, when that failed: the old file is then
@@ -36,6 +69,9 @@ void EndFrame();
 bool FlushAndWait();
 /// Finishes the flushes asked for, then forgets the entries and the data folder.
 void Close();
+/// As a kill would: forgets whatever has not reached the disk, then the entries and the data folder. Only a write
+/// that a background thread has begun is waited for, since it cannot be called back.
+void Abandon();
 
 /// Makes steps of the following writes fail (see `Files::WriteOptions::fault`). Called on the writer's thread.
 void SetWriteFault(std::function<int(Files::WriteStep)> fault);

@@ -52,7 +52,8 @@ public:
     void Fetch(Callback<void(bool)> answer) override {
         Local::Answer(ServiceName::RemoteValues, [this, answer](bool working) {
             const auto own = Files::Read(Files::DataPath(kSourceFile));
-            fetched = working ? Parse(own ? own : Files::ReadAsset(kSourceFile)) : Json();
+            const auto text = own ? own : Files::ReadAsset(kSourceFile);
+            fetched = working ? Parse(text, kSourceFile, own ? "the data folder" : "the assets") : Json();
             answer(fetched.IsObject());
         });
     }
@@ -86,12 +87,22 @@ public:
 private:
     static constexpr const char *kSourceFile = "remote_values.json", *kActiveFile = "remote_values.active.json";
 
-    static Json Parse(const std::optional<std::string>& text) {
-        return Json::TryParse(text.value_or("")).value_or(Json());
+    /// Null, with a warning, for a file that holds no object of values, which makes the fetch fail; null with no word
+    /// for a missing one.
+    static Json Parse(const std::optional<std::string>& text, std::string_view file, std::string_view origin) {
+        if (!text) return {};
+        const std::optional<Json> json = Json::TryParse(*text);
+        if (!json || !json->IsObject()) {
+            Log::Warning("Ignoring {} in {}: it is {}", file, origin, json ? "no object of values" : "not JSON");
+            return {};
+        }
+        if (const auto name = json->RepeatedName())
+            Log::Warning("{} in {} names \"{}\" more than once", file, origin, *name);
+        return *json;
     }
 
     Json fetched;
-    Json active = Parse(Files::Read(Files::DataPath(kActiveFile)));
+    Json active = Parse(Files::Read(Files::DataPath(kActiveFile)), kActiveFile, "the data folder");
 };
 
 class LocalSocialClient final : public SocialClient {

@@ -4,14 +4,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <latch>
 #include <thread>
 
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
+#include "engine/storage/json.h"
 
 namespace Engine {
 namespace {
@@ -46,17 +49,44 @@ protected:
     std::string log;
 };
 
-TEST_F(PreferencesTest, AFailingStepIsReportedAndLeavesTheOldSaveWhole) {
+using Kind = Preferences::Notice::Kind;
+
+std::vector<Kind> TakeNoticeKinds() {
+    std::vector<Kind> kinds;
+    for (const Preferences::Notice& notice : Preferences::TakeNotices()) kinds.push_back(notice.kind);
+    return kinds;
+}
+
+TEST_F(PreferencesTest, AFailingStepIsReportedAndLeavesTheOldSaveWholeWithAnOlderOneBeside) {
     for (const WriteStep failing : EnumValues<WriteStep>()) {
         SCOPED_TRACE(EnumName(failing));
+        ASSERT_TRUE(Save(0));
         ASSERT_TRUE(Save(1));
         log.clear();
         Preferences::SetWriteFault([failing](WriteStep step) { return step == failing ? ENOSPC : 0; });
         EXPECT_FALSE(Save(2));
         EXPECT_THAT(log, HasSubstr("No space left"));
         EXPECT_TRUE(Files::Exists(file));
-        EXPECT_EQ(MoneyAfterRestart(), failing == WriteStep::SyncFolder ? 2 : 1);
+        const bool written = failing == WriteStep::SyncFolder, kept = failing > WriteStep::KeepPrevious;
+        EXPECT_EQ(Json::Parse(*Files::Read(file + ".previous")).At("money").AsString(), kept ? "1" : "0");
+        EXPECT_EQ(MoneyAfterRestart(), written ? 2 : 1);
     }
+}
+
+TEST_F(PreferencesTest, ThePlayerHearsOfAFailingSaveOncePerSpell) {
+    ASSERT_TRUE(Save(1));
+    EXPECT_THAT(Preferences::TakeNotices(), testing::IsEmpty());
+    for (const int error : {ENOSPC, EROFS}) {
+        Preferences::SetWriteFault([error](WriteStep) { return error; });
+        for (int money = 2; money < 5; ++money) EXPECT_FALSE(Save(money));
+        const auto notices = Preferences::TakeNotices();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].kind, Kind::CannotSave);
+        EXPECT_EQ(notices[0].error, error);
+        Preferences::SetWriteFault({});
+        EXPECT_TRUE(Save(5));
+    }
+    EXPECT_THAT(Preferences::TakeNotices(), testing::IsEmpty());
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsTriedAgain) {
@@ -75,8 +105,81 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndThePreviousCopyUsed) {
         log.clear();
         EXPECT_EQ(MoneyAfterRestart(), 1) << damaged;
         EXPECT_THAT(log, HasSubstr("set aside as " + file + ".damaged"));
+        EXPECT_THAT(TakeNoticeKinds(), testing::ElementsAre(Kind::SetAside, Kind::FromPrevious));
     }
     EXPECT_EQ(Files::Read(file + ".damaged2"), R"({"money":"2)");
+}
+
+// A kill between the two renames of an older writer left no file, only its new copy and the previous one.
+TEST_F(PreferencesTest, AWholeNewCopyLeftBehindStandsInForAMissingFile) {
+    const std::string temporary = Files::TemporaryOf(file);
+    for (const auto& [left, money] :
+         std::vector<std::pair<std::string, int>>{{R"({"money":"3"})", 3}, {R"({"money":"3")", 2}, {"", 2}}) {
+        SCOPED_TRACE(left);
+        Save(1);
+        Save(2);
+        std::filesystem::rename(file, file + ".previous");
+        std::ofstream(temporary) << left;
+        EXPECT_EQ(MoneyAfterRestart(), money);
+        EXPECT_TRUE(Preferences::FlushAndWait());
+        EXPECT_EQ(Json::Parse(*Files::Read(file)).At("money").AsString(), std::to_string(money));
+        std::filesystem::remove(temporary);
+    }
+}
+
+TEST_F(PreferencesTest, ASecondGameOnTheFolderSavesNothingAndSaysSo) {
+    ASSERT_TRUE(Save(1));
+    Preferences::Close();
+    int opened[2];
+    ASSERT_EQ(pipe(opened), 0);
+    const pid_t first = fork();
+    if (first == 0) {  // The first game holds the folder while it plays.
+        Preferences::Open(folder);
+        (void)!write(opened[1], "!", 1);
+        pause();
+    }
+    char signal = 0;
+    ASSERT_EQ(read(opened[0], &signal, 1), 1);
+    log.clear();
+    Preferences::Open(folder);
+    EXPECT_THAT(log, HasSubstr("Another game is using the data folder"));
+    EXPECT_THAT(TakeNoticeKinds(), testing::ElementsAre(Kind::FolderInUse));
+    EXPECT_FALSE(Preferences::CanSave());
+    EXPECT_EQ(Preferences::GetInt("money"), 1);
+    EXPECT_FALSE(Save(2));
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    close(opened[0]);
+    close(opened[1]);
+    EXPECT_EQ(MoneyAfterRestart(), 1);
+    EXPECT_TRUE(Preferences::CanSave());
+    EXPECT_TRUE(Save(3));
+}
+
+TEST_F(PreferencesTest, TheFileAsReadIsKeptAsideOnceBeforeItIsWrittenOver) {
+    ASSERT_TRUE(Save(1));
+    const std::string asRead = *Files::Read(file);
+    Preferences::Open(folder);
+    ASSERT_TRUE(Save(2));
+    EXPECT_EQ(Preferences::KeepAsRead(), file + ".damaged");
+    EXPECT_EQ(Preferences::KeepAsRead(), std::nullopt);
+    EXPECT_EQ(Files::Read(file + ".damaged"), asRead);
+}
+
+// In a lockstep run a kill right after a frame loses that frame's write, and never anything older.
+TEST_F(PreferencesTest, AKillBetweenFramesLosesTheWriteNotYetDone) {
+    ASSERT_TRUE(Save(1));
+    for (const bool nextFrameBegan : {false, true}) {
+        Preferences::Open(folder, true);
+        Preferences::SetInt("money", 2);
+        Preferences::Flush();
+        Preferences::EndFrame();
+        if (nextFrameBegan) Preferences::BeginFrame();
+        Preferences::SetInt("money", 3);
+        Preferences::Flush();
+        Preferences::Abandon();
+        EXPECT_EQ(MoneyAfterRestart(), nextFrameBegan ? 2 : 1);
+    }
 }
 
 TEST_F(PreferencesTest, FramesGoOnDuringAWriteAndTheirFlushesCoalesce) {
@@ -118,6 +221,78 @@ TEST_F(PreferencesTest, AKillWhileSavingLeavesOneWholeFrame) {
         const int money = MoneyAfterRestart();
         EXPECT_EQ(money, Preferences::GetInt("gems", -2));
     }
+}
+
+/// The folder as a power cut may leave it: every byte that was not synced is gone, and of the changes to the folder
+/// since it was last synced, any first few may have been kept. The writer's fault hook sees each step before it runs.
+class PowerCut {
+public:
+    PowerCut(std::string folder, WriteStep at) : folder(std::move(folder)), at(at) { Remember(); }
+
+    std::function<int(WriteStep)> Hook() {
+        return [this](WriteStep step) {
+            if (step > WriteStep::Sync) Remember();  // What was written is on the disk now.
+            listings.push_back(List());
+            return step == at ? EIO : 0;
+        };
+    }
+
+    /// Each state in which the folder may be found, as file names and contents.
+    std::vector<std::map<std::string, std::string>> States() const {
+        std::vector<std::map<std::string, std::string>> states;
+        for (const auto& listing : listings) {
+            auto& state = states.emplace_back();
+            for (const auto& [name, inode] : listing) {
+                const auto data = synced.find(inode);
+                state[name] = data == synced.end() ? "" : data->second;
+            }
+        }
+        return states;
+    }
+
+private:
+    std::map<std::string, ino_t> List() const {
+        std::map<std::string, ino_t> listing;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            struct stat status{};
+            if (entry.is_regular_file() && ::stat(entry.path().c_str(), &status) == 0)
+                listing[entry.path().filename()] = status.st_ino;
+        }
+        return listing;
+    }
+
+    void Remember() {
+        for (const auto& [name, inode] : List()) synced[inode] = *Files::Read(folder + "/" + name);
+    }
+
+    std::string folder;
+    WriteStep at;
+    std::map<ino_t, std::string> synced;
+    std::vector<std::map<std::string, ino_t>> listings;
+};
+
+TEST_F(PreferencesTest, APowerCutAtAnyStepLeavesTheOldSaveOrTheNewAndNothingDamaged) {
+    const std::string after = folder + "-after";
+    for (const WriteStep at : EnumValues<WriteStep>()) {
+        ASSERT_TRUE(Save(1));
+        ASSERT_TRUE(Save(2));
+        PowerCut cut(folder, at);
+        Preferences::SetWriteFault(cut.Hook());
+        EXPECT_FALSE(Save(3));
+        Preferences::SetWriteFault({});
+        for (const auto& state : cut.States()) {
+            SCOPED_TRACE(Format("cut at {}, {} files", EnumName(at), state.size()));
+            std::filesystem::remove_all(after);
+            std::filesystem::create_directories(after);
+            for (const auto& [name, content] : state) std::ofstream(after + "/" + name) << content;
+            log.clear();
+            Preferences::Open(after);
+            EXPECT_THAT(Preferences::GetInt("money"), testing::AnyOf(2, 3));
+            EXPECT_THAT(log, testing::Not(HasSubstr("damaged")));
+        }
+        Preferences::Open(folder);
+    }
+    std::filesystem::remove_all(after);
 }
 
 TEST_F(PreferencesTest, LogFilesStayBoundedAndAssetPathsStayInside) {

@@ -55,18 +55,37 @@ TEST_F(SaveTest, OnlyALaterDateIsANewDay) {
     EXPECT_EQ(Data().DayPrefs().day, 2);
 }
 
-TEST_F(SaveTest, AnUnreadableDocumentIsSetAsideAndAPartialOneCompleted) {
-    for (const char* bad : {R"({"DayPrefs":{"day":)", "[]", R"({"GameInfoPrefs":{"isFreeSpin":"no"}})"}) {
-        Preferences::SetString("dataKey", bad);
+TEST_F(SaveTest, EachUnreadableDocumentIsSetAsideApartAndAPartialOneCompleted) {
+    const std::string bad[] = {R"({"DayPrefs":{"day":)", "[]", R"({"GameInfoPrefs":{"isFreeSpin":"no"}})"};
+    for (const std::string& text : bad) {
+        Preferences::SetString("dataKey", text);
         Data().LoadData();
-        EXPECT_EQ(Preferences::GetString(DataManager::kBackupKey), bad);
         EXPECT_EQ(Data().GameInfoPrefs().numberBulletTank, 10);
         EXPECT_TRUE(Data().GameDailyRewardPrefs().HadReward());
     }
+    const std::string key = DataManager::kBackupKey;
+    EXPECT_EQ(Preferences::GetString(key), bad[0]);
+    EXPECT_EQ(Preferences::GetString(key + "2"), bad[1]);
+    EXPECT_EQ(Preferences::GetString(key + "3"), bad[2]);
     Preferences::SetString("dataKey", R"({"GameSkinPrefs":{"currentSkinID":4},"RemotePrefs":null})");
     Data().LoadData();
     EXPECT_EQ(Data().GameSkinPrefs().currentSkinID, 4);
     EXPECT_EQ(Data().RemotePrefs().open_ads_ids.size(), 3u);
+}
+
+TEST_F(SaveTest, AnUnreadableDocumentGoesOnFromThePreviousCopy) {
+    Data().GameInfoPrefs().ResetBulletTank(4);
+    RestartRun();
+    Preferences::SetString("dataKey", R"({"DayPrefs":)");
+    ASSERT_TRUE(Preferences::FlushAndWait());
+    Preferences::TakeNotices();
+    KillRun();
+    EXPECT_EQ(Data().GameInfoPrefs().numberBulletTank, 4);
+    EXPECT_TRUE(Logged("Going on from the previous copy of the save document"));
+    std::vector<Preferences::Notice::Kind> told;
+    for (const Preferences::Notice& notice : Preferences::TakeNotices()) told.push_back(notice.kind);
+    using enum Preferences::Notice::Kind;
+    EXPECT_EQ(told, (std::vector{SetAside, FromPrevious}));
 }
 
 TEST_F(SaveTest, TheLastShellIsAnnouncedAndNoMoreAreSpent) {
@@ -95,6 +114,43 @@ TEST_F(SaveTest, TheProfileConvertsWhatItCanAndOverwritesTheRest) {
     EXPECT_EQ(ResolveValue("Key", 3), 1);
     StoreValue("12", "Key");
     EXPECT_EQ(ResolveValue("Key", 3), 12);
+}
+
+TEST_F(SaveTest, OneBadValueInAGoodFileIsNamedAndTheFileKeptAsItWasRead) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::pair<std::string, std::string> bad[] = {{"Count", R"({"$content":5000000000,"$type":"int64"})"},
+                                                       {"Volume", R"({"$content":1e300,"$type":"float64"})"},
+                                                       {"Count", R"({"$content":"abc","$type":"string"})"},
+                                                       {"Count", "NaN"},
+                                                       {"Count", deep}};
+    int kept = 0;
+    for (const auto& [key, stored] : bad) {
+        Preferences::SetString("v1_3_" + key, stored);
+        ASSERT_TRUE(Preferences::FlushAndWait());
+        KillRun();
+        const std::string asRead = *Files::Read(Files::DataPath("preferences.json"));
+        EXPECT_EQ(key == "Volume" ? BaseProfile::ResolveValue(key, 0.5f) : BaseProfile::ResolveValue(key, 7),
+                  key == "Volume" ? 0.5f : 7);
+        EXPECT_TRUE(Logged("key = v1_3_" + key + " cannot be used")) << stored.substr(0, 40);
+        const std::string aside = "preferences.json.damaged" + (++kept == 1 ? "" : std::to_string(kept));
+        EXPECT_EQ(Files::Read(Files::DataPath(aside)), asRead) << aside;
+        BaseProfile::ClearValue(key);
+    }
+}
+
+TEST_F(SaveTest, AHostileArrayLengthIsReadOnceWithOneLogLine) {
+    using namespace BaseProfile;
+    StoreValue(100'000, "HugeLength");
+    StoreValue(5, "Huge7");
+    const auto lines = [this] {
+        return std::ranges::count_if(logLines, [](const std::string& line) { return Contains(line, "v1_3_Huge"); });
+    };
+    const std::vector<int> values = ResolveArray<int>("Huge");
+    ASSERT_EQ(values.size(), 100'000u);
+    EXPECT_EQ(values[7], 5);
+    EXPECT_EQ(lines(), 1);
+    EXPECT_TRUE(
+        Logged("BaseProfile: Error loading value with key = v1_3_Huge0, and 99998 more of the array v1_3_Huge"));
 }
 
 TEST_F(SaveTest, ArraysAreACountAndOneEntryEach) {

@@ -112,6 +112,7 @@ TEST_F(RewardsTest, AClaimedDayIsKeptWithItsGemsThroughACrash) {
     PopupReward::Instance()->ButtonClaim();
     RunFrames();
     ASSERT_EQ(CharacterInfoControl::Gems(), 300);
+    RunFrames();  // The save handed to the disk at the end of the last frame is done when this one begins.
 
     Crash();
     EXPECT_TRUE(Data().GameDailyRewardPrefs().lstDailyRewardPrefs[0].IsClaim());

@@ -51,6 +51,13 @@ TEST_F(OwnershipTest, AThingBoughtAndItsPriceAreKeptTogetherThroughACrash) {
     RunFrames();
     store->Buy(Item(1));
     RunFrames();
+    KillRun();  // Before the save of that frame reached the disk: neither the item nor its price.
+    OpenStore(stock);
+    EXPECT_FALSE(store->BoughtAlredy(1));
+    EXPECT_EQ(Values::Gems(), 12);
+
+    store->Buy(Item(1));
+    RunFrames(2);
     KillRun();
     OpenStore(stock);
     EXPECT_TRUE(store->BoughtAlredy(1));

@@ -22,14 +22,31 @@ AnyValue Detail::Read(const std::string& key) {
     return GameSorvaneSerializier::JSONDeserialize(Preferences::GetString(EntryName(key)));
 }
 
+bool Detail::Stored(const std::string& key) { return Preferences::Has(EntryName(key)); }
+
+void Detail::WarnUnusable(const std::string& key, std::string_view why) {
+    Log::Warning("BaseProfile: the value with key = {} cannot be used and is replaced by its default. {}",
+                 EntryName(key), why);
+    Preferences::KeepAsRead();
+}
+
 void Detail::LogUnreadable(const std::string& key) {
     Log::Info("BaseProfile: Error loading value with key = {0}", EntryName(key));
 }
 
+void Detail::LogUnreadableElements(const std::string& key, int first, int count) {
+    const std::string firstKey = EntryName(key + std::to_string(first));
+    if (count == 1) return Log::Info("BaseProfile: Error loading value with key = {0}", firstKey);
+    Log::Info("BaseProfile: Error loading value with key = {0}, and {1} more of the array {2}", firstKey, count - 1,
+              EntryName(key));
+}
+
 int ArrayLength(const std::string& key) {
-    const int length = ResolveValue(key + ArrayLengthInteline, 0);
+    const std::string countKey = key + ArrayLengthInteline;
+    const int length = ResolveValue(countKey, 0);
     if (length >= 0 && length <= kMaxArrayLength) return length;
-    StoreValue(0, key + ArrayLengthInteline);
+    Detail::WarnUnusable(countKey, Format("An array of {} values is out of range.", length));
+    StoreValue(0, countKey);
     return 0;
 }
 

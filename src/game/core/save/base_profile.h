@@ -26,25 +26,40 @@ void StoreValue(const AnyValue& value, const std::string& key);
 namespace Detail {
 /// Fails when the entry is absent or not JSON.
 AnyValue Read(const std::string& key);
+bool Stored(const std::string& key);
+/// For a stored value that is replaced by the default: a warning that names the key, and the file kept aside as it
+/// was read before it is written over.
+void WarnUnusable(const std::string& key, std::string_view why);
 void LogUnreadable(const std::string& key);
+/// One line for the `count` elements of an array that could not be read, the first of them at `first`.
+void LogUnreadableElements(const std::string& key, int first, int count);
 
-/// None for a stored null, and for whatever cannot be turned into a T; the latter also calls `unreadable`.
+enum class Outcome { Read, Missing, Null, Unusable };
+
+/// Throws nothing for a missing entry, which is what makes reading a long array of them cheap.
 template <class T>
-std::optional<T> TryRead(const std::string& key, void (*unreadable)(const std::string&) = nullptr) {
+Outcome TryRead(const std::string& key, std::optional<T>& value, std::string* why = nullptr) {
+    if (!Stored(key)) return Outcome::Missing;
     try {
-        const AnyValue value = Read(key);
-        if (!value.IsNull()) return value.As<T>();
-    } catch (const Failure&) {
-        if (unreadable) unreadable(key);
+        const AnyValue stored = Read(key);
+        if (stored.IsNull()) return Outcome::Null;
+        value = stored.As<T>();
+        return Outcome::Read;
+    } catch (const Failure& failure) {
+        if (why) *why = failure.what();
+        return Outcome::Unusable;
     }
-    return std::nullopt;
 }
 }  // namespace Detail
 
 /// A missing or unreadable value gives the default, which is then stored.
 template <class T>
 T ResolveValue(const std::string& key, const T& defaultValue) {
-    if (std::optional<T> stored = Detail::TryRead<T>(key)) return std::move(*stored);
+    std::optional<T> stored;
+    std::string why;
+    const Detail::Outcome outcome = Detail::TryRead(key, stored, &why);
+    if (outcome == Detail::Outcome::Read) return std::move(*stored);
+    if (outcome == Detail::Outcome::Unusable) Detail::WarnUnusable(key, why);
     StoreValue(defaultValue, key);
     return defaultValue;
 }
@@ -53,13 +68,17 @@ T ResolveValue(const std::string& key, const T& defaultValue) {
 /// or `HasKey` first, to tell that from a stored value.
 template <class T>
 T ResolveValueWitoutDefault(const std::string& key) {
-    return Detail::TryRead<T>(key, &Detail::LogUnreadable).value_or(T{});
+    std::optional<T> stored;
+    const Detail::Outcome outcome = Detail::TryRead(key, stored);
+    if (outcome == Detail::Outcome::Missing || outcome == Detail::Outcome::Unusable) Detail::LogUnreadable(key);
+    return std::move(stored).value_or(T{});
 }
 
 /// Writes nothing. Throws `NullValueStoredExeption` when nothing usable is stored.
 template <class T>
 T GetValue(const std::string& key) {
-    if (std::optional<T> stored = Detail::TryRead<T>(key)) return std::move(*stored);
+    std::optional<T> stored;
+    if (Detail::TryRead(key, stored) == Detail::Outcome::Read) return std::move(*stored);
     throw NullValueStoredExeption();
 }
 
@@ -74,12 +93,20 @@ void StoreArray(const List& values, const std::string& key) {
 /// The stored count; an unreadable one is replaced by 0.
 int ArrayLength(const std::string& key);
 
-/// An absent array reads as an empty one.
+/// An absent array reads as an empty one. Elements that cannot be read are `T{}`, and one line tells of them all.
 template <class T>
 std::vector<T> ResolveArray(const std::string& key) {
-    std::vector<T> values;
-    for (int i = 0, length = ArrayLength(key); i < length; ++i)
-        values.push_back(ResolveValueWitoutDefault<T>(key + std::to_string(i)));
+    const int length = ArrayLength(key);
+    std::vector<T> values(length);
+    int unreadable = 0, first = 0;
+    for (int i = 0; i < length; ++i) {
+        std::optional<T> stored;
+        const Detail::Outcome outcome = Detail::TryRead(key + std::to_string(i), stored);
+        if (stored) values[i] = std::move(*stored);
+        if (outcome != Detail::Outcome::Missing && outcome != Detail::Outcome::Unusable) continue;
+        if (unreadable++ == 0) first = i;
+    }
+    if (unreadable > 0) Detail::LogUnreadableElements(key, first, unreadable);
     return values;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/storage/archive.h"
 #include "engine/storage/preferences.h"
 #include "game/store/values/player_values.h"
+#include "game/ui/popups/system_popups.h"
 
 namespace Veltrane {
 namespace {
@@ -12,17 +13,62 @@ void Complete(std::optional<Section>& section) {
     if (!section) section.emplace();
 }
 
+using Notice = Preferences::Notice;
+
+std::optional<GameData> Parse(const std::string& text, std::string& why) {
+    try {
+        return FromJson<GameData>(Json::Parse(text));
+    } catch (const Failure& failure) {
+        why = failure.what();
+        return std::nullopt;
+    }
+}
+
+/// Under the first backup key that is free, so that a later damage never replaces an earlier one. None when they are
+/// all taken.
+std::optional<std::string> KeepUnreadable(const std::string& text) {
+    constexpr int kMostKept = 5;
+    for (int number = 1; number <= kMostKept; ++number) {
+        const std::string key = DataManager::kBackupKey + (number == 1 ? "" : std::to_string(number));
+        if (Preferences::Has(key) && Preferences::GetString(key) != text) continue;
+        Preferences::SetString(key, text);
+        Preferences::Flush();
+        return key;
+    }
+    return std::nullopt;
+}
+
 GameData ReadDocument() {
     const std::string text = Preferences::GetString(DataManager::dataKey);
-    try {
-        if (!text.empty()) return FromJson<GameData>(Json::Parse(text));
-    } catch (const Failure& failure) {
-        Log::Warning("The save document cannot be read and was set aside under \"{}\". {}", DataManager::kBackupKey,
-                     failure.what());
-        Preferences::SetString(DataManager::kBackupKey, text);
-        Preferences::Flush();
+    std::string why;
+    if (text.empty()) return {};
+    if (std::optional<GameData> document = Parse(text, why)) return std::move(*document);
+    const std::optional<std::string> kept = KeepUnreadable(text);
+    Log::Warning("The save document cannot be read and {}. {}",
+                 kept ? "was set aside under \"" + *kept + "\"" : "too many are set aside to keep it", why);
+    Preferences::AddNotice({Notice::Kind::SetAside});
+    const std::optional<std::string> previous = Preferences::GetPreviousString(DataManager::dataKey);
+    if (std::optional<GameData> document = previous ? Parse(*previous, why) : std::nullopt) {
+        Log::Warning("Going on from the previous copy of the save document");
+        Preferences::AddNotice({Notice::Kind::FromPrevious});
+        return std::move(*document);
     }
     return {};
+}
+
+std::string Telling(const Notice& notice) {
+    switch (notice.kind) {
+        case Notice::Kind::CannotSave:
+            if (notice.error == ENOSPC) return "Progress cannot be saved: the disk is full";
+            if (notice.error == EROFS || notice.error == EACCES || notice.error == EPERM)
+                return "Progress cannot be saved: the save folder is read-only";
+            if (notice.error == ENOENT) return "Progress cannot be saved: the save folder is missing";
+            return "Progress cannot be saved";
+        case Notice::Kind::SetAside: return "A damaged save was set aside";
+        case Notice::Kind::FromPrevious: return "Play goes on from the previous save";
+        case Notice::Kind::FolderInUse: return "The game is already running: progress will not be saved";
+    }
+    return "Progress cannot be saved";
 }
 
 GameDataFileStream ReadCompanion() {
@@ -32,11 +78,21 @@ GameDataFileStream ReadCompanion() {
 
 void WriteCompanion(const GameDataFileStream& record) {
     const std::string path = Files::DataPath(DataManager::dataKey), text = ToJson(record).Text();
-    if (path.empty() || Files::Read(path) == text) return;
+    if (path.empty() || !Preferences::CanSave() || Files::Read(path) == text) return;
     if (const auto error = Files::Write(path, text)) Log::Error(*error);
 }
 
 }  // namespace
+
+void DataManager::OnFrame() {
+    for (const Notice& notice : Preferences::TakeNotices()) {
+        std::string line = Telling(notice);
+        if (std::ranges::find(untold, line) == untold.end()) untold.push_back(std::move(line));
+    }
+    if (untold.empty() || !PopupManager::Instance() || PopupNotification::Instance()) return;
+    PopupNotification::Show(std::move(untold.front()));
+    untold.erase(untold.begin());
+}
 
 void GameData::LoadData() {
     if (!DayPrefs) DayPrefs.emplace(DateStamp::Of(DataManager::GetTimeNow()), 0);

@@ -37,12 +37,13 @@ struct GameDataFileStream {
 };
 
 /// Owns the save document: reads it when it is created, and writes it when the app is paused, resumed or quits, and
-/// at the end of a frame in which something was paid for. The sections that it hands out are the live ones.
+/// at the end of a frame in which something was paid for. The sections that it hands out are the live ones. It tells
+/// the player, one toast at a time, what the preference store reports of his progress.
 class DataManager : public SingletonDontDestroy<DataManager> {
 public:
     static constexpr int kOrder = CreationOrder::kSaveDocument;
     static constexpr const char* dataKey = "dataKey";
-    /// Where a document that could not be read is kept.
+    /// Where a document that could not be read is kept; later ones are numbered from 2.
     static constexpr const char* kBackupKey = "dataKey_unreadable";
 
     /// Raised at the start of every save.
@@ -85,6 +86,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
     Routine SaveAtFrameEnd();
@@ -92,6 +94,7 @@ private:
     GameData gameData;
     bool paidStateSaveDue = false;
     GameDataFileStream gameDataFileStream;
+    std::vector<std::string> untold;  ///< Toasts waiting for the one on the screen to go.
 };
 
 }  // namespace Veltrane

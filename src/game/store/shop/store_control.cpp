@@ -104,7 +104,7 @@ bool GameStoreControl::BoughtAlredy(const ItemRef& item) const {
 bool GameStoreControl::BoughtAlredy(int gameItemID) const { return BoughtAlredy(HeroItemsControl::Find(gameItemID)); }
 
 int GameStoreControl::GetBIValue(int ID, bool inGems) const {
-    if (!inited) LoadBI();
+    if (!inited && !ownership.Peek()) LoadBI();  // Read once: a hostile save's arrays are long.
     const OwnershipRecord& record = RecordOf(inGems);
     return record.contains(ID) ? record.at(ID) : 0;
 }
