@@ -52,7 +52,7 @@ private:
     int handle = -1;
 };
 
-using Job = std::future<std::optional<std::string>>;
+using Write = std::function<std::optional<std::string>()>;
 
 struct Store {
     Entries entries;
@@ -65,7 +65,8 @@ struct Store {
     FolderLock lock;
     std::string readText;  ///< The file as it was read, until it has been kept aside.
     std::vector<Notice> notices;
-    Job write;
+    Write handed;  ///< In a lockstep run: the write to begin with the next frame.
+    std::future<std::optional<std::string>> write;
     int writeError = 0;  ///< Of the write under way, read once it is done.
     std::function<int(Files::WriteStep)> fault;
 } store;
@@ -130,12 +131,19 @@ void StartWrite() {
     store.flushWanted = false;
     if (!store.changed || store.path.empty() || store.shared) return;
     store.changed = false;
-    store.writeError = 0;
-    const auto policy = store.lockstep ? std::launch::deferred : std::launch::async;
-    store.write = std::async(policy, [entries = store.entries, path = store.path, fault = store.fault] {
+    Write write = [entries = store.entries, path = store.path, fault = store.fault] {
         return Files::Write(path, Encode(entries),
                             {.previousPath = path + kPreviousSuffix, .fault = fault, .failedWith = &store.writeError});
-    });
+    };
+    if (store.lockstep)
+        store.handed = std::move(write);
+    else
+        store.write = std::async(std::launch::async, std::move(write));
+}
+
+/// Only once the write before it is done.
+void BeginHandedWrite() {
+    if (store.handed) store.write = std::async(std::launch::async, std::exchange(store.handed, {}));
 }
 
 /// Waits for the write under way, if any. False when it failed.
@@ -224,32 +232,33 @@ void Open(const std::string& dataFolder, bool lockstep) {
 }
 
 void BeginFrame() {
-    if (store.lockstep) FinishWrite(false);
+    if (!store.lockstep) return;
+    FinishWrite(false);
+    BeginHandedWrite();
 }
 
 void EndFrame() {
-    if (store.write.valid() && store.write.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
-        !store.lockstep)
-        return;
-    FinishWrite(false);
+    const bool busy = store.write.valid() && store.write.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (busy && !store.lockstep) return;
+    if (!busy) FinishWrite(false);
     if (store.flushWanted) StartWrite();
 }
 
 bool FlushAndWait() {
     FinishWrite(false);
     StartWrite();
+    BeginHandedWrite();
     return FinishWrite(true) && !store.shared;
 }
 
 void Close() {
     FinishWrite(false);
-    if (store.flushWanted) FlushAndWait();
+    if (store.flushWanted || store.handed) FlushAndWait();
     Abandon();
 }
 
 void Abandon() {
-    if (store.write.valid() && store.write.wait_for(std::chrono::seconds(0)) != std::future_status::deferred)
-        store.write.wait();
+    if (store.write.valid()) store.write.wait();
     store = {};
     Files::SetDataFolder("");
 }

@@ -57,10 +57,11 @@ std::vector<Notice> TakeNotices();
 
 /// Makes `dataFolder` the run's data folder, takes its lock and reads the store from it. A damaged file is set aside
 /// with a log line and the previous copy is used; a missing one is replaced by a whole new copy that a kill left
-/// behind. In a `lockstep` run the write handed over at a frame's end is done when the next frame begins, so that a
-/// kill between the two loses it every time.
+/// behind. In a `lockstep` run the write handed over at a frame's end begins with the next frame and is waited for
+/// when the one after begins, so that a kill right after a frame loses that frame's write every time, and never an
+/// older one.
 void Open(const std::string& dataFolder, bool lockstep = false);
-/// In a lockstep run, does the write handed over at the end of the last frame.
+/// In a lockstep run: waits for the write begun a frame ago, then begins the one handed over since.
 void BeginFrame();
 /// Hands a requested flush to the background writer and logs that writer's failures. Never waits for the disk.
 void EndFrame();
