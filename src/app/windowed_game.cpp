@@ -3,9 +3,13 @@
 #include <chrono>
 #include <thread>
 
+#include <SDL.h>
+
 #include "app/window_events.h"
 #include "engine/audio/audio.h"
 #include "engine/render/renderer.h"
+#include "engine/storage/preferences.h"
+#include "game/core/save/data_manager.h"
 
 namespace App {
 
@@ -47,6 +51,13 @@ void PlayInWindow(const SessionOptions& options, bool fullscreen) {
         const float seconds = pacer.Next();
         events.Pump();
         Loop::RunFrame(seconds);
+    }
+    // The last save, made while the window is still there to say that it failed.
+    Loop::NotifyQuit();
+    if (const int error = Preferences::FailingWith()) {
+        const std::string line = Veltrane::DataManager::Telling({Preferences::Notice::Kind::CannotSave, error}) +
+                                 ". What was played since the last save is lost.";
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Brasslune", line.c_str(), window.Handle());
     }
 }
 

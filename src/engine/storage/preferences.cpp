@@ -209,6 +209,8 @@ std::optional<std::string> KeepAsRead() {
 
 bool CanSave() { return !store.shared; }
 
+int FailingWith() { return store.failing ? store.writeError : 0; }
+
 void AddNotice(Notice notice) { store.notices.push_back(notice); }
 
 std::vector<Notice> TakeNotices() { return std::exchange(store.notices, {}); }

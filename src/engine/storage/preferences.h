@@ -47,6 +47,8 @@ std::optional<std::string> GetPreviousString(std::string_view key);
 std::optional<std::string> KeepAsRead();
 /// False when another game holds the data folder.
 bool CanSave();
+/// The `errno` value of the last write while writes fail; 0 once one has succeeded.
+int FailingWith();
 
 /// Adds a notice for the player. The store raises its own; the documents kept in it add theirs.
 void AddNotice(Notice notice);

@@ -68,7 +68,9 @@ TEST_F(PreferencesTest, AFailingStepIsReportedAndLeavesTheOldSaveWholeWithAnOlde
         EXPECT_THAT(log, HasSubstr("No space left"));
         EXPECT_TRUE(Files::Exists(file));
         const bool written = failing == WriteStep::SyncFolder, kept = failing > WriteStep::KeepPrevious;
-        EXPECT_EQ(Json::Parse(*Files::Read(file + ".previous")).At("money").AsString(), kept ? "1" : "0");
+        const std::optional<std::string> previous = Files::Read(file + ".previous");
+        ASSERT_TRUE(previous) << "no older save is left";
+        EXPECT_EQ(Json::Parse(*previous).At("money").AsString(), kept ? "1" : "0");
         EXPECT_EQ(MoneyAfterRestart(), written ? 2 : 1);
     }
 }

@@ -56,21 +56,6 @@ GameData ReadDocument() {
     return {};
 }
 
-std::string Telling(const Notice& notice) {
-    switch (notice.kind) {
-        case Notice::Kind::CannotSave:
-            if (notice.error == ENOSPC) return "Progress cannot be saved: the disk is full";
-            if (notice.error == EROFS || notice.error == EACCES || notice.error == EPERM)
-                return "Progress cannot be saved: the save folder is read-only";
-            if (notice.error == ENOENT) return "Progress cannot be saved: the save folder is missing";
-            return "Progress cannot be saved";
-        case Notice::Kind::SetAside: return "A damaged save was set aside";
-        case Notice::Kind::FromPrevious: return "Play goes on from the previous save";
-        case Notice::Kind::FolderInUse: return "The game is already running: progress will not be saved";
-    }
-    return "Progress cannot be saved";
-}
-
 GameDataFileStream ReadCompanion() {
     const auto json = Json::TryParse(Files::Read(Files::DataPath(DataManager::dataKey)).value_or(""));
     return json && json->IsObject() ? FromJson<GameDataFileStream>(*json) : GameDataFileStream();
@@ -83,6 +68,21 @@ void WriteCompanion(const GameDataFileStream& record) {
 }
 
 }  // namespace
+
+std::string DataManager::Telling(const Notice& notice) {
+    switch (notice.kind) {
+        case Notice::Kind::CannotSave:
+            if (notice.error == ENOSPC) return "Progress cannot be saved: the disk is full";
+            if (notice.error == EROFS || notice.error == EACCES || notice.error == EPERM)
+                return "Progress cannot be saved: the save folder is read-only";
+            if (notice.error == ENOENT) return "Progress cannot be saved: the save folder is missing";
+            return "Progress cannot be saved";
+        case Notice::Kind::SetAside: return "A damaged save was set aside";
+        case Notice::Kind::FromPrevious: return "Play goes on from the previous save";
+        case Notice::Kind::FolderInUse: return "Already running: this game will not save progress";
+    }
+    return "Progress cannot be saved";
+}
 
 void DataManager::OnFrame() {
     for (const Notice& notice : Preferences::TakeNotices()) {

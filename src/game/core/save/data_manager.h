@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/preferences.h"
 #include "game/core/save/save_sections.h"
 #include "game/core/wiring/singleton.h"
 #include "game/live/saved_state.h"
@@ -57,6 +58,8 @@ public:
     /// paid for or paid out: a crash can then never find the one without the other, whichever changed first.
     static void SavePaidState();
     static Moment GetTimeNow() { return Calendar::Local(); }
+    /// The line that tells the player of a notice of the preference store.
+    static std::string Telling(const Preferences::Notice& notice);
 
     Veltrane::DayPrefs& DayPrefs() { return gameData.DayPrefs.value(); }
     Veltrane::GameInfoPrefs& GameInfoPrefs() { return gameData.GameInfoPrefs.value(); }
