@@ -68,7 +68,7 @@ Toasts& SeenToasts() {
     return toasts;
 }
 
-const FrameWatch kToastWatch([] {
+const FrameWatch kToastWatch([](const Driver&) {
     const Ref<PopupNotification> toast = PopupNotification::Instance();
     std::string line = toast && toast->Object().Active() ? toast->txtContent->text : "";
     Toasts& toasts = SeenToasts();
