@@ -235,7 +235,7 @@ TEST_F(QuestRulesTest, MoneyGivenToBuyWithIsGivenOnceForAQuestThroughCancelsAndK
     }
     EXPECT_EQ(Money(), kAdvance) << "cancelled and started again";
 
-    RunFrames();
+    RunFrames(2);  // The save handed to the disk at the first frame's end is done when the second begins.
     KillRun();
     Enter();
     EXPECT_EQ(Money(), kAdvance);
@@ -257,8 +257,8 @@ TEST_F(QuestRulesTest, AFindAndItsMoneyAreKeptTogetherThroughAKill) {
     take(4);
     const int money = Money();
     EXPECT_GT(money, 0);
-    RunFrames();
-    KillRun();  // Before a pause or a quit could save the finds.
+    RunFrames(2);  // The save handed to the disk at the first frame's end is done when the second begins.
+    KillRun();     // Before a pause or a quit could save the finds.
     Enter();
     EXPECT_EQ(GameCollectionPickUpsControl::Instance()->countAmmount.at(CollectionTypes::Threnwick), 2);
     EXPECT_EQ(Money(), money);
