@@ -27,14 +27,16 @@ void UiDeviceFinger::WorkAll() {
         std::optional<Vec2> wanted, reachableAt;
     };
     std::vector<Job> jobs;
+    bool hintsChanged = false;
     for (const Ref<UiDeviceFinger>& binding : std::vector(*liveBindings)) {
-        if (binding->hint) binding->ShowHint();
+        if (binding->hint) hintsChanged |= binding->ShowHint();
         const bool isDown = binding->finger->has_value();
         const std::optional<Vec2> wanted = binding->Wanted(isDown);
         if (wanted || isDown) jobs.push_back({binding, wanted, {}});
     }
+    if (hintsChanged) UiPicture::Invalidate();
     if (jobs.empty()) return;
-    const UiPicture picture;
+    const UiPicture& picture = UiPicture::ForHitTests();
     for (Job& job : jobs) job.reachableAt = picture.PointHitting(job.binding->Object());
     for (const Job& job : jobs)
         if (job.binding && job.binding->IsLive()) job.binding->Work(job.wanted, job.reachableAt);
@@ -49,10 +51,12 @@ void UiDeviceFinger::Work(std::optional<Vec2> wanted, std::optional<Vec2> reacha
     UiPointers::Move(id, landing + *wanted);
 }
 
-void UiDeviceFinger::ShowHint() {
+bool UiDeviceFinger::ShowHint() {
     const bool shown = Input::KeyboardUsed() && hintShownSeconds < hintSeconds;
     if (shown) hintShownSeconds += Clock::RealDelta();
+    if (hint->ActiveSelf() == shown) return false;
     hint->SetActive(shown);
+    return true;
 }
 
 void UiDeviceFinger::OnEnable() { liveBindings->emplace_back(this); }

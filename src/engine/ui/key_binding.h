@@ -24,7 +24,8 @@ private:
     void OnEnable() final;
     void OnDisable() final;
     void Work(std::optional<Vec2> wanted, std::optional<Vec2> reachableAt);
-    void ShowHint();
+    /// Returns whether that changed anything.
+    bool ShowHint();
 
     NotCloned<std::optional<int>> finger;
     Vec2 landing;

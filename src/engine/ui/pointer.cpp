@@ -41,9 +41,12 @@ void Deliver(const Ref<SceneObject>& object, void (Handler::*method)(Argument), 
     std::vector<Ref<Component>> receivers;
     for (Component* component : object->Components())
         if (reach == Reach::Live ? component->IsLive() : component->Enabled()) receivers.emplace_back(component);
-    for (const Ref<Component>& receiver : receivers)
-        if (auto* handler = dynamic_cast<Handler*>(receiver.Ptr()))
+    for (const Ref<Component>& receiver : receivers) {
+        if (auto* handler = dynamic_cast<Handler*>(receiver.Ptr())) {
             Guarded(receiver.Ptr(), [&] { (handler->*method)(argument); });
+            UiPicture::Invalidate();
+        }
+    }
 }
 
 void Hover(Touch& touch, const Ref<SceneObject>& hit) {
@@ -94,9 +97,9 @@ void CancelVanishedFingers() {
 
 namespace UiPointers {
 
-Ref<SceneObject> TopAt(Vec2 screenPoint) { return UiPicture().TopAt(screenPoint); }
+Ref<SceneObject> TopAt(Vec2 screenPoint) { return UiPicture::ForHitTests().TopAt(screenPoint); }
 
-std::vector<Ref<SceneObject>> HitsAt(Vec2 screenPoint) { return UiPicture().HitsAt(screenPoint); }
+std::vector<Ref<SceneObject>> HitsAt(Vec2 screenPoint) { return UiPicture::ForHitTests().HitsAt(screenPoint); }
 
 Ref<SceneObject> PressTarget(const Ref<SceneObject>& hit) {
     const Ref<SceneObject> pressable = NearestWith<PressHandler>(hit);

@@ -1,6 +1,8 @@
 #include "engine/ui/stage.h"
 
 #include <ranges>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/render/overlay.h"
 #include "engine/ui/brush.h"
@@ -15,6 +17,31 @@ constexpr float kInvisibleAlpha = 0.004f;
 
 RunStatic<UiStage> stage;
 
+/// What the hit tests of a pass over the pointers share.
+struct SharedPicture {
+    std::optional<UiPicture> picture;
+    bool reading = false;
+};
+RunStatic<SharedPicture> shared;
+
+/// What a class of component is to the picture. It is worked out once for each class, as a cast for each component
+/// of each object on every walk cost more than the rest of the walk.
+enum class UiRole : uint8_t { Other, Element, Graphic };
+
+RunStatic<std::unordered_map<const std::type_info*, UiRole>> roles;
+
+UiRole RoleOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    auto known = roles->find(type);
+    if (known == roles->end()) {
+        const UiRole role = dynamic_cast<const UiGraphic*>(&component)   ? UiRole::Graphic
+                            : dynamic_cast<const UiElement*>(&component) ? UiRole::Element
+                                                                         : UiRole::Other;
+        known = roles->emplace(type, role).first;
+    }
+    return known->second;
+}
+
 int DepthOf(const SceneObject& object) { return object.Parent() ? 1 + DepthOf(*object.Parent()) : 0; }
 
 Rect ScreenArea() { return Rect::Between({}, Screen::Size()); }
@@ -26,7 +53,7 @@ UiStage& UiStage::Current() { return *stage; }
 UiStage::UiStage() {
     Loop::At(Phase::Pointer).Add([] {
         stage->FitCanvases();
-        UiPointers::ReadDevices();
+        UiPicture::ReadingPointers(&UiPointers::ReadDevices);
     });
     Loop::At(Phase::Layout).Add([] { stage->Arrange(); });
     Overlay::AddPainter(kPaintOrder, [](Overlay& overlay) { UiPicture().Paint(overlay); });
@@ -65,14 +92,31 @@ UiPicture::UiPicture() {
         items, {}, [](const Item& item) { return std::pair(item.scope.sortingLayer, item.scope.sortingOrder); });
 }
 
+const UiPicture& UiPicture::ForHitTests() {
+    if (!shared->reading) shared->picture.reset();
+    if (!shared->picture) shared->picture.emplace();
+    return *shared->picture;
+}
+
+void UiPicture::ReadingPointers(const std::function<void()>& read) {
+    struct Pass {
+        Pass() { *shared = {.picture = {}, .reading = true}; }
+        ~Pass() { *shared = {}; }
+    } pass;
+    read();
+}
+
+void UiPicture::Invalidate() { shared->picture.reset(); }
+
 void UiPicture::Collect(const SceneObject& object, UiScope scope) {
     if (!object.Active()) return;
     const size_t firstOwn = items.size();
     for (const Component* component : object.Components()) {
-        const auto* element = component->IsLive() ? dynamic_cast<const UiElement*>(component) : nullptr;
-        if (!element) continue;
+        const UiRole role = component->IsLive() ? RoleOf(*component) : UiRole::Other;
+        if (role == UiRole::Other) continue;
+        const auto* element = static_cast<const UiElement*>(component);
         element->Shape(scope);
-        if (const auto* graphic = dynamic_cast<const UiGraphic*>(element)) items.push_back({graphic, {}});
+        if (role == UiRole::Graphic) items.push_back({static_cast<const UiGraphic*>(element), {}});
     }
     for (size_t i = firstOwn; i < items.size(); ++i) items[i].scope = scope;
     for (const SceneObject* child : object.Children()) Collect(*child, scope);

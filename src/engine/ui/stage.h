@@ -36,6 +36,14 @@ public:
 
     UiPicture();
 
+    /// The picture that the hit tests of a pass over the pointers share. It is made at the first test and again after
+    /// each event that reaches a handler, which may change what is on screen. Outside such a pass, a new one.
+    static const UiPicture& ForHitTests();
+    /// Runs `read` as a pass over the pointers.
+    static void ReadingPointers(const std::function<void()>& read);
+    /// An event has reached a handler.
+    static void Invalidate();
+
     const std::vector<Item>& Items() const { return items; }
     Ref<SceneObject> TopAt(Vec2 screenPoint) const;
     std::vector<Ref<SceneObject>> HitsAt(Vec2 screenPoint) const;
