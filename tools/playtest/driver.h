@@ -129,6 +129,11 @@ bool Holds(const Driver& driver, const Args& condition);
 /// later.
 int64_t HeapInUseBytes();
 
+/// The frames in which a corner of the main camera's near plane lay inside a solid collider, or inside a person or a
+/// loose thing while it was drawn, and what the last of them was in.
+int64_t CameraInsideFrames();
+const std::string& LastCameraInside();
+
 Json ToJson(Vec3 v);
 /// Rounded to three decimals.
 Json ToJson(float number);

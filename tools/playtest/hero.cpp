@@ -158,6 +158,8 @@ Json Describe(const Camera& camera) {
     state.Set("autoAim", TargetManager::Instance()->UseAutoAim);
     state.Set("controls", std::string(EnumName(GameControlPopupManager::Instance()->curControlType)));
     state.Set("kit", DescribeKit(camera));
+    state.Set("insideFrames", CameraInsideFrames());
+    state.Set("lastInside", LastCameraInside());
     return state;
 }
 

@@ -31,6 +31,7 @@ public:
             if (driver.SimulatedSeconds() == before) Fail("the game has stopped running frames");
             CheckHero();
             CheckBodies();
+            CheckCamera();
         }
         InputFeed::ReleaseAll();
         driver.RunFrames(2);
@@ -83,6 +84,12 @@ private:
         }
     }
 
+    /// Every frame whose view was buried in a wall or a body is a failure.
+    void CheckCamera() {
+        if (CameraInsideFrames() > insideFrames)
+            Fail(Format("{} more frames buried the view; {}", CameraInsideFrames() - insideFrames, LastCameraInside()));
+    }
+
     /// A number gone bad in the simulation spreads from the body that first holds it, whoever's it is.
     static void CheckBodies() {
         for (const Ref<Body>& body : Scenes::FindAll<Body>())
@@ -95,6 +102,7 @@ private:
     Dice dice;
     double lastChoiceAt = driver.SimulatedSeconds();
     float lastGameTime = Clock::Now();
+    int64_t insideFrames = CameraInsideFrames();
 };
 
 const Command kMonkey("monkey", "SECONDS  (seeded random play)", [](Driver& driver, const Args& args) {

@@ -24,9 +24,14 @@ public:
     /// Values for this view alone: `kPaintProperty`, `kColorProperty`, `kProgressProperty`.
     ShadingProperties properties;
     float drawDistance = 0;  ///< Hidden when its bounds are further from the camera, in metres. 0 is no limit.
-    int sortingOrder = 0;    ///< Among see-through things a higher one is painted later, whatever the distance.
+    /// Below 1 a solid lit view is thinned out to this share of its pixels by a screen-door dither; at 0 cameras do
+    /// not draw it at all, though it still casts its shadow.
+    float opacity = 1;
+    int sortingOrder = 0;  ///< Among see-through things a higher one is painted later, whatever the distance.
     bool castShadows = true;
     bool receiveShadows = true;
+
+    bool IsShown() const { return opacity > 0; }
 
     /// The first material, or null.
     MaterialPtr SharedMaterial() const;

@@ -1,6 +1,7 @@
 #include "engine/rig/orbit_rig.h"
 
 #include "engine/kernel.h"
+#include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 
 namespace Engine {
@@ -13,6 +14,9 @@ constexpr float kTeleportMetres = 25;
 /// Seconds in which the camera returns to its orbit once a wall is out of the way.
 constexpr float kWallReleaseSeconds = 0.8f;
 constexpr float kMiddleElevation = 0.5f;
+/// The walls are first looked for from this share of the way up from the followed object's origin to the aim point,
+/// within its body.
+constexpr float kBodyMiddle = 0.5f;
 
 RunStatic<std::vector<Ref<OrbitRig>>> enabledRigs;
 
@@ -23,6 +27,12 @@ float CaughtUp(float dampingSeconds, float seconds) {
 /// The parabola through three values at 0, 0.5 and 1.
 float Through(float low, float middle, float high, float t) {
     return low * (1 - t) * (1 - 2 * t) + middle * 4 * t * (1 - t) + high * t * (2 * t - 1);
+}
+
+/// Follows a share that walls leave at once while it shrinks, and eases back as it grows, so that the camera never
+/// stands further out than the walls allow now.
+float Tighten(float share, float free, float seconds) {
+    return free < share ? free : Mix(share, free, CaughtUp(kWallReleaseSeconds, seconds));
 }
 
 /// Large in two directions, as a roof or a screen is and a post or a rail is not.
@@ -45,7 +55,7 @@ Ref<OrbitRig> OrbitRig::Live() { return enabledRigs->empty() ? nullptr : enabled
 void OrbitRig::OnEnable() {
     enabledRigs->emplace_back(this);
     anchored = false;
-    freeShare = 1;
+    freeShare = riseShare = 1;
 }
 
 void OrbitRig::OnDisable() { RemoveFirst(*enabledRigs, this); }
@@ -115,16 +125,65 @@ void OrbitRig::FollowTarget(float seconds) {
 }
 
 Vec3 OrbitRig::AvoidWalls(Vec3 aim, Vec3 wanted, float seconds) {
-    const float distance = Distance(aim, wanted);
-    if ((wallLayers | fixtureLayers) == 0 || distance < kNoLength) return wanted;
-    const auto wall = Physics::CastSphere(aim, wallClearance, wanted - aim, distance, Physics::Solids(wallLayers));
+    if ((wallLayers | fixtureLayers) == 0) return overhead = wanted;
+    // Each leg starts where the last one ended, clear of walls: from within the followed object up to the aim point,
+    // on up over it, and out to the orbit. A cast that started inside a wall would not see it.
+    const Vec3 pivot = Clear(Start(aim), aim);
+    const float rise = overheadRise * follow->WorldScale().y;
+    if (rise > 0) riseShare = Tighten(riseShare, Room(pivot, pivot + kUp * rise) / rise, seconds);
+    overhead = pivot + kUp * (rise * riseShare);
+
+    const float distance = Distance(overhead, wanted);
+    if (distance < kNoLength) return wanted;
+    freeShare = Tighten(freeShare, Room(overhead, wanted) / distance, seconds);
+    return Clear(overhead, AroundPosts(Mix(overhead, wanted, freeShare)));
+}
+
+Vec3 OrbitRig::AroundPosts(Vec3 position) const {
+    constexpr float kFarMetres = 10;
+    for (const Ref<Collider>& post : Physics::InSphere(position, wallClearance, Walls(fixtureLayers))) {
+        if (IsBroad(*post)) continue;
+        // Level, so that the camera slides round the post as the way past it turns, rather than over it.
+        Vec3 nearest = post->NearestPoint(position);
+        Vec3 away = (position - nearest).Flat();
+        if (away.LengthSquared() < Square(kNoLength)) {
+            away = (position - post->WorldBounds().Center()).Flat();
+            if (away.LengthSquared() < Square(kNoLength)) continue;
+            nearest = post->NearestPoint(position + away.Normalized() * kFarMetres);
+        }
+        position = nearest.WithY(position.y) + away.Normalized() * wallClearance;
+    }
+    return position;
+}
+
+Vec3 OrbitRig::Start(Vec3 aim) const {
+    // The followed object's body keeps walls at a distance, unless it is pressed into one, as a climber may be.
+    for (const Vec3 start : {Mix(follow->Position(), aim, kBodyMiddle), aim, overhead})
+        if (!Physics::AnyInSphere(start, wallClearance, Walls(wallLayers))) return start;
+    return aim;
+}
+
+float OrbitRig::Room(Vec3 from, Vec3 to) const {
+    const float distance = Distance(from, to);
+    if (distance < kNoLength) return 0;
+    const auto wall = Physics::CastSphere(from, wallClearance, to - from, distance, Walls(wallLayers));
     float room = wall ? wall->distance : distance;
-    for (const CastHit& hit :
-         Physics::CastSphereAll(aim, wallClearance, wanted - aim, room, Physics::Solids(fixtureLayers)))
+    for (const CastHit& hit : Physics::CastSphereAll(from, wallClearance, to - from, room, Walls(fixtureLayers)))
         if (hit.distance > 0 && IsBroad(*hit.collider)) room = std::min(room, hit.distance);
-    const float free = room / distance;
-    freeShare = free < freeShare ? free : Mix(freeShare, free, CaughtUp(kWallReleaseSeconds, seconds));
-    return Mix(aim, wanted, freeShare);
+    return room;
+}
+
+Physics::Filter OrbitRig::Walls(LayerMask layers) const {
+    return Physics::Solids(layers).Except(follow ? follow->GetAbove<Body>(Search::All) : nullptr);
+}
+
+Vec3 OrbitRig::Clear(Vec3 from, Vec3 to) const {
+    const float distance = Distance(from, to);
+    return distance < kNoLength ? to : Mix(from, to, Room(from, to) / distance);
+}
+
+Vec3 OrbitRig::KeptClear(Vec3 position) const {
+    return (wallLayers | fixtureLayers) == 0 || !follow ? position : Clear(overhead, position);
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/base/event.h"
 #include "engine/math/math.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -64,9 +65,14 @@ public:
     Recentering elevationRecentering;  ///< To the middle orbit.
     float recenterWithin = 180;        ///< The heading is left alone while it is more degrees off than this.
 
-    uint32_t wallLayers = 0;     ///< Solid colliders of these layers never come between the camera and its aim point.
-    uint32_t fixtureLayers = 0;  ///< Here only broad colliders count as walls: posts pass by without a jolt.
-    float wallClearance = 0.25f;
+    /// Solid colliders of these layers, other than the followed object's own, never come between the camera and its aim
+    /// point.
+    uint32_t wallLayers = 0;
+    uint32_t fixtureLayers = 0;   ///< Here only broad colliders count as walls: posts pass by without a jolt.
+    float wallClearance = 0.25f;  ///< Metres kept between the eye and any wall: more than its near plane reaches.
+    /// Metres by which the camera rises over the aim point as walls pull it in, so that close to the followed object
+    /// it looks over its head rather than into it.
+    float overheadRise = 0;
 
     /// Starts again from this place, with no lag: the heading becomes that of `rotation`.
     void ForcePose(Vec3 position, Quat rotation);
@@ -78,6 +84,10 @@ public:
     /// The rig enabled last, or none.
     static Ref<OrbitRig> Live();
 
+    /// The nearest point to `position` that the camera can see the followed object from, going no further into walls
+    /// than the rig's last shot did. A blend or an interpolation between two clear shots passes through it.
+    Vec3 KeptClear(Vec3 position) const;
+
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -86,11 +96,22 @@ private:
     void Recenter(float seconds);
     void FollowTarget(float seconds);
     Vec3 AvoidWalls(Vec3 aim, Vec3 wanted, float seconds);
+    /// A point near the followed object and clear of walls, from which to look for them.
+    Vec3 Start(Vec3 aim) const;
+    /// How far a ball of `wallClearance` gets from `from` toward `to`, in metres, before it meets a wall.
+    float Room(Vec3 from, Vec3 to) const;
+    Physics::Filter Walls(LayerMask layers) const;
+    /// As far toward `to` as the walls let it go.
+    Vec3 Clear(Vec3 from, Vec3 to) const;
+    /// Moved sideways out of the posts and other narrow fixtures that do not count as walls.
+    Vec3 AroundPosts(Vec3 position) const;
 
     Shot shot;
     Vec3 anchor;  ///< The followed position, lagging.
     bool anchored = false;
-    float freeShare = 1;  ///< How much of the way out to the orbit the walls leave.
+    Vec3 overhead;        ///< Where the camera stops once walls pull it all the way in; always clear of them.
+    float riseShare = 1;  ///< How much of `overheadRise` the ceilings leave.
+    float freeShare = 1;  ///< How much of the way out from `overhead` to the orbit the walls leave.
 };
 
 }  // namespace Engine

@@ -49,10 +49,27 @@ void RigBrain::TakeUp(Ref<OrbitRig> next) {
     blendLeft = shownAny ? blendSeconds : 0;
 }
 
-void RigBrain::Show(const Shot& shot) {
+void RigBrain::Show(Shot shot) {
     shownAny = true;
+    // A blend, or a pose between two steps, may cut a corner that each shot kept clear of.
+    shot.pose.position = rig->KeptClear(shot.pose.position);
     Object().SetPose(shot.pose.position, shot.pose.rotation);
-    if (const Ref<Camera> camera = Get<Camera>()) camera->fieldOfView = shot.fieldOfView;
+    if (const Ref<Camera> camera = Get<Camera>()) {
+        camera->fieldOfView = shot.fieldOfView;
+        FitNearPlane(*camera);
+    }
+}
+
+void RigBrain::FitNearPlane(Camera& camera) {
+    if (camera.nearClip != fittedNearClip) setNearClip = camera.nearClip;
+    camera.nearClip = setNearClip;
+    if (!camera.orthographic && (rig->wallLayers | rig->fixtureLayers) != 0) {
+        // The corners of the near plane lie this many times its distance from the eye.
+        const Vec3 corner = camera.ViewportToWorld({0, 0, 1}) - camera.Object().Position();
+        const float reach = std::max(rig->wallClearance - nearPlaneSkin, 0.f) / corner.Length();
+        camera.nearClip = std::min(setNearClip, reach);
+    }
+    fittedNearClip = camera.nearClip;
 }
 
 }  // namespace Engine

@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+class Camera;
+
 /// Puts the camera on its object where the live rig wants it, and blends when another rig takes over. While no rig is
 /// enabled it leaves the camera alone. It runs before the late-frame hooks of ordinary components, which may thus
 /// overrule it.
@@ -20,6 +22,9 @@ public:
     Timing timing = Timing::LateFrame;
     bool realTime = false;  ///< Keeps moving and blending while the game is paused.
     float blendSeconds = 0.7f;
+    /// Metres by which the near plane of the camera stays inside the live rig's wall clearance. The plane is brought
+    /// in from where it was set for as long as its corners would reach further.
+    float nearPlaneSkin = 0.02f;
 
     bool IsBlending() const { return blendLeft > 0; }
 
@@ -28,13 +33,15 @@ private:
     void OnLateFrame() override;
 
     void TakeUp(Ref<OrbitRig> next);
-    void Show(const Shot& shot);
+    void Show(Shot shot);
+    void FitNearPlane(Camera& camera);
 
     Ref<OrbitRig> rig;
     bool shownAny = false;
     Shot blendStart, earlier, latest;
     Vec3 blendStartTarget;
     float blendLeft = 0;
+    float setNearClip = 0, fittedNearClip = 0;  ///< The near plane as set on the camera, and as this brought it in.
 };
 
 }  // namespace Engine

@@ -145,9 +145,13 @@ private:
         model.shell.Add(Lathe({{1.5f, 2.8f}, {0, 3.7f}}, 7).Facet().Paint(kSlate), stairs + kUp * 2.6f);
     }
 
+    /// A board on the front, solid like the wall it hangs on: a climber or a camera meets its face.
     void NameBoard(std::string_view text, float y, float width, float x = 0) {
         const float height = width / kSignAspect;
-        model.detail.Add(Box({width + 0.2f, height + 0.2f, 0.24f}).Paint(kCharcoal), {x, y, half.y + 0.1f});
+        const Vec3 board{width + 0.2f, height + 0.2f, 0.24f};
+        model.detail.Add(Box(board).Paint(kCharcoal), {x, y, half.y + 0.1f});
+        model.Collide({x - board.x / 2, y - board.y / 2, half.y}, {x + board.x / 2, y + board.y / 2, half.y + 0.25f},
+                      SolidKind::Building);
         model.Sign(text, {x, y, half.y + 0.25f}, width);
     }
 
@@ -180,7 +184,9 @@ private:
     }
 
     void Canopy(Color color) {
-        model.detail.Add(BoxBetween({-3.5f, 3.3f, half.y}, {3.5f, 3.6f, half.y + 2.2f}).Paint(color));
+        const Vec3 corner{-3.5f, 3.3f, half.y}, opposite{3.5f, 3.6f, half.y + 2.2f};
+        model.detail.Add(BoxBetween(corner, opposite).Paint(color));
+        model.Collide(corner, opposite, SolidKind::Building);
     }
 
     void Balconies(float x, float width, Color color) {

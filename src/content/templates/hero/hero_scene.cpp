@@ -12,6 +12,7 @@
 #include "engine/audio/speaker.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
+#include "engine/rig/close_up_fade.h"
 #include "engine/rig/rig_brain.h"
 #include "game/core/keys.h"
 #include "game/core/wiring/game_event.h"
@@ -37,9 +38,10 @@ OrbitRig& AddRig(SceneObject& rigs, std::string name, float aimHeight) {
     object.SetActive(false);
     auto& rig = object.Add<OrbitRig>();
     rig.aimOffset = kUp * aimHeight;
-    rig.wallLayers = kWalls;
+    rig.wallLayers = kWalls | LayerBit(kBigDynamic);
     rig.fixtureLayers = LayerBit(kSimpleStaticObject);
     rig.wallClearance = 0.3f;
+    rig.overheadRise = 0.9f;
     object.Add<RigOffset>();
     object.Add<RigSteering>().controlPath = kLookControl;
     return rig;
@@ -138,6 +140,7 @@ CamManager& BuildGameCamera(SceneObject& target) {
     camera.nearClip = 0.2f;
     camera.layers = kAllLayers & ~(LayerBit(Layers::kUi) | LayerBit(kMiniMap) | LayerBit(kPreview));
     eye.Add<AudioListener>();
+    eye.Add<CloseUpFade>().layers = LayerBit(kCharacter) | LayerBit(kSmallDynamic);
     AddRigs(root, eye.Add<RigBrain>(), Heading(target.Forward()));
 
     SceneObject& input = root.AddChild("CameraInput");

@@ -14,11 +14,18 @@ namespace {
 /// A view with a draw distance thins out over this last share of it, so that it does not pop in.
 constexpr float kFadingShare = 0.1f;
 
-/// Whether some of the item lies where it thins out.
+/// Whether some of the item lies where it thins out, or it is thinned out as a whole.
 bool Fades(const DrawList::MeshItem& item) {
+    if (item.IsSeeThrough()) return false;
     const float limit = item.view->drawDistance;
-    return limit > 0 && !item.IsSeeThrough() &&
-           item.distance + item.bounds.Size().Length() > limit * (1 - kFadingShare);
+    return item.view->opacity < 1 ||
+           (limit > 0 && item.distance + item.bounds.Size().Length() > limit * (1 - kFadingShare));
+}
+
+/// Where the item starts to thin out, one over the depth of that band, and its opacity.
+Vec4 FadeOf(const View& view) {
+    const float limit = view.drawDistance, band = limit * kFadingShare;
+    return limit > 0 ? Vec4{limit - band, 1 / band, view.opacity, 0} : Vec4{0, 0, view.opacity, 0};
 }
 
 /// Depth offsets, as `glPolygonOffset` takes them.
@@ -56,7 +63,7 @@ unsigned ColorFeatures(const DrawList::MeshItem& item, const ShadowReach& shadow
 /// Items with equal keys can be instances of one draw. A skinned one stands alone, as its bones are uniforms.
 auto InstancingKey(const DrawList::MeshItem& item, unsigned features) {
     return std::tuple(item.mesh.get(), item.part, item.material, features, item.boneCount ? item.firstBone : 0,
-                      item.progress, item.IsSeeThrough(), Mirrors(item.toWorld));
+                      item.progress, item.IsSeeThrough(), Mirrors(item.toWorld), item.view->opacity);
 }
 
 /// The top three rows, as the shaders take an affine matrix.
@@ -180,10 +187,7 @@ void ListPainter::DrawBatches(const DrawList& list) {
                           program);
             if (batch.features & kDepthOnly) OffsetDepth(kShadowOffset);
             if (batch.features & (kWater | kGrain)) device.Bind(kNoiseUnit, BuiltinTextures::CloudsAndWaves());
-            if (batch.features & kFadeOut) {
-                const float limit = batch.mesh->view->drawDistance, band = limit * kFadingShare;
-                SetUniform(program.fadeOut, {limit - band, 1 / band, 0, 0});
-            }
+            if (batch.features & kFadeOut) SetUniform(program.fadeOut, FadeOf(*batch.mesh->view));
             DrawMeshes(list, batch, program);
         } else {
             ApplyMaterial(*batch.quads, batch.quads->texture, SeeThroughBlend(*batch.quads->material), program);

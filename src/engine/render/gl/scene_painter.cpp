@@ -112,7 +112,7 @@ void ScenePainter::Collect(const Viewpoint& from, LayerMask layers) {
     Horizon horizon(eye, from.orthographic ? 0 : layers);
     std::vector<std::pair<float, const Candidate*>> inView;
     for (const Candidate& candidate : candidates) {
-        if (candidate.Shows(layers, eye) && MayBeInside(volume, candidate.bounds)) {
+        if (candidate.view->IsShown() && candidate.Shows(layers, eye) && MayBeInside(volume, candidate.bounds)) {
             inView.emplace_back(horizon.GroundDistance(candidate.bounds), &candidate);
         }
     }

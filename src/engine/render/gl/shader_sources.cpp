@@ -107,7 +107,7 @@ uniform sampler2DShadow farShadowMap;
 uniform vec4 emission;
 uniform vec4 surface;  // share of haze, 1 when haze fades it out instead, ripple progress, 1 when opaque
 uniform mat4 worldToDecal;
-uniform vec4 fadeOut;  // x: where it starts thinning out, y: 1 / the depth of that band
+uniform vec4 fadeOut;  // x: where it starts thinning out, y: 1 / the depth of that band, z: the share left in all
 out vec4 pixel;
 
 // From 0 to 1 from pixel to pixel, without a period that the eye can find: neighbours always differ by much, and the
@@ -181,7 +181,8 @@ vec3 Waves(vec3 deep, vec3 ray, float distance) {
 
 void main() {
 #ifdef FADE_OUT
-    if ((length(world - eye.xyz) - fadeOut.x) * fadeOut.y > Dither()) discard;
+    float threshold = Dither();
+    if ((length(world - eye.xyz) - fadeOut.x) * fadeOut.y > threshold || threshold >= fadeOut.z) discard;
 #endif
 #ifdef DECAL
     vec4 projected = worldToDecal * vec4(world, 1.0);

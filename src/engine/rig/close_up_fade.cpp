@@ -1,0 +1,62 @@
+#include "engine/rig/close_up_fade.h"
+
+#include "engine/kernel.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/view.h"
+
+namespace Engine {
+namespace {
+
+/// How far the corners of the camera's near plane lie from its eye.
+float NearPlaneReach(const Camera& camera) {
+    const Vec3 eye = camera.Object().Position();
+    return Distance(eye, camera.ViewportToWorld({0, 0, camera.nearClip}));
+}
+
+}  // namespace
+
+SceneObject& CloseUpFade::Owner(const Collider& collider) {
+    SceneObject* owner = &collider.Object();
+    while (owner->Parent() && owner->Parent()->Layer() == collider.Layer()) owner = &*owner->Parent();
+    return *owner;
+}
+
+void CloseUpFade::OnLateFrame() {
+    const Ref<Camera> camera = Get<Camera>();
+    if (!camera || layers == 0) return;
+    const Vec3 eye = Object().Position();
+    const float hiddenWithin = NearPlaneReach(*camera) + marginMetres;
+
+    previous = std::exchange(faded, {});
+    for (const Ref<Collider>& collider : Physics::InSphere(eye, hiddenWithin + fadeMetres, Physics::Solids(layers))) {
+        const float gap = Distance(eye, collider->NearestPoint(eye)) - hiddenWithin;
+        Fade(Owner(*collider), Saturate(gap / fadeMetres));
+    }
+    for (Faded& gone : previous)
+        if (gone.view && std::ranges::none_of(faded, [&](const Faded& kept) { return kept.view == gone.view; }))
+            gone.view->opacity = 1;
+    previous.clear();
+    for (const Faded& now : faded) now.view->opacity = now.opacity;
+}
+
+void CloseUpFade::Fade(SceneObject& owner, float opacity) {
+    if (opacity >= 1) return;
+    for (const Ref<View>& view : owner.GetAllBelow<View>(Search::All)) {
+        const auto same = std::ranges::find_if(faded, [&](const Faded& known) { return known.view == view; });
+        if (same == faded.end())
+            faded.push_back({view, opacity});
+        else
+            same->opacity = std::min(same->opacity, opacity);
+    }
+}
+
+void CloseUpFade::OnDisable() { RestoreAll(); }
+
+void CloseUpFade::RestoreAll() {
+    for (const Faded& gone : faded)
+        if (gone.view) gone.view->opacity = 1;
+    faded.clear();
+}
+
+}  // namespace Engine
