@@ -147,8 +147,9 @@ Vec3 OrbitRig::AroundPosts(Vec3 position) const {
         Vec3 nearest = post->NearestPoint(position);
         Vec3 away = (position - nearest).Flat();
         if (away.LengthSquared() < Square(kNoLength)) {
-            away = (position - post->WorldBounds().Center()).Flat();
-            if (away.LengthSquared() < Square(kNoLength)) continue;
+            // Inside it: out on the side nearer the followed object, or on any side.
+            away = (overhead - post->WorldBounds().Center()).Flat();
+            if (away.LengthSquared() < Square(kNoLength)) away = kRight;
             nearest = post->NearestPoint(position + away.Normalized() * kFarMetres);
         }
         position = nearest.WithY(position.y) + away.Normalized() * wallClearance;

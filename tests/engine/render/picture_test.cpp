@@ -95,6 +95,32 @@ TEST_F(PictureTest, TheDitherAtTheDrawDistanceHoldsStillWithTheViewAndMovesWithI
     EXPECT_GT(changed, count / 5);
 }
 
+TEST_F(PictureTest, AViewThinsOutToItsOpacityAndAtNoneIsNotDrawn) {
+    MeshView& view = Show(Primitives::Quad(), Material::Default(), {}, kOne * 8);
+    camera.orthographic = false;
+    camera.smoothEdges = false;
+    // The light of the whole picture, which a stretch to the screen's size leaves about as it is.
+    const auto light = [&] {
+        const TexturePtr picture = renderer.DrawPicture();
+        float sum = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const Color pixel = picture->Pixel(x, y).ToColor();
+                sum += pixel.r + pixel.g + pixel.b;
+            }
+        }
+        return sum;
+    };
+    const float whole = light();
+    ASSERT_GT(whole, kSide * kSide / 10);
+    for (const float opacity : {0.25f, 0.75f}) {
+        view.opacity = opacity;
+        EXPECT_NEAR(light() / whole, opacity, 0.12f) << opacity;
+    }
+    view.opacity = 0;
+    EXPECT_EQ(light(), 0);
+}
+
 TEST_F(PictureTest, FadedMaterialsBlendFromFarToNear) {
     Show(Primitives::Quad(), Material::Unlit(kBlue.WithAlpha(0.5f)), {0, 0, 1});
     MeshView& behind = Show(Primitives::Quad(), Material::Unlit(kRed.WithAlpha(0.5f)), {0, 0, 2});

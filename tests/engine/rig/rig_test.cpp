@@ -1,5 +1,9 @@
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/view.h"
+#include "engine/rig/close_up_fade.h"
 #include "engine/rig/rig_brain.h"
 #include "support/engine_test.h"
 
@@ -62,6 +66,98 @@ TEST_F(RigTest, OfTheFixturesOnlyTheBroadPullTheCameraIn) {
     SceneObject::Create("Screen").Add<BoxCollider>(Vec3{4, 20, 0.2f}, Vec3{0, 0, -4.1f});
     RunFrames();
     EXPECT_NEAR(eye.Position().z, -3.75f, 0.05f);
+}
+
+// The followed object stands with its back to a wall; its aim point is 1.5 m up.
+class CloseRigTest : public RigTest {
+protected:
+    OrbitRig& AddCloseRig() {
+        OrbitRig& rig = AddRig(6, 50);
+        rig.wallLayers = LayerBit(kWallLayer);
+        rig.fixtureLayers = LayerBit(kFixtureLayer);
+        rig.aimOffset = kUp * 1.5f;
+        rig.overheadRise = 0.9f;
+        rig.wallClearance = 0.3f;
+        return rig;
+    }
+
+    /// A box between two corners.
+    static SceneObject& AddBox(Vec3 corner, Vec3 opposite, int layer = kWallLayer) {
+        SceneObject& box = SceneObject::Create("Box");
+        box.SetLayer(layer);
+        box.Add<BoxCollider>(Abs(opposite - corner), (corner + opposite) / 2);
+        return box;
+    }
+
+    static constexpr int kWallLayer = 9, kFixtureLayer = 10;
+};
+
+TEST_F(CloseRigTest, PulledInByAWallTheCameraRisesOverTheAimPointAsFarAsTheCeilingLets) {
+    AddCloseRig();
+    AddBox({-10, 0, -0.5f}, {10, 10, -1.5f});
+    RunFrames();
+    EXPECT_NEAR(eye.Position().y, 2.4f, 0.05f);
+    EXPECT_NEAR(eye.Position().z, -0.2f, 0.03f);
+    AddBox({-10, 2.5f, -0.5f}, {10, 3, 5});
+    RunFrames();
+    EXPECT_NEAR(eye.Position().y, 2.2f, 0.05f);
+    EXPECT_NEAR(eye.Position().z, -0.2f, 0.03f);
+}
+
+TEST_F(CloseRigTest, AWallWithinReachOfTheAimPointStillStopsTheCamera) {
+    // It overhangs the object's feet, and comes to within 0.2 m of the aim point.
+    const OrbitRig& rig = AddCloseRig();
+    AddBox({-10, 1.3f, -0.2f}, {10, 10, -1.2f});
+    RunFrames();
+    EXPECT_GT(eye.Position().z, -0.2f);
+    EXPECT_FALSE(Physics::AnyInSphere(eye.Position(), rig.wallClearance - brain.nearPlaneSkin));
+}
+
+TEST_F(CloseRigTest, APostWhereTheCameraWouldStandMovesItAside) {
+    AddCloseRig();
+    for (const float x : {0.f, 0.3f, -0.3f}) {
+        SceneObject& post = AddBox({x - 0.2f, 0, -5.8f}, {x + 0.2f, 10, -6.2f}, kFixtureLayer);
+        RunFrames();
+        EXPECT_FALSE(Physics::AnyInSphere(eye.Position(), 0.29f, LayerBit(kFixtureLayer))) << x;
+        EXPECT_LT(Distance(eye.Position(), {0, 2, -6}), 0.6f) << x;
+        EXPECT_NEAR(eye.Position().y, 2, 0.05f) << x;
+        post.DestroyNow();
+    }
+}
+
+TEST_F(CloseRigTest, TheNearPlaneIsBroughtInWhileItsCornersWouldReachPastTheClearance) {
+    OrbitRig& rig = AddCloseRig();
+    rig.fieldOfView = 90;
+    camera.nearClip = 0.3f;
+    const auto reach = [&] { return Distance(eye.Position(), camera.ViewportToWorld({0, 0, camera.nearClip})); };
+    RunFrames();
+    EXPECT_NEAR(reach(), rig.wallClearance - brain.nearPlaneSkin, 0.001f);
+    rig.wallClearance = 2;
+    RunFrames();
+    EXPECT_FLOAT_EQ(camera.nearClip, 0.3f) << "the plane as it was set";
+    camera.nearClip = 0.05f;
+    RunFrames();
+    EXPECT_FLOAT_EQ(camera.nearClip, 0.05f);
+}
+
+TEST_F(RigTest, PeopleThinOutAsTheCameraComesCloseAndAreHiddenBeforeItsNearPlaneReachesThem) {
+    constexpr int kPeople = 13;
+    auto& fade = eye.Add<CloseUpFade>();
+    fade.layers = LayerBit(kPeople);
+    SceneObject& person = SceneObject::Create("Person");
+    person.Add<CapsuleCollider>(0.35f, 2, kUp);
+    MeshView& look = person.AddChild("Look").Add<MeshView>(Primitives::Quad());
+    person.SetLayerOfTree(kPeople);
+    const float hiddenWithin = Distance({}, camera.ViewportToWorld({0, 0, camera.nearClip})) + fade.marginMetres;
+    const auto opacityAt = [&](float gap) {
+        eye.SetPosition({0, 1, -0.35f - gap});
+        RunFrames();
+        return look.opacity;
+    };
+    EXPECT_EQ(opacityAt(3), 1);
+    EXPECT_NEAR(opacityAt(hiddenWithin + fade.fadeMetres / 2), 0.5f, 0.02f);
+    EXPECT_EQ(opacityAt(hiddenWithin - 0.01f), 0);
+    EXPECT_EQ(opacityAt(3), 1) << "given back";
 }
 
 TEST_F(RigTest, TheBrainBlendsToTheRigEnabledLastAndInAPauseOnlyOnRealTime) {
