@@ -53,7 +53,7 @@ std::array<Vec3, 4> NearCorners(const Camera& camera) {
     return corners;
 }
 
-const FrameWatch kNearPlaneWatch([] {
+const FrameWatch kNearPlaneWatch([](const Driver&) {
     // A camera new in this frame, as a scene's is in the frame that loads it, has not been placed or drawn yet.
     const Ref<Camera> camera = Camera::Main();
     if (!camera || std::exchange(Inside().camera, camera) != camera) return;
