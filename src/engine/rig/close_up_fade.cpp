@@ -29,6 +29,10 @@ void CloseUpFade::OnLateFrame() {
     const float hiddenWithin = NearPlaneReach(*camera) + marginMetres;
 
     previous = std::exchange(faded, {});
+    // The simulation may hold a collider as it was before code last moved or resized it, where its nearest point
+    // already follows: whatever either puts within reach is hidden.
+    for (const Ref<Collider>& collider : Physics::InSphere(eye, hiddenWithin, Physics::Solids(layers)))
+        Fade(Owner(*collider), 0);
     for (const Ref<Collider>& collider : Physics::InSphere(eye, hiddenWithin + fadeMetres, Physics::Solids(layers))) {
         const float gap = Distance(eye, collider->NearestPoint(eye)) - hiddenWithin;
         Fade(Owner(*collider), Saturate(gap / fadeMetres));

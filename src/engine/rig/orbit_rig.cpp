@@ -140,26 +140,35 @@ Vec3 OrbitRig::AvoidWalls(Vec3 aim, Vec3 wanted, float seconds) {
 }
 
 Vec3 OrbitRig::AroundPosts(Vec3 position) const {
-    constexpr float kFarMetres = 10;
-    for (const Ref<Collider>& post : Physics::InSphere(position, wallClearance, Walls(fixtureLayers))) {
-        if (IsBroad(*post)) continue;
+    for (const Ref<Collider>& post : Physics::InSphere(position, wallClearance, Walls(fixtureLayers)))
         // Level, so that the camera slides round the post as the way past it turns, rather than over it.
-        Vec3 nearest = post->NearestPoint(position);
-        Vec3 away = (position - nearest).Flat();
-        if (away.LengthSquared() < Square(kNoLength)) {
-            // Inside it: out on the side nearer the followed object, or on any side.
-            away = (overhead - post->WorldBounds().Center()).Flat();
-            if (away.LengthSquared() < Square(kNoLength)) away = kRight;
-            nearest = post->NearestPoint(position + away.Normalized() * kFarMetres);
-        }
-        position = nearest.WithY(position.y) + away.Normalized() * wallClearance;
-    }
+        if (!IsBroad(*post)) position = PushedOut(*post, position, true);
     return position;
+}
+
+Vec3 OrbitRig::PushedOut(const Collider& solid, Vec3 position, bool level) const {
+    constexpr float kFarMetres = 10;
+    const auto flatten = [&](Vec3 v) { return level ? v.Flat() : v; };
+    Vec3 nearest = solid.NearestPoint(position);
+    Vec3 away = flatten(position - nearest);
+    if (away.LengthSquared() < Square(kNoLength)) {
+        // Inside it: out on the side nearer the followed object, or on any side.
+        away = flatten(overhead - solid.WorldBounds().Center());
+        if (away.LengthSquared() < Square(kNoLength)) away = level ? kRight : kUp;
+        nearest = solid.NearestPoint(position + away.Normalized() * kFarMetres);
+    }
+    // A ball that only touches a collider still counts as reaching into it.
+    constexpr float kSkinMetres = 0.005f;
+    return (level ? nearest.WithY(position.y) : nearest) + away.Normalized() * (wallClearance + kSkinMetres);
 }
 
 Vec3 OrbitRig::Start(Vec3 aim) const {
     // The followed object's body keeps walls at a distance, unless it is pressed into one, as a climber may be.
-    for (const Vec3 start : {Mix(follow->Position(), aim, kBodyMiddle), aim, overhead})
+    const Vec3 middle = Mix(follow->Position(), aim, kBodyMiddle);
+    Vec3 outOfWalls = middle;
+    for (const Ref<Collider>& wall : Physics::InSphere(middle, wallClearance, Walls(wallLayers)))
+        outOfWalls = PushedOut(*wall, outOfWalls, false);
+    for (const Vec3 start : {middle, aim, overhead, outOfWalls})
         if (!Physics::AnyInSphere(start, wallClearance, Walls(wallLayers))) return start;
     return aim;
 }

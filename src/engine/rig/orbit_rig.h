@@ -105,6 +105,8 @@ private:
     Vec3 Clear(Vec3 from, Vec3 to) const;
     /// Moved sideways out of the posts and other narrow fixtures that do not count as walls.
     Vec3 AroundPosts(Vec3 position) const;
+    /// Moved out of `solid` until a ball of `wallClearance` about it no longer reaches in; `level` moves it level.
+    Vec3 PushedOut(const Collider& solid, Vec3 position, bool level) const;
 
     Shot shot;
     Vec3 anchor;  ///< The followed position, lagging.
