@@ -34,6 +34,8 @@ void RigBrain::OnLateFrame() {
         if (rig->follow) start.pose.position += rig->follow->Position() - blendStartTarget;
         shot = Between(start, shot, Smooth(1 - blendLeft / blendSeconds));
     }
+    // A blend, or a pose between two steps, may cut a corner that each shot kept clear of.
+    if (IsBlending() || timing == Timing::PhysicsStep) shot.pose.position = rig->KeptClear(shot.pose.position);
     Show(shot);
 }
 
@@ -49,10 +51,8 @@ void RigBrain::TakeUp(Ref<OrbitRig> next) {
     blendLeft = shownAny ? blendSeconds : 0;
 }
 
-void RigBrain::Show(Shot shot) {
+void RigBrain::Show(const Shot& shot) {
     shownAny = true;
-    // A blend, or a pose between two steps, may cut a corner that each shot kept clear of.
-    shot.pose.position = rig->KeptClear(shot.pose.position);
     Object().SetPose(shot.pose.position, shot.pose.rotation);
     if (const Ref<Camera> camera = Get<Camera>()) {
         camera->fieldOfView = shot.fieldOfView;

@@ -33,7 +33,7 @@ private:
     void OnLateFrame() override;
 
     void TakeUp(Ref<OrbitRig> next);
-    void Show(Shot shot);
+    void Show(const Shot& shot);
     void FitNearPlane(Camera& camera);
 
     Ref<OrbitRig> rig;
