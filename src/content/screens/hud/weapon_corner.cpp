@@ -18,6 +18,7 @@ using Ui::Filling;
 constexpr const char *kPanelPath = "Hud/WeaponPanel", *kMoneyFlyPath = "Hud/MoneyFly";
 constexpr Vec2 kCornerSize{456, 146}, kCornerOffset{-28, -146};
 constexpr Vec2 kCarouselSize{330, 146};
+constexpr int kSlotCount = 5;
 
 void AddCarousel(WeaponSelect& select) {
     SceneObject& glass =
@@ -49,6 +50,14 @@ void AddCarousel(WeaponSelect& select) {
                              .Object();
     Hud::Mode().weaponIcons.emplace_back(firearm);
     Hud::Mode().meleeIcons.emplace_back(melee);
+
+    constexpr float kPip = 18, kPipGap = 12;
+    SceneObject& pips =
+        Ui::Row(glass, "Pips", At(Side::kTop, {0, -8}, {kSlotCount * (kPip + kPipGap), kPip}), kPipGap).Object();
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        select.pips.push_back(&Ui::Image(pips, Format("Pip{}", slot + 1), Centered({kPip, kPip}), Theme::Disc()));
+    select.pipLit = Theme::kBrass;
+    select.pipDim = Theme::kSoftText.WithAlpha(0.7f);
 }
 
 /// The button that is not needed waits behind the carousel, which hides it.

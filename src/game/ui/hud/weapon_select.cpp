@@ -114,6 +114,7 @@ void WeaponSelect::OnPointerUp(bool force) {
         TelemetryManager::Instance()->LogEvent_ChangeWeaponSuccess();
     for (int index = 0; const Ref<ItemWeaponSelect>& panel : lstItemWeaponSelects)
         index++ == curWeaponCenter ? panel->FadeIn() : panel->FadeOut();
+    ShowPips();
     if (lstWeaponID.empty()) return;
 
     HideHighlightSelected();
@@ -122,6 +123,15 @@ void WeaponSelect::OnPointerUp(bool force) {
     GameMode::Instance()->ChangeWeaponIcon();
     onWeaponSelectState(WeaponSelectState::MouseUp);
     onWeaponSelectChanged();
+}
+
+// A single panel needs no dots.
+void WeaponSelect::ShowPips() {
+    const int panels = Count(lstItemWeaponSelects);
+    for (int index = 0; const Ref<UiImage>& pip : pips) {
+        pip->Object().SetActive(panels > 1 && index < panels);
+        pip->color = index++ == curWeaponCenter ? pipLit : pipDim;
+    }
 }
 
 void WeaponSelect::Centered(int value, int) {

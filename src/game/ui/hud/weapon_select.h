@@ -34,6 +34,10 @@ public:
     Ref<UiRect> shopActivePoint, shopInActivePoint;
     Ref<SceneObject> MoneyFlyPrefab;
     Ref<UiRect> moneyFlyContent, firstPoint, nextPoint;
+    /// One dot for each panel, as many as there are slots, so that the filled slots that are not centred show too: the
+    /// centred one in `pipLit`, the others in `pipDim`.
+    std::vector<Ref<UiImage>> pips;
+    Color pipLit, pipDim;
 
     Callback<void(WeaponSelectState)> onWeaponSelectState;  ///< Hears of each press and each applied choice.
     Action onWeaponSelectChanged;                           ///< After each applied choice.
@@ -51,7 +55,10 @@ public:
     void OnPointerDown(Vec2 position);
     /// Applies the centred panel. `force` marks a refresh by code, which is not reported to analytics.
     void OnPointerUp(bool force);
-    void Centering(int value, int) { curWeaponCenter = value; }
+    void Centering(int value, int) {
+        curWeaponCenter = value;
+        ShowPips();
+    }
     void Centered(int value, int);
 
     // These scroll the list, if it has such a panel.
@@ -78,6 +85,7 @@ public:
     void SpawnMoneyFly(int price);
 
 private:
+    void ShowPips();
     void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
