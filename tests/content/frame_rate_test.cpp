@@ -13,6 +13,7 @@
 #include "game/quests/cutscenes/fly_intro.h"
 #include "game/store/property/property_panel.h"
 #include "game/store/shop/preview_dummy.h"
+#include "game/ui/hud/dialogue.h"
 #include "game/ui/hud/game_mode.h"
 #include "game/vehicles/core/vehicle.h"
 #include "game/vehicles/interaction/interaction_controller.h"
@@ -143,6 +144,19 @@ TEST_P(FrameRateTest, PlaysAsAtSixtyFrames) {
              return Heading(rotator.RotatableTransforms.at(0)->Forward());
          },
          1.83f, 0.05f},
+        {"characters of a dialogue's line typed in a quarter of a second",
+         [] {
+             GameDialogPopupControl& dialogues = *GameDialogPopupControl::Instance();
+             GameDialogPopup dialogue{.DialogName = "Pace"};
+             dialogue.Replics.push_back({"Wren", std::string(60, 'a')});
+             dialogues.StartDialog(dialogue);
+             Play(0.25f);
+             const float typed = static_cast<float>(dialogues.DialogText->text.size());
+             dialogues.ExitFromDialog();
+             Play(0.1f);
+             return typed;
+         },
+         15, 1},
         {"seconds the death screen takes to darken",
          [] {
              const PlayerDieManager& death = *PlayerDieManager::Instance();

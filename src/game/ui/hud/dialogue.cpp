@@ -1,6 +1,7 @@
 #include "game/ui/hud/dialogue.h"
 
 #include "engine/anim/anim_player.h"
+#include "engine/scene/frame_time.h"
 #include "engine/ui/graphics.h"
 #include "game/core/app/gameplay_utils.h"
 #include "game/core/app/manager.h"
@@ -87,8 +88,14 @@ Routine GameDialogPopupControl::TypeLine(GameDialogPopup::DialogReplica line) {
     ShowFace(line.Actor, ' ');
     replicaFinished = line.Replica.empty();
     float nextSound = Clock::RealNow();
+    // The first character at once, and then one for each frame of the tuned rate, on real time.
+    constexpr float kRounding = 1e-3f;
+    float seconds = 0;
+    int shown = 0;
     for (size_t typed = 0; typed < line.Replica.size(); co_await EndOfFrame()) {
-        NextCharacter(line.Replica, typed);
+        const int due = 1 + static_cast<int>(Clock::TunedFrames(seconds) + kRounding);
+        for (; shown < due && typed < line.Replica.size(); ++shown) NextCharacter(line.Replica, typed);
+        seconds += Clock::RealDelta();
         const bool hurried = std::exchange(finishTyping, false);
         DialogText->text = hurried ? line.Replica : line.Replica.substr(0, typed);
         replicaFinished = DialogText->text.size() == line.Replica.size();

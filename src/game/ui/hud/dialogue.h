@@ -25,7 +25,8 @@ struct GameDialogPopup {
     void Fields(Archive& field);
 };
 
-/// Types dialogues out, a character a frame, while the game is paused. One is shown and the others wait.
+/// Types dialogues out, 60 characters a second of real time, while the game is paused. One is shown and the others
+/// wait.
 class GameDialogPopupControl : public Component {
 public:
     static constexpr int kOrder = CreationOrder::kSceneServices;
