@@ -16,7 +16,7 @@
 namespace Playtest {
 namespace {
 
-constexpr int kPressFrames = 4;
+constexpr float kPressSeconds = 4.f / 60;  // A finger's tap, at any frame rate.
 
 std::vector<StateSource::Body>& StateSources() {
     static std::vector<StateSource::Body> sources;
@@ -204,7 +204,7 @@ void Driver::Tap(const std::string& control) { TapPoint(PointOn(control)); }
 void Driver::TapPoint(Vec2 point) {
     const int64_t source = ++fingersUsed;
     InputFeed::PutFinger(source, point);
-    RunFrames(kPressFrames);
+    RunFrames(std::max(FramesIn(kPressSeconds), 1));
     InputFeed::LiftFinger(source);
     RunFrames(2);
 }

@@ -6,7 +6,8 @@
 namespace Playtest {
 namespace {
 
-constexpr int kKeyFrames = 6, kStrokeFrames = 10;
+constexpr float kKeySeconds = 0.1f;  // As long as a quick press, at any frame rate.
+constexpr int kStrokeFrames = 10;
 
 const Command kTap("tap", "NAME", [](Driver& driver, const Args& args) { driver.Tap(args.Rest(0)); });
 
@@ -47,7 +48,7 @@ const Command kKey("key", "KEY down|up|press  (SDL's names, and Mouse Left, Mous
                        if (!key) Fail("there is no such key");
                        if (action != "down" && action != "up" && action != "press") Fail("say down, up or press");
                        InputFeed::SetKey(*key, action != "up");
-                       driver.RunFrames(action == "press" ? kKeyFrames : 1);
+                       driver.RunFrames(action == "press" ? std::max(driver.FramesIn(kKeySeconds), 1) : 1);
                        if (action != "press") return;
                        InputFeed::SetKey(*key, false);
                        driver.RunFrames(2);

@@ -174,6 +174,21 @@ const Command kBranch("branch", "NAME  (set-up: the spontaneous start, with that
                           driver.RunFrames(2);
                       });
 
+const Command kChooseBranch(
+    "choose-branch",
+    "NAME  (set-up: in a scene that has just opened, the branch that the spontaneous start takes when its time comes)",
+    [](Driver& driver, const Args& args) {
+        driver.RunFrames(2);  // The scene's own choice is made as it starts.
+        if (!Quests().ActiveQwests.empty()) Fail("a quest has started already");
+        GameStartousQuest& start = *GameStartousQuest::Instance();
+        const auto named = std::ranges::find_if(start.spontaneousQuestBranches, [&](const Ref<SceneObject>& branch) {
+            return branch->Name() == args.Rest(0);
+        });
+        if (named == start.spontaneousQuestBranches.end()) Fail("there is no such branch");
+        start.spontaneousQuestBranche = *named;
+        start.RandomiseTheRewards();
+    });
+
 const Command kToQuest("to-quest", "NAME  (set-up: into the start of an offered quest)",
                        [](Driver& driver, const Args& args) { GoToQuest(driver, args.Rest(0)); });
 
