@@ -12,7 +12,11 @@ namespace Engine {
 namespace {
 
 constexpr Vec3 kGravity{0, -9.81f, 0};
-constexpr float kLongestStep = 1.f / 30;
+/// The sheet moves in steps of this length, so that it hangs and streams alike at any frame rate.
+constexpr float kStepSeconds = 1.f / 60;
+/// A frame moves it by two steps at most.
+constexpr float kLongestFrame = 2 * kStepSeconds;
+constexpr float kRounding = 1e-4f;
 constexpr float kTeleportMetres = 4;
 /// The air acts as if the object went no faster, in m/s; the rest of its motion simply carries the sheet.
 constexpr float kFastestFelt = 9;
@@ -27,13 +31,20 @@ void Cloth::OnDisable() {
 }
 
 void Cloth::OnLateFrame() {
-    const float seconds = std::min(Clock::Delta(), kLongestStep);
-    if (seconds <= 0) return;
+    if (Clock::Delta() <= 0) return;
     const bool restart = knots.empty() || Distance(lastPosition, Object().Position()) > kTeleportMetres;
     if (restart && !Weave()) return;
-    Fall(seconds);
-    for (int pass = 0; pass < kTighteningPasses; ++pass) Tighten();
+    for (owed = std::min(owed + Clock::Delta(), kLongestFrame); owed > kStepSeconds - kRounding; owed -= kStepSeconds) {
+        Fall(kStepSeconds);
+        for (int pass = 0; pass < kTighteningPasses; ++pass) Tighten();
+    }
+    FollowPins();
     Show();
+}
+
+void Cloth::FollowPins() {
+    for (std::size_t i = 0; i < knots.size(); ++i)
+        if (knots[i].pinned) knots[i].position = Object().ToWorld(modelled->vertices[i].position);
 }
 
 bool Cloth::Weave() {
@@ -55,7 +66,8 @@ bool Cloth::Weave() {
     threads.clear();
     for (const auto& [a, b] : edges) threads.push_back({a, b, Distance(knots.at(a).position, knots.at(b).position)});
     lastPosition = Object().Position();
-    lastSeconds = kLongestStep;
+    lastSeconds = kStepSeconds;
+    owed = 0;
     return true;
 }
 

@@ -44,6 +44,7 @@ private:
     bool Weave();
     void Fall(float seconds);
     void Tighten();
+    void FollowPins();
     void Show();
 
     MeshPtr modelled;
@@ -52,6 +53,7 @@ private:
     std::vector<Thread> threads;
     Vec3 lastPosition;
     float lastSeconds = 0;
+    float owed = 0;  ///< Seconds of motion that are not yet stepped.
 };
 
 }  // namespace Engine

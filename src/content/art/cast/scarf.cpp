@@ -7,7 +7,9 @@ namespace {
 
 constexpr Vec3 kChest = RestPosition(HumanBone::Chest);
 constexpr float kGravity = 14, kDragPerSecond = 7;
-constexpr float kLongestStepSeconds = 1.f / 30, kTeleportMetres = 3;
+/// It swings in steps of this length, so that it hangs and streams alike at any frame rate; a frame takes two at most.
+constexpr float kStepSeconds = 1.f / 60, kLongestFrameSeconds = 2 * kStepSeconds, kRounding = 1e-4f;
+constexpr float kTeleportMetres = 3;
 constexpr float kBackClearance = 0.2f;  ///< How far behind the chest bone it stays.
 /// It streams out to his left, where it neither hides the moon on his back nor points straight at the camera.
 constexpr float kSideClearance = 0.17f, kSidewindPerSpeed = 3;
@@ -32,25 +34,32 @@ void Scarf::OnDisable() {
 Vec3 Scarf::RestPlace(std::size_t joint) const { return Object().ToWorld(kRest[joint] - kChest); }
 
 void Scarf::OnLateFrame() {
-    const float seconds = std::min(Clock::Delta(), kLongestStepSeconds);
-    if (!settled || seconds == 0 || Distance(places[0], RestPlace(0)) > kTeleportMetres) {
+    if (!settled || Clock::Delta() == 0 || Distance(places[0], RestPlace(0)) > kTeleportMetres) {
         // Carried along as it hangs, so that a pause or a jump in space does not whip it about.
         for (std::size_t i = 0; i < places.size(); ++i) places[i] = joints[i]->Position();
         velocities = {};
         settled = true;
+        owed = 0;
         return;
     }
-    Swing(seconds);
+    owed = std::min(owed + Clock::Delta(), kLongestFrameSeconds);
+    const int steps = static_cast<int>((owed + kRounding) / kStepSeconds);
+    if (steps == 0) return;  // Its joints ride along with him until the next step.
+    owed -= static_cast<float>(steps) * kStepSeconds;
+    // The knot goes its way through the frame in even steps.
+    const Vec3 from = places[0], to = RestPlace(0);
+    for (int step = 1; step <= steps; ++step)
+        Swing(kStepSeconds, Mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
     PlaceJoints();
 }
 
-void Scarf::Swing(float seconds) {
-    travel = Lerp(travel, (RestPlace(0) - places[0]) / seconds, kWindPickUpPerSecond * seconds);
+void Scarf::Swing(float seconds, Vec3 knot) {
+    travel = Lerp(travel, (knot - places[0]) / seconds, kWindPickUpPerSecond * seconds);
     const float speed = std::min(travel.Length(), kFastestFlutter);
     const Vec3 across = Object().Right() * 0.5f + Object().Up();
     flutterPhase = Wrap(flutterPhase + seconds * kFlutterRate * Lerp(0.2f, 1.f, speed / 4), 2 * kPi);
     const Vec3 sidewind = Object().Right() * (-kSidewindPerSpeed * speed);
-    places[0] = RestPlace(0);
+    places[0] = knot;
     for (std::size_t i = 1; i < places.size(); ++i) {
         const float gust =
             std::sin(flutterPhase - kFlutterLag * static_cast<float>(i)) * (kBreeze + kFlutterPerSpeed * speed);

@@ -30,13 +30,14 @@ private:
     void OnLateFrame() override;
 
     Vec3 RestPlace(std::size_t joint) const;
-    void Swing(float seconds);
+    void Swing(float seconds, Vec3 knot);
     void PlaceJoints();
 
     std::vector<Ref<SceneObject>> joints;
     std::array<Vec3, kRest.size()> places, velocities;  ///< In the world.
     Vec3 travel;  ///< The knot's velocity, smoothed so that a twist of the chest raises no wind.
     float flutterPhase = 0;
+    float owed = 0;  ///< Seconds of swing that are not yet stepped.
     bool settled = false;
 };
 
