@@ -82,7 +82,9 @@ TEST_F(WeaponsTest, AMinigunSpinsUpFirstAndAnEnergyGunNeverRunsDryForNpcs) {
     minigun.AttackDelay = 0.01f;
     int questions = 0;
     EXPECT_TRUE(RunUntil([&] { return ++questions, minigun.GetRangedAttackState(true) == State::Shoot; }));
-    EXPECT_NEAR(questions, 52, 2);
+    // Asked once a frame, it spins up at its rate a second, as it does asked once a step.
+    EXPECT_NEAR(static_cast<float>(questions) * kFrameSeconds, minigun.RotateToShooting / minigun.CrankingCounter,
+                0.1f);
     RunSeconds(1.2f);
     EXPECT_EQ(minigun.GetRangedAttackState(true), State::Idle) << "it has coasted down";
 

@@ -104,7 +104,8 @@ void GameSmartHumanoidAnimationManager::UpdateVelocity() {
     }
     velocity = Lerp(velocity, (input.CamMove * AirSpeed).WithY(velocity.y), AirControl * Clock::Delta());
     rbody->SetGravity(true);
-    rbody->AddForce(Physics::Gravity() * (GravityMultiplier - 1));
+    // The brain moves it once a frame: the extra pull lasts for the frame's time.
+    rbody->AddForce(Physics::Gravity() * ((GravityMultiplier - 1) * Clock::Delta() / Clock::kStep));
 }
 
 void GameSmartHumanoidAnimationManager::UpdateAnimator() {

@@ -1,5 +1,6 @@
 #include "game/combat/pickups/pickups.h"
 
+#include "engine/scene/frame_time.h"
 #include "game/combat/hero_lookup.h"
 #include "game/combat/weapons/ammo.h"
 #include "game/combat/weapons/weapon.h"
@@ -38,7 +39,10 @@ bool BelongsToHero(const Collider& collider) {
 
 }  // namespace
 
-void GamePick::OnFrame() { RotateCenter->TurnLocal(Quat::FromYaw(1)); }
+void GamePick::OnFrame() {
+    constexpr float kDegreesPerFrame = 1;
+    RotateCenter->TurnLocal(Quat::FromYaw(kDegreesPerFrame * Clock::TunedFrames(Clock::Delta())));
+}
 
 void GamePick::OnPhysicsStep() { slowUpdateProc.ProceedOnFixedUpdate(); }
 

@@ -40,7 +40,7 @@ void GameMinigunRangedWeapon::DeInit() {
 
 HeroRangedAttackStateCore GameMinigunRangedWeapon::GetRangedAttackState(bool isShoot) {
     if (currentRotateSpeed > RotateToShooting) return GameRangedWeapon::GetRangedAttackState(isShoot);
-    currentRotateSpeed += Clock::kStep * CrankingCounter;
+    currentRotateSpeed += Clock::Delta() * CrankingCounter;  // Asked once a frame by a gunman, once a step by the hero.
     LastGetStateTime = lastAttackTime = Clock::Now();
     return HeroRangedAttackStateCore::Idle;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/fwd.h"
+#include "engine/scene/frame_time.h"
 #include "game/ui/popups/base_popup.h"
 
 // The screens that cover a scene load. They load nothing: each plays for a fixed game time and then calls back.
@@ -79,10 +80,12 @@ private:
 /// A spinner.
 class Loading : public Component {
 public:
-    float speed = 10;  ///< Degrees a frame, clockwise.
+    float speed = 10;  ///< Degrees in a frame of the tuned rate, clockwise, on real time.
 
 private:
-    void OnFrame() override { Object().TurnLocal(Quat::Around(-kForward, speed)); }
+    void OnFrame() override {
+        Object().TurnLocal(Quat::Around(-kForward, speed * Clock::TunedFrames(Clock::RealDelta())));
+    }
 };
 
 }  // namespace Veltrane

@@ -1,6 +1,7 @@
 #include "game/vehicles/interaction/lane_driver.h"
 
 #include "engine/audio/speaker.h"
+#include "engine/scene/frame_time.h"
 #include "game/core/audio/point_audio.h"
 #include "game/core/keys.h"
 #include "game/core/util/helper.h"
@@ -179,7 +180,9 @@ void GameTrafficDriverOk::Accelerate(float alignment) {
 
     const float effort = braking ? onBrakeForceMultiplier : accelerationImitation;
     RootBody->AddLocalForce(kForward * (throttle * static_cast<float>(pullForce) * seconds * effort));
-    SetMotors(wheels, accelerationImitation * seconds * throttle * static_cast<float>(engineTorque) /
+    // A torque holds until it is set again: it does not grow with the frame's time as the push does.
+    constexpr float kTunedFrameSeconds = 1 / Clock::kTunedFramesPerSecond;
+    SetMotors(wheels, accelerationImitation * kTunedFrameSeconds * throttle * static_cast<float>(engineTorque) /
                           static_cast<float>(wheels.size()));
 }
 
