@@ -4,11 +4,14 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <numeric>
 
 #include "content/city/city_plan.h"
 #include "content/templates/combat/npcs.h"
 #include "content/templates/combat/ordnance.h"
+#include "engine/base/thread_time.h"
+#include "engine/nav/nav_mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "game/combat/effects/explosion.h"
@@ -16,6 +19,7 @@
 #include "game/combat/factions/relations.h"
 #include "game/core/app/manager.h"
 #include "game/core/core.h"
+#include "game/core/save/save_sections.h"
 #include "game/hero/player/player.h"
 #include "game/hero/player/player_manager.h"
 #include "playtest/driver.h"
@@ -34,7 +38,19 @@ constexpr const char *kOnPavement = "teleport -31 0.2 -190 0", *kBesideLane = "t
 constexpr Vec3 kLaneStart{-38, 0.5f, -300};
 constexpr float kTrafficGatherSeconds = 20;
 
+constexpr int kFramesBetweenReferenceSteps = 10, kReferenceStepsAtATime = 10;
+
 void Print(const char* name, double value) { std::printf("%s %.4g\n", name, value); }
+
+/// R, taken between the frames of each scene.
+ReferenceStep& Reference() {
+    static ReferenceStep reference;
+    return reference;
+}
+
+/// The main thread's processor time and the time it spent waiting for other threads' work, which a player waits for
+/// too.
+double MainThreadSeconds() { return ThreadCpuSeconds() + WaitedSeconds(); }
 
 /// A new game on a data folder of its own.
 class Game {
@@ -58,23 +74,44 @@ public:
         Play(kTrafficGatherSeconds);
     }
 
-    /// The main thread's time for each frame. `arrange` runs before each, off the clock.
+    /// The main thread's time for each frame, with R's steps taken between them. `arrange` runs before each, off the
+    /// clock.
     std::vector<double> Play(float seconds, const std::function<void(int frame)>& arrange = {}) {
         std::vector<double> frames;
         for (int frame = 0; frame < RoundInt(seconds * kFramesPerSecond); ++frame) {
-            Player& hero = *PlayerManager::Instance()->Player;
-            hero.Health->Set(hero.Health->Max);
-            hero.stats.stamina.Set(hero.stats.stamina.Max);
+            if (frame % kFramesBetweenReferenceSteps == 0) Reference().Take(kReferenceStepsAtATime);
+            KeepHeroGoing();
             if (arrange) arrange(frame);
-            const double start = ThreadSeconds();
+            const double start = MainThreadSeconds();
             driver.RunFrames();
-            frames.push_back(ThreadSeconds() - start);
-            if (Clock::TimeScale() == 0) Do({"read-on"});
+            frames.push_back(MainThreadSeconds() - start);
+            GoOnReading();
         }
         return frames;
     }
 
+    /// One frame as a player gets it, drawn and presented by `renderer`: its wall time.
+    double PlayDrawn(Renderer& renderer) {
+        KeepHeroGoing();
+        const Stopwatch watch;
+        driver.RunFrames();
+        renderer.DrawFrame();
+        const double seconds = watch.Seconds();
+        GoOnReading();
+        return seconds;
+    }
+
 private:
+    static void KeepHeroGoing() {
+        Player& hero = *PlayerManager::Instance()->Player;
+        hero.Health->Set(hero.Health->Max);
+        hero.stats.stamina.Set(hero.stats.stamina.Max);
+    }
+
+    void GoOnReading() {
+        if (Clock::TimeScale() == 0) Do({"read-on"});
+    }
+
     Playtest::TemporaryFolder folder;
     Driver driver;
 };
@@ -95,25 +132,52 @@ std::vector<double> GoForward(Game& game, float seconds, float leastMetres) {
     return frames;
 }
 
-double LoadSeconds() {
+/// R is taken before and after.
+double LoadInReferences() {
+    constexpr int kSteps = 500;
+    Reference().Restart();
+    Reference().Take(kSteps);
     const Stopwatch watch;
-    const Game game(1, SceneKeys::GameMode);
-    return watch.Seconds();
+    {
+        const Game game(1, SceneKeys::GameMode);
+    }
+    const double seconds = watch.Seconds();
+    Reference().Take(kSteps);
+    return seconds / Reference().Seconds();
 }
 
 constexpr uint64_t kStreetSeeds = 5;
 
-double StreetSeconds(uint64_t seed) {
+struct Street {
+    double frameSeconds = 0;  ///< The mean frame.
+    double bakeShare = 0;     ///< The navigation baker's processor time over the main thread's.
+};
+
+Street RunDownStreet(uint64_t seed) {
     Game game(seed);
     game.GoTo(kOnPavement);
-    return Mean(GoForward(game, 20, 50));
+    const double bakedBefore = NavMesh::BakeAheadSeconds();
+    const std::vector<double> frames = GoForward(game, 20, 50);
+    const double main = std::accumulate(frames.begin(), frames.end(), 0.0);
+    return {Mean(frames), (NavMesh::BakeAheadSeconds() - bakedBefore) / main};
 }
 
-/// Over several seeds, as who happens to be about changes a frame's cost by a third.
-double StreetSeconds() {
-    std::vector<double> means;
-    for (uint64_t seed = 1; seed <= kStreetSeeds; ++seed) means.push_back(StreetSeconds(seed));
-    return Mean(means);
+double StreetSeconds(uint64_t seed) { return RunDownStreet(seed).frameSeconds; }
+
+/// Over several seeds, as who happens to be about changes a frame's cost by a third. Each seed in the R taken
+/// between its own frames.
+void MeasureStreet() {
+    std::vector<double> ratios, bakeShares, references;
+    for (uint64_t seed = 1; seed <= kStreetSeeds; ++seed) {
+        Reference().Restart();
+        const Street street = RunDownStreet(seed);
+        references.push_back(Reference().Seconds());
+        ratios.push_back(street.frameSeconds / references.back());
+        bakeShares.push_back(street.bakeShare);
+    }
+    Print("reference_step_ms", Mean(references) * 1000);
+    Print("street_vs_reference", Mean(ratios));
+    Print("street_bake_share", Mean(bakeShares));
 }
 
 /// The two cities take turns on each seed, so that both meet the same noise.
@@ -128,7 +192,7 @@ double LargerCityRatio() {
     return Mean(larger) / Mean(standard);
 }
 
-double FightSeconds() {
+double FightInReferences() {
     constexpr int kFighters = 20, kFramesBetweenBlasts = 2 * kFramesPerSecond;
     constexpr float kRingMetres = 12, kBlastDamage = 400, kBlastMetres = 6;
     Game game;
@@ -141,7 +205,8 @@ double FightSeconds() {
     GameHeroFactionsControl::Instance()->ChangePlayerRelations(GameHeroFaction::Police, GameHRelations::Hostile);
     game.Do({"expect stars == 5"});
 
-    return Mean(game.Play(20, [&](int frame) {
+    Reference().Restart();
+    const double mean = Mean(game.Play(20, [&](int frame) {
         if (frame % kFramesBetweenBlasts != 0) return;
         GamePoolControl& pool = *GamePoolControl::Instance();
         SceneObject& blast = Content::ExplosionTemplate(Content::ExplosionKind::Projectile);
@@ -152,6 +217,7 @@ double FightSeconds() {
             fighters[i] = pool.GetFromPool(Random::Pick(police), onRing(360.f * static_cast<float>(i) / kFighters));
         }
     }));
+    return mean / Reference().Seconds();
 }
 
 double DriveHitches() {
@@ -175,7 +241,15 @@ double WallSeconds(const std::function<void()>& work) {
     return watch.Seconds();
 }
 
-// The frame and its yardstick take turns, so that both meet the same noise.
+struct Level {
+    QualityType type;
+    const char* figure;
+};
+constexpr Level kLevels[] = {{QualityType::High, "draw_vs_reference"},
+                             {QualityType::Medium, "draw_medium_vs_reference"},
+                             {QualityType::Low, "draw_low_vs_reference"}};
+
+// Each level's frame and the yardstick take turns, so that all meet the same noise.
 void MeasureDrawing() {
     constexpr int kSamples = 40;
     Game game;
@@ -184,33 +258,77 @@ void MeasureDrawing() {
     Window window({.width = kPictureWidth, .height = kPictureHeight, .offscreen = true});
     Renderer renderer(window);
     const std::function<void()> reference = MakeReferenceDraw();
-    std::vector<double> frames, references, calls, triangles;
+    std::vector<double> references, calls, triangles;
+    std::array<std::vector<double>, std::size(kLevels)> frames;
     for (int sample = 0; sample < kSamples; ++sample) {
         game.Play(0.25f);
-        frames.push_back(WallSeconds([&] { renderer.DrawFrame(); }));
-        references.push_back(WallSeconds(reference));
-        calls.push_back(renderer.Stats().drawCalls);
-        triangles.push_back(renderer.Stats().triangles);
+        for (std::size_t level = 0; level < std::size(kLevels); ++level) {
+            Manager::Instance()->ChangeQualityType(kLevels[level].type, true);
+            frames[level].push_back(WallSeconds([&] { renderer.DrawFrame(); }));
+            if (level == 0) {
+                calls.push_back(renderer.Stats().drawCalls);
+                triangles.push_back(renderer.Stats().triangles);
+            }
+            references.push_back(WallSeconds(reference));
+        }
     }
-    Print("reference_draw_ms", Quantile(references, 0.5) * 1000);
-    Print("draw_ms", Quantile(frames, 0.5) * 1000);
-    Print("draw_vs_reference", Quantile(frames, 0.5) / Quantile(references, 0.5));
+    const double median = Quantile(references, 0.5);
+    Print("reference_draw_ms", median * 1000);
+    Print("draw_ms", Quantile(frames[0], 0.5) * 1000);
+    for (std::size_t level = 0; level < std::size(kLevels); ++level)
+        Print(kLevels[level].figure, Quantile(frames[level], 0.5) / median);
     Print("draw_calls", Quantile(calls, 0.5));
     Print("draw_triangles", Quantile(triangles, 0.5));
+}
+
+/// Whole frames as a player gets them, at the level a new game starts with: simulated, drawn and presented, each
+/// followed by D.
+void MeasureWindow() {
+    constexpr int kSamples = 60;
+    Game game;
+    game.GoTo(kOnPavement);
+    game.Do({"key W down"});
+    Window window({.width = kPictureWidth, .height = kPictureHeight, .offscreen = true});
+    Renderer renderer(window);
+    const std::function<void()> reference = MakeReferenceDraw();
+    std::vector<double> frames, references;
+    for (int sample = 0; sample < kSamples; ++sample) {
+        frames.push_back(game.PlayDrawn(renderer));
+        references.push_back(WallSeconds(reference));
+    }
+    Print("window_ms", Quantile(frames, 0.5) * 1000);
+    Print("window_vs_reference", Quantile(frames, 0.5) / Quantile(references, 0.5));
+}
+
+/// The whole frames in a process of their own, so that its peak of resident memory is that of a run that draws.
+void MeasureWindowApart() {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+    if (Contains(self, "'")) Fail("the bench's path holds a quote");
+    std::FILE* child = popen(Format("'{}' window", self).c_str(), "r");
+    if (!child) Fail("cannot start the bench again");
+    std::array<char, 256> line{};
+    while (std::fgets(line.data(), line.size(), child)) {
+        if (!std::string_view(line.data()).starts_with("peak_mib")) std::fputs(line.data(), stdout);
+    }
+    if (pclose(child) != 0) Fail("the drawn run failed");
 }
 
 /// The order matters: the load comes first, while no art is cached, and memory is read before the larger city and the
 /// graphics driver add to it.
 void Measure(const std::vector<std::string>& wanted) {
     const auto wants = [&](const char* part) { return wanted.empty() || Has(wanted, part); };
-    const double step = ReferenceStepSeconds();
-    Print("reference_step_ms", step * 1000);
-    if (wants("load")) Print("load_vs_reference", LoadSeconds() / step);
-    if (wants("street")) Print("street_vs_reference", StreetSeconds() / step);
-    if (wants("fight")) Print("fight_vs_reference", FightSeconds() / step);
+    if (wants("load")) Print("load_vs_reference", LoadInReferences());
+    if (wants("street")) MeasureStreet();
+    if (wants("fight")) Print("fight_vs_reference", FightInReferences());
     if (wants("drive")) Print("drive_p999_vs_median", DriveHitches());
     Print("peak_mib", PeakMebibytes());
     if (wants("city4x")) Print("city4x_vs_city1x", LargerCityRatio());
+    if (wanted.size() == 1 && wants("window")) {
+        MeasureWindow();
+        Print("drawn_peak_mib", PeakMebibytes());
+    } else if (wants("window")) {
+        MeasureWindowApart();
+    }
     if (wants("draw")) MeasureDrawing();
 }
 
@@ -220,8 +338,8 @@ void Measure(const std::vector<std::string>& wanted) {
 int main(int argc, char** argv) {
     const std::vector<std::string> wanted(argv + 1, argv + argc);
     for (const std::string& part : wanted) {
-        if (Engine::Has(std::array{"load", "street", "fight", "drive", "city4x", "draw"}, part)) continue;
-        std::fprintf(stderr, "usage: bench [load] [street] [fight] [drive] [city4x] [draw]\n");
+        if (Engine::Has(std::array{"load", "street", "fight", "drive", "city4x", "window", "draw"}, part)) continue;
+        std::fprintf(stderr, "usage: bench [load] [street] [fight] [drive] [city4x] [window] [draw]\n");
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

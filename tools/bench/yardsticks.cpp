@@ -2,27 +2,25 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <ctime>
-
+#include "engine/base/thread_time.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
 namespace Bench {
-namespace {
 
 using namespace Engine;
 
-class BareWorld {
+class ReferenceStep::World {
 public:
-    BareWorld() {
+    World() {
         constexpr int kStaticsAcross = 40, kStatics = 1000, kBoxesAcross = 10, kBoxes = 100;
         Add(ground, 0, {0, -1, 0});
         for (int i = 0; i < kStatics; ++i) Add(box, 0, Spot(i, kStaticsAcross, 4) + btVector3(-80, 0, 25));
         for (int i = 0; i < kBoxes; ++i) Add(box, 1, Spot(i, kBoxesAcross, 2)).setActivationState(DISABLE_DEACTIVATION);
     }
 
-    ~BareWorld() {
+    ~World() {
         for (btRigidBody& body : bodies) world.removeRigidBody(&body);
     }
 
@@ -51,6 +49,8 @@ private:
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     std::deque<btRigidBody> bodies;
 };
+
+namespace {
 
 constexpr Gl::ShaderSource kLitTextured{
     R"(
@@ -112,27 +112,25 @@ struct ReferenceScene {
 
 }  // namespace
 
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 double Quantile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);
     return samples.at(static_cast<size_t>(share * static_cast<double>(samples.size() - 1)));
 }
 
-double ReferenceStepSeconds() {
-    constexpr int kSteps = 1000;
-    BareWorld world;
-    std::vector<double> steps;
-    for (int i = 0; i < kSteps; ++i) {
-        const double start = ThreadSeconds();
-        world.Step();
-        steps.push_back(ThreadSeconds() - start);
+/// The boxes have settled by then, and each step costs about the same as the next.
+ReferenceStep::ReferenceStep() : world(std::make_unique<World>()) {
+    constexpr int kSettlingSteps = 300;
+    for (int i = 0; i < kSettlingSteps; ++i) world->Step();
+}
+
+ReferenceStep::~ReferenceStep() = default;
+
+void ReferenceStep::Take(int count) {
+    for (int i = 0; i < count; ++i) {
+        const double start = ThreadCpuSeconds();
+        world->Step();
+        steps.push_back(ThreadCpuSeconds() - start);
     }
-    return Quantile(steps, 0.5);
 }
 
 std::function<void()> MakeReferenceDraw() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 /// Machines differ and are noisy, so the benchmark gives times as multiples of these, measured in the same run.
@@ -8,13 +9,27 @@ namespace Bench {
 
 constexpr int kPictureWidth = 1280, kPictureHeight = 720;
 
-/// Processor time of the calling thread.
-double ThreadSeconds();
 /// The value below which that share of the samples lies.
 double Quantile(std::vector<double> samples, double share);
 
-/// R: one step of 0.02 s of a bare physics world with 100 awake boxes on a ground among 1,000 static boxes.
-double ReferenceStepSeconds();
+/// R: one step of 0.02 s of a bare physics world with 100 awake boxes on a ground among 1,000 static boxes, in the
+/// processor time of the calling thread. Its steps are taken a few at a time between a scene's frames, so that R meets
+/// the same noise as the scene.
+class ReferenceStep {
+public:
+    ReferenceStep();
+    ~ReferenceStep();
+
+    void Take(int steps);
+    /// The median step of those taken since the last `Restart`.
+    double Seconds() const { return Quantile(steps, 0.5); }
+    void Restart() { steps.clear(); }
+
+private:
+    class World;
+    std::unique_ptr<World> world;
+    std::vector<double> steps;
+};
 
 /// Returns what makes D: one lit, textured draw of 150,000 triangles, waited for. It needs a current GL context, and
 /// must not outlive it.

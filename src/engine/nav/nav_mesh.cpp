@@ -8,6 +8,8 @@
 #include <bit>
 #include <numeric>
 
+#include "engine/base/thread_time.h"
+
 namespace Engine {
 namespace {
 
@@ -20,6 +22,9 @@ constexpr float kOffMeshGoalDistance = 1.5f;
 constexpr float kDetourMargin = 40;
 /// Obstacles are cut out this near to a path's start; the agent plans again before it meets the others.
 constexpr float kCarveReach = 16;
+
+/// The processor time of every mesh's thread that bakes ahead, over the whole process.
+std::atomic<int64_t> bakeAheadNanoseconds = 0;
 
 bool SameCutOut(const NavGeometry::Box& a, const NavGeometry::Box& b) {
     constexpr float kNoticedMetres = 0.3f, kNoticedDegrees = 8;
@@ -68,15 +73,20 @@ NavMesh::NavMesh(NavGeometry geometry)
         YieldToOtherThreads();
         for (const int tile : MiddleOutwards(baker)) {
             if (stop.stop_requested()) return;
+            const double start = ThreadCpuSeconds();
             BakedTile(tile);
+            bakeAheadNanoseconds += static_cast<int64_t>((ThreadCpuSeconds() - start) * 1e9);
         }
     });
 }
 
 NavMesh::~NavMesh() = default;
 
+double NavMesh::BakeAheadSeconds() { return static_cast<double>(bakeAheadNanoseconds) * 1e-9; }
+
 const std::vector<unsigned char>& NavMesh::BakedTile(int index) {
     Tile& tile = tiles[index];
+    const Waiting waiting;  // For the other thread, if it is baking this tile now.
     std::call_once(tile.bakedOnce, [&] {
         tile.baked = baker.Bake(index);
         bakedBytes += static_cast<int64_t>(tile.baked.capacity());

@@ -29,6 +29,8 @@ public:
     /// The heap that the tiles' data take, baked and joined. It grows as the bake runs ahead and as queries reach new
     /// ground, up to the whole level.
     int64_t HeldBytes() const { return bakedBytes + joinedBytes; }
+    /// The processor time that the threads baking ahead have used so far, those of every mesh of the process.
+    static double BakeAheadSeconds();
 
 private:
     struct Tile {

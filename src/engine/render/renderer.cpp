@@ -91,9 +91,10 @@ Renderer* Renderer::Current() { return current; }
 
 void Renderer::DrawFrame() {
     const Gl::Canvas& canvas = passes->DrawScreen(1);
-    if (window.IsOffscreen()) return glFinish();
     canvas.CopyTo(0, {window.PixelWidth(), window.PixelHeight()});
     window.Present();
+    // Nobody sees an offscreen window, so nothing else would wait for its picture to be finished.
+    if (window.IsOffscreen()) glFinish();
 }
 
 TexturePtr Renderer::DrawPicture(int sizeFactor) {

@@ -3,6 +3,7 @@
 #include <future>
 
 #include "engine/base/run_static.h"
+#include "engine/base/thread_time.h"
 #include "engine/scene/component.h"
 
 namespace Engine::Background {
@@ -19,6 +20,10 @@ void Complete(bool wait) {
         if (!wait && job.work.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             jobs->push_back(std::move(job));
             continue;
+        }
+        if (wait) {
+            const Waiting waiting;
+            job.work.wait();
         }
         Guarded(nullptr, [&] { job.work.get(); });
         Guarded(nullptr, job.done);
