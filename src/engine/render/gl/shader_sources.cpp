@@ -7,6 +7,12 @@ const char* const kShaderPrelude = R"(
 precision highp float;
 precision highp sampler2DShadow;
 
+// Where a surface is looked up in the shadow maps is affine in its position and normal, so its vertices work it out
+// for its pixels, which saves the pixels two matrix products. A surface lit on both sides turns its normal per pixel.
+#if (defined(NEAR_SHADOW) || defined(FAR_SHADOW)) && !defined(TWO_SIDED)
+#define SHADOWED_AT_VERTEX
+#endif
+
 layout(std140) uniform Frame {
     mat4 worldToClip;
     mat4 worldToNearShadow;
@@ -65,6 +71,12 @@ vec4 BoneRow(ivec4 at) {
 #endif
 
 invariant gl_Position;
+#if defined(SHADOWED_AT_VERTEX) && defined(NEAR_SHADOW)
+out vec3 nearAt;
+#endif
+#if defined(SHADOWED_AT_VERTEX) && defined(FAR_SHADOW)
+out vec3 farAt;
+#endif
 out vec3 world;
 out vec3 worldNormal;
 out vec4 surfaceColor;
@@ -91,9 +103,28 @@ void main() {
     surfaceColor = color * tint * vec4(mix(vec3(1.0), paint.rgb, finish.z), 1.0);
     glossGlow = finish.xy;
     surfaceUv = uv * uvTransform.xy + uvTransform.zw;
+#ifdef SHADOWED_AT_VERTEX
+#ifdef WATER
+    vec3 lift = vec3(0.0, 1.0, 0.0);
+#else
+    vec3 lift = worldNormal;
+#endif
+#ifdef NEAR_SHADOW
+    nearAt = (worldToNearShadow * vec4(world + lift * skyLight.w, 1.0)).xyz;
+#endif
+#ifdef FAR_SHADOW
+    farAt = (worldToFarShadow * vec4(world + lift * groundLight.w, 1.0)).xyz;
+#endif
+#endif
 }
 )",
     R"(
+#if defined(SHADOWED_AT_VERTEX) && defined(NEAR_SHADOW)
+in vec3 nearAt;
+#endif
+#if defined(SHADOWED_AT_VERTEX) && defined(FAR_SHADOW)
+in vec3 farAt;
+#endif
 in vec3 world;
 in vec3 worldNormal;
 in vec4 surfaceColor;
@@ -127,11 +158,19 @@ float Inside(vec3 at) {
 float Sunshine(vec3 normal) {
     float shine = 1.0;
 #ifdef FAR_SHADOW
+#ifdef SHADOWED_AT_VERTEX
+    vec3 far = farAt;
+#else
     vec3 far = (worldToFarShadow * vec4(world + normal * groundLight.w, 1.0)).xyz;
+#endif
     shine = mix(shine, texture(farShadowMap, far), Inside(far));
 #endif
 #ifdef NEAR_SHADOW
+#ifdef SHADOWED_AT_VERTEX
+    vec3 near = nearAt;
+#else
     vec3 near = (worldToNearShadow * vec4(world + normal * skyLight.w, 1.0)).xyz;
+#endif
     shine = mix(shine, texture(nearShadowMap, near), Inside(near));
 #endif
     return shine;
