@@ -1,4 +1,5 @@
 #include "content/screens/popups/system_screens.h"
+#include "engine/render/environment.h"
 #include "game/core/app/gameplay_utils.h"
 #include "game/core/save/data_manager.h"
 #include "game/ui/hud/level_ui.h"
@@ -147,14 +148,21 @@ TEST_F(Popups, ASecondToastGetsItsWholeTime) {
     EXPECT_FALSE(PopupNotification::Instance());
 }
 
-TEST_F(Popups, QualityTicksFollowTheChoice) {
+// The level sets the size at which the 3D is drawn, on each axis a share of the screen; the HUD keeps the screen's.
+TEST_F(Popups, QualityTicksAndTheDrawnSizeFollowTheChoice) {
     PopupPause::Show({}, {});
     RunSeconds(1);
-    TapOn("Low");
-    EXPECT_EQ(DataManager::Instance()->GameInfoPrefs().qualityType, QualityType::Low);
-    EXPECT_TRUE(PopupPause::Instance()->itemQuality_Low->objTickOn->Active());
-    EXPECT_FALSE(PopupPause::Instance()->itemQuality_Medium->objTickOn->Active());
-    EXPECT_FALSE(PopupPause::Instance()->itemQuality_High->objTickOn->Active());
+    const PopupPause& popup = *PopupPause::Instance();
+    for (const auto& [name, type, scale] : {std::tuple{"Low", QualityType::Low, 0.7f},
+                                            {"Medium", QualityType::Medium, 0.85f},
+                                            {"High", QualityType::High, 1.f}}) {
+        TapOn(name);
+        EXPECT_EQ(DataManager::Instance()->GameInfoPrefs().qualityType, type);
+        EXPECT_EQ(popup.itemQuality_Low->objTickOn->Active(), type == QualityType::Low) << name;
+        EXPECT_EQ(popup.itemQuality_Medium->objTickOn->Active(), type == QualityType::Medium) << name;
+        EXPECT_EQ(popup.itemQuality_High->objTickOn->Active(), type == QualityType::High) << name;
+        EXPECT_NEAR(Environment::Current().renderScale, scale, 0.005f) << name;
+    }
 }
 
 TEST_F(Popups, TheLoadingScreensCallBackOnceAtTheirTimes) {
