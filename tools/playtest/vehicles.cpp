@@ -8,6 +8,7 @@
 #include "game/core/world/sector_grid.h"
 #include "game/hero/motion/physics_support.h"
 #include "game/hero/player/player.h"
+#include "game/live/ads/help_offers.h"
 #include "game/vehicles/armed/autopilot.h"
 #include "game/vehicles/controllers/car_controller.h"
 #include "game/vehicles/controllers/police_siren.h"
@@ -211,6 +212,13 @@ const Command kHurtVehicle("hurt-vehicle",
                                             victim.Object().Position(), {});
                                driver.RunFrames();
                            });
+
+const Command kRepairVehicle(
+    "repair-vehicle", " (set-up: the help offer's repair, as after its video, of the vehicle on offer or driven)",
+    [](Driver& driver, const Args&) {
+        GemHelperAdsControl::Instance()->GetAdsByType(GameHelperAdsType::VehicleRepair)->HelpAccepted();
+        driver.RunFrames();
+    });
 
 const Command kUndisturbed("undisturbed", " (set-up: no weapon crates and no timed ads from now on)",
                            [](Driver&, const Args&) {
