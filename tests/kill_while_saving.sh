@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Kills the game with SIGKILL at random moments while it saves, again and again on one data folder. Each start must
 # find at least the money of the save that was whole on the disk just before the kill, and no file may have been set
-# aside as damaged.
+# aside as damaged. Some of the kills must be seen to land in the middle of a write (a new copy left behind), or the
+# test has not tested anything.
 #   kill_while_saving.sh PLAYTEST [TRIALS]
 set -euo pipefail
 playtest=$(readlink -f "$1")
@@ -34,6 +35,7 @@ fail() {
 }
 
 last=0
+midwrite=0
 for ((trial = 1; trial <= trials; ++trial)); do
     play_script "$last" > "$work/script"
     : > "$work/out"
@@ -43,15 +45,18 @@ for ((trial = 1; trial <= trials; ++trial)); do
         kill -0 "$game" 2> /dev/null || fail "the game did not start with at least $last money"
         sleep 0.01
     done
+    touch "$work/started"
     sleep "0.$((RANDOM % 5))$((RANDOM % 10))"
     last=$(saved_money)
-    kill -9 "$game"
+    kill -9 "$game" 2> /dev/null || fail "the game ended before it was killed"
     wait "$game" 2> /dev/null || true
     game=
+    [[ -z $(find "$data" -name '*.tmp' -newer "$work/started") ]] || midwrite=$((midwrite + 1))
     damaged=$(find "$data" -name '*.damaged*')
     [[ -z $damaged ]] || fail "a file was set aside as damaged: $damaged"
     if grep -q 'damaged' "$work/out"; then fail "the game found a damaged file"; fi
 done
+((midwrite > 0)) || { echo "kill_while_saving: no kill landed while the game was writing" >&2; exit 1; }
 printf 'expect money >= %s\n' "$last" > "$work/script"
 "$playtest" --scene Menu --data "$data" "$work/script" > "$work/out" 2>&1 || fail "the last start lost progress"
-echo "$trials kills in $((SECONDS - started)) s; the last save held $last money"
+echo "$trials kills in $((SECONDS - started)) s, $midwrite of them in the middle of a write; the last save held $last money"

@@ -43,6 +43,19 @@ TEST_F(OwnershipTest, EachCurrencyHasItsRecordAndBothSurviveARestart) {
     EXPECT_EQ(std::pair(store->BoughtAlredy(1), store->BoughtAlredy(2)), std::pair(true, false));
 }
 
+TEST_F(OwnershipTest, AHostileLengthIsReadOncePerLoad) {
+    BaseProfile::StoreValue(100'000, "BoughtItemsKeysLength");
+    const auto reads = [this] {
+        return std::ranges::count_if(
+            logLines, [](const std::string& line) { return Contains(line, "more of the array v1_3_BoughtItemsKeys"); });
+    };
+    GameStoreControl::LoadBI();
+    EXPECT_EQ(reads(), 1);
+    EXPECT_EQ(GameStoreControl::BoughtItemsCoins().size(), 1u) << "every missing id reads as 0";
+    OpenStore([&] { Stock(1); });
+    EXPECT_EQ(reads(), 2) << "the store reads its records again when it starts";
+}
+
 TEST_F(OwnershipTest, AThingBoughtAndItsPriceAreKeptTogetherThroughACrash) {
     // A fall in a balance waits for the next full save; the item is written at once.
     const auto stock = [&] { Stock(1, {.price = 5, .gemPrice = true}); };

@@ -79,7 +79,13 @@ OwnershipRecord& GameStoreControl::BoughtItemsCoins() { return ownership->coins;
 
 OwnershipRecord& GameStoreControl::BoughtItemsGems() { return ownership->gems; }
 
-void GameStoreControl::LoadBI() { *ownership = {}; }
+void GameStoreControl::LoadBI() {
+    // Each load reads the records once: a hostile save's arrays are long.
+    if (Ownership* loaded = ownership.Peek())
+        *loaded = {};
+    else
+        static_cast<void>(*ownership);
+}
 
 void GameStoreControl::SaveBI() {
     SaveRecord(ownership->coins, false);
@@ -104,7 +110,6 @@ bool GameStoreControl::BoughtAlredy(const ItemRef& item) const {
 bool GameStoreControl::BoughtAlredy(int gameItemID) const { return BoughtAlredy(HeroItemsControl::Find(gameItemID)); }
 
 int GameStoreControl::GetBIValue(int ID, bool inGems) const {
-    if (!inited && !ownership.Peek()) LoadBI();  // Read once: a hostile save's arrays are long.
     const OwnershipRecord& record = RecordOf(inGems);
     return record.contains(ID) ? record.at(ID) : 0;
 }
