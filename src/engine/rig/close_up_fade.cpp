@@ -14,7 +14,15 @@ float NearPlaneReach(const Camera& camera) {
     return Distance(eye, camera.ViewportToWorld({0, 0, camera.nearClip}));
 }
 
+RunStatic<std::vector<Ref<CloseUpFaded>>> marked;
+
 }  // namespace
+
+std::span<const Ref<CloseUpFaded>> CloseUpFaded::All() { return *marked; }
+
+void CloseUpFaded::OnEnable() { marked->emplace_back(this); }
+
+void CloseUpFaded::OnDisable() { RemoveFirst(*marked, this); }
 
 SceneObject& CloseUpFade::Owner(const Collider& collider) {
     SceneObject* owner = &collider.Object();
@@ -33,15 +41,22 @@ void CloseUpFade::OnLateFrame() {
     // already follows: whatever either puts within reach is hidden.
     for (const Ref<Collider>& collider : Physics::InSphere(eye, hiddenWithin, Physics::Solids(layers)))
         Fade(Owner(*collider), 0);
-    for (const Ref<Collider>& collider : Physics::InSphere(eye, hiddenWithin + fadeMetres, Physics::Solids(layers))) {
-        const float gap = Distance(eye, collider->NearestPoint(eye)) - hiddenWithin;
-        Fade(Owner(*collider), Saturate(gap / fadeMetres));
-    }
+    for (const Ref<Collider>& collider : Physics::InSphere(eye, hiddenWithin + fadeMetres, Physics::Solids(layers)))
+        Fade(Owner(*collider), OpacityAt(Distance(eye, collider->NearestPoint(eye)), hiddenWithin));
+    for (const Ref<CloseUpFaded>& floater : CloseUpFaded::All())
+        for (const Ref<View>& view : floater->Object().GetAllBelow<View>(Search::All))
+            if (const float opacity = OpacityAt(Distance(eye, view->WorldBounds().Nearest(eye)), hiddenWithin);
+                opacity < 1)
+                Fade(view->Object(), opacity);
     for (Faded& gone : previous)
         if (gone.view && std::ranges::none_of(faded, [&](const Faded& kept) { return kept.view == gone.view; }))
             gone.view->opacity = 1;
     previous.clear();
     for (const Faded& now : faded) now.view->opacity = now.opacity;
+}
+
+float CloseUpFade::OpacityAt(float distance, float hiddenWithin) const {
+    return Saturate((distance - hiddenWithin) / fadeMetres);
 }
 
 void CloseUpFade::Fade(SceneObject& owner, float opacity) {

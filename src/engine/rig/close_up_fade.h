@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -30,6 +31,9 @@ private:
     void OnLateFrame() override;
     void OnDisable() override;
 
+    /// How much of a view to show whose nearest point to the eye is `distance` away.
+    float OpacityAt(float distance, float hiddenWithin) const;
+
     struct Faded {
         Ref<View> view;
         float opacity;
@@ -39,6 +43,17 @@ private:
     void RestoreAll();
 
     std::vector<Faded> faded, previous;
+};
+
+/// Marks something without a collider that floats by a character, as a guide over his head does: every close-up fade
+/// thins out its views as it does a person's, by how near their bounds come to its camera.
+class CloseUpFaded : public Component {
+public:
+    static std::span<const Ref<CloseUpFaded>> All();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Engine

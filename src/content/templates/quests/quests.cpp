@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/view.h"
+#include "engine/rig/close_up_fade.h"
 #include "engine/storage/files.h"
 #include "game/combat/pickups/pickups.h"
 #include "game/core/keys.h"
@@ -107,6 +108,8 @@ SceneObject& AddDirectionArrow() {
     model.Add<ArrowTilt>();
     model.SetLocalScale(kOne * 0.75f);
     model.Add<MeshView>(ModelMesh("Arrow")).castShadows = false;
+    // It floats where a camera pulled in over the hero's head comes to.
+    model.Add<CloseUpFaded>();
     auto& pointer = arrow.Add<GameDirectionGameArrow>();
     pointer.Shift = kUp * 1.05f;
     pointer.AnimSpeed = 0.1f;
