@@ -51,6 +51,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnFrame() override;
     void OnPhysicsStep() override;
     void GoToWaypoint(GameInputPreset preset);
 
