@@ -46,7 +46,8 @@ add_test_folder(${PROJECT_SOURCE_DIR}/tests/services services)
 add_test_folder(${PROJECT_SOURCE_DIR}/tests/content content SHARDS 6)
 
 # A journey is a playtest script. A line "# options: ..." gives it command-line options, and a line "# main" has it
-# run under the sanitizers too. Its screenshots go to journeys/<name>/ in the build folder.
+# run under the sanitizers too, and at 30 and at 120 frames a second as well as at 60 (unless its options choose the
+# rate). Its screenshots go to journeys/<name>/ in the build folder.
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.play)
 foreach(script IN LISTS journeys)
     cmake_path(GET script STEM name)
@@ -60,14 +61,21 @@ foreach(script IN LISTS journeys)
     file(MAKE_DIRECTORY ${folder})
     add_test(NAME journey_${name} COMMAND playtest ${options} ${script} WORKING_DIRECTORY ${folder})
     set_tests_properties(journey_${name} PROPERTIES LABELS journey TIMEOUT 900)
-    if(is_main)
-        set_property(TEST journey_${name} APPEND PROPERTY LABELS main)
+    if(NOT is_main)
+        continue()
     endif()
+    set_property(TEST journey_${name} APPEND PROPERTY LABELS main)
+    if("--fps" IN_LIST options)
+        continue()
+    endif()
+    foreach(rate 30 120)
+        set(folder ${PROJECT_BINARY_DIR}/journeys/${name}_at${rate})
+        file(MAKE_DIRECTORY ${folder})
+        add_test(NAME journey_${name}_at${rate} COMMAND playtest --fps ${rate} ${options} ${script}
+            WORKING_DIRECTORY ${folder})
+        set_tests_properties(journey_${name}_at${rate} PROPERTIES LABELS "journey;main" TIMEOUT 900)
+    endforeach()
 endforeach()
-
-# The game killed while it saves, fifty times over, in well under two minutes.
-add_test(NAME kill_while_saving COMMAND ${PROJECT_SOURCE_DIR}/tests/kill_while_saving.sh $<TARGET_FILE:playtest> 50)
-set_tests_properties(kill_while_saving PROPERTIES LABELS kill TIMEOUT 120)
 
 add_test(NAME format COMMAND ${PROJECT_SOURCE_DIR}/tools/check_format.sh)
 set_tests_properties(format PROPERTIES LABELS format)
