@@ -194,7 +194,8 @@ Model PetrolCanopy() {
     model.Block({-7.5f, 5, -5}, {7.5f, 6, 5}, kWhite);
     model.shell.Add(Box({15.2f, 0.4f, 10.2f}).Paint(kRed), {0, 5.25f, 0});
     model.Sign("FUEL", {0, 6.5f, 5.02f}, 6);
-    model.shell.Add(Slab({-3.1f, 6, 4.8f}, {3.1f, 7.1f, 5}, kCharcoal));
+    // Solid, as the name boards on the fronts are: the rope and the camera meet its face.
+    model.Block({-3.1f, 6, 4.8f}, {3.1f, 7.1f, 5}, kCharcoal, SolidKind::Building);
     for (const float x : {-4.0f, 4.0f}) {
         model.Block({x - 0.25f, 0, -0.25f}, {x + 0.25f, 5, 0.25f}, kCloud);
         for (const float z : {-1.6f, 1.6f}) {
