@@ -51,13 +51,18 @@ void AddCarousel(WeaponSelect& select) {
     Hud::Mode().weaponIcons.emplace_back(firearm);
     Hud::Mode().meleeIcons.emplace_back(melee);
 
-    constexpr float kPip = 18, kPipGap = 12;
+    // The dots sit astride the glass's top edge, off the weapon's icon, each with a dark rim so that it reads on the
+    // glass, the icons and the street alike.
+    constexpr float kPip = 24, kPipGap = 10;
     SceneObject& pips =
-        Ui::Row(glass, "Pips", At(Side::kTop, {0, -8}, {kSlotCount * (kPip + kPipGap), kPip}), kPipGap).Object();
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        select.pips.push_back(&Ui::Image(pips, Format("Pip{}", slot + 1), Centered({kPip, kPip}), Theme::Disc()));
+        Ui::Row(glass, "Pips", At(Side::kTop, {0, kPip / 2}, {kSlotCount * (kPip + kPipGap), kPip}), kPipGap).Object();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        UiImage& pip = Ui::Image(pips, Format("Pip{}", slot + 1), Centered({kPip, kPip}), Theme::Disc());
+        Ui::Image(pip.Object(), "Rim", Filling(), Theme::Ring(30), Theme::kInk);
+        select.pips.push_back(&pip);
+    }
     select.pipLit = Theme::kBrass;
-    select.pipDim = Theme::kSoftText.WithAlpha(0.7f);
+    select.pipDim = Theme::kSoftText;
 }
 
 /// The button that is not needed waits behind the carousel, which hides it.
