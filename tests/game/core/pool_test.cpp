@@ -70,8 +70,10 @@ TEST_F(PoolTest, AFullPoolFailsAndHoldsNoOtherUp) {
     EXPECT_TRUE(pool.GetFromPool(prefab));
 }
 
-TEST_F(PoolTest, EveryTakeThatEmptiesAPoolQueuesARefill) {
-    for (int i = 0; i < 10; ++i) pool.GetFromPool(prefab);  // Each take after the second one empties it again.
+TEST_F(PoolTest, EveryTakeThatEmptiesAPoolQueuesARefillOfWhatItStillLacks) {
+    std::vector<Ref<Pooled>> taken;
+    for (int i = 0; i < 10; ++i)
+        taken.push_back(pool.GetFromPool(prefab));  // Each take after the second one empties it.
     const Ref<SceneObject> other = Library::MakeTemplate("u");
     pool.GetFromPool(other);
     pool.GetFromPool(other);
@@ -83,10 +85,20 @@ TEST_F(PoolTest, EveryTakeThatEmptiesAPoolQueuesARefill) {
     EXPECT_EQ(census[0].inUse, 10);
     EXPECT_EQ(census[0].pendingRefills, 9 * 3);
     EXPECT_EQ(census[1].pendingRefills, 3);
+
+    // However many requests queued for a pool, it is filled up to three spares and no more.
     RunSeconds(60);
-    EXPECT_EQ(pool.Censuses()[0].made, 10 + 9 * 3);
+    EXPECT_EQ(pool.Censuses()[0].made, 10 + 3);
     EXPECT_EQ(pool.PendingRefills(), 0);
-    EXPECT_EQ(pool.TotalItemsCount, 10 + 9 * 3 + 2 + 3);
+    EXPECT_EQ(pool.TotalItemsCount, 10 + 3 + 2 + 3);
+
+    // What is given back before the refill comes round meets the request: nothing more is made.
+    for (int i = 0; i < 3; ++i) pool.GetFromPool(prefab);
+    EXPECT_EQ(pool.PendingRefills(), 3);
+    for (int i = 0; i < 5; ++i) pool.ReturnToPool(taken[i]);
+    RunSeconds(5);
+    EXPECT_EQ(pool.Censuses()[0].made, 10 + 3);
+    EXPECT_EQ(pool.PendingRefills(), 0);
 }
 
 TEST_F(PoolTest, ADelayedReturnBelongsToOneUse) {

@@ -101,7 +101,16 @@ bool GamePoolControl::Fill(Pool& pool) {
     return true;
 }
 
+/// Instances given back since a request was queued count towards it: a pool that holds its spares again is owed
+/// nothing, or a pool that empties often would be filled up to its limit with instances that play never asks for at
+/// once.
+bool GamePoolControl::HasSpares(const Pool& pool) {
+    return std::ranges::count_if(pool.vacant, [](const Ref<SceneObject>& item) { return item && !item->IsDoomed(); }) >=
+           kRefillCount;
+}
+
 void GamePoolControl::Refill() {
+    while (!fillRequests.empty() && HasSpares(*fillRequests.front().pool)) fillRequests.pop_front();
     if (fillRequests.empty()) return;
     // A request that a full pool cannot serve is dropped, or it would block those behind it.
     const bool served = Fill(*fillRequests.front().pool);

@@ -148,6 +148,7 @@ private:
 
     void CreateInstance(Pool& pool);
     bool Fill(Pool& pool);
+    static bool HasSpares(const Pool& pool);
     void Refill();
     void ForgetDestroyed();
     void Report();
