@@ -172,10 +172,13 @@ void GameHeroDrivableVehicle::DrowningDummyDriver() {
     ResetDriver();
 }
 
-void GameHeroDrivableVehicle::VerySlowUpdate() {
-    if (GameSectorControl::Instance()->IsInActiveSector(Object().Position()) || CarriesHero()) return;
+bool GameHeroDrivableVehicle::TakeAwayIfFar() {
+    if (updateDestroyVehicleWhenPlayerTooFar || CarriesHero() ||
+        GameSectorControl::Instance()->IsInActiveSector(Object().Position()))
+        return false;
     CheckInertiaTensor();
     DestroyVehicle();
+    return true;
 }
 
 void GameHeroDrivableVehicle::DestroyVehicle() {

@@ -123,7 +123,10 @@ public:
     Color GetVehicleColor() const { return m_Colors.at(m_ColorIndex); }
 
     /// Takes it away if it has left the active sectors.
-    void VerySlowUpdate();
+    void VerySlowUpdate() { TakeAwayIfFar(); }
+    /// Gives it back to the pool when it lies outside the active sectors without the hero, unless it is of a kind
+    /// that stays wherever the hero is. True when it went.
+    bool TakeAwayIfFar();
     void DestroyVehicle();
     /// Whether the hero is in it.
     bool CarriesHero() const;

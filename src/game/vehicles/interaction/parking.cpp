@@ -32,7 +32,10 @@ void VehiclePoint::OnStart() {
 
 void VehiclePoint::CheckUpdate() {
     if (!CheckDistanceSpawn()) {
-        if (controlledObject && controlledObject != CharacterInteractionController::Instance()->LastDrivableVehicle)
+        // A hidden vehicle no longer sees itself leave the active sectors, as a shown one does: unless it is
+        // taken away here, every place the hero has passed would keep its vehicle out of the pool for good.
+        if (controlledObject && controlledObject != CharacterInteractionController::Instance()->LastDrivableVehicle &&
+            !controlledObject->TakeAwayIfFar())
             controlledObject->Object().SetActive(false);
     } else if (DelayIsOver() && !isSpawn) {
         ShowMark(false);

@@ -7,7 +7,8 @@
 
 namespace Veltrane {
 
-/// A place where a vehicle stands ready. It is spawned when the hero first comes near, and hidden while he is far.
+/// A place where a vehicle stands ready. It is spawned when the hero first comes near, and hidden while he is far;
+/// once it lies outside the active sectors too it goes back to the pool, to be spawned again when he returns.
 class VehiclePoint : public Component {
 public:
     static constexpr float kNearDistance = 100;
