@@ -6,10 +6,12 @@
 #        tools/soak.sh --judge LEEWAY SECONDS_BETWEEN VALUE...  (the growth rule alone, on readings in order)
 #
 # What is judged, and why so:
-# - The pools' stock (their instances, vacant and taken, with all their parts) is left out of the object count. The
-#   stock grows for most of an hour, as play asks pools for more than they hold and their refills queue, but never past
-#   the pools' limits: a pool asked for more than that fails, and so does the soak. The rest of the scene levels off
-#   within minutes, apart from a step of a few hundred objects when a popup is first shown, kept for its next showing.
+# - The pools' stock (their instances, vacant and taken, with all their parts) is left out of the object count. It
+#   grows as play first meets each kind and with the most of each that is out at once, within the pools' limits: a
+#   pool asked for more than that fails, and so does the soak. Its rise a minute over the readings taken ten minutes or
+#   more into a city is reported, not judged: the kinds first met keep adding their first stock well after that. The
+#   rest of the scene levels off within minutes, apart from a step of a few hundred objects when a popup is first
+#   shown, kept for its next showing.
 # - The heap is judged net of the stock's share: each pool's instances times the heap that one of them takes, weighed
 #   by `weigh-pools` as each pool is first met (the median over five clones made as the pool makes them, so that an
 #   engine table that happens to grow under one of them does not count).
@@ -31,17 +33,20 @@
 # 96 and from 65 to 111. (The less the monkey plays and the more it sits in menus, the less a leak in play shows.)
 set -uo pipefail
 readonly kReadings=24 kFewestJudged=16
-readonly kNames=(scene objects poolStock assets heapKiB poolHeapKiB navKiB skeletonKiB residentMiB)
+readonly kNames=(scene sceneSeconds objects poolStock assets heapKiB poolHeapKiB navKiB skeletonKiB residentMiB)
 # Leeways a minute. The heap's is for one seed alone; the seeds' is for the median of so many or more.
 readonly kObjectsLeeway=60 kAssetsLeeway=0.5 kHeapLeewayKiB=200 kSeedsHeapLeewayKiB=80 kFewestSeedsForMedian=8
+# The pools' stock is reported over the readings taken this long into a city, when there are so many of them.
+readonly kStockSettledSeconds=600 kFewestStockReadings=8
 # Seeds played at once.
 readonly kParallel=3
 
-# rate SECONDS_BETWEEN VALUE...: the median rise a minute from one reading to the next, from the middle reading on.
+# rate SECONDS_BETWEEN VALUE...: the median rise a minute from one reading to the next, from the middle reading on
+# (from the first with FROM_FIRST=1).
 rate() {
-    awk 'BEGIN {
+    awk -v from_first="${FROM_FIRST-0}" 'BEGIN {
         minutes = ARGV[1] / 60
-        for (i = int((ARGC + 1) / 2); i < ARGC - 1; ++i) rise[++count] = ARGV[i + 1] - ARGV[i]
+        for (i = from_first ? 2 : int((ARGC + 1) / 2); i < ARGC - 1; ++i) rise[++count] = ARGV[i + 1] - ARGV[i]
         for (i = 2; i <= count; ++i)
             for (j = i; j > 1 && rise[j - 1] > rise[j]; --j) { swap = rise[j]; rise[j] = rise[j - 1]; rise[j - 1] = swap }
         median = count % 2 ? rise[(count + 1) / 2] : (rise[count / 2] + rise[count / 2 + 1]) / 2
@@ -94,12 +99,14 @@ soak_seed() {
         report+=" ${kNames[count]}${values[${kNames[count]}]};"
     done
     if [[ -z $problem ]]; then
-        local scenes=(${values[scene]}) objects=(${values[objects]}) stock=(${values[poolStock]})
+        local scenes=(${values[scene]}) ages=(${values[sceneSeconds]}) objects=(${values[objects]})
+        local stock=(${values[poolStock]})
         local assets=(${values[assets]}) heap=(${values[heapKiB]}) pool_heap=(${values[poolHeapKiB]})
         local nav=(${values[navKiB]}) skeletons=(${values[skeletonKiB]})
-        local outside=() library=() heap_net=()
+        local outside=() library=() heap_net=() settled_stock=()
         for ((i = 0; i < kReadings; ++i)); do
             [[ ${scenes[i]} == GameMode ]] || continue
+            ((ages[i] >= kStockSettledSeconds)) && settled_stock+=(${stock[i]})
             outside+=($((objects[i] - stock[i])))
             library+=(${assets[i]})
             heap_net+=($((heap[i] - pool_heap[i] - nav[i] - skeletons[i])))
@@ -115,6 +122,11 @@ soak_seed() {
             keeps_growing $kObjectsLeeway $between "${outside[@]}" && problem="the objects outside the pools keep growing"
             keeps_growing $kAssetsLeeway $between "${library[@]}" && problem=${problem:-"the assets keep growing"}
             keeps_growing $kHeapLeewayKiB $between "${heap_net[@]}" && problem=${problem:-"the heap keeps growing"}
+            if ((${#settled_stock[@]} >= kFewestStockReadings)); then
+                report+=" ten minutes into a city, the pools' stock by $(FROM_FIRST=1 rate $between "${settled_stock[@]}");"
+            else
+                report+=" only ${#settled_stock[@]} readings ten minutes into a city;"
+            fi
         fi
     fi
     echo "$report ${problem:-ok}"

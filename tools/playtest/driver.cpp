@@ -169,6 +169,7 @@ void Driver::SaveScreenshot(const std::string& file) {
 Json Driver::State() const {
     Json state;
     state.Set("scene", Scenes::Current().Name());
+    state.Set("sceneSeconds", static_cast<int>(Clock::SceneNow()));
     state.Set("time", ToJson(Clock::RealNow()));
     state.Set("timeScale", ToJson(Clock::TimeScale()));
     for (const StateSource::Body source : StateSources()) source(state);
