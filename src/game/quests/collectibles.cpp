@@ -15,9 +15,11 @@ constexpr const char* kProfileKey = "Collections";
 /// Which point each flag belongs to, so that a change in the points keeps the finds of those that stay.
 constexpr const char* kPointsKey = "CollectionsPoints";
 
+/// What the point gives and where: not its name, whose number changes when a point is put before it.
 std::string PointKey(const GameObjRespawner& point) {
     const Vec3 at = point.Object().Position();
-    return Format("{} {:.1f} {:.1f} {:.1f}", point.Object().Name(), at.x, at.y, at.z);
+    const std::string kind = point.ObjectPrefab ? point.ObjectPrefab->Name() : "";
+    return Format("{} {:.1f} {:.1f} {:.1f}", kind, at.x, at.y, at.z);
 }
 
 Ref<GameCollectionPick> CollectibleOf(const GameObjRespawner& respawner) {

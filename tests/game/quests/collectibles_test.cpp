@@ -10,17 +10,23 @@ namespace {
 
 class CollectiblesTest : public EngineTest {
 protected:
-    static GameCollectionPickUpsControl& WithPoints(int count) {
+    /// Points along x, numbered in their order as the city numbers them.
+    static GameCollectionPickUpsControl& WithPoints(const std::vector<float>& places) {
         SceneObject& shell = Library::MakeTemplate("Shell");
         shell.Add<GameCollectionPick>().CollectionType = CollectionTypes::Threnwick;
         return Spawn<GameCollectionPickUpsControl>([&](GameCollectionPickUpsControl& control) {
             control.collectionsContainer = control.Object();
-            for (int i = 0; i < count; ++i) {
-                SceneObject& point = control.Object().AddChild("Point", {static_cast<float>(i), 0, 0});
+            for (int i = 0; i < Count(places); ++i) {
+                SceneObject& point = control.Object().AddChild(Format("Shell{}", i + 1), {places[i], 0, 0});
                 point.SetActive(false);
                 point.Add<GameObjRespawner>().ObjectPrefab = shell;
             }
         });
+    }
+    static GameCollectionPickUpsControl& WithPoints(int count) {
+        std::vector<float> places;
+        for (int i = 0; i < count; ++i) places.push_back(static_cast<float>(i));
+        return WithPoints(places);
     }
 };
 
@@ -35,6 +41,13 @@ TEST_F(CollectiblesTest, AChangeInThePointsKeepsTheFindsOfThoseThatStay) {
         control.Object().DestroyNow();
     }
     EXPECT_EQ(Count(BaseProfile::ResolveArray<bool>("Collections")), 0);
+
+    // A point put between the second and the third renumbers those after it, which are still where they were.
+    WithPoints(5).Object().DestroyNow();
+    BaseProfile::StoreArray(std::vector{true, false, true, true, false}, "Collections");
+    GameCollectionPickUpsControl& control = WithPoints({0, 1, 1.5f, 2, 3, 4});
+    EXPECT_EQ(control.countAmmount.at(CollectionTypes::Threnwick), 3);
+    EXPECT_EQ(BaseProfile::ResolveArray<bool>("Collections"), (std::vector{true, false, false, true, true, false}));
 }
 
 TEST_F(CollectiblesTest, FindsStoredWithoutTheirPointsAreKeptInTheirOrder) {
