@@ -77,5 +77,9 @@ foreach(script IN LISTS journeys)
     endforeach()
 endforeach()
 
+# The game killed while it saves, fifty times over, in well under two minutes.
+add_test(NAME kill_while_saving COMMAND ${PROJECT_SOURCE_DIR}/tests/kill_while_saving.sh $<TARGET_FILE:playtest> 50)
+set_tests_properties(kill_while_saving PROPERTIES LABELS kill TIMEOUT 120)
+
 add_test(NAME format COMMAND ${PROJECT_SOURCE_DIR}/tools/check_format.sh)
 set_tests_properties(format PROPERTIES LABELS format)
