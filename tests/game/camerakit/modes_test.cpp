@@ -160,6 +160,24 @@ TEST_F(CameraModes, HeldKeysAndBlendsTakeTheSameTimeAtAnyFrameRate) {
     }
 }
 
+// The store view covers a share of its way in each frame as tuned at 60 frames a second: as much in a second at any
+// rate.
+TEST_F(CameraModes, TheStoreViewGlidesAsFarInASecondAtAnyFrameRate) {
+    Ref<GameStoreCamMode2> store;
+    Scenes::Assemble([&] { store = SceneObject::Create("Store").Add<GameStoreCamMode2>(); });
+    cameras->SetMode(store);
+    Host();
+    const Vec3 start{0, 0, -10}, beside{-2, 0, 0};
+    std::vector<float> left;
+    for (const float rate : {30.f, 60.f, 120.f}) {
+        eye->SetPosition(start);
+        for (int frame = 0; frame < static_cast<int>(std::lround(rate)); ++frame) Loop::RunFrame(1 / rate);
+        left.push_back(Distance(eye->Position(), beside));
+    }
+    EXPECT_NEAR(left[1], Distance(start, beside) * std::pow(1 - store->CameraSpeed, 60.f), 0.05f);
+    for (const float metres : left) EXPECT_NEAR(metres, left[1], 0.02f * left[1]);
+}
+
 TEST_F(CameraModes, DeadModeCirclesAtItsPitch) {
     SwitchTo<GameDeadCamMode2, GameDeadSetup>();
     Host();

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/named_input.h"
+#include "engine/scene/frame_time.h"
 #include "game/camerakit/collision/cam_collision.h"
 #include "game/camerakit/config/presets.h"
 #include "game/camerakit/helpers/platform.h"
@@ -183,8 +184,10 @@ void GameStoreCamMode2::PositionFinderInit() {
 
 void GameStoreCamMode2::GameUpdate() {
     if (!positionFinder) return;
-    Eye().SetPose(Lerp(Eye().Position(), positionFinder->Position(), CameraSpeed),
-                  Slerp(Eye().Rotation(), positionFinder->Rotation(), CameraSpeed));
+    // The share was tuned frame by frame: it covers as much of the way in a second at any frame rate.
+    const float share = Clock::EaseShare(CameraSpeed, Clock::Delta());
+    Eye().SetPose(Lerp(Eye().Position(), positionFinder->Position(), share),
+                  Slerp(Eye().Rotation(), positionFinder->Rotation(), share));
 }
 
 }  // namespace Veltrane::inline Hero::inline GameMode2

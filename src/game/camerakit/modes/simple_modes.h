@@ -97,7 +97,7 @@ public:
 class GameStoreCamMode2 : public GameCamModeCore2 {
 public:
     float Indent = -2;          ///< Along the x axis of the target's parent.
-    float CameraSpeed = 0.01f;  ///< The share of the remaining way covered in each frame.
+    float CameraSpeed = 0.01f;  ///< The share of the remaining way covered in a frame at 60 a second.
 
     GameCamType Type() const override { return GameCamType::Shop; }
     void Init() override;
