@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/view.h"
+#include "engine/rig/orbit_rig.h"
 
 namespace Engine {
 namespace {
@@ -24,9 +25,11 @@ void CloseUpFaded::OnEnable() { marked->emplace_back(this); }
 
 void CloseUpFaded::OnDisable() { RemoveFirst(*marked, this); }
 
-SceneObject& CloseUpFade::Owner(const Collider& collider) {
-    SceneObject* owner = &collider.Object();
-    while (owner->Parent() && owner->Parent()->Layer() == collider.Layer()) owner = &*owner->Parent();
+SceneObject& CloseUpFade::Owner(const Collider& collider) { return OwnerOf(collider.Object()); }
+
+SceneObject& CloseUpFade::OwnerOf(SceneObject& object) {
+    SceneObject* owner = &object;
+    while (owner->Parent() && owner->Parent()->Layer() == object.Layer()) owner = &*owner->Parent();
     return *owner;
 }
 
@@ -41,11 +44,17 @@ void CloseUpFade::OnLateFrame() {
     // already follows: whatever either puts within reach is hidden.
     for (const Ref<Collider>& collider : Physics::InSphere(eye, hiddenWithin, Physics::Solids(layers)))
         Fade(Owner(*collider), 0);
-    for (const Ref<Collider>& collider : Physics::InSphere(eye, hiddenWithin + fadeMetres, Physics::Solids(layers)))
-        Fade(Owner(*collider), OpacityAt(Distance(eye, collider->NearestPoint(eye)), hiddenWithin));
+    const Ref<OrbitRig> rig = OrbitRig::Live();
+    const SceneObject* followed = rig && rig->follow ? &OwnerOf(*rig->follow) : nullptr;
+    for (const Ref<Collider>& collider : Physics::InSphere(eye, hiddenWithin + fadeMetres, Physics::Solids(layers))) {
+        SceneObject& owner = Owner(*collider);
+        Fade(owner, OpacityAt(Distance(eye, collider->NearestPoint(eye)), hiddenWithin,
+                              &owner == followed ? followedFadeMetres : fadeMetres));
+    }
     for (const Ref<CloseUpFaded>& floater : CloseUpFaded::All())
         for (const Ref<View>& view : floater->Object().GetAllBelow<View>(Search::All))
-            if (const float opacity = OpacityAt(Distance(eye, view->WorldBounds().Nearest(eye)), hiddenWithin);
+            if (const float opacity =
+                    OpacityAt(Distance(eye, view->WorldBounds().Nearest(eye)), hiddenWithin, fadeMetres);
                 opacity < 1)
                 Fade(view->Object(), opacity);
     for (Faded& gone : previous)
@@ -55,8 +64,8 @@ void CloseUpFade::OnLateFrame() {
     for (const Faded& now : faded) now.view->opacity = now.opacity;
 }
 
-float CloseUpFade::OpacityAt(float distance, float hiddenWithin) const {
-    return Saturate((distance - hiddenWithin) / fadeMetres);
+float CloseUpFade::OpacityAt(float distance, float hiddenWithin, float fadeWithin) const {
+    return fadeWithin > 0 ? Saturate((distance - hiddenWithin) / fadeWithin) : distance < hiddenWithin ? 0 : 1;
 }
 
 void CloseUpFade::Fade(SceneObject& owner, float opacity) {

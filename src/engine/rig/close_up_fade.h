@@ -23,16 +23,20 @@ public:
     float fadeMetres = 0.6f;
     /// Metres more that they are kept hidden for, as a collider on a body may be a step ahead of what is drawn.
     float marginMetres = 0.15f;
+    /// Metres over which what the live rig follows thins out instead: a camera that walls pull in close to it keeps it
+    /// in view for as long as its near plane stays out.
+    float followedFadeMetres = 0.1f;
 
     /// What one of these colliders belongs to: the highest of its ancestors that is still on its layer.
     static SceneObject& Owner(const Collider& collider);
+    static SceneObject& OwnerOf(SceneObject& object);
 
 private:
     void OnLateFrame() override;
     void OnDisable() override;
 
     /// How much of a view to show whose nearest point to the eye is `distance` away.
-    float OpacityAt(float distance, float hiddenWithin) const;
+    float OpacityAt(float distance, float hiddenWithin, float fadeWithin) const;
 
     struct Faded {
         Ref<View> view;

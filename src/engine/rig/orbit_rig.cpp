@@ -14,6 +14,10 @@ constexpr float kTeleportMetres = 25;
 /// Seconds in which the camera returns to its orbit once a wall is out of the way.
 constexpr float kWallReleaseSeconds = 0.8f;
 constexpr float kMiddleElevation = 0.5f;
+/// The camera looks past the other shoulder where walls leave less than this share of the way past the one it should.
+constexpr float kBlockedShoulder = 0.5f;
+/// Seconds in which it goes over to the other shoulder.
+constexpr float kShoulderSwapSeconds = 0.6f;
 /// The walls are first looked for from this share of the way up from the followed object's origin to the aim point,
 /// within its body.
 constexpr float kBodyMiddle = 0.5f;
@@ -29,10 +33,29 @@ float Through(float low, float middle, float high, float t) {
     return low * (1 - t) * (1 - 2 * t) + middle * 4 * t * (1 - t) + high * t * (2 * t - 1);
 }
 
-/// Follows a share that walls leave at once while it shrinks, and eases back as it grows, so that the camera never
-/// stands further out than the walls allow now.
+/// Follows a share that walls leave at once while it shrinks, and eases back as it grows, never faster than the whole
+/// way in `kWallReleaseSeconds`, so that the camera never stands further out than the walls allow now, nor leaps out.
 float Tighten(float share, float free, float seconds) {
-    return free < share ? free : Mix(share, free, CaughtUp(kWallReleaseSeconds, seconds));
+    if (free < share) return free;
+    return std::min(Mix(share, free, CaughtUp(kWallReleaseSeconds, seconds)), share + seconds / kWallReleaseSeconds);
+}
+
+/// The view pitched as little as it takes for a ball of `radius` at `toSubject` from the eye to lie within `halfField`
+/// degrees of its middle, up or down. It keeps its heading, which is the way that a player steering by it means.
+Quat KeptInView(Vec3 forward, Vec3 toSubject, float radius, float halfField) {
+    // Kept off the edge of the picture, and never turned straight down.
+    constexpr float kMarginDegrees = 4, kSteepestDegrees = 80;
+    const Vec3 level = forward.Flat().Normalized();
+    const float distance = toSubject.Length();
+    if (distance < kNoLength || level.IsZero()) return Quat::Facing(forward);
+    const float spread = distance > radius ? Degrees(std::asin(radius / distance)) : 90;
+    const float within = std::max(halfField - spread - kMarginDegrees, 0.f);
+    // In the upright plane of the view, which alone sets how high in the picture the subject lies.
+    const float pitch = Degrees(std::atan2(forward.y, forward.Flat().Length()));
+    const float subjectPitch = Degrees(std::atan2(toSubject.y, std::max(Dot(toSubject, level), 0.f)));
+    const float kept =
+        Radians(Clamp(Clamp(pitch, subjectPitch - within, subjectPitch + within), -kSteepestDegrees, kSteepestDegrees));
+    return Quat::Facing(level * std::cos(kept) + kUp * std::sin(kept));
 }
 
 /// Large in two directions, as a roof or a screen is and a post or a rail is not.
@@ -55,7 +78,7 @@ Ref<OrbitRig> OrbitRig::Live() { return enabledRigs->empty() ? nullptr : enabled
 void OrbitRig::OnEnable() {
     enabledRigs->emplace_back(this);
     anchored = false;
-    freeShare = riseShare = 1;
+    freeShare = riseShare = side = 1;
 }
 
 void OrbitRig::OnDisable() { RemoveFirst(*enabledRigs, this); }
@@ -90,8 +113,9 @@ const Shot& OrbitRig::Advance(float seconds) {
     if (const Ref<RigOffset> shift = Get<RigOffset>(); shift && shift->Enabled())
         position += rotation * shift->offset * size;
 
-    shot.pose = {AvoidWalls(target, position, seconds), rotation};
-    Object().SetPose(shot.pose.position, rotation);
+    const Vec3 eye = AvoidWalls(target, position, seconds);
+    shot.pose = {eye, KeepInView(rotation, eye, position, target)};
+    Object().SetPose(shot.pose.position, shot.pose.rotation);
     return shot;
 }
 
@@ -125,18 +149,29 @@ void OrbitRig::FollowTarget(float seconds) {
 }
 
 Vec3 OrbitRig::AvoidWalls(Vec3 aim, Vec3 wanted, float seconds) {
-    if ((wallLayers | fixtureLayers) == 0) return overhead = wanted;
+    if ((wallLayers | fixtureLayers) == 0) return closeUp = wanted;
     // Each leg starts where the last one ended, clear of walls: from within the followed object up to the aim point,
     // on up over it, and out to the orbit. A cast that started inside a wall would not see it.
     const Vec3 pivot = Clear(Start(aim), aim);
-    const float rise = overheadRise * follow->WorldScale().y;
+    const float size = follow->WorldScale().y, rise = overheadRise * size;
     if (rise > 0) riseShare = Tighten(riseShare, Room(pivot, pivot + kUp * rise) / rise, seconds);
-    overhead = pivot + kUp * (rise * riseShare);
+    const Vec3 raised = pivot + kUp * (rise * riseShare);
+    closeUp = Clear(raised, raised + Aside(raised, size, seconds));
 
-    const float distance = Distance(overhead, wanted);
+    const float distance = Distance(closeUp, wanted);
     if (distance < kNoLength) return wanted;
-    freeShare = Tighten(freeShare, Room(overhead, wanted) / distance, seconds);
-    return Clear(overhead, AroundPosts(Mix(overhead, wanted, freeShare)));
+    freeShare = Tighten(freeShare, Room(closeUp, wanted) / distance, seconds);
+    return Clear(closeUp, AroundPosts(Mix(closeUp, wanted, freeShare)));
+}
+
+Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject) const {
+    const float reach = Distance(closeUp, wanted);
+    if (framedRadius <= 0 || reach < kNoLength) return rotation;
+    const float pulledIn = 1 - Saturate(Distance(closeUp, eye) / reach);
+    if (pulledIn <= 0) return rotation;
+    const Quat framed =
+        KeptInView(rotation * kForward, subject - eye, framedRadius * follow->WorldScale().y, fieldOfView / 2);
+    return Slerp(rotation, framed, pulledIn);
 }
 
 Vec3 OrbitRig::AroundPosts(Vec3 position) const {
@@ -153,7 +188,7 @@ Vec3 OrbitRig::PushedOut(const Collider& solid, Vec3 position, bool level) const
     Vec3 away = flatten(position - nearest);
     if (away.LengthSquared() < Square(kNoLength)) {
         // Inside it: out on the side nearer the followed object, or on any side.
-        away = flatten(overhead - solid.WorldBounds().Center());
+        away = flatten(closeUp - solid.WorldBounds().Center());
         if (away.LengthSquared() < Square(kNoLength)) away = level ? kRight : kUp;
         nearest = solid.NearestPoint(position + away.Normalized() * kFarMetres);
     }
@@ -168,7 +203,7 @@ Vec3 OrbitRig::Start(Vec3 aim) const {
     Vec3 outOfWalls = middle;
     for (const Ref<Collider>& wall : Physics::InSphere(middle, wallClearance, Walls(wallLayers)))
         outOfWalls = PushedOut(*wall, outOfWalls, false);
-    for (const Vec3 start : {middle, aim, overhead, outOfWalls})
+    for (const Vec3 start : {middle, aim, closeUp, outOfWalls})
         if (!Physics::AnyInSphere(start, wallClearance, Walls(wallLayers))) return start;
     return aim;
 }
@@ -183,6 +218,17 @@ float OrbitRig::Room(Vec3 from, Vec3 to) const {
     return room;
 }
 
+Vec3 OrbitRig::Aside(Vec3 raised, float size, float seconds) {
+    const Vec3 shoulder = Quat::FromYaw(heading) * kRight * (shoulderSide * size);
+    const float reach = shoulder.Length();
+    if (reach < kNoLength) return {};
+    // Past the other shoulder, where walls leave more room there than past half of this one.
+    const float room = Room(raised, raised + shoulder);
+    const bool swaps = room < kBlockedShoulder * reach && Room(raised, raised - shoulder) > room;
+    side = Mix(side, swaps ? -1.f : 1.f, CaughtUp(kShoulderSwapSeconds, seconds));
+    return shoulder * side;
+}
+
 Physics::Filter OrbitRig::Walls(LayerMask layers) const {
     return Physics::Solids(layers).Except(follow ? follow->GetAbove<Body>(Search::All) : nullptr);
 }
@@ -193,7 +239,7 @@ Vec3 OrbitRig::Clear(Vec3 from, Vec3 to) const {
 }
 
 Vec3 OrbitRig::KeptClear(Vec3 position) const {
-    return (wallLayers | fixtureLayers) == 0 || !follow ? position : Clear(overhead, position);
+    return (wallLayers | fixtureLayers) == 0 || !follow ? position : Clear(closeUp, position);
 }
 
 }  // namespace Engine

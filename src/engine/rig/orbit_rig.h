@@ -73,6 +73,12 @@ public:
     /// Metres by which the camera rises over the aim point as walls pull it in, so that close to the followed object
     /// it looks over its head rather than into it.
     float overheadRise = 0;
+    /// Metres by which the camera also moves aside as walls pull it in, to the right of the view if positive, so that
+    /// it looks past the followed object's shoulder: past the other one where walls leave more room there.
+    float shoulderSide = 0;
+    /// Metres about the aim point that stay in view as walls pull the camera in: the view tilts down or up as far as it
+    /// must, the more the closer the camera comes. With none it keeps the orbit's aim.
+    float framedRadius = 0;
 
     /// Starts again from this place, with no lag: the heading becomes that of `rotation`.
     void ForcePose(Vec3 position, Quat rotation);
@@ -96,11 +102,15 @@ private:
     void Recenter(float seconds);
     void FollowTarget(float seconds);
     Vec3 AvoidWalls(Vec3 aim, Vec3 wanted, float seconds);
+    /// The view from `eye`, where walls have pulled the camera in from `wanted`, with the followed object in it.
+    Quat KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject) const;
     /// A point near the followed object and clear of walls, from which to look for them.
     Vec3 Start(Vec3 aim) const;
     /// How far a ball of `wallClearance` gets from `from` toward `to`, in metres, before it meets a wall.
     float Room(Vec3 from, Vec3 to) const;
     Physics::Filter Walls(LayerMask layers) const;
+    /// From `raised` over the aim point, to the shoulder that the camera looks past.
+    Vec3 Aside(Vec3 raised, float size, float seconds);
     /// As far toward `to` as the walls let it go.
     Vec3 Clear(Vec3 from, Vec3 to) const;
     /// Moved sideways out of the posts and other narrow fixtures that do not count as walls.
@@ -111,8 +121,10 @@ private:
     Shot shot;
     Vec3 anchor;  ///< The followed position, lagging.
     bool anchored = false;
-    Vec3 overhead;        ///< Where the camera stops once walls pull it all the way in; always clear of them.
+    /// Where the camera stops once walls pull it all the way in, over and beside the aim point; always clear of them.
+    Vec3 closeUp;
     float riseShare = 1;  ///< How much of `overheadRise` the ceilings leave.
+    float side = 1;       ///< 1 past the shoulder that `shoulderSide` names, -1 past the other one.
     float freeShare = 1;  ///< How much of the way out from `overhead` to the orbit the walls leave.
 };
 

@@ -89,7 +89,7 @@ protected:
         return box;
     }
 
-    static constexpr int kWallLayer = 9, kFixtureLayer = 10;
+    static constexpr int kWallLayer = 9, kFixtureLayer = 10, kBodyLayer = 11;
 };
 
 TEST_F(CloseRigTest, PulledInByAWallTheCameraRisesOverTheAimPointAsFarAsTheCeilingLets) {
@@ -122,6 +122,73 @@ TEST_F(CloseRigTest, APostWhereTheCameraWouldStandMovesItAside) {
         EXPECT_LT(Distance(eye.Position(), {0, 2, -6}), 0.6f) << x;
         EXPECT_NEAR(eye.Position().y, 2, 0.05f) << x;
         post.DestroyNow();
+    }
+}
+
+// A person 2 m tall and 0.35 m round, with a wall at his back or a step behind it, seen from behind him and from
+// either side of behind: the camera slides over his shoulder, keeps his head and shoulders in view and whole, and its
+// near plane out of the wall and of him.
+TEST_F(CloseRigTest, AWallRightBehindTurnsTheCameraOverTheShoulderWithHeadAndShouldersInView) {
+    OrbitRig& rig = AddCloseRig();
+    rig.shoulderSide = 0.45f;
+    rig.framedRadius = 0.3f;
+    target.SetLayer(kBodyLayer);
+    target.Add<CapsuleCollider>(0.35f, 2, kUp);
+    MeshView& look = target.AddChild("Look").Add<MeshView>(Primitives::Quad());
+    look.Object().SetLayer(kBodyLayer);
+    eye.Add<CloseUpFade>().layers = LayerBit(kBodyLayer);
+    const Vec3 headAndShoulders[] = {{0, 1.65f, 0}, {-0.22f, 1.42f, 0}, {0.22f, 1.42f, 0}};
+
+    for (const float gap : {0.3f, 0.f}) {
+        for (const float heading : {0.f, 35.f, -35.f}) {
+            SceneObject& wall = AddBox({-10, 0, -0.35f - gap}, {10, 10, -3});
+            rig.heading = heading;
+            RunSeconds(1);
+            const std::string where = Format("{} m behind, heading {}", gap, heading);
+            for (const Vec3 point : headAndShoulders) {
+                const Vec3 seen = camera.WorldToViewport(point);
+                EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 && seen.z > camera.nearClip)
+                    << where << ": " << testing::PrintToString(point) << " shows at " << testing::PrintToString(seen);
+            }
+            for (const float x : {0.f, 1.f})
+                for (const float y : {0.f, 1.f})
+                    EXPECT_FALSE(Physics::AnyInSphere(camera.ViewportToWorld({x, y, camera.nearClip}), 0.002f,
+                                                      Physics::Solids(kAllLayers)))
+                        << where;
+            EXPECT_GT(look.opacity, 0.9f) << where;
+            wall.DestroyNow();
+        }
+    }
+}
+
+// Turning the view from one side of him to the other, with his back to the wall, the camera glides over his head from
+// one shoulder to the other, and alike at any frame rate.
+TEST_F(CloseRigTest, TurningWithHisBackToAWallTheCameraGlidesAlikeAtAnyFrameRate) {
+    OrbitRig& rig = AddCloseRig();
+    rig.shoulderSide = 0.45f;
+    rig.framedRadius = 0.3f;
+    AddBox({-10, 0, -0.35f}, {10, 10, -3});
+    constexpr float kFrom = -80, kTurn = 160, kTurnSeconds = 4, kSampleRate = 30;
+    std::vector<Pose> atFirstRate;
+    for (const int rate : {30, 60, 120}) {
+        rig.heading = kFrom;
+        RunSeconds(1);
+        std::vector<Pose> poses;
+        const int frames = RoundInt(kTurnSeconds * static_cast<float>(rate)), perSample = rate / RoundInt(kSampleRate);
+        for (int frame = 1; frame <= frames; ++frame) {
+            rig.Steer({kTurn / static_cast<float>(frames), 0});
+            Loop::RunFrame(1.f / static_cast<float>(rate));
+            if (frame % perSample == 0) poses.push_back(eye.WorldPose());
+        }
+        for (size_t i = 1; i < poses.size(); ++i) {
+            EXPECT_LT(Distance(poses[i].position, poses[i - 1].position), 0.2f) << rate << " fps, sample " << i;
+            EXPECT_LT(AngleBetween(poses[i].rotation, poses[i - 1].rotation), 4) << rate << " fps, sample " << i;
+        }
+        if (atFirstRate.empty()) atFirstRate = poses;
+        for (size_t i = 0; i < poses.size(); ++i) {
+            EXPECT_LT(Distance(poses[i].position, atFirstRate[i].position), 0.1f) << rate << " fps, sample " << i;
+            EXPECT_LT(AngleBetween(poses[i].rotation, atFirstRate[i].rotation), 2) << rate << " fps, sample " << i;
+        }
     }
 }
 
