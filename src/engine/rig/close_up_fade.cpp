@@ -37,19 +37,23 @@ void CloseUpFade::OnLateFrame() {
     const Ref<Camera> camera = Get<Camera>();
     if (!camera || layers == 0) return;
     const Vec3 eye = Object().Position();
-    const float hiddenWithin = NearPlaneReach(*camera) + marginMetres;
+    const float reach = NearPlaneReach(*camera), hiddenWithin = reach + marginMetres;
+    const Ref<OrbitRig> rig = OrbitRig::Live();
+    SceneObject* followed = rig && rig->follow ? &OwnerOf(*rig->follow) : nullptr;
+    const Physics::Filter solids = Physics::Solids(layers);
 
     previous = std::exchange(faded, {});
     // The simulation may hold a collider as it was before code last moved or resized it, where its nearest point
     // already follows: whatever either puts within reach is hidden.
-    for (const Ref<Collider>& collider : Physics::InSphere(eye, hiddenWithin, Physics::Solids(layers)))
-        Fade(Owner(*collider), 0);
-    const Ref<OrbitRig> rig = OrbitRig::Live();
-    const SceneObject* followed = rig && rig->follow ? &OwnerOf(*rig->follow) : nullptr;
-    for (const Ref<Collider>& collider : Physics::InSphere(eye, hiddenWithin + fadeMetres, Physics::Solids(layers))) {
+    for (const Ref<Collider>& collider : Physics::InSphere(eye, hiddenWithin, solids))
+        if (SceneObject& owner = Owner(*collider); &owner != followed) Fade(owner, 0);
+    for (const Ref<Collider>& collider : Physics::InSphere(eye, reach + followedMarginMetres, solids))
+        if (&Owner(*collider) == followed) Fade(*followed, 0);
+    for (const Ref<Collider>& collider : Physics::InSphere(eye, hiddenWithin + fadeMetres, solids)) {
         SceneObject& owner = Owner(*collider);
-        Fade(owner, OpacityAt(Distance(eye, collider->NearestPoint(eye)), hiddenWithin,
-                              &owner == followed ? followedFadeMetres : fadeMetres));
+        const float distance = Distance(eye, collider->NearestPoint(eye));
+        Fade(owner, &owner == followed ? OpacityAt(distance, reach + followedMarginMetres, followedFadeMetres)
+                                       : OpacityAt(distance, hiddenWithin, fadeMetres));
     }
     for (const Ref<CloseUpFaded>& floater : CloseUpFaded::All())
         for (const Ref<View>& view : floater->Object().GetAllBelow<View>(Search::All))
@@ -64,7 +68,7 @@ void CloseUpFade::OnLateFrame() {
     for (const Faded& now : faded) now.view->opacity = now.opacity;
 }
 
-float CloseUpFade::OpacityAt(float distance, float hiddenWithin, float fadeWithin) const {
+float CloseUpFade::OpacityAt(float distance, float hiddenWithin, float fadeWithin) {
     return fadeWithin > 0 ? Saturate((distance - hiddenWithin) / fadeWithin) : distance < hiddenWithin ? 0 : 1;
 }
 

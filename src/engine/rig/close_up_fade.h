@@ -23,9 +23,9 @@ public:
     float fadeMetres = 0.6f;
     /// Metres more that they are kept hidden for, as a collider on a body may be a step ahead of what is drawn.
     float marginMetres = 0.15f;
-    /// Metres over which what the live rig follows thins out instead: a camera that walls pull in close to it keeps it
-    /// in view for as long as its near plane stays out.
-    float followedFadeMetres = 0.1f;
+    /// Metres over which what the live rig follows thins out instead, and kept hidden beyond the near plane's reach: a
+    /// camera that walls pull in close to it keeps it in view for as long as its near plane stays out.
+    float followedFadeMetres = 0.1f, followedMarginMetres = 0.05f;
 
     /// What one of these colliders belongs to: the highest of its ancestors that is still on its layer.
     static SceneObject& Owner(const Collider& collider);
@@ -36,7 +36,7 @@ private:
     void OnDisable() override;
 
     /// How much of a view to show whose nearest point to the eye is `distance` away.
-    float OpacityAt(float distance, float hiddenWithin, float fadeWithin) const;
+    static float OpacityAt(float distance, float hiddenWithin, float fadeWithin);
 
     struct Faded {
         Ref<View> view;

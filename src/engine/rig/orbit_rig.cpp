@@ -156,7 +156,8 @@ Vec3 OrbitRig::AvoidWalls(Vec3 aim, Vec3 wanted, float seconds) {
     const float size = follow->WorldScale().y, rise = overheadRise * size;
     if (rise > 0) riseShare = Tighten(riseShare, Room(pivot, pivot + kUp * rise) / rise, seconds);
     const Vec3 raised = pivot + kUp * (rise * riseShare);
-    closeUp = Clear(raised, raised + Aside(raised, size, seconds));
+    const Vec3 beside = Clear(raised, raised + Aside(raised, size, seconds));
+    closeUp = Clear(beside, beside - Quat::FromYaw(heading) * kForward * std::abs(shoulderSide * size));
 
     const float distance = Distance(closeUp, wanted);
     if (distance < kNoLength) return wanted;

@@ -73,8 +73,9 @@ public:
     /// Metres by which the camera rises over the aim point as walls pull it in, so that close to the followed object
     /// it looks over its head rather than into it.
     float overheadRise = 0;
-    /// Metres by which the camera also moves aside as walls pull it in, to the right of the view if positive, so that
-    /// it looks past the followed object's shoulder: past the other one where walls leave more room there.
+    /// Metres by which the camera also moves aside, and as far back, as walls pull it in, to the right of the view if
+    /// positive, so that it looks past the followed object's shoulder: past the other one where walls leave more room
+    /// there.
     float shoulderSide = 0;
     /// Metres about the aim point that stay in view as walls pull the camera in: the view tilts down or up as far as it
     /// must, the more the closer the camera comes. With none it keeps the orbit's aim.
@@ -121,7 +122,8 @@ private:
     Shot shot;
     Vec3 anchor;  ///< The followed position, lagging.
     bool anchored = false;
-    /// Where the camera stops once walls pull it all the way in, over and beside the aim point; always clear of them.
+    /// Where the camera stops once walls pull it all the way in, over, beside and behind the aim point; always clear of
+    /// them.
     Vec3 closeUp;
     float riseShare = 1;  ///< How much of `overheadRise` the ceilings leave.
     float side = 1;       ///< 1 past the shoulder that `shoulderSide` names, -1 past the other one.
