@@ -162,17 +162,23 @@ private:
         model.Sign(text, {0, top + 1.5f + height / 2, z + 0.22f}, width);
     }
 
+    /// A striped cloth over the pavement, solid down to its valance: somebody walking under it passes clear, a jumper
+    /// or a camera meets it.
     void Awning(float x, float width, Color color) {
         constexpr int kStripes = 7;
+        constexpr float kHigh = 3.1f, kLow = 2.6f, kReach = 1.3f, kValance = 0.25f;
         const float z = half.y, step = width / kStripes;
         for (int i = 0; i < kStripes; ++i) {
             const float left = x - width / 2 + step * i, right = left + step;
             const Color stripe = i % 2 == 0 ? color : kWhite;
             Shape cloth;
-            cloth.Face({{left, 3.1f, z}, {left, 2.6f, z + 1.3f}, {right, 2.6f, z + 1.3f}, {right, 3.1f, z}}, stripe);
+            cloth.Face({{left, kHigh, z}, {left, kLow, z + kReach}, {right, kLow, z + kReach}, {right, kHigh, z}},
+                       stripe);
             model.detail.Add(cloth.TwoSided());
-            model.detail.Add(Plate(Rectangle(step, 0.25f)).Paint(stripe), {left + step / 2, 2.475f, z + 1.3f});
+            model.detail.Add(Plate(Rectangle(step, kValance)).Paint(stripe),
+                             {left + step / 2, kLow - kValance / 2, z + kReach});
         }
+        model.CollideSlope({x, kHigh, z}, {x, kLow, z + kReach}, width, SolidKind::Building, kValance);
     }
 
     /// A name and often an awning for every two bays of the front.
@@ -189,9 +195,15 @@ private:
         model.Collide(corner, opposite, SolidKind::Building);
     }
 
+    /// Solid like the front they stand out from.
+    void Balcony(Shape& shape, Vec3 center, Vec3 size, Color color) {
+        shape.Add(Box(size).Paint(color), center);
+        model.Collide(center - size / 2, center + size / 2, SolidKind::Building);
+    }
+
     void Balconies(float x, float width, Color color) {
         for (int floor = 1; floor < plan.floors; ++floor)
-            model.detail.Add(Box({width, 0.95f, 0.9f}).Paint(color), {x, LevelOf(floor) + 0.45f, half.y + 0.45f});
+            Balcony(model.detail, {x, LevelOf(floor) + 0.45f, half.y + 0.45f}, {width, 0.95f, 0.9f}, color);
     }
 
     void Tower() {
@@ -289,8 +301,8 @@ private:
         const Color accent = dice.Pick(std::array{kTeal, kCoral, kSky, kPink});
         Walls(0, plan.floors, Storey::Balconies);
         for (int floor = 1; floor < plan.floors; ++floor)
-            model.shell.Add(Box({2 * half.x - 3, 0.9f, 1}).Paint(floor % 2 == 1 ? accent : kWhite),
-                            {0, LevelOf(floor) + 0.45f, half.y + 0.5f});
+            Balcony(model.shell, {0, LevelOf(floor) + 0.45f, half.y + 0.5f}, {2 * half.x - 3, 0.9f, 1},
+                    floor % 2 == 1 ? accent : kWhite);
         Canopy(accent);
         FlatRoof(top, accent, 0.6f);
         RoofClutter();

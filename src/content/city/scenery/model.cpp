@@ -23,11 +23,10 @@ void Model::Block(Vec3 corner, Vec3 opposite, Surface surface, SolidKind kind) {
     Collide(corner, opposite, kind);
 }
 
-void Model::CollideSlope(Vec3 from, Vec3 to, float width, SolidKind kind) {
-    constexpr float kThickness = 1;
+void Model::CollideSlope(Vec3 from, Vec3 to, float width, SolidKind kind, float thickness) {
     const Quat rotation = Quat::Facing(to - from);
-    const Vec3 center = (from + to) / 2 - rotation * kUp * (kThickness / 2);
-    solids.push_back({kind, {center, rotation}, {width, kThickness, Distance(from, to)}});
+    const Vec3 center = (from + to) / 2 - rotation * kUp * (thickness / 2);
+    solids.push_back({kind, {center, rotation}, {width, thickness, Distance(from, to)}});
 }
 
 void Model::Sign(std::string_view text, Vec3 center, float width) {
