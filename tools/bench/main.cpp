@@ -282,7 +282,8 @@ void MeasureDrawing() {
 }
 
 /// Whole frames as a player gets them, at the level a new game starts with: simulated, drawn and presented, each
-/// followed by D.
+/// followed by D. As many frames are drawn first without D, and the peak of resident memory is read after them: the
+/// game's and its driver's, without the yardstick's, whose mesh and binned triangles come to some 45 MiB.
 void MeasureWindow() {
     constexpr int kSamples = 60;
     Game game;
@@ -290,6 +291,8 @@ void MeasureWindow() {
     game.Do({"key W down"});
     Window window({.width = kPictureWidth, .height = kPictureHeight, .offscreen = true});
     Renderer renderer(window);
+    for (int sample = 0; sample < kSamples; ++sample) game.PlayDrawn(renderer);
+    Print("drawn_peak_mib", PeakMebibytes());
     const std::function<void()> reference = MakeReferenceDraw();
     std::vector<double> frames, references;
     for (int sample = 0; sample < kSamples; ++sample) {
@@ -325,7 +328,6 @@ void Measure(const std::vector<std::string>& wanted) {
     if (wants("city4x")) Print("city4x_vs_city1x", LargerCityRatio());
     if (wanted.size() == 1 && wants("window")) {
         MeasureWindow();
-        Print("drawn_peak_mib", PeakMebibytes());
     } else if (wants("window")) {
         MeasureWindowApart();
     }
