@@ -51,6 +51,50 @@ TEST_F(InputTest, TheBridgeFillsEnabledSlotsAndFiltersTheStick) {
     EXPECT_THROW(slots.GetInput(Slot::Move, false), Failure);
 }
 
+/// Fills the slots once a frame, as the live camera does, and counts the physics steps and the frames that hear a jump.
+struct JumpEar : Component {
+    int steps = 0, frames = 0;
+
+    void OnPhysicsStep() override { steps += GameInputControl::Instance()->GetInput(Slot::Jump, false); }
+    void OnFrame() override {
+        GameInputControl::Instance()->GameUpdate();
+        frames += GameInputControl::Instance()->GetInput(Slot::Jump, false);
+    }
+};
+
+// A press as long as a frame, made at each point of the physics steps' rhythm: at 120 frames a second most frames have
+// no step, and the press used to be gone before one came.
+TEST_F(InputTest, APressAsLongAsAFrameReachesOnePhysicsStepAndOneFrame) {
+    Spawn<GameInputControl>([](GameInputControl& control) {
+        control.startsMobile = false;
+        control.Object().Add<ThirdPersonInput>();
+    });
+    auto& ear = Spawn<JumpEar>();
+    const struct {
+        int framesPerSecond;
+        float afterwards;  ///< The length of the frame after the release: a long one holds two steps.
+        int mostSteps;
+    } cases[] = {{120, 1 / 120.f, 1}, {60, 1 / 60.f, 1}, {30, 1 / 30.f, 2}, {120, 0.05f, 1}};
+    for (const auto& [framesPerSecond, afterwards, mostSteps] : cases) {
+        const float frame = 1.f / static_cast<float>(framesPerSecond);
+        for (int phase = 0; phase < 6; ++phase) {
+            for (int idle = 0; idle < phase; ++idle) Loop::RunFrame(frame);
+            ear.steps = ear.frames = 0;
+            VirtualInput::Press("Jump");
+            Loop::RunFrame(frame);
+            VirtualInput::Release("Jump");
+            Loop::RunFrame(frame);
+            Loop::RunFrame(afterwards);
+            for (int rest = 0; rest < framesPerSecond / 10; ++rest) Loop::RunFrame(frame);
+            const std::string where =
+                Format("{} frames a second, {} after, phase {}", framesPerSecond, afterwards, phase);
+            EXPECT_GE(ear.steps, 1) << where;
+            EXPECT_LE(ear.steps, mostSteps) << where;
+            EXPECT_EQ(ear.frames, 1) << where;
+        }
+    }
+}
+
 TEST_F(InputTest, TheStickGivesNothingTwoThirdsOrAllAndLetsGoWithTheFocus) {
     auto& stick = Spawn<Joystick>([](Joystick& fresh) {
         fresh.background = AddBox(fresh.Object(), 200);

@@ -117,14 +117,6 @@ void MinDummyCharCore::OnStart() {
     targetPos = Object().Position();
 }
 
-// A click's waypoint is there for a frame, and a frame may have no physics step.
-void MinDummyCharCore::OnFrame() {
-    const Ref<GameCamModeCore2> mode = CamManager::Instance()->currMode;
-    if (!inputManager->IsValid || !mode) return;
-    if (mode->Type() == GameCamType::RTS || mode->Type() == GameCamType::RPG)
-        targetPos = inputManager->GetInput(Slot::WaypointPos, targetPos);
-}
-
 void MinDummyCharCore::OnPhysicsStep() {
     const Ref<GameCamModeCore2> mode = CamManager::Instance()->currMode;
     if (!inputManager->IsValid || !mode) return;

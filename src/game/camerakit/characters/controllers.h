@@ -51,7 +51,6 @@ public:
 
 private:
     void OnStart() override;
-    void OnFrame() override;
     void OnPhysicsStep() override;
     void GoToWaypoint(GameInputPreset preset);
 

@@ -158,7 +158,7 @@ void RTSInput::UpdateInput(GameInputSlots& inputs) {
 }
 
 void GameCustomInputCore::Write(GameInputTypeCore type, GameInputValue value) {
-    GameInputTest& slot = GameInputControl::Instance()->GetInput(type);
+    GameInputTest& slot = GameInputControl::Instance()->GetInputArray().at(static_cast<size_t>(type));
     slot.Valid = true;
     slot.Value = value;
 }

@@ -26,6 +26,12 @@ bool InGroup(Slot slot, GameInputGroupCore group) {
 
 Vec2 Axes(std::string_view x, std::string_view y) { return {GameControls2::GetAxis(x), GameControls2::GetAxis(y)}; }
 
+/// Whether a slot says something: it holds a value and, for a button, the button is down.
+bool Says(const GameInputTest& slot) {
+    const bool* button = std::get_if<bool>(&slot.Value);
+    return slot.Valid && (!button || *button);
+}
+
 }  // namespace
 
 void GameHeroInputCore::SetInput(GameInputSlots& inputs, GameInputTypeCore type, GameInputValue value) {
@@ -97,6 +103,12 @@ void GameInputControl::EnableInputGroup(GameInputGroupCore group, bool status) {
         if (InGroup(slot.Type, group)) slot.Enabled = status;
 }
 
+GameInputTest& GameInputControl::GetInput(GameInputTypeCore type) {
+    const size_t index = static_cast<size_t>(type);
+    if (Clock::InStep() && unseen.at(index)) return *unseen[index];
+    return inputs.at(index);
+}
+
 void GameInputControl::ResetInputArray() {
     for (GameInputTest& slot : inputs) slot.Valid = false;
 }
@@ -104,9 +116,30 @@ void GameInputControl::ResetInputArray() {
 void GameInputControl::GameUpdate() {
     *GameInputWrapperCore::Mobile = MobileInput;
     IsValid = true;
+    KeepUnseenPresses();
     if (currInput->ResetInputArray()) ResetInputArray();
     if (currInput->PresetType() != InputPreset) SetInputPreset(InputPreset);
     currInput->UpdateInput(inputs);
+    for (size_t index = 0; index < inputs.size(); ++index)
+        if (Says(inputs[index])) unseen[index].reset();
+}
+
+// The slots are filled once a frame and read in the physics steps, and at a high frame rate a frame often has no
+// step: a press as long as a frame would be gone before any step saw it. What a frame with game time said is kept for
+// the next step; a paused frame keeps nothing.
+void GameInputControl::KeepUnseenPresses() {
+    const bool keep = std::exchange(stepsSinceUpdate, 0) == 0 && Clock::Delta() > 0;
+    for (size_t index = 0; index < inputs.size(); ++index) {
+        if (!keep)
+            unseen[index].reset();
+        else if (Says(inputs[index]))
+            unseen[index] = inputs[index];
+    }
+}
+
+// Before any reader's step: a kept press is for the first step after its frame only.
+void GameInputControl::OnPhysicsStep() {
+    if (stepsSinceUpdate++ > 0) unseen.fill(std::nullopt);
 }
 
 }  // namespace Veltrane

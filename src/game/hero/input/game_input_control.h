@@ -103,7 +103,8 @@ public:
     /// Made under the camera root when the scene has none.
     static Ref<GameInputControl> Instance();
 
-    GameInputTest& GetInput(GameInputTypeCore type) { return inputs.at(static_cast<size_t>(type)); }
+    /// Inside a physics step, what a press said in a frame with no step, until one step has seen it.
+    GameInputTest& GetInput(GameInputTypeCore type);
     template <class T>
     T GetInput(GameInputTypeCore type, T defaultValue) {
         const GameInputTest& slot = GetInput(type);
@@ -121,8 +122,13 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnPhysicsStep() override;
+    void KeepUnseenPresses();
 
     GameInputSlots inputs;
+    /// What the slots said in a frame that no physics step followed, and no later frame says.
+    std::array<std::optional<GameInputTest>, std::tuple_size_v<GameInputSlots>> unseen;
+    int stepsSinceUpdate = 0;
     std::vector<Ref<GameHeroInputCore>> GameInputs;
     Ref<GameHeroInputCore> currInput;
 };
