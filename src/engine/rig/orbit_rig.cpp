@@ -240,7 +240,7 @@ Vec3 OrbitRig::Clear(Vec3 from, Vec3 to) const {
 }
 
 Vec3 OrbitRig::KeptClear(Vec3 position) const {
-    return (wallLayers | fixtureLayers) == 0 || !follow ? position : Clear(closeUp, position);
+    return (wallLayers | fixtureLayers) == 0 || !follow ? position : Clear(closeUp, AroundPosts(position));
 }
 
 }  // namespace Engine

@@ -92,7 +92,8 @@ public:
     static Ref<OrbitRig> Live();
 
     /// The nearest point to `position` that the camera can see the followed object from, going no further into walls
-    /// than the rig's last shot did. A blend or an interpolation between two clear shots passes through it.
+    /// than the rig's last shot did, and out of the posts. A blend or an interpolation between two clear shots passes
+    /// through it.
     Vec3 KeptClear(Vec3 position) const;
 
 private:

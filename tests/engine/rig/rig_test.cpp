@@ -192,6 +192,23 @@ TEST_F(CloseRigTest, TurningWithHisBackToAWallTheCameraGlidesAlikeAtAnyFrameRate
     }
 }
 
+// A camera shown between two physics steps, as a vehicle's is, goes round a post in its way as each step's shot did.
+TEST_F(CloseRigTest, BetweenStepsTheCameraKeepsOutOfAPostAsEachStepDid) {
+    OrbitRig& rig = AddCloseRig();
+    brain.timing = RigBrain::Timing::PhysicsStep;
+    Body& body = target.Add<Body>();
+    body.SetGravity(false);
+    RunFrames();
+    const Collider& post = *AddBox({5.9f, 0, -6.1f}, {6.1f, 10, -5.9f}, kFixtureLayer).Get<BoxCollider>();
+    body.SetVelocity(kRight * 15);
+    float nearest = kInfinity;
+    for (int frame = 0; frame < 144; ++frame) {
+        Loop::RunFrame(1.f / 144);
+        nearest = std::min(nearest, Distance(eye.Position(), post.NearestPoint(eye.Position())));
+    }
+    EXPECT_GT(nearest, rig.wallClearance - brain.nearPlaneSkin);
+}
+
 TEST_F(CloseRigTest, TheNearPlaneIsBroughtInWhileItsCornersWouldReachPastTheClearance) {
     OrbitRig& rig = AddCloseRig();
     rig.fieldOfView = 90;
