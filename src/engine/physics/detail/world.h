@@ -122,7 +122,6 @@ private:
     void SearchDueFixtures(std::vector<Visit>& found);
     void MarkSearchDue(Fixture& fixture);
     bool IsKept(const Visit& visit) const;
-    static bool FindsItself(const Fixture& finder, const Fixture& other);
     /// A due fixture's look for the triggers it is in, or the solids and triggers in it.
     struct Seeker {
         Fixture* fixture = nullptr;
@@ -131,6 +130,7 @@ private:
         uint64_t groups = 0;
         bool listens = false;
     };
+    static bool FoundByOther(const Seeker& seeker, const Fixture& other);
     Seeker SeekerFor(Fixture& fixture) const;
     void Seek(std::span<const Seeker> seekers, std::vector<Visit>& found) const;
     static void Meet(const Seeker& seeker, const Fixture& other, std::vector<Visit>& found);

@@ -64,10 +64,17 @@ void World::NoteTriggers() {
     found.erase(std::ranges::unique(fresh, found.end(), {}, &Visit::key).begin(), found.end());
     std::ranges::inplace_merge(found, found.begin() + kept, {}, &Visit::key);
 
-    for (const Visit& visit : visits)
-        if (!std::ranges::binary_search(found, visit.key, {}, &Visit::key)) NoteVisit(Hook::TriggerExit, visit);
+    // Both lists are in order of their keys, so one pass through each tells what is new and what has gone. The exits
+    // go out first.
+    auto now = found.begin();
+    for (const Visit& visit : visits) {
+        while (now != found.end() && now->key < visit.key) ++now;
+        if (now == found.end() || now->key != visit.key) NoteVisit(Hook::TriggerExit, visit);
+    }
+    auto before = visits.begin();
     for (const Visit& visit : found) {
-        if (!std::ranges::binary_search(visits, visit.key, {}, &Visit::key)) NoteVisit(Hook::TriggerEnter, visit);
+        while (before != visits.end() && before->key < visit.key) ++before;
+        if (before == visits.end() || before->key != visit.key) NoteVisit(Hook::TriggerEnter, visit);
         NoteVisit(Hook::TriggerStay, visit);
     }
     visits = std::move(found);
@@ -117,9 +124,12 @@ void World::NoteVisitsStale(const Collider& collider) {
     if (Fixture* fixture = collider.link->fixture) MarkSearchDue(*fixture);
 }
 
-/// A trigger that looks in this step finds its visits with solids itself, so they need not look for it.
-bool World::FindsItself(const Fixture& finder, const Fixture& other) {
-    return finder.searchDue && finder.trigger && !other.trigger;
+/// Whether `other` looks in this step and finds its visit with the seeker without help: a trigger finds its visits with
+/// solids, and of two triggers the elder finds their visit, unless the younger has a trail, along which only it looks.
+bool World::FoundByOther(const Seeker& seeker, const Fixture& other) {
+    if (!other.searchDue || !other.trigger) return false;
+    const Fixture& fixture = *seeker.fixture;
+    return !fixture.trigger || (other.serial < fixture.serial && !seeker.trail);
 }
 
 bool World::IsKept(const Visit& visit) const {
@@ -156,7 +166,7 @@ void World::Seek(std::span<const Seeker> seekers, std::vector<Visit>& found) con
 void World::Meet(const Seeker& seeker, const Fixture& other, std::vector<Visit>& found) {
     const Fixture& fixture = *seeker.fixture;
     if (!(other.leafGroup & seeker.groups) || !other.bounds.Overlaps(seeker.region)) return;
-    if (FindsItself(other, fixture) || !(seeker.listens || Listens(other)) || !CanMeet(fixture, other)) return;
+    if (FoundByOther(seeker, other) || !(seeker.listens || Listens(other)) || !CanMeet(fixture, other)) return;
     if (!Overlap(fixture.shape, other.shape) && !(seeker.trail && Overlap(*seeker.trail, other.shape))) return;
     const bool first = fixture.serial < other.serial;
     const Fixture &a = first ? fixture : other, &b = first ? other : fixture;
