@@ -39,7 +39,7 @@ void BoundsTree::Remove(int leaf) {
     const int sibling = nodes[fork].children[nodes[fork].children[0] == leaf];
     Replace(fork, sibling);
     freeNodes.push_back(fork);
-    RepairUpwards(nodes[sibling].parent);
+    ShrinkUpwards(nodes[sibling].parent);
 }
 
 int BoundsTree::Allocate() {
@@ -124,6 +124,21 @@ void BoundsTree::Tighten(int index) {
     std::swap(nodes[*uncleSlot].parent, nodes[*nephewSlot].parent);
     std::swap(*uncleSlot, *nephewSlot);
     Refit(nodes[*nephewSlot].parent);
+}
+
+/// After a removal the boxes above can only shrink, and the tree is no worse than before: each is refitted, and
+/// balanced where it has come to lean, until one comes out as it was.
+void BoundsTree::ShrinkUpwards(int index) {
+    while (index != kNone) {
+        const Node before = nodes[index];
+        const int placed = Balance(index);
+        Refit(placed);
+        const Node& after = nodes[placed];
+        if (placed == index && after.bounds.min == before.bounds.min && after.bounds.max == before.bounds.max &&
+            after.groups == before.groups && after.height == before.height)
+            return;
+        index = after.parent;
+    }
 }
 
 void BoundsTree::RepairUpwards(int index) {

@@ -107,6 +107,7 @@ private:
     void Tighten(int index);
     int Balance(int index);
     void RepairUpwards(int index);
+    void ShrinkUpwards(int index);
 
     std::vector<Node> nodes;
     std::vector<int> freeNodes;
