@@ -11,6 +11,7 @@
 #include "game/combat/combos/combo_effects.h"
 #include "game/combat/effects/explosion.h"
 #include "game/combat/factions/actor_registry.h"
+#include "game/combat/factions/factions_control.h"
 #include "game/combat/hero_lookup.h"
 #include "game/combat/npc/npc_status.h"
 #include "game/combat/npc/smart_brain.h"
@@ -151,6 +152,29 @@ TEST_F(CityCombatTest, AnAlarmReachesCowardsAndFriendsOnceInTwoSecondsAndGrudges
     ASSERT_EQ(reused, vengeful);
     RunSeconds(1);
     EXPECT_NE(reused->EnemyTarget(), &Hero());
+}
+
+/// Writes down the names of the objects whose colliders enter its trigger.
+class SightRecorder : public Component {
+public:
+    std::vector<std::string> seen;
+
+private:
+    void OnTriggerEnter(Collider& other) override { seen.push_back(other.Object().Root().Name()); }
+};
+
+TEST_F(CityCombatTest, AnOfficersSightFindsTheHeroAndStrangersButPassesOverFellowOfficers) {
+    GameHeroFactionsControl::Instance()->ChangePlayerRelations(GameHeroFaction::Police, GameHRelations::Hostile);
+    GameHeroHumanoidStatusNPC &officer = AddNpc("Constable", {0, 0, -8}), &fellow = AddNpc("Sergeant", {3, 0, -8}),
+                              &stranger = AddNpc("Punk", {-3, 0, -8});
+    const Ref<GameSmartHumanoidManager> brain = officer.BaseNPC->BecomeSmart();
+    auto& sight = brain->Object().Find("Sight")->Add<SightRecorder>();
+    fellow.BaseNPC->BecomeSmart();
+    RunSeconds(0.6f);
+    EXPECT_EQ(brain->EnemyTarget(), &Hero());
+    EXPECT_TRUE(Has(sight.seen, Hero().Object().Root().Name()));
+    EXPECT_TRUE(Has(sight.seen, stranger.Object().Name()));
+    EXPECT_FALSE(Has(sight.seen, fellow.Object().Name()));
 }
 
 TEST_F(CityCombatTest, WhatTheVoiceSaysMovesTheJaw) {

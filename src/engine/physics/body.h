@@ -48,6 +48,9 @@ public:
     float angularDrag = 0.05f;  ///< The same for its spin.
     float maxSpin = 7;          ///< Radians a second.
     bool interpolated = true;   ///< If not, frames too see the pose of the latest step.
+    /// Bodies of one kin (any number but 0) go unnoticed by those triggers of their kin that overlook it
+    /// (`Collider::overlooksKin`). Set it before the body is live.
+    int kin = 0;
 
     float Mass() const { return mass; }
     void SetMass(float kilograms);

@@ -33,6 +33,9 @@ public:
     Surface surface;
     /// Makes a trigger that code moves notice what it passed since the last step. One on a dynamic body always does.
     bool swept = false;
+    /// Makes a trigger on a body of a kin pass over the colliders of other bodies of that kin (`Body::kin`). Set it
+    /// before the collider is live.
+    bool overlooksKin = false;
 
     bool IsTrigger() const { return trigger; }
     Collider& SetTrigger(bool value = true);

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "physics_test.h"
 
 namespace Engine {
@@ -150,6 +152,35 @@ TEST_F(NoticesTest, AFastTriggerIsSwept) {
     EXPECT_EQ(struck.entered, Names{"Wire"});
     RunSteps(1);
     EXPECT_EQ(struck.left, Names{"Wire"});
+}
+
+// The watcher and all about it drift, so that every one of them looks for its visits, from either side, in each step.
+TEST_F(NoticesTest, ATriggerThatOverlooksItsKinNoticesAllBodiesButThoseOfItsKin) {
+    const auto drifter = [](std::string name, Vec3 position, int kin) -> Body& {
+        Body& body = Block(std::move(name), position, kOne * 0.5f).Object().Add<Body>();
+        body.kin = kin;
+        body.SetGravity(false);
+        body.SetVelocity({0.1f, 0, 0});
+        return body;
+    };
+    Body& watcher = drifter("Watcher", {}, 1);
+    const auto eye = [&](std::string name, bool overlooksKin) -> Witness& {
+        SceneObject& sight = watcher.Object().AddChild(std::move(name));
+        sight.Add<SphereCollider>(3.f).SetTrigger().overlooksKin = overlooksKin;
+        return sight.Add<Witness>();
+    };
+    Witness &picky = eye("Picky", true), &plain = eye("Plain", false);
+    SceneObject& friendly = drifter("Friend", {1.5f, 0, 0}, 1).Object();
+    friendly.AddChild("FriendsAura").Add<SphereCollider>(0.3f).SetTrigger();
+    drifter("Stranger", {-1.5f, 0, 0}, 2);
+    drifter("Loner", {0, 0, 1.5f}, 0);
+    RunSteps(3);
+    EXPECT_THAT(picky.entered, testing::UnorderedElementsAre("Stranger", "Loner"));
+    EXPECT_THAT(plain.entered, testing::UnorderedElementsAre("Friend", "FriendsAura", "Stranger", "Loner"));
+
+    watcher.Object().Move({20, 0, 0});
+    RunSteps(1);
+    EXPECT_THAT(picky.left, testing::UnorderedElementsAre("Stranger", "Loner"));
 }
 
 }  // namespace

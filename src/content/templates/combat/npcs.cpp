@@ -69,6 +69,9 @@ constexpr std::string_view kRobotTag = "Robot";
 
 bool IsRobot(const NpcSpec& spec) { return spec.faction == Faction::Transformer; }
 
+/// The bodies of a faction's NPCs are of one kin, but for the faction that is no one's friend, not even its own.
+int KinOf(Faction faction) { return faction == Faction::NoneFaction ? 0 : 1 + static_cast<int>(faction); }
+
 /// Every blow or bullet that hurts shows on the body: the upper body jerks back for a moment. The hit may also have
 /// swapped the brain and with it the animation graph, which forgets its parameters, so the jerk waits for the next
 /// frame.
@@ -140,7 +143,8 @@ void BuildSmartBrain(SceneObject& root, bool robot) {
 
     SceneObject& sight = root.AddChild("Sight");
     sight.SetLayer(kNpcSightLayer);
-    sight.Add<SphereCollider>(kSightRadius).SetTrigger();
+    // Those of the NPC's own faction are always its friends, never its targets: the sight passes over their bodies.
+    sight.Add<SphereCollider>(kSightRadius).SetTrigger().overlooksKin = true;
     sight.Add<GameNPCSensorCore>().SmartNpcController = brain;
     AddFeelers(brain);
 
@@ -242,6 +246,7 @@ void BuildNpc(SceneObject& root, const NpcSpec& spec) {
     auto& npc = root.Add<GameHeroHumanoidNPC>();
     npc.NPCRigidbody = root.Add<Body>(IsRobot(spec) ? 900.f : 70.f);
     npc.NPCRigidbody->SetFrozen(Freeze::Turn);
+    npc.NPCRigidbody->kin = KinOf(spec.faction);
     npc.NPCAnimator = root.Add<AnimPlayer>();
     npc.NPCAnimator->movesObject = true;
     npc.StatusNpc = AddStatus(root, spec);

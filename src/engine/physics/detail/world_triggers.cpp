@@ -28,6 +28,13 @@ std::optional<Shape> TrailOf(const Fixture& fixture) {
     return Shape::Capsule(fixture.sweptFrom, fixture.shape.pose.position, radius);
 }
 
+int KinOf(const Fixture& fixture) { return fixture.rigid ? fixture.rigid->body.kin : 0; }
+
+/// A trigger that overlooks its kin and a collider of that kin, on another body.
+bool Overlooks(const Fixture& a, const Fixture& b) {
+    return (a.collider->overlooksKin || b.collider->overlooksKin) && KinOf(a) != 0 && KinOf(a) == KinOf(b);
+}
+
 bool IsSmall(const Bounds& region) {
     constexpr float kLongestSharedSide = 4;
     const Vec3 size = region.max - region.min;
@@ -166,7 +173,9 @@ void World::Seek(std::span<const Seeker> seekers, std::vector<Visit>& found) con
 void World::Meet(const Seeker& seeker, const Fixture& other, std::vector<Visit>& found) {
     const Fixture& fixture = *seeker.fixture;
     if (!(other.leafGroup & seeker.groups) || !other.bounds.Overlaps(seeker.region)) return;
-    if (FoundByOther(seeker, other) || !(seeker.listens || Listens(other)) || !CanMeet(fixture, other)) return;
+    if (FoundByOther(seeker, other) || !(seeker.listens || Listens(other)) || !CanMeet(fixture, other) ||
+        Overlooks(fixture, other))
+        return;
     if (!Overlap(fixture.shape, other.shape) && !(seeker.trail && Overlap(*seeker.trail, other.shape))) return;
     const bool first = fixture.serial < other.serial;
     const Fixture &a = first ? fixture : other, &b = first ? other : fixture;
