@@ -43,17 +43,26 @@ TEST_F(OwnershipTest, EachCurrencyHasItsRecordAndBothSurviveARestart) {
     EXPECT_EQ(std::pair(store->BoughtAlredy(1), store->BoughtAlredy(2)), std::pair(true, false));
 }
 
-TEST_F(OwnershipTest, AHostileLengthIsReadOncePerLoad) {
+TEST_F(OwnershipTest, AHostileLengthIsReadOnceAndAgainOnlyAfterTheStoredRecordsChange) {
     BaseProfile::StoreValue(100'000, "BoughtItemsKeysLength");
     const auto reads = [this] {
         return std::ranges::count_if(
             logLines, [](const std::string& line) { return Contains(line, "more of the array v1_3_BoughtItemsKeys"); });
     };
-    GameStoreControl::LoadBI();
-    EXPECT_EQ(reads(), 1);
     EXPECT_EQ(GameStoreControl::BoughtItemsCoins().size(), 1u) << "every missing id reads as 0";
+    EXPECT_EQ(reads(), 1);
     OpenStore([&] { Stock(1); });
-    EXPECT_EQ(reads(), 2) << "the store reads its records again when it starts";
+    OpenStore([&] { Stock(1); });
+    EXPECT_EQ(reads(), 1) << "the store keeps the records it holds when it starts";
+
+    // What changes the stored records under those held is read at the next load, and not before.
+    for (void (*change)() : {+[] { GameStoreControl::ClearBI(); }, +[] { BaseProfile::ClearProfile(); }}) {
+        store->Give(Item(1));
+        change();
+        EXPECT_TRUE(store->BoughtAlredy(1));
+        GameStoreControl::LoadBI();
+        EXPECT_FALSE(store->BoughtAlredy(1));
+    }
 }
 
 TEST_F(OwnershipTest, AThingBoughtAndItsPriceAreKeptTogetherThroughACrash) {

@@ -20,9 +20,11 @@ void ClearValuesNamedBy() {
 
 }  // namespace
 
-// The save document and the player's values are also held in memory, and would be written back at the next save.
+// The save document, the player's values and the bought items are also held in memory, and would be written back at
+// the next save.
 void ClearProfile() {
     Preferences::DeleteAll();
+    GameStoreControl::StoredBIChanged();
     if (const Ref<DataManager> data = DataManager::Existing()) data->LoadData();
     if (const Ref<CharacterInfoControl> values = CharacterInfoControl::Existing()) values->InitInfoDictionary();
 }

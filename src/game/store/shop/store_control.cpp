@@ -50,8 +50,11 @@ void SaveRecord(const OwnershipRecord& record, bool inGems) {
     BaseProfile::StoreArray(counts, ArrayKey(inGems, GameStoreControl::BIValuesArrayName));
 }
 
+/// Every change to the records is saved at once, so they hold what the profile holds until something changes the stored
+/// ones under them.
 struct Ownership {
     OwnershipRecord coins = LoadRecord(false), gems = LoadRecord(true);
+    bool readAgain = false;  ///< The stored records changed under these: the next load reads them.
 };
 RunStatic<Ownership> ownership;
 
@@ -80,11 +83,12 @@ OwnershipRecord& GameStoreControl::BoughtItemsCoins() { return ownership->coins;
 OwnershipRecord& GameStoreControl::BoughtItemsGems() { return ownership->gems; }
 
 void GameStoreControl::LoadBI() {
-    // Each load reads the records once: a hostile save's arrays are long.
-    if (Ownership* loaded = ownership.Peek())
-        *loaded = {};
-    else
-        static_cast<void>(*ownership);
+    // The profile is read only when it may differ from the records: a hostile save's arrays are long.
+    if (Ownership& held = *ownership; held.readAgain) held = {};
+}
+
+void GameStoreControl::StoredBIChanged() {
+    if (Ownership* held = ownership.Peek()) held->readAgain = true;
 }
 
 void GameStoreControl::SaveBI() {
@@ -100,6 +104,7 @@ void GameStoreControl::SavePlayerInfo() const {
 void GameStoreControl::ClearBI(bool coinsOnly) {
     BaseProfile::ClearArray(ArrayKey(false, BIKeysArrayName));
     if (!coinsOnly) BaseProfile::ClearArray(ArrayKey(true, BIKeysArrayName));
+    StoredBIChanged();
 }
 
 bool GameStoreControl::BoughtAlredy(const ItemRef& item) const {

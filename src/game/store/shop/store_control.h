@@ -87,7 +87,10 @@ public:
     /// Always in the coin record.
     void SetBIValue(int ID, int value);
     void DeleteFromBI(int ID, bool fromGems);
+    /// Reads the stored records, when they may have changed since they were last read.
     static void LoadBI();
+    /// For a change to the stored records that did not go through these: the next load reads them again.
+    static void StoredBIChanged();
     static void SaveBI();
     void SavePlayerInfo() const;
     /// Clears the stored records; those in memory stay until the next load.
