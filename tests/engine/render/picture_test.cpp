@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/capture.h"
 #include "engine/render/environment.h"
+#include "engine/render/gl/shadow_maps.h"
 #include "engine/render/lines.h"
 #include "engine/render/mesh.h"
 #include "engine/render/overlay.h"
@@ -190,6 +191,43 @@ TEST_F(PictureTest, ThingsNearAndBuildingsFarCastShadowsThatFollowThem) {
     EXPECT_GT(darkness(20), 0.2f);
     tower.Object().Move(kForward * 30);
     EXPECT_NEAR(darkness(20), 0, 0.02f);
+}
+
+TEST_F(PictureTest, ShadowsOfWhatHasStoodStillFollowEachChange) {
+    Environment::Current().toSun = {-1, 1, 0};
+    camera.orthographicSize = 50;
+    camera.Object().SetPose({0, 25, 0}, Quat::FromAngles(90, 0, 0));
+    Show(Primitives::Plane(), nullptr, {}, kOne * 20);
+    // Half of the slab stirs in the wind, which is drawn again for each frame.
+    const auto slab = std::make_shared<Mesh>();
+    slab->Append(*Primitives::Cube(), Mat4::Compose({0, 0, -0.25f}, {}, {1, 1, 0.5f}));
+    slab->Append(*Primitives::Cube(), Mat4::Compose({0, 0, 0.25f}, {}, {1, 1, 0.5f}));
+    for (Vertex& vertex : slab->vertices) vertex.finish.sway = vertex.position.z > 0 ? 255 : 0;
+    MeshView& view = Show(slab, nullptr, {0, 10, 0}, {6, 1, 6});
+    const auto darkness = [&](float x, float z = 0) { return At({-40, 0, 0}).r - At({x, 0, z}).r; };
+    const auto settle = [&] {
+        for (int draw = 0; draw < Gl::Stillness::kSettleDraws; ++draw) renderer.DrawFrame();
+    };
+    settle();
+    EXPECT_GT(darkness(10, -1.5f), 0.2f);
+    EXPECT_GT(darkness(10, 1.5f), 0.2f) << "where it sways";
+
+    view.Object().Move(kForward * 15);
+    EXPECT_NEAR(darkness(10), 0, 0.02f) << "left behind";
+    EXPECT_GT(darkness(10, 15), 0.2f);
+    // A small turn of the sun, as in an hour, and a step of the camera: the shadow falls from z 9 to 15.
+    const auto fallsWhereItShould = [&] {
+        return darkness(10, 9.5f) > 0.2f && darkness(10, 14.5f) > 0.2f && darkness(10, 7.5f) < 0.02f &&
+               darkness(10, 16.5f) < 0.02f;
+    };
+    settle();
+    Environment::Current().toSun = {-1, 1, 0.3f};
+    EXPECT_TRUE(fallsWhereItShould()) << "the sun turned";
+    settle();
+    camera.Object().SetPosition({0, 25, 4});
+    EXPECT_TRUE(fallsWhereItShould()) << "the camera moved on";
+    view.Object().SetActive(false);
+    EXPECT_NEAR(darkness(10, 12), 0, 0.02f) << "gone";
 }
 
 TEST_F(PictureTest, HazeHidesTheFarPlaneUnlessSwitchedOff) {

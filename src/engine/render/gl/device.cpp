@@ -30,7 +30,8 @@ constexpr std::pair<Feature, const char*> kFeatureNames[] = {{kLit, "LIT"},
                                                              {kImageEffects, "IMAGE_EFFECTS"},
                                                              {kFadeOut, "FADE_OUT"},
                                                              {kGrain, "GRAIN"},
-                                                             {kMarkEdges, "MARK_EDGES"}};
+                                                             {kMarkEdges, "MARK_EDGES"},
+                                                             {kStillOnly, "STILL_ONLY"}};
 
 constexpr std::pair<Unit, const char*> kSamplerNames[] = {{kSurfaceUnit, "surfaceTexture"},
                                                           {kNoiseUnit, "noiseTexture"},

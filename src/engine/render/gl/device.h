@@ -31,6 +31,7 @@ enum Feature : unsigned {
     kFadeOut = 1 << 13,
     kGrain = 1 << 14,
     kMarkEdges = 1 << 15,
+    kStillOnly = 1 << 16,  ///< Into a depth map, leaving out what stirs in the wind.
 };
 
 /// What all draws of one pass share: the shaders' `Frame` block, which says what each member holds.

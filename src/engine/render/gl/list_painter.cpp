@@ -86,8 +86,8 @@ ListPainter::ListPainter(Device& device) : device(device) {
     PointInput(kColor, 4, GL_FLOAT, sizeof(StreamVertex), offsetof(StreamVertex, color));
 }
 
-void ListPainter::PaintDepth(const DrawList& list) {
-    BatchSolids(list, nullptr);
+void ListPainter::PaintDepth(const DrawList& list, unsigned features) {
+    BatchSolids(list, nullptr, features);
     DrawBatches(list);
 }
 
@@ -98,11 +98,11 @@ void ListPainter::PaintSolids(const DrawList& list, const ShadowReach& shadows) 
 }
 
 /// Without `shadows`, for a depth map.
-void ListPainter::BatchSolids(const DrawList& list, const ShadowReach* shadows) {
+void ListPainter::BatchSolids(const DrawList& list, const ShadowReach* shadows, unsigned depthFeatures) {
     std::vector<std::pair<const MeshItem*, unsigned>> solids;
     for (const MeshItem& item : list.meshes) {
         if (!item.IsSeeThrough())
-            solids.emplace_back(&item, shadows ? ColorFeatures(item, *shadows) : DepthFeatures(item));
+            solids.emplace_back(&item, shadows ? ColorFeatures(item, *shadows) : DepthFeatures(item) | depthFeatures);
     }
     std::ranges::stable_sort(solids, {}, [](const auto& solid) { return InstancingKey(*solid.first, solid.second); });
     ClearBatches();

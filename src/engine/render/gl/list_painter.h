@@ -19,8 +19,8 @@ class ListPainter {
 public:
     explicit ListPainter(Device& device);
 
-    /// The solid meshes into a depth map.
-    void PaintDepth(const DrawList& list);
+    /// The solid meshes into a depth map, with the shaders' `features` besides.
+    void PaintDepth(const DrawList& list, unsigned features = 0);
     /// The solid meshes, nearest first, and then the decals on them.
     void PaintSolids(const DrawList& list, const ShadowReach& shadows);
     /// See-through meshes and quads, furthest first.
@@ -43,7 +43,7 @@ private:
         float nearest = 0;
     };
 
-    void BatchSolids(const DrawList& list, const ShadowReach* shadows);
+    void BatchSolids(const DrawList& list, const ShadowReach* shadows, unsigned depthFeatures = 0);
     void AddToBatches(const MeshItem& item, unsigned features);
     void AddToBatches(const QuadRun& run);
     void ClearBatches();

@@ -125,4 +125,11 @@ void DepthMap::BindAndClear() const {
     ClearDepth();
 }
 
+void DepthMap::BindAsCopyOf(const DepthMap& wider, int x, int y) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, wider.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(x, y, x + side, y + side, 0, 0, side, side, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    BindForDrawing(framebuffer, {side, side});
+}
+
 }  // namespace Engine::Gl

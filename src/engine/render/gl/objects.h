@@ -122,6 +122,9 @@ public:
     explicit DepthMap(int side);
 
     void BindAndClear() const;
+    /// Binds it with the depths of the square of `wider`, a map of the same texels and depths, whose first texel is
+    /// at (x, y).
+    void BindAsCopyOf(const DepthMap& wider, int x, int y) const;
 
     const int side;
     const TextureObject texture;

@@ -77,6 +77,9 @@ out vec3 nearAt;
 #if defined(SHADOWED_AT_VERTEX) && defined(FAR_SHADOW)
 out vec3 farAt;
 #endif
+#ifdef STILL_ONLY
+out float stirring;
+#endif
 out vec3 world;
 out vec3 worldNormal;
 out vec4 surfaceColor;
@@ -92,6 +95,9 @@ void main() {
 #endif
     vec4 local = vec4(position, 1.0);
     world = vec3(dot(row0, local), dot(row1, local), dot(row2, local));
+#ifdef STILL_ONLY
+    stirring = finish.w;
+#endif
     vec2 gust = abs(fract(viewForward.w * vec2(0.25, 0.2) + world.zx * 0.04 + world.y * 0.03) * 2.0 - 1.0);
     world.xz += (smoothstep(0.0, 1.0, gust) - 0.5) * finish.w * 0.3;
     gl_Position = worldToClip * vec4(world, 1.0);
@@ -124,6 +130,9 @@ in vec3 nearAt;
 #endif
 #if defined(SHADOWED_AT_VERTEX) && defined(FAR_SHADOW)
 in vec3 farAt;
+#endif
+#ifdef STILL_ONLY
+in float stirring;
 #endif
 in vec3 world;
 in vec3 worldNormal;
@@ -219,6 +228,10 @@ vec3 Waves(vec3 deep, vec3 ray, float distance) {
 }
 
 void main() {
+#ifdef STILL_ONLY
+    // Every corner of a triangle that stirs does, so this leaves out the whole of it and nothing else.
+    if (stirring > 0.0) discard;
+#endif
 #ifdef FADE_OUT
     float threshold = Dither();
     if ((length(world - eye.xyz) - fadeOut.x) * fadeOut.y > threshold || threshold >= fadeOut.z) discard;

@@ -1,9 +1,12 @@
 #include "engine/render/gl/shadow_maps.h"
 
 #include <bit>
+#include <typeinfo>
 
 #include "engine/render/environment.h"
+#include "engine/render/mesh.h"
 #include "engine/render/view.h"
+#include "engine/scene/scene_object.h"
 
 namespace Engine::Gl {
 namespace {
@@ -17,15 +20,35 @@ constexpr float kCasterReach = 300;
 constexpr float kBuildingMetres = 25;
 constexpr float kFlatMetres = 0.35f;  ///< What is wide and no higher than this is ground, and shades nothing.
 constexpr float kStepOffTexels = 1.2f;
+/// How far the near map may move across the still map, or toward the sun, before that is drawn again.
+constexpr int kStillMarginTexels = 256;
+/// A view with a shorter draw distance comes and goes as the camera moves, and is drawn with each frame instead.
+constexpr float kStillDrawDistance = 80;
+/// A view unseen for this many draws is forgotten.
+constexpr int kForgetDraws = 600;
 
-/// Moves by whole texels only, so that the edges of shadows do not crawl as the camera moves.
-Viewpoint SunViewpoint(Vec3 toSun, Vec3 center, float radius, int side) {
-    const Quat rotation = Quat::Facing(-toSun);
-    const float texel = 2 * radius / static_cast<float>(side);
-    const Vec3 local = rotation.Inverse() * center;
-    const Vec3 snapped{std::round(local.x / texel) * texel, std::round(local.y / texel) * texel, local.z};
-    return {{rotation * snapped, rotation}, true, {radius, radius}, -radius - kCasterReach, radius + kCasterReach};
+std::size_t Mixed(std::size_t hash, std::size_t value) { return (hash + value) * 0x9E3779B97F4A7C15; }
+
+std::size_t HashOf(Vec3 point) {
+    std::size_t hash = 0;
+    for (int axis = 0; axis < 3; ++axis) hash = Mixed(hash, std::bit_cast<std::uint32_t>(point[axis]));
+    return hash;
 }
+
+/// Where a map around `center` lies in the sun's frame, moved by whole texels across, so that the edges of shadows
+/// do not crawl as the camera moves.
+Vec3 SunFrameMiddle(Quat rotation, Vec3 center, float texel) {
+    const Vec3 local = rotation.Inverse() * center;
+    return {std::round(local.x / texel) * texel, std::round(local.y / texel) * texel, local.z};
+}
+
+/// Sees `reach` metres toward the sun and away from it.
+Viewpoint SunViewpoint(Quat rotation, Vec3 middle, float halfSize, float reach) {
+    return {{rotation * middle, rotation}, true, {halfSize, halfSize}, -reach, reach};
+}
+
+/// The near map's depths also cover how far it may move toward the sun within the still map.
+float NearReach(float radius, float texel) { return radius + kCasterReach + kStillMarginTexels * texel; }
 
 Mat4 WorldToMap(const Viewpoint& sun) { return Mat4::Compose(kOne / 2, {}, kOne / 2) * sun.WorldToClip(); }
 
@@ -43,17 +66,59 @@ bool Casts(const Candidate& candidate) {
            !(IsBuildingSized(candidate.bounds) && candidate.bounds.Size().y <= kFlatMetres);
 }
 
-std::size_t HashOf(Vec3 point) {
-    std::size_t hash = 0;
-    for (int axis = 0; axis < 3; ++axis) hash = (hash + std::bit_cast<std::uint32_t>(point[axis])) * 0x9E3779B97F4A7C15;
-    return hash;
-}
-
 }  // namespace
 
 bool Candidate::Shows(LayerMask layers, Vec3 eye) const {
     const float limit = view->drawDistance;
     return InMask(layers, layer) && (limit <= 0 || (bounds.Nearest(eye) - eye).LengthSquared() <= Square(limit));
+}
+
+bool Stillness::Keeps(const View& view) {
+    const float limit = view.drawDistance;
+    return typeid(view) == typeid(MeshView) && (limit <= 0 || limit >= kStillDrawDistance);
+}
+
+std::size_t Stillness::StateOf(const View& view) {
+    const auto& shown = static_cast<const MeshView&>(view);
+    std::size_t hash = Mixed(std::hash<const void*>{}(shown.mesh.get()), shown.mesh ? shown.mesh->Revision() : 0);
+    const float* matrix = shown.Object().WorldMatrix().Data();
+    for (int at = 0; at < 16; ++at) hash = Mixed(hash, std::bit_cast<std::uint32_t>(matrix[at]));
+    for (const MaterialPtr& material : shown.materials) hash = Mixed(hash, std::hash<const void*>{}(material.get()));
+    return hash;
+}
+
+void Stillness::BeginDraw() {
+    if (++draws % kForgetDraws != 0) return;
+    std::erase_if(tracks, [&](const auto& entry) { return entry.second.seenAt < draws - kForgetDraws; });
+}
+
+std::optional<std::size_t> Stillness::SettledState(const View& view) {
+    const std::size_t state = StateOf(view);
+    Track& track = tracks[&view];
+    track.sameDraws = track.seenAt > 0 && track.state == state ? track.sameDraws + 1 : 1;
+    track.state = state;
+    track.seenAt = draws;
+    return track.sameDraws >= kSettleDraws ? std::optional(state) : std::nullopt;
+}
+
+MeshPtr SwayingTriangles(const Mesh& mesh, int part) {
+    const MeshPart range = mesh.Part(part);
+    const std::size_t end = std::min<std::size_t>(range.firstIndex + range.indexCount, mesh.indices.size());
+    const auto valid = [&](std::uint32_t index) { return index < mesh.vertices.size(); };
+    const auto sways = [&](std::uint32_t index) { return mesh.vertices[index].finish.sway > 0; };
+    auto stirring = std::make_shared<Mesh>();
+    std::unordered_map<std::uint32_t, std::uint32_t> renumbered;
+    for (std::size_t at = range.firstIndex; at + 3 <= end; at += 3) {
+        const std::span<const std::uint32_t> corners(&mesh.indices[at], 3);
+        if (!std::ranges::all_of(corners, valid) || std::ranges::none_of(corners, sways)) continue;
+        for (const std::uint32_t corner : corners) {
+            const auto [slot, added] =
+                renumbered.try_emplace(corner, static_cast<std::uint32_t>(stirring->vertices.size()));
+            if (added) stirring->vertices.push_back(mesh.vertices[corner]);
+            stirring->indices.push_back(slot->second);
+        }
+    }
+    return stirring->indices.empty() ? nullptr : stirring;
 }
 
 ShadowReach ShadowMaps::Prepare(std::span<const Candidate> candidates, const Viewpoint& camera, LayerMask layers,
@@ -62,20 +127,17 @@ ShadowReach ShadowMaps::Prepare(std::span<const Candidate> candidates, const Vie
         nearMap.emplace(kNearSide);
         farMap.emplace(kFarSide);
     }
-    const Vec3 eye = camera.pose.position;
-    RefreshFarMap(candidates, eye, layers, frame);
+    RefreshFarMap(candidates, camera.pose.position, layers, frame);
 
-    const float distance = Environment::Current().nearShadowDistance;
-    const Viewpoint sun = SunViewpoint(frame.toSun.XYZ(), camera.pose * (kForward * distance * kNearLead),
-                                       distance * (1 - kNearLead), kNearSide);
+    const float distance = Environment::Current().nearShadowDistance, radius = distance * (1 - kNearLead);
+    const Quat rotation = Quat::Facing(-frame.toSun.XYZ());
+    const float texel = 2 * radius / kNearSide;
+    const Vec3 middle = SunFrameMiddle(rotation, camera.pose * (kForward * distance * kNearLead), texel);
+    PlaceStillMap(rotation, texel, middle);
+    const Viewpoint sun = SunViewpoint(rotation, middle.WithZ(still.middle.z), radius, NearReach(radius, texel));
     const std::array<Plane, 6> volume = sun.Planes();
-    list.Begin(sun);
-    for (const Candidate& candidate : candidates) {
-        if (candidate.Shows(layers, eye) && MayBeInside(volume, candidate.bounds) && Casts(candidate)) {
-            list.Add(*candidate.view, candidate.bounds);
-        }
-    }
-    Paint(*nearMap, sun, frame);
+    SortNearCasters(candidates, camera, layers, volume, sun);
+    PaintNearMap(sun, frame);
 
     frame.worldToNearShadow = WorldToMap(sun);
     frame.worldToFarShadow = WorldToMap(farViewpoint);
@@ -89,7 +151,10 @@ ShadowReach ShadowMaps::Prepare(std::span<const Candidate> candidates, const Vie
 void ShadowMaps::RefreshFarMap(std::span<const Candidate> candidates, Vec3 eye, LayerMask layers,
                                const FrameUniforms& frame) {
     if (!farSignature || Distance(farCenter, eye) > kFarRefreshMetres) farCenter = eye;
-    farViewpoint = SunViewpoint(frame.toSun.XYZ(), farCenter, kFarRadius, kFarSide);
+    const Quat rotation = Quat::Facing(-frame.toSun.XYZ());
+    const float texel = 2 * kFarRadius / kFarSide;
+    farViewpoint =
+        SunViewpoint(rotation, SunFrameMiddle(rotation, farCenter, texel), kFarRadius, kFarRadius + kCasterReach);
     const std::array<Plane, 6> volume = farViewpoint.Planes();
 
     std::size_t signature = HashOf(farViewpoint.pose.position) + HashOf(frame.toSun.XYZ());
@@ -101,14 +166,100 @@ void ShadowMaps::RefreshFarMap(std::span<const Candidate> candidates, Vec3 eye, 
         list.Add(*candidate.view, candidate.bounds);
         signature += HashOf(candidate.bounds.min) ^ HashOf(candidate.bounds.Size());
     }
-    if (std::exchange(farSignature, signature) != signature) Paint(*farMap, farViewpoint, frame);
+    if (std::exchange(farSignature, signature) != signature) Paint(*farMap, farViewpoint, list, frame);
 }
 
-void ShadowMaps::Paint(const DepthMap& map, const Viewpoint& sun, FrameUniforms frame) {
+std::array<int, 2> ShadowMaps::StillCorner(const Viewpoint& near) const {
+    const Vec3 at = WorldToMap(still.viewpoint).Point(near.pose.position);
+    const auto side = static_cast<float>(still.map->side), half = static_cast<float>(kNearSide) / 2;
+    return {RoundInt(at.x * side - half), RoundInt(at.y * side - half)};
+}
+
+void ShadowMaps::PlaceStillMap(Quat rotation, float texel, Vec3 middle) {
+    const float margin = kStillMarginTexels * texel, radius = texel * kNearSide / 2;
+    if (still.map && still.rotation == rotation && still.texel == texel &&
+        std::abs(middle.z - still.middle.z) <= margin) {
+        const auto [x, y] = StillCorner(SunViewpoint(rotation, middle.WithZ(still.middle.z), radius, 0));
+        const auto fits = [](int at) { return at >= 0 && at <= 2 * kStillMarginTexels; };
+        if (fits(x) && fits(y)) return;
+    }
+    if (!still.map) still.map.emplace(kNearSide + 2 * kStillMarginTexels);
+    still.rotation = rotation;
+    still.texel = texel;
+    still.middle = middle;
+    still.viewpoint = SunViewpoint(rotation, middle, radius + margin, NearReach(radius, texel));
+    still.signature.reset();
+}
+
+void ShadowMaps::SortNearCasters(std::span<const Candidate> candidates, const Viewpoint& camera, LayerMask layers,
+                                 const std::array<Plane, 6>& nearVolume, const Viewpoint& sun) {
+    const Vec3 eye = camera.pose.position;
+    const std::array<Plane, 6> wide = still.viewpoint.Planes();
+    stillness.BeginDraw();
+    list.Begin(sun);
+    stillCasters.clear();
+    stillSignature = 0;
+    for (const Candidate& candidate : candidates) {
+        if (!candidate.Shows(layers, eye) || !Casts(candidate) || !MayBeInside(wide, candidate.bounds)) continue;
+        const bool near = MayBeInside(nearVolume, candidate.bounds);
+        const std::optional<std::size_t> state =
+            Stillness::Keeps(*candidate.view) ? stillness.SettledState(*candidate.view) : std::nullopt;
+        if (state) {
+            stillCasters.push_back(&candidate);
+            stillSignature += Mixed(std::hash<const void*>{}(candidate.view), *state);
+            if (near) AddSwaying(candidate);
+        } else if (near) {
+            list.Add(*candidate.view, candidate.bounds);
+        }
+    }
+}
+
+void ShadowMaps::AddSwaying(const Candidate& candidate) {
+    const std::size_t first = list.meshes.size();
+    list.Add(*candidate.view, candidate.bounds);
+    auto kept = list.meshes.begin() + static_cast<std::ptrdiff_t>(first);
+    for (auto item = kept; item != list.meshes.end(); ++item) {
+        const MeshPtr& stirring = SwayingOf(item->mesh, item->part);
+        if (!stirring) continue;
+        if (kept != item) *kept = std::move(*item);
+        kept->mesh = stirring;
+        kept->part = 0;
+        ++kept;
+    }
+    list.meshes.erase(kept, list.meshes.end());
+}
+
+const MeshPtr& ShadowMaps::SwayingOf(const MeshPtr& mesh, int part) {
+    SwayingParts& entry = swaying[mesh.get()];
+    if (entry.owner.lock() != mesh || entry.revision != mesh->Revision()) {
+        entry = {mesh, mesh->Revision(), {}};
+        for (int index = 0; index < mesh->PartCount(); ++index) entry.parts.push_back(SwayingTriangles(*mesh, index));
+    }
+    return entry.parts[static_cast<std::size_t>(part)];
+}
+
+void ShadowMaps::PaintNearMap(const Viewpoint& sun, const FrameUniforms& frame) {
+    if (still.signature != stillSignature) {
+        stillList.Begin(still.viewpoint);
+        for (const Candidate* candidate : stillCasters) stillList.Add(*candidate->view, candidate->bounds);
+        Paint(*still.map, still.viewpoint, stillList, frame, kStillOnly);
+        still.signature = stillSignature;
+        std::erase_if(swaying, [](const auto& entry) { return entry.second.owner.expired(); });
+    }
+    FrameUniforms near = frame;
+    near.worldToClip = sun.WorldToClip();
+    device.SetFrame(near);
+    const auto [x, y] = StillCorner(sun);
+    nearMap->BindAsCopyOf(*still.map, x, y);
+    painter.PaintDepth(list);
+}
+
+void ShadowMaps::Paint(const DepthMap& map, const Viewpoint& sun, const DrawList& casters, FrameUniforms frame,
+                       unsigned features) {
     frame.worldToClip = sun.WorldToClip();
     device.SetFrame(frame);
     map.BindAndClear();
-    painter.PaintDepth(list);
+    painter.PaintDepth(casters, features);
 }
 
 }  // namespace Engine::Gl
