@@ -230,6 +230,16 @@ TEST_F(PictureTest, ShadowsOfWhatHasStoodStillFollowEachChange) {
     EXPECT_NEAR(darkness(10, 12), 0, 0.02f) << "gone";
 }
 
+TEST_F(PictureTest, SomethingOutOfSightCastsItsShadowIntoSight) {
+    Environment::Current().toSun = {-1, 1, 0};
+    camera.orthographicSize = 50;
+    camera.Object().SetPose({0, 25, 0}, Quat::FromAngles(90, 0, 0));
+    Show(Primitives::Plane(), nullptr, {}, kOne * 20);
+    // Beyond the picture's left edge, and high enough for its shadow to fall well inside.
+    Show(Primitives::Cube(), nullptr, {-65, 40, 0}, {6, 1, 6});
+    EXPECT_GT(At({40, 0, 0}).r - At({-25, 0, 0}).r, 0.2f);
+}
+
 TEST_F(PictureTest, HazeHidesTheFarPlaneUnlessSwitchedOff) {
     camera.orthographic = false;
     camera.farClip = 300;

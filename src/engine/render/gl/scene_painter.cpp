@@ -94,7 +94,8 @@ void ScenePainter::Paint(const Camera& camera, const Stage& stage, std::optional
 
     const auto lit = [](const DrawList::MeshItem& item) { return item.material->shading != Shading::Unlit; };
     const bool shadowed = environment.shadows && std::ranges::any_of(list.meshes, lit);
-    const ShadowReach shadows = shadowed ? shadowMaps.Prepare(candidates, from, camera.layers, frame) : ShadowReach{};
+    const ShadowReach shadows =
+        shadowed ? shadowMaps.Prepare(candidates, from, camera.layers, list, frame) : ShadowReach{};
 
     device.SetFrame(frame);
     stage.Bind();

@@ -5,6 +5,7 @@
 
 #include "engine/render/environment.h"
 #include "engine/render/mesh.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/view.h"
 #include "engine/scene/scene_object.h"
 
@@ -26,6 +27,8 @@ constexpr int kStillMarginTexels = 256;
 constexpr float kStillDrawDistance = 80;
 /// A view unseen for this many draws is forgotten.
 constexpr int kForgetDraws = 600;
+/// With the sun lower than this, shadows reach too far to be worth following.
+constexpr float kLowestSun = 0.1f;
 
 std::size_t Mixed(std::size_t hash, std::size_t value) { return (hash + value) * 0x9E3779B97F4A7C15; }
 
@@ -49,6 +52,23 @@ Viewpoint SunViewpoint(Quat rotation, Vec3 middle, float halfSize, float reach) 
 
 /// The near map's depths also cover how far it may move toward the sun within the still map.
 float NearReach(float radius, float texel) { return radius + kCasterReach + kStillMarginTexels * texel; }
+
+/// The box around a caster and the shadow that it throws down to `floor`.
+Bounds ShadowReachOf(const Bounds& caster, Vec3 toSun, float floor) {
+    const Vec3 drop = toSun * (std::max(caster.max.y - floor, 0.f) / toSun.y);
+    Bounds reach = caster;
+    reach.Include(Bounds{caster.min - drop, caster.max - drop});
+    return reach;
+}
+
+/// The bottom of the lowest thing seen that shows shadows.
+float LowestReceiver(const DrawList& seen) {
+    float lowest = kInfinity;
+    for (const DrawList::MeshItem& item : seen.meshes) {
+        if (item.view && item.view->receiveShadows) lowest = std::min(lowest, item.bounds.min.y);
+    }
+    return lowest;
+}
 
 Mat4 WorldToMap(const Viewpoint& sun) { return Mat4::Compose(kOne / 2, {}, kOne / 2) * sun.WorldToClip(); }
 
@@ -122,7 +142,7 @@ MeshPtr SwayingTriangles(const Mesh& mesh, int part) {
 }
 
 ShadowReach ShadowMaps::Prepare(std::span<const Candidate> candidates, const Viewpoint& camera, LayerMask layers,
-                                FrameUniforms& frame) {
+                                const DrawList& seen, FrameUniforms& frame) {
     if (!nearMap) {
         nearMap.emplace(kNearSide);
         farMap.emplace(kFarSide);
@@ -137,6 +157,7 @@ ShadowReach ShadowMaps::Prepare(std::span<const Candidate> candidates, const Vie
     const Viewpoint sun = SunViewpoint(rotation, middle.WithZ(still.middle.z), radius, NearReach(radius, texel));
     const std::array<Plane, 6> volume = sun.Planes();
     SortNearCasters(candidates, camera, layers, volume, sun);
+    AddMovingCasters(camera, layers, frame.toSun.XYZ(), LowestReceiver(seen));
     PaintNearMap(sun, frame);
 
     frame.worldToNearShadow = WorldToMap(sun);
@@ -198,6 +219,7 @@ void ShadowMaps::SortNearCasters(std::span<const Candidate> candidates, const Vi
     stillness.BeginDraw();
     list.Begin(sun);
     stillCasters.clear();
+    moving.clear();
     stillSignature = 0;
     for (const Candidate& candidate : candidates) {
         if (!candidate.Shows(layers, eye) || !Casts(candidate) || !MayBeInside(wide, candidate.bounds)) continue;
@@ -209,8 +231,27 @@ void ShadowMaps::SortNearCasters(std::span<const Candidate> candidates, const Vi
             stillSignature += Mixed(std::hash<const void*>{}(candidate.view), *state);
             if (near) AddSwaying(candidate);
         } else if (near) {
-            list.Add(*candidate.view, candidate.bounds);
+            moving.push_back({&candidate});
         }
+    }
+}
+
+void ShadowMaps::AddMovingCasters(const Viewpoint& camera, LayerMask layers, Vec3 toSun, float floor) {
+    if (toSun.y < kLowestSun || !std::isfinite(floor)) {
+        for (const Moving& caster : moving) list.Add(*caster.candidate->view, caster.candidate->bounds);
+        return;
+    }
+    // Only a shadow that may fall on something in view is drawn: the skyline is built up from near to far.
+    Horizon horizon(camera.pose.position, camera.orthographic ? 0 : layers);
+    for (Moving& caster : moving) {
+        caster.reach = ShadowReachOf(caster.candidate->bounds, toSun, floor);
+        caster.distance = horizon.GroundDistance(caster.reach);
+    }
+    std::ranges::sort(moving, {}, &Moving::distance);
+    const std::array<Plane, 6> view = camera.Planes();
+    for (const Moving& caster : moving) {
+        if (MayBeInside(view, caster.reach) && !horizon.Hides(caster.reach))
+            list.Add(*caster.candidate->view, caster.candidate->bounds);
     }
 }
 

@@ -53,9 +53,10 @@ class ShadowMaps {
 public:
     explicit ShadowMaps(ListPainter& painter, Device& device) : painter(painter), device(device) {}
 
-    /// Draws and binds the maps for a camera, and enters them in `frame`, whose sun and time it reads.
+    /// Draws and binds the maps for a camera, which sees what is in `seen`, and enters them in `frame`, whose sun and
+    /// time it reads.
     ShadowReach Prepare(std::span<const Candidate> candidates, const Viewpoint& camera, LayerMask layers,
-                        FrameUniforms& frame);
+                        const DrawList& seen, FrameUniforms& frame);
 
 private:
     /// The still casters of the near map over a wider square, with the near map's texels and depths. It is drawn
@@ -67,6 +68,11 @@ private:
         Vec3 middle;  ///< In the sun's frame: whole texels across, and the depth of the near map too.
         Viewpoint viewpoint;
         std::optional<std::size_t> signature;
+    };
+    struct Moving {
+        const Candidate* candidate;
+        Bounds reach;  ///< Of it and its shadow.
+        float distance = 0;
     };
     struct SwayingParts {
         std::weak_ptr<Mesh> owner;
@@ -82,6 +88,9 @@ private:
     /// Splits the near map's casters into those that stand still and the list of those drawn each frame.
     void SortNearCasters(std::span<const Candidate> candidates, const Viewpoint& camera, LayerMask layers,
                          const std::array<Plane, 6>& nearVolume, const Viewpoint& sun);
+    /// Adds to the list the moving casters whose shadows may fall on something that the camera sees, with nothing
+    /// lower than `floor`.
+    void AddMovingCasters(const Viewpoint& camera, LayerMask layers, Vec3 toSun, float floor);
     /// Adds the swaying triangles of a still view to the list of what is drawn each frame.
     void AddSwaying(const Candidate& candidate);
     const MeshPtr& SwayingOf(const MeshPtr& mesh, int part);
@@ -99,6 +108,7 @@ private:
     StillMap still;
     Stillness stillness;
     std::vector<const Candidate*> stillCasters;
+    std::vector<Moving> moving;
     std::size_t stillSignature = 0;
     std::unordered_map<const Mesh*, SwayingParts> swaying;
 };
