@@ -36,7 +36,9 @@ struct Fixture {
     int leaf = BoundsTree::kNone;  ///< In the moving tree, or the statics' entry in their grid.
     uint64_t leafGroup = 0;
     int layer = 0;
+    int kin = 0;  ///< Its body's.
     bool trigger = false;
+    bool overlooksKin = false;
     int pairCount = 0;
     int edition = 0;         ///< Rises when remembered contact points no longer fit.
     Vec3 sweptFrom;          ///< Where a trigger was at the last step.

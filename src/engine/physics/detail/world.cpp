@@ -166,6 +166,8 @@ Fixture& World::MakeFixture(Collider& collider, Rigid* rigid) {
     fixture.rigid = rigid;
     fixture.serial = serial;
     fixture.trigger = collider.trigger;
+    fixture.kin = rigid ? rigid->body.kin : 0;
+    fixture.overlooksKin = collider.overlooksKin;
     if (rigid) rigid->fixtures.push_back(&fixture);
     collider.link->fixture = &fixture;
     return fixture;

@@ -28,11 +28,9 @@ std::optional<Shape> TrailOf(const Fixture& fixture) {
     return Shape::Capsule(fixture.sweptFrom, fixture.shape.pose.position, radius);
 }
 
-int KinOf(const Fixture& fixture) { return fixture.rigid ? fixture.rigid->body.kin : 0; }
-
 /// A trigger that overlooks its kin and a collider of that kin, on another body.
 bool Overlooks(const Fixture& a, const Fixture& b) {
-    return (a.collider->overlooksKin || b.collider->overlooksKin) && KinOf(a) != 0 && KinOf(a) == KinOf(b);
+    return (a.overlooksKin || b.overlooksKin) && a.kin != 0 && a.kin == b.kin;
 }
 
 bool IsSmall(const Bounds& region) {
