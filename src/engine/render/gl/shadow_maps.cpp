@@ -23,6 +23,8 @@ constexpr float kFlatMetres = 0.35f;  ///< What is wide and no higher than this 
 constexpr float kStepOffTexels = 1.2f;
 /// How far the near map may move across the still map, or toward the sun, before that is drawn again.
 constexpr int kStillMarginTexels = 256;
+/// How far beyond the still map what stands still is watched.
+constexpr int kWatchedMarginTexels = 2 * kStillMarginTexels;
 /// A view with a shorter draw distance comes and goes as the camera moves, and is drawn with each frame instead.
 constexpr float kStillDrawDistance = 80;
 /// A view unseen for this many draws is forgotten.
@@ -216,16 +218,22 @@ void ShadowMaps::SortNearCasters(std::span<const Candidate> candidates, const Vi
                                  const std::array<Plane, 6>& nearVolume, const Viewpoint& sun) {
     const Vec3 eye = camera.pose.position;
     const std::array<Plane, 6> wide = still.viewpoint.Planes();
+    // What the still map may cover once it has moved is watched too, so that it has settled by then.
+    Viewpoint watched = still.viewpoint;
+    watched.halfSize += Vec2{1, 1} * (kWatchedMarginTexels * still.texel);
+    const std::array<Plane, 6> watchedVolume = watched.Planes();
     stillness.BeginDraw();
     list.Begin(sun);
     stillCasters.clear();
     moving.clear();
     stillSignature = 0;
     for (const Candidate& candidate : candidates) {
-        if (!candidate.Shows(layers, eye) || !Casts(candidate) || !MayBeInside(wide, candidate.bounds)) continue;
-        const bool near = MayBeInside(nearVolume, candidate.bounds);
+        if (!candidate.Shows(layers, eye) || !Casts(candidate) || !MayBeInside(watchedVolume, candidate.bounds))
+            continue;
         const std::optional<std::size_t> state =
             Stillness::Keeps(*candidate.view) ? stillness.SettledState(*candidate.view) : std::nullopt;
+        if (!MayBeInside(wide, candidate.bounds)) continue;
+        const bool near = MayBeInside(nearVolume, candidate.bounds);
         if (state) {
             stillCasters.push_back(&candidate);
             stillSignature += Mixed(std::hash<const void*>{}(candidate.view), *state);
