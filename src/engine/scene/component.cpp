@@ -6,6 +6,14 @@ namespace Engine {
 
 using Detail::world;
 
+namespace {
+RunStatic<uint64_t> familyRevision;
+}  // namespace
+
+uint64_t Component::FamilyRevision() { return *familyRevision; }
+
+void Component::NoteFamilyChange() { ++*familyRevision; }
+
 Component::Component(const Component& original) : Entity(original), life{.enabled = original.life.enabled} {}
 
 bool Component::HasTag(std::string_view tag) const { return Object().HasTag(tag); }
@@ -23,10 +31,12 @@ void Component::CatchUp() {
     }
     if (!life.live && life.created && life.enabled && mayWake()) {
         life.live = true;
+        if (Family() != ComponentFamily::None) NoteFamilyChange();
         world->Enlist(*this);
         Guarded(this, [this] { OnEnable(); });
     } else if (life.live && !(life.enabled && Object().Active() && !life.dying)) {
         life.live = false;
+        if (Family() != ComponentFamily::None) NoteFamilyChange();
         world->Delist(*this);
         Guarded(this, [this] { OnDisable(); });
     }

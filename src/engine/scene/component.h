@@ -43,11 +43,16 @@ using HookSet = uint32_t;
 constexpr int kListedHookCount = static_cast<int>(Hook::Moved);
 constexpr HookSet HookBit(Hook hook) { return HookSet{1} << static_cast<int>(hook); }
 
+/// The families of components that the engine tells apart without a cast. A class names its family by redeclaring
+/// `kFamily`, and its subclasses inherit it.
+enum class ComponentFamily : uint8_t { None, UiElement, UiGraphic };
+
 /// What `SceneObject::Add` records about a class of component.
 struct ComponentClass {
     Component* (*copy)(const Component&);
     HookSet hooks;
     int order;
+    ComponentFamily family;
     Component* newest = nullptr;  ///< Heads the list of its instances.
 };
 
@@ -64,6 +69,7 @@ public:
     /// The engine's own components use `kEngineOrder`, so that they are ready in any `OnCreate` of the game.
     static constexpr int kOrder = 0;
     static constexpr int kEngineOrder = -10'000;
+    static constexpr ComponentFamily kFamily = ComponentFamily::None;
 
     Component() = default;
     Component(const Component& original);
@@ -80,6 +86,10 @@ public:
     void SetEnabled(bool enabled);
     /// Between `OnEnable` and `OnDisable`. In `OnDisable`, `Object().Active()` tells which of the two was switched.
     bool IsLive() const { return life.live; }
+    ComponentFamily Family() const { return life.type ? life.type->family : ComponentFamily::None; }
+    /// Rises whenever a component of a family other than `None` starts or stops being live, or an object with a live
+    /// one moves in the tree: what is kept about those families is good while it stands still.
+    static uint64_t FamilyRevision();
 
     /// Removes the component at the end of the frame; until then it answers but gets no ticks.
     void Destroy();
@@ -146,6 +156,7 @@ private:
     friend class World;
 
     void CatchUp();
+    static void NoteFamilyChange();
 
     /// One member, so that its names do not get in the way of derived classes.
     struct Life {
@@ -190,7 +201,7 @@ ComponentClass& Component::ClassOf() {
         if constexpr (std::is_copy_constructible_v<T>) return new T(static_cast<const T&>(original));
         Fail(ClassName(typeid(original)) + " cannot be cloned");
     };
-    static constinit ComponentClass type{kCopy, kHooks, T::kOrder};
+    static constinit ComponentClass type{kCopy, kHooks, T::kOrder, T::kFamily};
     return type;
 }
 

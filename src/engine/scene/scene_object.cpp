@@ -104,6 +104,9 @@ void SceneObject::SetParent(const Ref<SceneObject>& newParent, Keep keep) {
         for (Component* component : object.components)
             if (component->life.live) wereLive.push_back(component);
     });
+    if (std::ranges::any_of(wereLive,
+                            [](const Component* component) { return component->Family() != ComponentFamily::None; }))
+        Component::NoteFamilyChange();
     RefreshActive();
     for (Component* component : wereLive)
         if (component->life.live) Guarded(component, [&] { component->OnHierarchyChanged(); });
@@ -113,6 +116,7 @@ int SceneObject::IndexInParent() const { return IndexOf(Siblings(), this); }
 
 void SceneObject::SetIndexInParent(int index) {
     if (!Ref(this)) return;
+    Component::NoteFamilyChange();  // Rare, so it need not look whether anything of a family lies below.
     Unlink();
     std::vector<SceneObject*>& siblings = Siblings();
     siblings.insert(siblings.begin() + (index < 0 ? Count(siblings) : std::min(index, Count(siblings))), this);

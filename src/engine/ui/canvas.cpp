@@ -38,7 +38,7 @@ void UiCanvas::OnEnable() {
 void UiCanvas::OnDisable() { std::erase(UiStage::Current().canvases, this); }
 
 std::vector<Ref<SceneObject>> UiHitTester::HitsAt(Vec2 screenPoint) const {
-    std::vector<Ref<SceneObject>> hits = UiPicture::ForHitTests().HitsAt(screenPoint);
+    std::vector<Ref<SceneObject>> hits = UiPicture::Current().HitsAt(screenPoint);
     std::erase_if(hits, [this](const Ref<SceneObject>& hit) { return hit->GetAbove<UiHitTester>() != this; });
     return hits;
 }

@@ -21,6 +21,8 @@ inline constexpr std::string_view kHole = "_Hole";
 /// Something drawn in a rect. Disable the component to hide it and leave its children.
 class UiGraphic : public UiElement {
 public:
+    static constexpr ComponentFamily kFamily = ComponentFamily::UiGraphic;
+
     Color color;
     /// Whether pointers stop here, even where it is clear. They go to the nearest handler on or above the object.
     bool catchesPointers = false;
@@ -32,6 +34,8 @@ public:
     Tween CrossFade(float toAlpha, float seconds);
 
     virtual void Draw(UiBrush& brush) const = 0;
+    /// A graphic only takes the scope of its object: the picture shapes no scope with it.
+    void Shape(UiScope&) const final {}
 
 private:
     Tween crossFade;

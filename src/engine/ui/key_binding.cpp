@@ -36,7 +36,7 @@ void UiDeviceFinger::WorkAll() {
     }
     if (hintsChanged) UiPicture::Invalidate();
     if (jobs.empty()) return;
-    const UiPicture& picture = UiPicture::ForHitTests();
+    const UiPicture& picture = UiPicture::Current();
     for (Job& job : jobs) job.reachableAt = picture.PointHitting(job.binding->Object());
     for (const Job& job : jobs)
         if (job.binding && job.binding->IsLive()) job.binding->Work(job.wanted, job.reachableAt);

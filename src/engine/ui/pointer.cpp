@@ -97,9 +97,9 @@ void CancelVanishedFingers() {
 
 namespace UiPointers {
 
-Ref<SceneObject> TopAt(Vec2 screenPoint) { return UiPicture::ForHitTests().TopAt(screenPoint); }
+Ref<SceneObject> TopAt(Vec2 screenPoint) { return UiPicture::Current().TopAt(screenPoint); }
 
-std::vector<Ref<SceneObject>> HitsAt(Vec2 screenPoint) { return UiPicture::ForHitTests().HitsAt(screenPoint); }
+std::vector<Ref<SceneObject>> HitsAt(Vec2 screenPoint) { return UiPicture::Current().HitsAt(screenPoint); }
 
 Ref<SceneObject> PressTarget(const Ref<SceneObject>& hit) {
     const Ref<SceneObject> pressable = NearestWith<PressHandler>(hit);

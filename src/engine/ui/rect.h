@@ -93,6 +93,7 @@ struct UiScope {
 class UiElement : public Component {
 public:
     static constexpr int kOrder = kEngineOrder + 1;
+    static constexpr ComponentFamily kFamily = ComponentFamily::UiElement;
 
     /// The object's rect, added if there is none.
     UiRect& Box() const { return box ? *box : *(box = Object().Require<UiRect>()); }

@@ -1,8 +1,6 @@
 #include "engine/ui/stage.h"
 
 #include <ranges>
-#include <typeinfo>
-#include <unordered_map>
 
 #include "engine/render/overlay.h"
 #include "engine/ui/brush.h"
@@ -17,30 +15,14 @@ constexpr float kInvisibleAlpha = 0.004f;
 
 RunStatic<UiStage> stage;
 
-/// What the hit tests of a pass over the pointers share.
+/// The run's picture, and the tree as it was when it was walked.
 struct SharedPicture {
     std::optional<UiPicture> picture;
-    bool reading = false;
+    uint64_t walkedAt = 0;
+    bool reading = false, shaped = false;
 };
 RunStatic<SharedPicture> shared;
-
-/// What a class of component is to the picture. It is worked out once for each class, as a cast for each component
-/// of each object on every walk cost more than the rest of the walk.
-enum class UiRole : uint8_t { Other, Element, Graphic };
-
-RunStatic<std::unordered_map<const std::type_info*, UiRole>> roles;
-
-UiRole RoleOf(const Component& component) {
-    const std::type_info* type = &typeid(component);
-    auto known = roles->find(type);
-    if (known == roles->end()) {
-        const UiRole role = dynamic_cast<const UiGraphic*>(&component)   ? UiRole::Graphic
-                            : dynamic_cast<const UiElement*>(&component) ? UiRole::Element
-                                                                         : UiRole::Other;
-        known = roles->emplace(type, role).first;
-    }
-    return known->second;
-}
+RunStatic<int> walks;
 
 int DepthOf(const SceneObject& object) { return object.Parent() ? 1 + DepthOf(*object.Parent()) : 0; }
 
@@ -56,7 +38,7 @@ UiStage::UiStage() {
         UiPicture::ReadingPointers(&UiPointers::ReadDevices);
     });
     Loop::At(Phase::Layout).Add([] { stage->Arrange(); });
-    Overlay::AddPainter(kPaintOrder, [](Overlay& overlay) { UiPicture().Paint(overlay); });
+    Overlay::AddPainter(kPaintOrder, [](Overlay& overlay) { UiPicture::Current().Paint(overlay); });
 }
 
 void UiStage::FitCanvases() const {
@@ -86,40 +68,77 @@ bool UiPicture::Item::Catches(Vec2 screenPoint) const {
 }
 
 UiPicture::UiPicture() {
-    for (const Ref<UiCanvas>& canvas : stage->canvases)
-        if (canvas->IsRoot()) Collect(canvas->Object(), {});
-    std::ranges::stable_sort(
-        items, {}, [](const Item& item) { return std::pair(item.scope.sortingLayer, item.scope.sortingOrder); });
+    Walk();
+    ShapeScopes();
 }
 
-const UiPicture& UiPicture::ForHitTests() {
-    if (!shared->reading) shared->picture.reset();
-    if (!shared->picture) shared->picture.emplace();
-    return *shared->picture;
+const UiPicture& UiPicture::Current() {
+    SharedPicture& state = *shared;
+    if (!state.picture || state.walkedAt != Component::FamilyRevision()) {
+        if (!state.picture)
+            state.picture.emplace();
+        else
+            state.picture->Walk();
+        state.walkedAt = Component::FamilyRevision();
+    } else if (!state.reading || !state.shaped) {
+        state.picture->ShapeScopes();
+    }
+    state.shaped = true;
+    return *state.picture;
 }
 
 void UiPicture::ReadingPointers(const std::function<void()>& read) {
     struct Pass {
-        Pass() { *shared = {.picture = {}, .reading = true}; }
-        ~Pass() { *shared = {}; }
+        Pass() { shared->reading = true, shared->shaped = false; }
+        ~Pass() { shared->reading = false; }
     } pass;
     read();
 }
 
-void UiPicture::Invalidate() { shared->picture.reset(); }
+void UiPicture::Invalidate() { shared->shaped = false; }
 
-void UiPicture::Collect(const SceneObject& object, UiScope scope) {
+int UiPicture::Walks() { return *walks; }
+
+void UiPicture::Walk() {
+    ++*walks;
+    shapings.clear();
+    shapers.clear();
+    graphics.clear();
+    for (const Ref<UiCanvas>& canvas : stage->canvases)
+        if (canvas->IsRoot()) Collect(canvas->Object(), -1);
+    ShapeScopes();
+}
+
+void UiPicture::Collect(const SceneObject& object, int shaping) {
     if (!object.Active()) return;
-    const size_t firstOwn = items.size();
+    const std::size_t firstShaper = shapers.size(), firstGraphic = graphics.size();
     for (const Component* component : object.Components()) {
-        const UiRole role = component->IsLive() ? RoleOf(*component) : UiRole::Other;
-        if (role == UiRole::Other) continue;
-        const auto* element = static_cast<const UiElement*>(component);
-        element->Shape(scope);
-        if (role == UiRole::Graphic) items.push_back({static_cast<const UiGraphic*>(element), {}});
+        if (!component->IsLive()) continue;
+        const ComponentFamily family = component->Family();
+        if (family == ComponentFamily::UiElement) shapers.push_back(static_cast<const UiElement*>(component));
+        if (family == ComponentFamily::UiGraphic) graphics.push_back({static_cast<const UiGraphic*>(component), 0});
     }
-    for (size_t i = firstOwn; i < items.size(); ++i) items[i].scope = scope;
-    for (const SceneObject* child : object.Children()) Collect(*child, scope);
+    if (shapers.size() > firstShaper) {
+        shapings.push_back({shaping, firstShaper, shapers.size()});
+        shaping = static_cast<int>(shapings.size()) - 1;
+    }
+    for (std::size_t i = firstGraphic; i < graphics.size(); ++i) graphics[i].shaping = shaping;
+    for (const SceneObject* child : object.Children()) Collect(*child, shaping);
+}
+
+// A shaping comes after that of its parent, so one pass in order shapes each from its parent's finished scope.
+void UiPicture::ShapeScopes() {
+    scopes.resize(shapings.size());
+    for (std::size_t i = 0; i < shapings.size(); ++i) {
+        const Shaping& shaping = shapings[i];
+        scopes[i] = shaping.parent < 0 ? UiScope{} : scopes[shaping.parent];
+        for (std::size_t at = shaping.firstShaper; at < shaping.endShaper; ++at) shapers[at]->Shape(scopes[i]);
+    }
+    items.resize(graphics.size());
+    for (std::size_t i = 0; i < graphics.size(); ++i)
+        items[i] = {graphics[i].graphic, graphics[i].shaping < 0 ? UiScope{} : scopes[graphics[i].shaping]};
+    std::ranges::stable_sort(
+        items, {}, [](const Item& item) { return std::pair(item.scope.sortingLayer, item.scope.sortingOrder); });
 }
 
 Ref<SceneObject> UiPicture::TopAt(Vec2 screenPoint) const {

@@ -1,6 +1,8 @@
+#include "engine/render/overlay.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/key_binding.h"
 #include "engine/ui/query.h"
+#include "engine/ui/stage.h"
 #include "support/ui_test.h"
 
 namespace Engine {
@@ -34,6 +36,64 @@ TEST_F(Pointers, GroupsClipsAndZeroScaleLetPointersThrough) {
     frame.Get<UiGroup>()->catchesPointers = true;
     frame.SetLocalScale({});
     EXPECT_FALSE(UiPointers::TopAt(kArea.Min()));
+}
+
+/// Changes the UI once, in the middle of the next frame: after its pointers are read, before its picture is painted.
+struct MidFrame : Component {
+    std::function<void()> change;
+    void OnFrame() override {
+        if (change) std::exchange(change, {})();
+    }
+};
+
+/// Paints the UI as a drawn frame does, and counts the graphics painted over `point`.
+long PaintedOver(Vec2 point) {
+    Overlay overlay;
+    overlay.Paint();
+    long count = 0;
+    for (const Overlay::Batch& batch : overlay.Batches())
+        count += std::ranges::count_if(batch.areas, [&](const Rect& area) { return area.Contains(point); });
+    return count;
+}
+
+TEST_F(Pointers, OneWalkOfTheTreeServesHitsAndPaintingAndFollowsChangesWithinTheFrame) {
+    SceneObject& lower = Recorder(*canvas, "Lower", kArea);
+    auto& midFrame = Spawn<MidFrame>();
+    RunFrames();
+    PaintedOver(kInside);
+    int walks = UiPicture::Walks();
+    Tap(kInside);
+    EXPECT_EQ(PaintedOver(kInside), 1);
+    EXPECT_EQ(TakeEvents(), "Lower down, Lower up, Lower click");
+    EXPECT_EQ(UiPicture::Walks(), walks) << "nothing came or went, so nothing is walked again";
+
+    midFrame.change = [&] { lower.SetActive(false); };
+    RunFrames();
+    EXPECT_EQ(PaintedOver(kInside), 0) << "hidden after the pointers were read";
+    Tap(kInside);
+    EXPECT_EQ(TakeEvents(), "");
+    EXPECT_EQ(UiPicture::Walks(), walks + 1) << "the painter's walk serves the next frame's hit tests";
+
+    UiGroup* group = nullptr;
+    midFrame.change = [&] {
+        lower.SetActive(true);
+        group = &Recorder(*canvas, "Upper", kArea).Add<UiGroup>();
+    };
+    RunFrames();
+    EXPECT_EQ(PaintedOver(kInside), 2) << "added after the pointers were read";
+    Tap(kInside);
+    EXPECT_EQ(TakeEvents(), "Upper down, Upper up, Upper click");
+
+    walks = UiPicture::Walks();
+    midFrame.change = [&] {
+        group->alpha = 0;
+        group->catchesPointers = false;
+    };
+    RunFrames();
+    EXPECT_EQ(PaintedOver(kInside), 1) << "faded out after the pointers were read";
+    Tap(kInside);
+    EXPECT_EQ(TakeEvents(), "Lower down, Lower up, Lower click");
+    EXPECT_EQ(UiPicture::Walks(), walks) << "a member's change is read again without a walk";
 }
 
 TEST_F(Pointers, AControlKeepsItsFingerAndClicksOnlyUnderIt) {
