@@ -26,19 +26,26 @@ public:
 
     /// All cameras and the overlay. The canvas is good until the next frame.
     const Gl::Canvas& DrawScreen(float sizeFactor) {
-        BeginFrame();
-        std::vector<Camera*> cameras = Camera::Active();
-        for (const Camera* camera : cameras) {
-            if (camera->target) DrawInto(device.CanvasOf(camera->target), *camera);
-        }
-        std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
-
+        const std::vector<Camera*> cameras = BeginScreen();
         const Gl::Canvas& canvas = device.ScratchCanvas(ScreenSizeTimes(sizeFactor));
-        DrawScreenCameras(cameras, ScreenSizeTimes(sizeFactor * Environment::Current().renderScale), canvas);
-        overlay.Paint();
-        overlayPainter.Paint(overlay, canvas);
-        overlay.Clear();
+        const Gl::Canvas* scene =
+            DrawScreenCameras(cameras, ScreenSizeTimes(sizeFactor * Environment::Current().renderScale));
+        if (scene != &canvas) Show(scene, canvas.AsSurface());
+        PaintOverlay(canvas.AsSurface());
         return canvas;
+    }
+
+    /// All cameras and the overlay, into the window. A scene drawn smaller than the screen is stretched straight
+    /// into a window of the screen's size, with the overlay over it there, which spares a copy of the whole screen.
+    void DrawToWindow(Gl::Size windowSize) {
+        const Gl::Surface window{0, windowSize};
+        if (Environment::Current().renderScale >= 1 || windowSize != ScreenSizeTimes(1)) {
+            DrawScreen(1).CopyTo(window.framebuffer, window.size);
+            return;
+        }
+        const std::vector<Camera*> cameras = BeginScreen();
+        Show(DrawScreenCameras(cameras, ScreenSizeTimes(Environment::Current().renderScale)), window);
+        PaintOverlay(window);
     }
 
     const Gl::Canvas& DrawAlone(const Camera& camera, Gl::Size size) {
@@ -60,11 +67,20 @@ private:
         device.Resolve(stage, canvas);
     }
 
-    void DrawScreenCameras(std::span<Camera* const> cameras, Gl::Size renderSize, const Gl::Canvas& canvas) {
-        if (cameras.empty()) {
-            canvas.Bind();
-            return Gl::Clear(Colors::kBlack);
+    /// Starts a frame and draws the cameras with targets. The rest, which show on the screen, by rising order.
+    std::vector<Camera*> BeginScreen() {
+        BeginFrame();
+        std::vector<Camera*> cameras = Camera::Active();
+        for (const Camera* camera : cameras) {
+            if (camera->target) DrawInto(device.CanvasOf(camera->target), *camera);
         }
+        std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
+        return cameras;
+    }
+
+    /// The finished picture of the screen's cameras, or null when there are none.
+    const Gl::Canvas* DrawScreenCameras(std::span<Camera* const> cameras, Gl::Size renderSize) {
+        if (cameras.empty()) return nullptr;
         // A camera with a backdrop of its own hides all that came before it.
         std::size_t first = cameras.size() - 1;
         while (first > 0 && cameras[first]->backdrop == Backdrop::Keep) --first;
@@ -75,7 +91,20 @@ private:
 
         const Gl::Canvas& resolved = device.ScratchCanvas(renderSize);
         device.Resolve(stage, resolved);
-        if (&resolved != &canvas) resolved.CopyTo(canvas.framebuffer, canvas.size);
+        return &resolved;
+    }
+
+    /// Stretches `scene` over `surface`, or blacks it out.
+    static void Show(const Gl::Canvas* scene, const Gl::Surface& surface) {
+        if (scene) return scene->CopyTo(surface.framebuffer, surface.size);
+        surface.Bind();
+        Gl::Clear(Colors::kBlack);
+    }
+
+    void PaintOverlay(const Gl::Surface& surface) {
+        overlay.Paint();
+        overlayPainter.Paint(overlay, surface);
+        overlay.Clear();
     }
 
     Overlay overlay;
@@ -90,8 +119,7 @@ Renderer::~Renderer() { current = nullptr; }
 Renderer* Renderer::Current() { return current; }
 
 void Renderer::DrawFrame() {
-    const Gl::Canvas& canvas = passes->DrawScreen(1);
-    canvas.CopyTo(0, {window.PixelWidth(), window.PixelHeight()});
+    passes->DrawToWindow({window.PixelWidth(), window.PixelHeight()});
     window.Present();
     // Nobody sees an offscreen window, so nothing else would wait for its picture to be finished.
     if (window.IsOffscreen()) glFinish();

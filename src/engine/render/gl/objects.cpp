@@ -75,6 +75,8 @@ Canvas::Canvas(Size size) : size(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, bound);
 }
 
+void Surface::Bind() const { BindForDrawing(framebuffer, size); }
+
 void Canvas::Bind() const { BindForDrawing(framebuffer, size); }
 
 void Canvas::CopyTo(GLuint destination, Size destinationSize) const {

@@ -73,11 +73,20 @@ void BindTexture(Unit unit, GLuint texture);
 void SetSampling(GLint minFilter, GLint magFilter, GLint wrap);
 
 /// A colour picture that can be drawn into and then sampled. It has no depth.
+/// Where pixels are drawn: a framebuffer and its size. Framebuffer 0 is the window's.
+struct Surface {
+    GLuint framebuffer = 0;
+    Size size;
+
+    void Bind() const;
+};
+
 class Canvas {
 public:
     explicit Canvas(Size size);
 
     void Bind() const;
+    Surface AsSurface() const { return {framebuffer, size}; }
     /// Stretches the picture over a framebuffer of the given size.
     void CopyTo(GLuint destination, Size destinationSize) const;
     TexturePtr Read() const;

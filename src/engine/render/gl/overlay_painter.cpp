@@ -40,18 +40,18 @@ void OverlayPainter::Triangles::Load(const Overlay& overlay) const {
     Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indices, all, GL_STREAM_DRAW);
 }
 
-void OverlayPainter::Paint(const Overlay& overlay, const Canvas& canvas) {
+void OverlayPainter::Paint(const Overlay& overlay, const Surface& surface) {
     flat.Load(overlay);
-    canvas.Bind();
+    surface.Bind();
     std::size_t firstIndex = 0;
     for (const Overlay::Batch& batch : overlay.Batches()) {
         if (batch.model) {
-            PaintModel(batch, canvas);
+            PaintModel(batch, surface);
             continue;
         }
         const OverlayStyle& style = batch.style;
         if (style.texture) device.Bind(kSurfaceUnit, style.texture);
-        Clip(style.clip, canvas.size);
+        Clip(style.clip, surface.size);
         Device::SetBlend(Blend::Alpha);
         const bool effects = style.greyMix != 0 || style.shine.gain != 0;
         Draw(flat, batch, firstIndex, (style.texture ? kTextured : 0u) | (effects ? kImageEffects : 0u));
@@ -73,7 +73,7 @@ void OverlayPainter::Draw(const Triangles& triangles, const Overlay::Batch& batc
 }
 
 // The model gets a picture of its own, which gives it depth and smooth edges and lets it fade as one piece.
-void OverlayPainter::PaintModel(const Overlay::Batch& batch, const Canvas& canvas) {
+void OverlayPainter::PaintModel(const Overlay::Batch& batch, const Surface& surface) {
     std::vector<Ref<View>> views = batch.model->GetAllBelow<View>();
     std::erase_if(views, [](const Ref<View>& view) { return !view->IsLive(); });
     Bounds bounds = Bounds::Empty();
@@ -82,9 +82,9 @@ void OverlayPainter::PaintModel(const Overlay::Batch& batch, const Canvas& canva
     const Rect area = Rect::Between(bounds.min.XY(), bounds.max.XY());
 
     glDisable(GL_SCISSOR_TEST);
-    if (!modelCanvas || modelCanvas->size != canvas.size) modelCanvas.emplace(canvas.size);
-    const Stage& stage = device.ScratchStage(canvas.size, true);
-    Clip(area.Grown(2), canvas.size);
+    if (!modelCanvas || modelCanvas->size != surface.size) modelCanvas.emplace(surface.size);
+    const Stage& stage = device.ScratchStage(surface.size, true);
+    Clip(area.Grown(2), surface.size);
     scenePainter.PaintFlat(views, bounds, stage);
     device.Resolve(stage, *modelCanvas);
 
@@ -93,8 +93,8 @@ void OverlayPainter::PaintModel(const Overlay::Batch& batch, const Canvas& canva
     Overlay quad;
     quad.AddRect({}, area, Rect::Between(area.Min() * texel, area.Max() * texel), Color{alpha, alpha, alpha, alpha});
     modelQuad.Load(quad);
-    canvas.Bind();
-    Clip(batch.style.clip, canvas.size);
+    surface.Bind();
+    Clip(batch.style.clip, surface.size);
     BindTexture(kSurfaceUnit, modelCanvas->texture);
     Device::SetBlend(Blend::Alpha);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // Drawn over nothing, its colours are already weighted by alpha.

@@ -7,12 +7,12 @@
 
 namespace Engine::Gl {
 
-/// Lays an overlay over a canvas that shows the whole screen, at any resolution.
+/// Lays an overlay over a surface that shows the whole screen, at any resolution.
 class OverlayPainter {
 public:
     OverlayPainter(Device& device, ScenePainter& scenePainter) : device(device), scenePainter(scenePainter) {}
 
-    void Paint(const Overlay& overlay, const Canvas& canvas);
+    void Paint(const Overlay& overlay, const Surface& surface);
 
 private:
     /// An overlay's triangles on the device, batch after batch.
@@ -25,7 +25,7 @@ private:
     };
 
     void Draw(const Triangles& triangles, const Overlay::Batch& batch, std::size_t firstIndex, unsigned features);
-    void PaintModel(const Overlay::Batch& batch, const Canvas& canvas);
+    void PaintModel(const Overlay::Batch& batch, const Surface& surface);
 
     Device& device;
     ScenePainter& scenePainter;

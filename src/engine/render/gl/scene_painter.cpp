@@ -100,7 +100,8 @@ void ScenePainter::Paint(const Camera& camera, const Stage& stage, std::optional
     device.SetFrame(frame);
     stage.Bind();
     if (camera.backdrop == Backdrop::Color) blank = camera.background;
-    if (blank) Clear(*blank);
+    // The sky is drawn wherever no solid is, so nothing of the old picture is left under it.
+    if (blank && camera.backdrop != Backdrop::Sky) Clear(*blank);
     ClearDepth();
     painter.PaintSolids(list, shadows);
     if (camera.backdrop == Backdrop::Sky) PaintSky();
