@@ -188,10 +188,15 @@ Vec3 OrbitRig::PushedOut(const Collider& solid, Vec3 position, bool level) const
     Vec3 nearest = solid.NearestPoint(position);
     Vec3 away = flatten(position - nearest);
     if (away.LengthSquared() < Square(kNoLength)) {
-        // Inside it: out on the side nearer the followed object, or on any side.
-        away = flatten(closeUp - solid.WorldBounds().Center());
-        if (away.LengthSquared() < Square(kNoLength)) away = level ? kRight : kUp;
-        nearest = solid.NearestPoint(position + away.Normalized() * kFarMetres);
+        // Inside it: out across its thinnest way, on the side nearer the followed object. A rail or a low wall is
+        // left across rather than along.
+        const Bounds bounds = solid.WorldBounds();
+        int thinnest = 0;
+        for (const int axis : {1, 2})
+            if ((!level || axis != 1) && bounds.Size()[axis] < bounds.Size()[thinnest]) thinnest = axis;
+        away = {};
+        away[thinnest] = closeUp[thinnest] < bounds.Center()[thinnest] ? -1 : 1;
+        nearest = solid.NearestPoint(position + away * kFarMetres);
     }
     // A ball that only touches a collider still counts as reaching into it.
     constexpr float kSkinMetres = 0.005f;

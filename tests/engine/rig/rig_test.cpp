@@ -209,6 +209,18 @@ TEST_F(CloseRigTest, BetweenStepsTheCameraKeepsOutOfAPostAsEachStepDid) {
     EXPECT_GT(nearest, rig.wallClearance - brain.nearPlaneSkin);
 }
 
+// A low rail, as on a quay, running across the place of a camera on its lowest orbit: the camera is put on the near
+// side of it, not at its end.
+TEST_F(CloseRigTest, ARailWhereTheCameraWouldStandPutsItOnTheNearSide) {
+    OrbitRig& rig = AddCloseRig();
+    rig.elevation = 0;
+    const Collider& rail = *AddBox({-10, 0, -2.15f}, {30, 0.9f, -1.85f}, kFixtureLayer).Get<BoxCollider>();
+    RunSeconds(1);
+    EXPECT_GT(Distance(eye.Position(), rail.NearestPoint(eye.Position())), rig.wallClearance - brain.nearPlaneSkin);
+    EXPECT_LT(std::abs(eye.Position().x), 0.1f);
+    EXPECT_GT(eye.Position().z, -1.85f);
+}
+
 TEST_F(CloseRigTest, TheNearPlaneIsBroughtInWhileItsCornersWouldReachPastTheClearance) {
     OrbitRig& rig = AddCloseRig();
     rig.fieldOfView = 90;
