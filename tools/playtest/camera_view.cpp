@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/view.h"
 #include "engine/rig/close_up_fade.h"
+#include "engine/rig/rig_brain.h"
 #include "game/hero/camera/camera_manager.h"
 
 // Whether the main camera's near plane has been inside something solid: a wall, a prop, a vehicle, or a person while he
@@ -53,6 +54,15 @@ std::array<Vec3, 4> NearCorners(const Camera& camera) {
     return corners;
 }
 
+/// What the live rig followed, and whether the camera was between two rigs, for the failure's message.
+std::string DescribeRig(const Camera& camera) {
+    const Ref<OrbitRig> rig = OrbitRig::Live();
+    if (!rig || !rig->follow) return "";
+    const Ref<RigBrain> brain = camera.Get<RigBrain>();
+    return Format("; the rig followed {} at {}{}", rig->follow->Path(), ToJson(rig->follow->Position()).Text(),
+                  brain && brain->IsBlending() ? ", blending from the last rig" : "");
+}
+
 const FrameWatch kNearPlaneWatch([](const Driver&) {
     // A camera new in this frame, as a scene's is in the frame that loads it, has not been placed or drawn yet.
     const Ref<Camera> camera = Camera::Main();
@@ -61,10 +71,10 @@ const FrameWatch kNearPlaneWatch([](const Driver&) {
         if (const Ref<Collider> solid = SolidAt(corner)) {
             ++Inside().frames;
             const Ref<CameraManager> rigs = CameraManager::Instance();
-            Inside().last =
-                Format("in frame {}, the near plane of the camera at {} ({}) lay at {} inside {}", Clock::FrameNumber(),
-                       ToJson(camera->Object().Position()).Text(), rigs ? EnumName(rigs->curCameraType) : "no rig",
-                       ToJson(corner).Text(), solid->Object().Path());
+            Inside().last = Format("in frame {}, the near plane of the camera at {} ({}) lay at {} inside {}{}",
+                                   Clock::FrameNumber(), ToJson(camera->Object().Position()).Text(),
+                                   rigs ? EnumName(rigs->curCameraType) : "no rig", ToJson(corner).Text(),
+                                   solid->Object().Path(), DescribeRig(*camera));
             return;
         }
     }
