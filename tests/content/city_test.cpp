@@ -1,8 +1,11 @@
 #include <queue>
 
+#include "content/city/map_picture.h"
 #include "content/city/scenery/scenery.h"
+#include "content/city/scenery/textures.h"
 #include "content/data/story.h"
 #include "engine/nav/navigation.h"
+#include "engine/render/texture.h"
 #include "engine/storage/files.h"
 #include "game/quests/quest.h"
 #include "game/quests/tasks/task_kinds.h"
@@ -60,6 +63,23 @@ void ExpectSound(const Network& network, float halfWidth) {
 
 TEST(CityPlan, LanesAreConnectedAndClear) { ExpectSound(ThePlan().lanes, 3.5f); }
 TEST(CityPlan, SidewalksAreConnectedAndClear) { ExpectSound(ThePlan().sidewalks, 0.5f); }
+
+// The device lets go of these pictures once it holds them, and they are painted again for whoever asks later.
+TEST(CityPictures, ArePaintedTheSameAgain) {
+    const std::pair<const char*, std::function<TexturePtr()>> painters[] = {
+        {"facades", PaintFacades}, {"signs", PaintSigns}, {"map", [] { return PaintMapPicture(MakePlan()); }}};
+    for (const auto& [name, paint] : painters) {
+        SCOPED_TRACE(name);
+        const TexturePtr first = paint();
+        const std::vector<Rgba8> pixels(first->Pixels().begin(), first->Pixels().end());
+        first->RepaintWhenAsked(paint);
+        first->Uploaded();
+        ASSERT_FALSE(first->HoldsPixels());
+        EXPECT_TRUE(std::ranges::equal(first->Pixels(), pixels));
+    }
+    const TexturePtr map = PaintMapPicture(ThePlan());
+    EXPECT_TRUE(std::ranges::equal(map->Pixels(), PaintMapPicture(MakePlan(ThePlan().blocksPerSide))->Pixels()));
+}
 
 TEST(CityPlan, ALargerCityKeepsTheStandardOneAtItsHeart) {
     const Plan large = MakePlan(23);

@@ -23,6 +23,8 @@ Texture::Texture(int width, int height, Rgba8 fill) : width(width), height(heigh
 Texture::Texture(int width, int height, std::vector<Rgba8> pixels)
     : width(width), height(height), pixels(std::move(pixels)) {
     if (this->pixels.size() != Area(width, height)) Fail("A texture's pixels do not match its size");
+    // Pixels pushed one at a time leave up to as much room again, which the texture would keep for its whole life.
+    this->pixels.shrink_to_fit();
 }
 
 TexturePtr Texture::RenderTarget(int width, int height) {
@@ -39,7 +41,24 @@ const TexturePtr& Texture::White() {
 }
 
 std::span<Rgba8> Texture::EditPixels() {
+    Held();
+    paint = nullptr;
     ++revision;
+    return pixels;
+}
+
+void Texture::RepaintWhenAsked(std::function<TexturePtr()> painter) { paint = std::move(painter); }
+
+void Texture::Uploaded() {
+    if (paint) std::vector<Rgba8>().swap(pixels);
+}
+
+const std::vector<Rgba8>& Texture::Held() const {
+    if (pixels.empty() && paint) {
+        const TexturePtr again = paint();
+        if (again->width != width || again->height != height) Fail("A texture was painted again at another size");
+        pixels = std::move(again->pixels);
+    }
     return pixels;
 }
 
@@ -52,12 +71,12 @@ std::size_t Texture::BlockStart(int x, int y, int blockWidth, int blockHeight) c
     return static_cast<std::size_t>(y) * width + x;
 }
 
-Rgba8 Texture::Pixel(int x, int y) const { return pixels[BlockStart(x, y, 1, 1)]; }
+Rgba8 Texture::Pixel(int x, int y) const { return Held()[BlockStart(x, y, 1, 1)]; }
 
 void Texture::SetPixel(int x, int y, Rgba8 color) { EditPixels()[BlockStart(x, y, 1, 1)] = color; }
 
 std::vector<Rgba8> Texture::Block(int x, int y, int blockWidth, int blockHeight) const {
-    const Rgba8* start = pixels.data() + BlockStart(x, y, blockWidth, blockHeight);
+    const Rgba8* start = Held().data() + BlockStart(x, y, blockWidth, blockHeight);
     std::vector<Rgba8> block;
     for (std::ptrdiff_t row = 0; row < blockHeight; ++row) {
         block.insert(block.end(), start + row * width, start + row * width + blockWidth);
@@ -80,7 +99,7 @@ std::vector<std::uint8_t> Texture::EncodePng() const {
         bytes.insert(bytes.end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
     };
     // A PNG starts with its top row.
-    const Rgba8* topRow = &pixels[BlockStart(0, height - 1, width, 1)];
+    const Rgba8* topRow = &Held()[BlockStart(0, height - 1, width, 1)];
     constexpr int kChannels = sizeof(Rgba8);
     if (!stbi_write_png_to_func(append, &file, width, height, kChannels, topRow, -width * kChannels)) {
         Fail("The picture could not be encoded");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -37,10 +38,10 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
-    bool IsRenderTarget() const { return pixels.empty(); }
+    bool IsRenderTarget() const { return pixels.empty() && !paint; }
     std::uint32_t Revision() const { return revision; }
 
-    std::span<const Rgba8> Pixels() const { return pixels; }
+    std::span<const Rgba8> Pixels() const { return Held(); }
     /// The pixels for writing. Ask again for each edit: asking is what marks the texture as changed.
     std::span<Rgba8> EditPixels();
 
@@ -50,6 +51,14 @@ public:
     std::vector<Rgba8> Block(int x, int y, int blockWidth, int blockHeight) const;
     void SetBlock(int x, int y, int blockWidth, int blockHeight, std::span<const Rgba8> block);
 
+    /// Lets the graphics device drop the pixels once it holds its own copy. `paint` makes the same picture again when
+    /// they are asked for later, by another device or by a reader. For large pictures that are made once and never
+    /// change; an edit keeps the pixels for good. The device and the readers share the drawing thread.
+    void RepaintWhenAsked(std::function<TexturePtr()> paint);
+    /// Called by the graphics device once it holds the pixels: they go if they can be painted again.
+    void Uploaded();
+    bool HoldsPixels() const { return !pixels.empty(); }
+
     /// The bytes of a PNG file of the picture.
     std::vector<std::uint8_t> EncodePng() const;
     /// Returns false, after logging why, when the file could not be written whole.
@@ -58,9 +67,12 @@ public:
 private:
     Texture() = default;
     std::size_t BlockStart(int x, int y, int blockWidth, int blockHeight) const;
+    /// The pixels, painted again first if they were let go.
+    const std::vector<Rgba8>& Held() const;
 
     int width = 0, height = 0;
-    std::vector<Rgba8> pixels;
+    mutable std::vector<Rgba8> pixels;
+    std::function<TexturePtr()> paint;
     std::uint32_t revision = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/scene/loop.h"
 
+#include <malloc.h>
+
 #include "engine/scene/background.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
@@ -10,6 +12,19 @@ using Detail::timeKeeper;
 using Detail::world;
 
 namespace {
+
+constexpr int kLargeBlockBytes = 2 << 20;
+
+/// Blocks this large (pictures, meshes, the graphics driver's copies of them) are mapped on their own, and go back to
+/// the system as soon as they are freed. Left to itself, glibc raises that bound to the largest block freed so far,
+/// and such blocks are then carved from the arena of the thread that made them, where freeing them keeps their pages:
+/// a picture painted on a worker thread and let go once the driver holds it would stay resident.
+void ReturnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    static const bool done = mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes) != 0;
+    (void)done;
+#endif
+}
 
 struct LoopState {
     RunSettings settings;
@@ -59,6 +74,7 @@ void RunSuspendedPhases() {
 }  // namespace
 
 Run::Run(RunSettings settings) {
+    ReturnLargeBlocksWhenFreed();
     Detail::ResetRunStatics();
     state->settings = std::move(settings);
     (void)*timeKeeper;  // These two are made first so that they go last.

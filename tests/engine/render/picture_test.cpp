@@ -164,6 +164,36 @@ TEST_F(PictureTest, EditsReachThePictureAndBadMeshesFail) {
     EXPECT_THROW(renderer.DrawFrame(), Failure);
 }
 
+TEST_F(PictureTest, APictureThatCanBePaintedAgainIsLetGoOnceDrawnAndPaintedForAnotherRenderer) {
+    int paints = 0;
+    const std::function<TexturePtr()> paint = [&paints] {
+        ++paints;
+        return std::make_shared<Texture>(1, 1, kRed);
+    };
+    const TexturePtr repaintable = paint(), kept = std::make_shared<Texture>(1, 1, kBlue);
+    repaintable->RepaintWhenAsked(paint);
+    const Vec3 left{-1.5f, 0, 0}, right{1.5f, 0, 0};
+    Show(Primitives::Quad(), Material::Unlit(kWhite, repaintable), left, kOne);
+    Show(Primitives::Quad(), Material::Unlit(kWhite, kept), right, kOne);
+    EXPECT_TRUE(Is(At(left), kRed));
+    EXPECT_TRUE(Is(At(right), kBlue));
+    EXPECT_FALSE(repaintable->HoldsPixels());
+    EXPECT_TRUE(kept->HoldsPixels());
+    EXPECT_EQ(paints, 1);
+
+    {
+        Renderer other(window);
+        const Vec3 pixel = camera.WorldToScreen(left);
+        EXPECT_TRUE(Is(other.DrawPicture()->Pixel(FloorInt(pixel.x), FloorInt(pixel.y)).ToColor(), kRed));
+        EXPECT_EQ(paints, 2);
+    }
+    EXPECT_EQ(repaintable->Pixel(0, 0), Rgba8(kRed));
+    // An edit is kept: the picture is no longer one that can be painted again.
+    repaintable->SetPixel(0, 0, kGreen);
+    EXPECT_TRUE(Is(At(left), kGreen));
+    EXPECT_TRUE(repaintable->HoldsPixels());
+}
+
 TEST_F(PictureTest, SkinFollowsABoneFarFromItsModel) {
     const auto mesh = std::make_shared<Mesh>(*Primitives::Quad());
     mesh->skin.resize(mesh->vertices.size());

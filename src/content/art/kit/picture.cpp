@@ -99,6 +99,7 @@ TexturePtr DrawPicture(const Shape& shape, const PictureView& view) {
     canvas.Surround(outline);
 
     std::vector<Rgba8> pixels;
+    pixels.reserve(static_cast<std::size_t>(view.width) * static_cast<std::size_t>(view.height));
     for (int y = 0; y < view.height; ++y) {
         for (int x = 0; x < view.width; ++x) pixels.push_back(canvas.PixelAt(x, y));
     }

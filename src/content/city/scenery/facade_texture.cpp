@@ -231,6 +231,7 @@ TexturePtr PaintFacades() {
             PaintBay(bay, static_cast<Storey>(storey));
         }
     }
+    texture->RepaintWhenAsked(PaintFacades);
     return texture;
 }
 

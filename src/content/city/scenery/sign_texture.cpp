@@ -58,6 +58,7 @@ TexturePtr PaintSigns() {
     auto texture = std::make_shared<Texture>(kColumns * kWidth, kRows * kHeight);
     texture->filter = TextureFilter::Mipmapped;
     for (int index = 0; index < Count(kSigns); ++index) PaintSign(*texture, index);
+    texture->RepaintWhenAsked(PaintSigns);
     return texture;
 }
 

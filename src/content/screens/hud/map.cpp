@@ -34,8 +34,12 @@ TexturePtr MapPicture() {
     static std::mutex mutex;
     static std::map<int, TexturePtr> bySize;
     const std::scoped_lock lock(mutex);
-    TexturePtr& picture = bySize[City::ThePlan().blocksPerSide];
-    if (!picture) picture = City::PaintMapPicture(City::ThePlan());
+    const int blocksPerSide = City::ThePlan().blocksPerSide;
+    TexturePtr& picture = bySize[blocksPerSide];
+    if (picture) return picture;
+    picture = City::PaintMapPicture(City::ThePlan());
+    // The city of a size is the same each time it is planned.
+    picture->RepaintWhenAsked([blocksPerSide] { return City::PaintMapPicture(City::MakePlan(blocksPerSide)); });
     return picture;
 }
 

@@ -140,6 +140,7 @@ void Device::Bind(Unit unit, const TexturePtr& texture) {
     held.owner = texture;
     held.revision = texture->Revision();
     Upload(*texture);
+    texture->Uploaded();
 }
 
 void Device::Upload(const Texture& texture) {
