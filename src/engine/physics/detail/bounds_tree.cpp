@@ -15,9 +15,9 @@ Bounds Union(Bounds a, const Bounds& b) {
 
 }  // namespace
 
-int BoundsTree::Insert(const Bounds& bounds, uint64_t groups, Fixture* fixture) {
+int BoundsTree::Insert(const Bounds& bounds, uint64_t groups, Fixture* fixture, int kin) {
     const int leaf = Allocate();
-    nodes[leaf] = {.bounds = bounds, .groups = groups, .fixture = fixture};
+    nodes[leaf] = {.bounds = bounds, .groups = groups, .fixture = fixture, .kin = kin};
     if (root == kNone) return root = leaf;
 
     const int sibling = CheapestSibling(bounds);

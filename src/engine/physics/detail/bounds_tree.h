@@ -40,13 +40,17 @@ class BoundsTree {
 public:
     static constexpr int kNone = -1;
 
-    int Insert(const Bounds& bounds, uint64_t groups, Fixture* fixture);
+    /// A leaf of a `kin` other than 0 can be passed over by a search for others (see `Search`).
+    int Insert(const Bounds& bounds, uint64_t groups, Fixture* fixture, int kin = 0);
     void Remove(int leaf);
     const Bounds& BoundsOf(int leaf) const { return nodes[leaf].bounds; }
 
+    /// Leaves of `skippedKin`, if that is not 0, are not visited.
     template <class Visit>
-    void Search(const Bounds& region, uint64_t groups, Visit&& visit) const {
-        SearchLeaves(region, groups, [&](const Bounds&, Fixture& fixture) { visit(fixture); });
+    void Search(const Bounds& region, uint64_t groups, Visit&& visit, int skippedKin = 0) const {
+        Walk(
+            groups, [&](const Bounds& bounds) { return bounds.Overlaps(region); },
+            [&](const Bounds&, Fixture& fixture) { visit(fixture); }, skippedKin);
     }
 
     /// Visits what a box of `halfSize` meets along the ray. The visitor may shorten `reach` as it goes.
@@ -80,10 +84,11 @@ private:
         int parent = kNone;
         int children[2] = {kNone, kNone};
         int height = 0;
+        int kin = 0;  ///< Of a leaf.
     };
 
     template <class Test, class Visit>
-    void Walk(uint64_t groups, Test&& test, Visit&& visit) const {
+    void Walk(uint64_t groups, Test&& test, Visit&& visit, int skippedKin = 0) const {
         constexpr int kMaxHeight = 128;
         int pending[kMaxHeight];
         int count = 0;
@@ -92,7 +97,7 @@ private:
             const Node& node = nodes[pending[--count]];
             if (!(node.groups & groups) || !test(node.bounds)) continue;
             if (node.fixture) {
-                visit(node.bounds, *node.fixture);
+                if (skippedKin == 0 || node.kin != skippedKin) visit(node.bounds, *node.fixture);
                 continue;
             }
             pending[count++] = node.children[0];

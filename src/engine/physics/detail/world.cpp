@@ -198,8 +198,9 @@ void World::Place(Fixture& fixture) {
             staticGrid.Remove(fixture.leaf);
     }
     fixture.leafGroup = fixture.Group();
-    fixture.leaf = fixture.rigid ? movingTree.Insert(fixture.bounds.Grown(kSlack), fixture.leafGroup, &fixture)
-                                 : staticGrid.Insert(fixture.bounds, fixture.leafGroup, &fixture);
+    fixture.leaf = fixture.rigid
+                       ? movingTree.Insert(fixture.bounds.Grown(kSlack), fixture.leafGroup, &fixture, fixture.kin)
+                       : staticGrid.Insert(fixture.bounds, fixture.leafGroup, &fixture);
 }
 
 void World::PlaceFixtures(Rigid& rigid) {

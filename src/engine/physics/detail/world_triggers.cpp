@@ -164,8 +164,12 @@ void World::Seek(std::span<const Seeker> seekers, std::vector<Visit>& found) con
     const auto test = [&](const Fixture& other) {
         for (const Seeker& seeker : seekers) Meet(seeker, other, found);
     };
+    // Where every seeker overlooks its kin, the search itself passes over that kin's leaves.
+    const int kin = seekers.front().fixture->kin;
+    const bool overlooked =
+        std::ranges::all_of(seekers, [](const Seeker& seeker) { return seeker.fixture->overlooksKin; });
     if (seekers.front().fixture->rigid) staticGrid.Search(region, groups, test);
-    movingTree.Search(region, groups, test);
+    movingTree.Search(region, groups, test, overlooked ? kin : 0);
 }
 
 void World::Meet(const Seeker& seeker, const Fixture& other, std::vector<Visit>& found) {
