@@ -6,8 +6,10 @@
 namespace Playtest {
 namespace {
 
-constexpr float kKeySeconds = 0.1f;  // As long as a quick press, at any frame rate.
-constexpr int kStrokeFrames = 10;
+constexpr float kKeySeconds = 0.1f;        // As long as a quick press, at any frame rate.
+constexpr float kStrokeSeconds = 1 / 6.f;  // A flick of the mouse or a finger takes as long at any frame rate.
+
+int StrokeFrames(const Driver& driver) { return std::max(driver.FramesIn(kStrokeSeconds), 1); }
 
 const Command kTap("tap", "NAME", [](Driver& driver, const Args& args) { driver.Tap(args.Rest(0)); });
 
@@ -26,8 +28,9 @@ const Command kDrag("drag", "NAME DX DY  (y up; a finger that was held stays dow
                         const std::string& control = args.Text(0);
                         const bool wasHeld = driver.IsHeld(control);
                         const Vec2 stroke{args.Number(1), args.Number(2)};
-                        for (int step = 1; step <= kStrokeFrames; ++step)
-                            driver.Hold(control, stroke * (static_cast<float>(step) / kStrokeFrames));
+                        const int steps = StrokeFrames(driver);
+                        for (int step = 1; step <= steps; ++step)
+                            driver.Hold(control, stroke * (static_cast<float>(step) / static_cast<float>(steps)));
                         if (!wasHeld) driver.Release(control);
                     });
 
@@ -55,8 +58,9 @@ const Command kKey("key", "KEY down|up|press  (SDL's names, and Mouse Left, Mous
                    });
 
 const Command kMouse("mouse", "DX DY  (pixels, y down as on a desk)", [](Driver& driver, const Args& args) {
-    const Vec2 motion = Vec2{args.Number(0), -args.Number(1)} / kStrokeFrames;
-    for (int step = 0; step < kStrokeFrames; ++step) {
+    const int steps = StrokeFrames(driver);
+    const Vec2 motion = Vec2{args.Number(0), -args.Number(1)} / static_cast<float>(steps);
+    for (int step = 0; step < steps; ++step) {
         InputFeed::MoveMouse(Input::MousePosition() + (Input::Cursor() == CursorMode::Locked ? Vec2{} : motion),
                              motion);
         driver.RunFrames();

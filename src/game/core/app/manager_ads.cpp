@@ -60,7 +60,9 @@ void Manager::OnFrame() {
     if (isNoAds || isTrial || AdsRemoved()) return;
     if (curTimeShowInter >= 0) curTimeShowInter -= Clock::Delta();
     if (curSceneType == SceneType::MainMenu || isIntro || curTimeShowInter > 0) return;
-    curTimeShowInter = maxTimeShowInter_2;
+    // The retries keep to their period: what the last frame ran over counts towards the next one.
+    const float overrun = maxTimeShowInter_2 > 0 ? std::fmod(-curTimeShowInter, maxTimeShowInter_2) : 0;
+    curTimeShowInter = maxTimeShowInter_2 - overrun;
     outOfTimeShowInter = true;
     if (Remote().disable_inter_interval_when_interacing && IsSetInteracing()) return;
     OnShowInter();
