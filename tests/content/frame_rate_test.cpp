@@ -1,18 +1,28 @@
 #include "content/city/city_plan.h"
 #include "content/content.h"
 #include "engine/input/input.h"
+#include "engine/scene/frame_time.h"
 #include "engine/ui/graphics.h"
+#include "game/camerakit/demos/kit_host.h"
+#include "game/camerakit/kit_fixture.h"
+#include "game/camerakit/modes/overhead_modes.h"
+#include "game/camerakit/modes/simple_modes.h"
 #include "game/combat/effects/hit_effects.h"
 #include "game/combat/hero_lookup.h"
 #include "game/core/app/manager.h"
 #include "game/core/keys.h"
 #include "game/core/pooling/object_pool.h"
 #include "game/core/pooling/spawn_pools.h"
+#include "game/devtools/ragdoll/ragdoll_creator.h"
 #include "game/hero/player/player.h"
 #include "game/hero/player/player_die_manager.h"
+#include "game/live/ads/mediation_ads.h"
 #include "game/quests/cutscenes/fly_intro.h"
+#include "game/store/items/item.h"
 #include "game/store/property/property_panel.h"
 #include "game/store/shop/preview_dummy.h"
+#include "game/store/shop/preview_room.h"
+#include "game/store/shop/store_control.h"
 #include "game/ui/hud/dialogue.h"
 #include "game/ui/hud/game_mode.h"
 #include "game/vehicles/core/vehicle.h"
@@ -22,18 +32,14 @@
 namespace Content {
 namespace {
 
-/// The real game scene, played at the frame rate of the parameter.
-class FrameRateTest : public EngineTest, public testing::WithParamInterface<int> {
-protected:
-    FrameRateTest() {
-        DefineContent();
-        Scenes::Load(SceneKeys::GameMode);
-        Play(kIntroSeconds);
-        Clock::SetTimeScale(1);
-        Manager::Instance()->isNoAds = true;
-    }
+using Quenfel::Framework::RagdollCharacter;
 
-    static float FrameSeconds() { return 1.f / static_cast<float>(GetParam()); }
+/// A case of the table, measured at the frame rate of the parameter in a world of its own.
+class FrameRateTest : public EngineTest, public testing::WithParamInterface<std::tuple<int, int>> {
+public:
+    using EngineTest::Spawn;
+
+    static float FrameSeconds() { return 1.f / static_cast<float>(std::get<1>(GetParam())); }
     static void Frame() { Loop::RunFrame(FrameSeconds()); }
     static void Play(float seconds) {
         for (int left = RoundInt(seconds / FrameSeconds()); left > 0; --left) Frame();
@@ -54,17 +60,21 @@ protected:
         Play(0.05f);
     }
 
+    /// The real game scene, after its intro flight, with no ads.
+    static void EnterCity() {
+        DefineContent();
+        Scenes::Load(SceneKeys::GameMode);
+        Play(kIntroSeconds);
+        Clock::SetTimeScale(1);
+        Manager::Instance()->isNoAds = true;
+    }
+
     static Player& Hero() { return *CurrentHero(); }
 
-    /// The hero seated on a new vehicle of that template, on a clear stretch of road. He gets off the last one first,
-    /// which must be standing.
+    /// The hero seated on a new vehicle of that template, on a clear stretch of road.
     static void Ride(std::string_view name) {
-        static float along = -300;  // Each ride on its own stretch, clear of the last vehicle.
-        const Vec3 road{44.3f, 0.1f, along += 12};
+        const Vec3 road{44.3f, 0.1f, -288};
         CharacterInteractionController& interaction = *CharacterInteractionController::Instance();
-        if (interaction.inVehicle) Press(Key::E);
-        EXPECT_LT(SecondsUntil([&] { return !interaction.inVehicle; }), kInfinity);
-        Play(kSeatedSeconds);
         interaction.TeleportPlayerToPosition(road);
         Play(1);
         GamePoolControl::Instance()->GetFromPool(Ref(Library::Template(Format("Vehicles/{}", name))),
@@ -87,94 +97,286 @@ protected:
         return *CharacterInteractionController::Instance()->LastDrivableVehicle;
     }
 
+    /// The store's preview room with its camera set off from the counter's shot towards the weaponry's.
+    static GamePreviewControl& GlideInPreview() {
+        GamePreviewControl& room = *Scenes::FindFirst<GamePreviewControl>();
+        room.PreviewCamera->Object().SetPose(room.GetTransform(GamePreviewCamPos::Counter)->Position(),
+                                             room.GetTransform(GamePreviewCamPos::Weaponry)->Rotation());
+        room.MoveCameraTo(GamePreviewCamPos::Weaponry, 0);
+        return room;
+    }
+
+    /// How far, added up frame by frame, the kit's camera turns or moves while a key is held for half a second and in
+    /// the half second after it.
+    static float HeldKey(const std::function<Ref<GameCamModeCore2>(KitRig&)>& mode, GameInputPreset preset, Key key,
+                         bool turning) {
+        KitRig kit;
+        Frame();
+        Spawn<KitKeys>();
+        GameInputControl::Instance()->MobileInput = false;
+        kit.cameras->transition = false;
+        kit.cameras->Object().Add<KitHost>();
+        kit.config->SetFloat("Default", "RotationSpeedX", 0.05f);  // Radians a frame at full push: under a half-turn.
+        kit.cameras->SetMode(mode(kit));
+        kit.cameras->transition = false;
+        GameInputControl::Instance()->SetInputPreset(preset);
+        Play(1.5f);
+        float total = 0;
+        const auto run = [&](float seconds) {
+            for (int left = RoundInt(seconds / FrameSeconds()); left > 0; --left) {
+                const Pose before = kit.eye->WorldPose();
+                Frame();
+                const Pose after = kit.eye->WorldPose();
+                total +=
+                    turning ? AngleBetween(before.rotation, after.rotation) : Distance(before.position, after.position);
+            }
+        };
+        InputFeed::SetKey(key, true);
+        run(0.5f);
+        InputFeed::SetKey(key, false);
+        run(0.5f);  // What a filter of the input still holds.
+        return total;
+    }
+
+    template <class Mode, class Setup>
+    static std::function<Ref<GameCamModeCore2>(KitRig&)> Switched() {
+        return [](KitRig& kit) -> Ref<GameCamModeCore2> {
+            Mode& mode = kit.SwitchTo<Mode, Setup>();
+            if constexpr (std::is_same_v<Mode, GameRTSCamMode2>)
+                mode.Configuration()->SetBool("Default", "ScreenBorderMove", false);
+            return mode;
+        };
+    }
+    static std::function<Ref<GameCamModeCore2>(KitRig&)> Behind() {
+        return [](KitRig& kit) { return kit.cameras->currMode; };
+    }
+
+    /// A ragdoll with the joints that its keys and its push-up move, walking.
+    static RagdollCharacter& Doll() {
+        SceneObject& root = Library::MakeTemplate("Doll");
+        auto& doll = root.Add<RagdollCharacter>();
+        doll.rb = Spawn<Body>();
+        for (Ref<SixAxisJoint>* joint : {&doll.body_Joint, &doll.arm_r_Joint, &doll.arm_l_Joint})
+            *joint = root.AddChild("Bone").Add<SixAxisJoint>();
+        doll.WalkForward = true;
+        return doll;
+    }
+    /// The speed that one frame of the key gives the doll's body, along `along`.
+    static float DollKick(Key key, Vec3 along) {
+        RagdollCharacter& doll = Doll();
+        InputFeed::SetKey(key, true);
+        Frame();
+        doll.OnInput();
+        InputFeed::SetKey(key, false);
+        return Dot(doll.rb->Velocity(), along);
+    }
+    /// How far a fallen doll's joint turns in a fifth of a second of getting up.
+    static float DollPushUp(Ref<SixAxisJoint> RagdollCharacter::* joint) {
+        RagdollCharacter& doll = Doll();
+        for (int left = RoundInt(0.2f / FrameSeconds()); left > 0; --left) {
+            Frame();
+            doll.StandUping();
+        }
+        return (doll.*joint)->targetRotation.x;
+    }
+
     static constexpr float kIntroSeconds = 12, kSeatedSeconds = 6;
 };
 
-// What counts in a frame goes as fast at any frame rate, and as it does at 60 frames a second.
+struct FrameRateCase {
+    const char* name;  ///< Of the test.
+    const char* what;
+    std::function<float()> measure;
+    float expected, tolerance;
+};
+
+// What counts or moves in a frame goes as fast at any frame rate, and as it does at 60 frames a second.
+const FrameRateCase kCases[] = {
+    {"CyclistsStamina", "stamina a coasting cyclist gets back in a second, in seconds of the hero's own",
+     [] {
+         FrameRateTest::EnterCity();
+         FrameRateTest::Ride("Bicycle");
+         return FrameRateTest::StaminaRefill();
+     },
+     2, 0.02f},
+    {"MotorcyclistsStamina", "stamina a seated motorcyclist gets back in a second, in seconds of the hero's own",
+     [] {
+         FrameRateTest::EnterCity();
+         FrameRateTest::Ride("Superbike");
+         return FrameRateTest::StaminaRefill();
+     },
+     1, 0.02f},
+    {"SuperbikesPull", "km/h of a superbike after 2 s of full throttle",
+     [] {
+         FrameRateTest::EnterCity();
+         FrameRateTest::Ride("Superbike");
+         InputFeed::SetKey(Key::W, true);
+         FrameRateTest::Play(2);
+         InputFeed::SetKey(Key::W, false);
+         return FrameRateTest::DrivenVehicle().Speed();
+     },
+     42.4f, 1.5f},
+    {"Tracer", "metres a tracer flies in a fifth of a second",
+     [] {
+         FrameRateTest::EnterCity();
+         const Vec3 start = FrameRateTest::Hero().Object().Position() + kUp * 50;
+         SceneObject& tracer =
+             *SpawnPools::Get(PoolKeys::BulletTrail).Spawn(GameMode::Instance()->objBulletTrailPrefab, start);
+         tracer.Get<BulletTrail>()->Init(kForward);
+         tracer.Get<BulletTrail>()->Move();
+         FrameRateTest::Play(0.2f);
+         return Distance(tracer.Position(), start);
+     },
+     30, 5.1f},
+    {"TeleportsBlackScreen", "seconds the black screen takes to fade after a property teleport",
+     [] {
+         FrameRateTest::EnterCity();
+         *InteractivePanelContainer::TeleportState = true;
+         FrameRateTest::Frame();
+         const Ref<UiImage> screen = Scenes::FindAll<BlackScreenShow>().at(0)->BlackScreen;
+         return FrameRateTest::SecondsUntil([&] { return !screen->Object().Active(); });
+     },
+     2 + 1 / (0.006f * 60), 0.05f},
+    {"StoreDummysSpin", "degrees the store's dummy turns in its first second, as its spin settles",
+     [] {
+         FrameRateTest::EnterCity();
+         PreviewRotator& rotator = FrameRateTest::Spawn<PreviewRotator>(
+             [](PreviewRotator& spinner) { spinner.RotatableTransforms = {SceneObject::Create("Dummy")}; });
+         FrameRateTest::Play(1);
+         return Heading(rotator.RotatableTransforms.at(0)->Forward());
+     },
+     1.83f, 0.05f},
+    {"StorePreviewsGlide", "share of its way the store's preview camera covers in a fifth of a second",
+     [] {
+         FrameRateTest::EnterCity();
+         const GamePreviewControl& room = FrameRateTest::GlideInPreview();
+         const Vec3 start = room.PreviewCamera->Object().Position();
+         const Vec3 goal = room.GetTransform(GamePreviewCamPos::Weaponry)->Position();
+         FrameRateTest::Play(0.2f);
+         return 1 - Distance(room.PreviewCamera->Object().Position(), goal) / Distance(start, goal);
+     },
+     Clock::EaseShare(Clock::kStep * 7, 0.2f), 0.01f},
+    {"StorePreviewsFade", "alpha the store's backdrop reaches in a tenth of a second of a glide",
+     [] {
+         FrameRateTest::EnterCity();
+         const Ref<UiImage> backdrop = GameStoreControl::Instance()->Links.Background;
+         backdrop->SetAlpha(0);
+         GamePreviewControl& room = FrameRateTest::GlideInPreview();
+         room.UseFadeOut = true;
+         room.FadeOutSpeedMultipler = 10;
+         FrameRateTest::Play(0.1f);
+         return backdrop->color.a;
+     },
+     Clock::EaseShare(Clock::kStep * 10, 0.1f), 0.01f},
+    {"DialoguesTyping", "characters of a dialogue's line typed in a quarter of a second",
+     [] {
+         FrameRateTest::EnterCity();
+         GameDialogPopupControl& dialogues = *GameDialogPopupControl::Instance();
+         GameDialogPopup dialogue{.DialogName = "Pace"};
+         dialogue.Replics.push_back({"Wren", std::string(60, 'a')});
+         dialogues.StartDialog(dialogue);
+         FrameRateTest::Play(0.25f);
+         return static_cast<float>(dialogues.DialogText->text.size());
+     },
+     15, 1},
+    {"DeathScreensFade", "seconds the death screen takes to darken",
+     [] {
+         FrameRateTest::EnterCity();
+         const PlayerDieManager& death = *PlayerDieManager::Instance();
+         Player& hero = FrameRateTest::Hero();
+         hero.OnHit(GaDamageTypeCo::Bullet, nullptr, 1e6f, hero.Object().Position(), {});
+         const auto alpha = [&] { return death.Links.BlackScreen->color.a; };
+         FrameRateTest::SecondsUntil([&] { return alpha() > 0; });
+         return FrameRateTest::SecondsUntil([&] { return alpha() >= death.BlackScreenLevel; });
+     },
+     0.65f, 0.06f},
+    {"IntervalAdsRetries", "seconds that ten retries of an interval ad take, once its countdown has run out",
+     [] {
+         FrameRateTest::EnterCity();
+         Manager& app = *Manager::Instance();
+         MediationAdsManager::Instance()->ResetCurrentTime();  // None is due meanwhile: every retry is refused.
+         app.isNoAds = false;
+         app.curTimeShowInter = 0;
+         float first = 0, countdown = app.curTimeShowInter;
+         for (int retries = 0; retries <= 10;) {
+             FrameRateTest::Frame();
+             // A retry sets the countdown back up.
+             if (std::exchange(countdown, app.curTimeShowInter) < app.curTimeShowInter && retries++ == 0)
+                 first = Clock::Now();
+         }
+         return Clock::Now() - first;
+     },
+     50, 0.02f},
+    {"BehindTurning", "degrees the camera behind turns with an arrow key held for half a second",
+     [] { return FrameRateTest::HeldKey(FrameRateTest::Behind(), GameInputPreset::ThirdPerson, Key::Right, true); },
+     85.94f, 4.3f},
+    {"FirstPersonTurning", "degrees the first-person camera turns with an arrow key held for half a second",
+     [] {
+         return FrameRateTest::HeldKey(FrameRateTest::Switched<GameFPSCamMode2, GameFPSSetup>(), GameInputPreset::FPS,
+                                       Key::Right, true);
+     },
+     137.5f, 6.9f},
+    {"StrategyTurning", "degrees the strategy camera turns with an arrow key held for half a second",
+     [] {
+         return FrameRateTest::HeldKey(FrameRateTest::Switched<GameRTSCamMode2, GameRTSSetup>(), GameInputPreset::RTS,
+                                       Key::Right, true);
+     },
+     137.5f, 6.9f},
+    {"StrategyMoving", "metres the strategy camera moves with W held for half a second",
+     [] {
+         return FrameRateTest::HeldKey(FrameRateTest::Switched<GameRTSCamMode2, GameRTSSetup>(), GameInputPreset::RTS,
+                                       Key::W, false);
+     },
+     9.08f, 0.45f},
+    {"SubModesBlend", "share of a sub-mode's quarter-second blend done in an eighth of a second",
+     [] {
+         KitRig kit;
+         FrameRateTest::Frame();
+         kit.cameras->transition = false;
+         kit.cameras->Object().Add<KitHost>();  // Ticks the set through its mode as well as by itself.
+         kit.config->SetCameraMode("Aim");
+         FrameRateTest::Play(0.125f);
+         return kit.config->GetTransitionTime("Aim");
+     },
+     0.5f, 0.05f},
+    {"StoreViewsGlide", "metres of its way left to the kit's store view after a second, over what 60 frames leave",
+     [] {
+         KitRig kit;
+         FrameRateTest::Frame();
+         Ref<GameStoreCamMode2> store;
+         Scenes::Assemble([&] { store = SceneObject::Create("Store").Add<GameStoreCamMode2>(); });
+         kit.cameras->SetMode(store);
+         kit.cameras->transition = false;
+         kit.cameras->Object().Add<KitHost>();
+         const Vec3 start{0, 0, -10}, beside{-2, 0, 0};
+         kit.eye->SetPosition(start);
+         FrameRateTest::Play(1);
+         return Distance(kit.eye->Position(), beside) /
+                (Distance(start, beside) * std::pow(1 - store->CameraSpeed, 60.f));
+     },
+     1, 0.02f},
+    {"RagdollsStep", "m/s that a frame of W gives a walking ragdoll",
+     [] { return FrameRateTest::DollKick(Key::W, kForward); }, 200 / 60.f, 0.01f},
+    {"RagdollsHop", "m/s that a frame of Space gives a ragdoll",
+     [] { return FrameRateTest::DollKick(Key::Space, kUp); }, 1000 / 60.f, 0.01f},
+    {"RagdollsArmsPushUp", "how far a fallen ragdoll's arm turns in a fifth of a second of getting up",
+     [] { return FrameRateTest::DollPushUp(&RagdollCharacter::arm_r_Joint); }, 0.84f, 0.0084f},
+    {"RagdollsChestPushUp", "how far a fallen ragdoll's chest turns in a fifth of a second of getting up",
+     [] { return FrameRateTest::DollPushUp(&RagdollCharacter::body_Joint); }, -0.0783f, 0.001f},
+};
+
 TEST_P(FrameRateTest, PlaysAsAtSixtyFrames) {
-    const struct {
-        const char* what;
-        std::function<float()> measure;
-        float expected, tolerance;
-    } cases[] = {
-        {"stamina a coasting cyclist gets back in a second, in seconds of the hero's own",
-         [] {
-             Ride("Bicycle");
-             return StaminaRefill();
-         },
-         2, 0.02f},
-        {"stamina a seated motorcyclist gets back in a second, in seconds of the hero's own",
-         [] {
-             Ride("Superbike");
-             return StaminaRefill();
-         },
-         1, 0.02f},
-        {"km/h of a superbike after 2 s of full throttle",
-         [] {
-             InputFeed::SetKey(Key::W, true);
-             Play(2);
-             InputFeed::SetKey(Key::W, false);
-             return DrivenVehicle().Speed();
-         },
-         42.4f, 1.5f},
-        {"metres a tracer flies in a fifth of a second",
-         [] {
-             const Vec3 start = Hero().Object().Position() + kUp * 50;
-             SceneObject& tracer =
-                 *SpawnPools::Get(PoolKeys::BulletTrail).Spawn(GameMode::Instance()->objBulletTrailPrefab, start);
-             tracer.Get<BulletTrail>()->Init(kForward);
-             tracer.Get<BulletTrail>()->Move();
-             Play(0.2f);
-             return Distance(tracer.Position(), start);
-         },
-         30, 5.1f},
-        {"seconds the black screen takes to fade after a property teleport",
-         [] {
-             *InteractivePanelContainer::TeleportState = true;
-             Frame();
-             const Ref<UiImage> screen = Scenes::FindAll<BlackScreenShow>().at(0)->BlackScreen;
-             return SecondsUntil([&] { return !screen->Object().Active(); });
-         },
-         2 + 1 / (0.006f * 60), 0.05f},
-        {"degrees the store's dummy turns in its first second, as its spin settles",
-         [] {
-             PreviewRotator& rotator = Spawn<PreviewRotator>(
-                 [](PreviewRotator& spinner) { spinner.RotatableTransforms = {SceneObject::Create("Dummy")}; });
-             Play(1);
-             return Heading(rotator.RotatableTransforms.at(0)->Forward());
-         },
-         1.83f, 0.05f},
-        {"characters of a dialogue's line typed in a quarter of a second",
-         [] {
-             GameDialogPopupControl& dialogues = *GameDialogPopupControl::Instance();
-             GameDialogPopup dialogue{.DialogName = "Pace"};
-             dialogue.Replics.push_back({"Wren", std::string(60, 'a')});
-             dialogues.StartDialog(dialogue);
-             Play(0.25f);
-             const float typed = static_cast<float>(dialogues.DialogText->text.size());
-             dialogues.ExitFromDialog();
-             Play(0.1f);
-             return typed;
-         },
-         15, 1},
-        {"seconds the death screen takes to darken",
-         [] {
-             const PlayerDieManager& death = *PlayerDieManager::Instance();
-             Hero().OnHit(GaDamageTypeCo::Bullet, nullptr, 1e6f, Hero().Object().Position(), {});
-             const auto alpha = [&] { return death.Links.BlackScreen->color.a; };
-             SecondsUntil([&] { return alpha() > 0; });
-             return SecondsUntil([&] { return alpha() >= death.BlackScreenLevel; });
-         },
-         0.65f, 0.06f},
-    };
-    for (const auto& [what, measure, expected, tolerance] : cases) {
-        SCOPED_TRACE(what);
-        EXPECT_NEAR(measure(), expected, tolerance) << "at " << GetParam() << " frames a second";
-    }
+    const FrameRateCase& tried = kCases[std::get<0>(GetParam())];
+    EXPECT_NEAR(tried.measure(), tried.expected, tried.tolerance)
+        << tried.what << ", at " << std::get<1>(GetParam()) << " frames a second";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, FrameRateTest, testing::Values(30, 60, 120),
-                         [](const testing::TestParamInfo<int>& rate) { return Format("At{}", rate.param); });
+INSTANTIATE_TEST_SUITE_P(Rates, FrameRateTest,
+                         testing::Combine(testing::Range(0, static_cast<int>(std::size(kCases))),
+                                          testing::Values(30, 60, 120)),
+                         [](const testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return Format("{}At{}", kCases[std::get<0>(info.param)].name, std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace Content

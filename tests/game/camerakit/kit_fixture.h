@@ -12,10 +12,11 @@
 
 namespace Veltrane {
 
-/// A camera 10 m behind a target at the origin, in third person, with the code's defaults and nobody ticking it.
-class KitTest : public EngineTest {
-protected:
-    KitTest() {
+/// A camera 10 m behind a target at the origin, in third person, with the code's defaults and nobody ticking it,
+/// built in the current scene and started by the next frame.
+class KitRig {
+public:
+    KitRig() {
         Scenes::Assemble([this] {
             root = SceneObject::Create(std::string(GameCamInstance::RootName));
             target = SceneObject::Create("Target");
@@ -35,7 +36,6 @@ protected:
             config = AddDefaults<GameThirdPersonSetup>(mode);
             cameras->ActivateModeOnStart = mode.Add<GameThirdPersonCamMode2>();
         });
-        RunFrames();
     }
 
     template <class Setup>
@@ -57,16 +57,21 @@ protected:
         return *mode;
     }
 
+    Ref<SceneObject> root, target, eye;
+    Ref<CamManager> cameras;
+    Ref<GameSetupOk> config, collisionSet;
+    Ref<GameCamCollision> collision;
+};
+
+class KitTest : public EngineTest, public KitRig {
+protected:
+    KitTest() { RunFrames(); }
+
     static Collider& AddBox(Vec3 centre, Vec3 size) {
         SceneObject& object = SceneObject::Create("Box");
         object.SetPosition(centre);
         return object.Add<BoxCollider>(size);
     }
-
-    Ref<SceneObject> root, target, eye;
-    Ref<CamManager> cameras;
-    Ref<GameSetupOk> config, collisionSet;
-    Ref<GameCamCollision> collision;
 };
 
 }  // namespace Veltrane

@@ -142,40 +142,6 @@ TEST_F(DeveloperTools, ALabelNamesAtMostThreeLinks) {
     EXPECT_EQ(label.txtLinkID->text, "12-40-3");
 }
 
-// A key gives the body the speed that it gave at 60 frames a second, and the arms and the chest of a fallen body go
-// as far in a second as they went at 60 frames a second.
-TEST_F(DeveloperTools, TheRagdollsKeysAndPushUpGoAsFarAtAnyFrameRate) {
-    SceneObject& root = Library::MakeTemplate("Doll");
-    auto& doll = root.Add<RagdollCharacter>();
-    doll.rb = Spawn<Body>();
-    for (Ref<SixAxisJoint>* joint : {&doll.body_Joint, &doll.arm_r_Joint, &doll.arm_l_Joint})
-        *joint = root.AddChild("Bone").Add<SixAxisJoint>();
-    doll.WalkForward = true;
-    std::vector<float> arms, chests;
-    for (const float rate : {30.f, 60.f, 120.f}) {
-        for (const auto& [key, speed] :
-             {std::pair{Key::W, Vec3{0, 0, 200 / 60.f}}, {Key::Space, {0, 1000 / 60.f, 0}}}) {
-            InputFeed::SetKey(key, true);
-            Loop::RunFrame(1 / rate);
-            doll.OnInput();
-            EXPECT_TRUE(Near(doll.rb->Velocity(), speed, 0.01f)) << rate;
-            InputFeed::SetKey(key, false);
-            Loop::RunFrame(1 / rate);
-        }
-        for (const Ref<SixAxisJoint>& joint : {doll.body_Joint, doll.arm_r_Joint, doll.arm_l_Joint})
-            joint->targetRotation = {};
-        for (int frame = 0; frame < static_cast<int>(std::lround(0.2f * rate)); ++frame) {
-            Loop::RunFrame(1 / rate);
-            doll.StandUping();
-        }
-        arms.push_back(doll.arm_r_Joint->targetRotation.x);
-        chests.push_back(doll.body_Joint->targetRotation.x);
-    }
-    for (const auto& reached : {arms, chests})
-        for (const float x : reached) EXPECT_NEAR(x, reached[1], 0.01f * std::abs(reached[1]));
-    EXPECT_NEAR(arms[1], 0.84f, 0.001f);
-}
-
 TEST_F(DeveloperTools, TheMetersCountFramesAndDamage) {
     const auto& counter = Spawn<GameFPSCounter>([](GameFPSCounter& made) { made.Object().Add<UiText>(); });
     auto& meter = Spawn<GameDPSMeter>();
