@@ -53,6 +53,14 @@ Bounds Viewpoint::WorldBounds() const {
     return bounds;
 }
 
+float Viewpoint::PixelsAcross(const Bounds& box, float pictureHeight) const {
+    const float radius = box.HalfSize().Length();
+    const float perMetre = pictureHeight / (2 * halfSize.y);
+    if (orthographic) return 2 * radius * perMetre;
+    const float nearest = Dot(box.Center() - pose.position, pose.rotation * kForward) - radius;
+    return nearest > nearClip ? 2 * radius * perMetre / nearest : kInfinity;
+}
+
 bool MayBeInside(const std::array<Plane, 6>& planes, const Bounds& box) {
     const Vec3 center = box.Center(), half = box.HalfSize();
     return std::ranges::all_of(

@@ -23,6 +23,9 @@ struct Viewpoint {
     /// Left, right, bottom, top, near and far, their normals pointing inward.
     std::array<Plane, 6> Planes() const;
     Bounds WorldBounds() const;
+    /// At most how many pixels of a picture this many pixels high the box spans, measured across the sphere around
+    /// it at its nearest; infinite for a box that reaches the near plane.
+    float PixelsAcross(const Bounds& box, float pictureHeight) const;
 };
 
 /// False only when the box lies wholly outside one of the planes.

@@ -9,6 +9,7 @@
 #include "engine/render/overlay.h"
 #include "engine/render/particles.h"
 #include "engine/render/texture.h"
+#include "engine/render/viewpoint.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -146,6 +147,41 @@ TEST_F(ViewsTest, AnOccluderHidesOnlyWhatIsWhollyBehindIt) {
         EXPECT_FALSE(hides(kUp * 40, {0, 2, 60})) << "seen from above";
         EXPECT_FALSE(hides({0, 2, 20}, {0, 2, 60})) << "seen from inside";
     }
+}
+
+TEST_F(ViewsTest, WhatSpansLessThanAPixelIsToldFromWhatShows) {
+    // 60 degrees high, 720 pixels: a metre a metre ahead spans some 624 pixels.
+    const Quat turn = Quat::FromAngles(10, 35, 0);
+    const Viewpoint eye = Viewpoint::Perspective({{5, 2, -7}, turn}, 60, 16.f / 9, 0.3f, 1000);
+    const float perMetre = 360 / std::tan(Radians(30));
+    const float pebble = 1 / perMetre;  // Just over a pixel across its sphere when its nearest point is a metre off.
+    struct Case {
+        Vec3 ahead;  ///< Of the box's middle, in the eye's own axes.
+        float size, least, most;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{0, 0, 1}, pebble, 1.7f, 1.8f, "a pebble a metre ahead spans its sphere's width"},
+        {{0, 0, 1.6f}, pebble, 1.02f, 1.1f, "a little further it still spans a pixel"},
+        {{0, 0, 1.9f}, pebble, 0.9f, 0.98f, "further still it does not"},
+        {{3, -2, 1.9f}, pebble, 0.9f, 0.98f, "off to the side, only the depth counts"},
+        {{0, 0, 900}, 40, 45, 55, "a tower at the far end of the view"},
+        {{0, 0, 0.5f}, 2, kInfinity, kInfinity, "a box around the eye"},
+        {{0, 0, -50}, 0.01f, kInfinity, kInfinity, "behind the eye the volume decides"},
+    };
+    for (const Case& c : cases) {
+        const Bounds box = Bounds::Around(eye.pose * c.ahead, kOne * c.size);
+        const float pixels = eye.PixelsAcross(box, 720);
+        EXPECT_GE(pixels, c.least) << c.what;
+        EXPECT_LE(pixels, c.most) << c.what;
+    }
+    EXPECT_FALSE(MayBeInside(eye.Planes(), Bounds::Around(eye.pose * Vec3{0, 0, -50}, kOne * 0.01f)));
+
+    Viewpoint above = eye;
+    above.orthographic = true;
+    above.halfSize = {32, 18};
+    EXPECT_NEAR(above.PixelsAcross(Bounds::Around(above.pose * Vec3{0, 0, 500}, kOne * 0.1f), 720), 3.46f, 0.01f)
+        << "a map's scale is the same at every depth";
 }
 
 TEST_F(ViewsTest, DebugLinesAndFacesLastTheirTime) {

@@ -19,6 +19,8 @@ constexpr float kHazeBeforeFarPlane = 0.98f;
 constexpr float kLatestHazeStart = 0.8f;  ///< As a share of its end.
 /// Enough that a step of a few millimetres or a tenth of a degree gives the dither a new pattern.
 constexpr float kPhasePerMetre = 1.37f, kPhasePerDegree = 0.017f;
+/// What would span less than a pixel at most is left out: it could only flicker in and out.
+constexpr float kLeastPixelsAcross = 1;
 
 constexpr Vec4 With(Vec3 xyz, float w) { return {xyz.x, xyz.y, xyz.z, w}; }
 
@@ -89,7 +91,7 @@ void ScenePainter::Paint(const Camera& camera, const Stage& stage, std::optional
     if (camera.backdrop != Backdrop::Sky && environment.haze)
         frame.zenithColor = With(environment.hazeColor, frame.zenithColor.w);
 
-    Collect(from, camera.layers);
+    Collect(from, camera.layers, height);
     if (!camera.target) list.AddDebugLines(height);
 
     const auto lit = [](const DrawList::MeshItem& item) { return item.material->shading != Shading::Unlit; };
@@ -108,13 +110,14 @@ void ScenePainter::Paint(const Camera& camera, const Stage& stage, std::optional
     painter.PaintSeeThrough(list, shadows);
 }
 
-void ScenePainter::Collect(const Viewpoint& from, LayerMask layers) {
+void ScenePainter::Collect(const Viewpoint& from, LayerMask layers, float pictureHeight) {
     const Vec3 eye = from.pose.position;
     const std::array<Plane, 6> volume = from.Planes();
     Horizon horizon(eye, from.orthographic ? 0 : layers);
     std::vector<std::pair<float, const Candidate*>> inView;
     for (const Candidate& candidate : candidates) {
-        if (candidate.view->IsShown() && candidate.Shows(layers, eye) && MayBeInside(volume, candidate.bounds)) {
+        if (candidate.view->IsShown() && candidate.Shows(layers, eye) && MayBeInside(volume, candidate.bounds) &&
+            from.PixelsAcross(candidate.bounds, pictureHeight) >= kLeastPixelsAcross) {
             inView.emplace_back(horizon.GroundDistance(candidate.bounds), &candidate);
         }
     }

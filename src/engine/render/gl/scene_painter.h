@@ -20,7 +20,7 @@ public:
 
 private:
     /// Fills the list with what can be seen.
-    void Collect(const Viewpoint& from, LayerMask layers);
+    void Collect(const Viewpoint& from, LayerMask layers, float pictureHeight);
     void PaintSky();
 
     /// Where each camera that drew in the last frame looked from, and the phase of the dither that thins out what lies
