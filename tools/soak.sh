@@ -23,8 +23,11 @@
 # - The library's assets are judged as they are: templates made on first use, a few hundred in all.
 # - Only readings taken in the city count: one taken while the monkey is in the menu says nothing of the city's growth.
 # A count keeps growing when, over the second half of the run, the median of its rises from one reading to the next
-# stands above its leeway. A leak rises at every reading; the filling of the first minutes is over by then, and the
-# median passes over a one-off step, over the fall of a trip to the menu and over the heap's step after one (the
+# stands above its leeway. The heap's rises are taken from one reading to the next within one city, over the readings
+# ten minutes or more into it: a city built again after a trip to the menu fills up anew, and in a run that went to the
+# menu half-way the second half is mostly that. Where the cities leave too few such rises, the heap is judged over the
+# second half as the other counts are. A leak rises at every reading; the filling of the first minutes is over by then,
+# and the median passes over a one-off step, over the fall of a trip to the menu and over the heap's step after one (the
 # engine's tables keep the size of the largest scene so far). Over ten seeds of thirty minutes, with 24 readings, that
 # median was at most 32 objects and 0 assets a minute. The heap's still moves with play, as what is in use around the
 # hero comes and goes: 2 to 94 KiB a minute. That is more than one seed can tell a slow leak from, so each seed is held
@@ -36,22 +39,32 @@ readonly kReadings=24 kFewestJudged=16
 readonly kNames=(scene sceneSeconds objects poolStock assets heapKiB poolHeapKiB navKiB skeletonKiB residentMiB)
 # Leeways a minute. The heap's is for one seed alone; the seeds' is for the median of so many or more.
 readonly kObjectsLeeway=60 kAssetsLeeway=0.5 kHeapLeewayKiB=200 kSeedsHeapLeewayKiB=80 kFewestSeedsForMedian=8
-# The pools' stock is reported over the readings taken this long into a city, when there are so many of them.
-readonly kStockSettledSeconds=600 kFewestStockReadings=8
+# The heap is judged, and the pools' stock reported, over the readings taken this long into a city, from one to the
+# next within one city, when they give so many rises.
+readonly kSettledSeconds=600 kFewestSettledRises=7
 # Seeds played at once.
 readonly kParallel=3
 
 # rate SECONDS_BETWEEN VALUE...: the median rise a minute from one reading to the next, from the middle reading on
-# (from the first with FROM_FIRST=1).
+# (from the first with FROM_FIRST=1). A "|" among the values parts two cities: no rise is taken across it.
 rate() {
     awk -v from_first="${FROM_FIRST-0}" 'BEGIN {
         minutes = ARGV[1] / 60
-        for (i = from_first ? 2 : int((ARGC + 1) / 2); i < ARGC - 1; ++i) rise[++count] = ARGV[i + 1] - ARGV[i]
+        for (i = from_first ? 2 : int((ARGC + 1) / 2); i < ARGC - 1; ++i)
+            if (ARGV[i] != "|" && ARGV[i + 1] != "|") rise[++count] = ARGV[i + 1] - ARGV[i]
+        if (!count) { printf "0.0"; exit }
         for (i = 2; i <= count; ++i)
             for (j = i; j > 1 && rise[j - 1] > rise[j]; --j) { swap = rise[j]; rise[j] = rise[j - 1]; rise[j - 1] = swap }
         median = count % 2 ? rise[(count + 1) / 2] : (rise[count / 2] + rise[count / 2 + 1]) / 2
         printf "%.1f", median / minutes
     }' "$@"
+}
+
+# rises VALUE...: how many rises `rate` takes with FROM_FIRST=1.
+rises() {
+    local count=0 i values=("$@")
+    for ((i = 1; i < ${#values[@]}; ++i)); do [[ ${values[i - 1]} != "|" && ${values[i]} != "|" ]] && ((++count)); done
+    echo $count
 }
 
 # keeps_growing LEEWAY SECONDS_BETWEEN VALUE...: does the count rise by more than the leeway a minute?
@@ -103,29 +116,45 @@ soak_seed() {
         local stock=(${values[poolStock]})
         local assets=(${values[assets]}) heap=(${values[heapKiB]}) pool_heap=(${values[poolHeapKiB]})
         local nav=(${values[navKiB]}) skeletons=(${values[skeletonKiB]})
-        local outside=() library=() heap_net=() settled_stock=()
+        local outside=() library=() heap_net=() settled_stock=() settled_heap=() settled_city=-1 city=0
         for ((i = 0; i < kReadings; ++i)); do
+            # A city built again starts its filling anew.
+            if [[ ${scenes[i]} != GameMode ]] || ((i > 0 && ages[i] < ages[i - 1])); then ((++city)); fi
             [[ ${scenes[i]} == GameMode ]] || continue
-            ((ages[i] >= kStockSettledSeconds)) && settled_stock+=(${stock[i]})
+            local net=$((heap[i] - pool_heap[i] - nav[i] - skeletons[i]))
+            if ((ages[i] >= kSettledSeconds)); then
+                if ((settled_city >= 0 && settled_city != city)); then settled_stock+=("|") settled_heap+=("|"); fi
+                settled_city=$city
+                settled_stock+=(${stock[i]})
+                settled_heap+=($net)
+            fi
             outside+=($((objects[i] - stock[i])))
             library+=(${assets[i]})
-            heap_net+=($((heap[i] - pool_heap[i] - nav[i] - skeletons[i])))
+            heap_net+=($net)
         done
         if ((${#outside[@]} < kFewestJudged)); then
             problem="only ${#outside[@]} readings in the city"
         else
             local between=$seconds_between
             report+=" a minute, the objects outside the pools rise by $(rate $between "${outside[@]}"), the assets by"
-            local heap_rate=$(rate $between "${heap_net[@]}")
-            report+=" $(rate $between "${library[@]}") and the heap net of the pools, tiles and bones by $heap_rate KiB;"
+            # The heap over the readings ten minutes or more into each city, or over the second half of the run when
+            # its cities leave too few of them.
+            local judged_heap=("${heap_net[@]}") heap_from_first=0
+            if (($(rises "${settled_heap[@]}") >= kFewestSettledRises)); then
+                judged_heap=("${settled_heap[@]}") heap_from_first=1
+            fi
+            local heap_rate=$(FROM_FIRST=$heap_from_first rate $between "${judged_heap[@]}")
+            report+=" $(rate $between "${library[@]}") and the heap net of the pools, tiles and bones by $heap_rate KiB"
+            ((heap_from_first)) && report+=" (ten minutes into a city);" || report+=" (over the second half);"
             echo "$heap_rate" >"$rate_file"
             keeps_growing $kObjectsLeeway $between "${outside[@]}" && problem="the objects outside the pools keep growing"
             keeps_growing $kAssetsLeeway $between "${library[@]}" && problem=${problem:-"the assets keep growing"}
-            keeps_growing $kHeapLeewayKiB $between "${heap_net[@]}" && problem=${problem:-"the heap keeps growing"}
-            if ((${#settled_stock[@]} >= kFewestStockReadings)); then
+            FROM_FIRST=$heap_from_first keeps_growing $kHeapLeewayKiB $between "${judged_heap[@]}" &&
+                problem=${problem:-"the heap keeps growing"}
+            if (($(rises "${settled_stock[@]}") >= kFewestSettledRises)); then
                 report+=" ten minutes into a city, the pools' stock by $(FROM_FIRST=1 rate $between "${settled_stock[@]}");"
             else
-                report+=" only ${#settled_stock[@]} readings ten minutes into a city;"
+                report+=" only $(rises "${settled_stock[@]}") rises ten minutes into a city;"
             fi
         fi
     fi
