@@ -110,6 +110,11 @@ public:
     /// the half second after it.
     static float HeldKey(const std::function<Ref<GameCamModeCore2>(KitRig&)>& mode, GameInputPreset preset, Key key,
                          bool turning) {
+        return Held(mode, preset, [key](bool down) { InputFeed::SetKey(key, down); }, turning);
+    }
+    /// The same with `hold` holding the input down (true) and letting it go (false).
+    static float Held(const std::function<Ref<GameCamModeCore2>(KitRig&)>& mode, GameInputPreset preset,
+                      const std::function<void(bool)>& hold, bool turning) {
         KitRig kit;
         Frame();
         Spawn<KitKeys>();
@@ -120,6 +125,7 @@ public:
         kit.cameras->SetMode(mode(kit));
         kit.cameras->transition = false;
         GameInputControl::Instance()->SetInputPreset(preset);
+        hold(false);
         Play(1.5f);
         float total = 0;
         const auto run = [&](float seconds) {
@@ -131,9 +137,9 @@ public:
                     turning ? AngleBetween(before.rotation, after.rotation) : Distance(before.position, after.position);
             }
         };
-        InputFeed::SetKey(key, true);
+        hold(true);
         run(0.5f);
-        InputFeed::SetKey(key, false);
+        hold(false);
         run(0.5f);  // What a filter of the input still holds.
         return total;
     }
@@ -328,6 +334,16 @@ const FrameRateCase kCases[] = {
                                        Key::W, false);
      },
      9.08f, 0.45f},
+    {"StrategyEdgeMoving", "metres the strategy camera moves with the pointer at the screen's edge for half a second",
+     [] {
+         const auto atEdge = [](bool held) {
+             InputFeed::MoveMouse({held ? 0.f : Screen::Size().x / 2.f, Screen::Size().y / 2.f}, {});
+         };
+         return FrameRateTest::Held(
+             [](KitRig& kit) -> Ref<GameCamModeCore2> { return kit.SwitchTo<GameRTSCamMode2, GameRTSSetup>(); },
+             GameInputPreset::RTS, atEdge, false);
+     },
+     1.26f, 0.063f},
     {"SubModesBlend", "share of a sub-mode's quarter-second blend done in an eighth of a second",
      [] {
          KitRig kit;

@@ -240,7 +240,10 @@ void GameRTSCamMode2::MoveCameraByScreenBorder(Vec2 pointer) {
     if (direction.IsZero()) return;
     const float strength = Saturate(along.direction != 0 ? along.strength : across.strength);
     const float reach = strength * Clock::Delta() * config->GetFloat("ScreenBorderSpeed") * GetZoomFactor();
-    MovePivot(cameraTarget + InViewFrame(direction) * (reach * Saturate(Clock::Delta() * kSnapRate)), false);
+    // The goal is made afresh from the pivot in each frame, so the share of the way to it is a share of the speed:
+    // the one of 60 frames a second, so that the pivot goes as far in a second at any frame rate.
+    const float share = Saturate(kSnapRate / Clock::kTunedFramesPerSecond);
+    MovePivot(cameraTarget + InViewFrame(direction) * (reach * share), false);
 }
 
 void GameRTSCamMode2::MoveByInput() {
