@@ -1,5 +1,6 @@
 #include "content/city/city_plan.h"
 #include "content/content.h"
+#include "engine/audio/speaker.h"
 #include "engine/input/input.h"
 #include "engine/scene/frame_time.h"
 #include "engine/ui/graphics.h"
@@ -25,7 +26,9 @@
 #include "game/store/shop/store_control.h"
 #include "game/ui/hud/dialogue.h"
 #include "game/ui/hud/game_mode.h"
+#include "game/vehicles/controllers/police_siren.h"
 #include "game/vehicles/core/vehicle.h"
+#include "game/vehicles/interaction/dummy_driver.h"
 #include "game/vehicles/interaction/interaction_controller.h"
 #include "support/engine_test.h"
 
@@ -371,6 +374,25 @@ const FrameRateCase kCases[] = {
                 (Distance(start, beside) * std::pow(1 - store->CameraSpeed, 60.f));
      },
      1, 0.02f},
+    {"PoliceMapMarksBlink", "times a police car's map mark changes colour in 2.1 s of its siren",
+     [] {
+         GameHeroPoliceSiren& siren = FrameRateTest::Spawn<GameHeroPoliceSiren>([](GameHeroPoliceSiren& car) {
+             for (Ref<SceneObject>* part : {&car.RedLight, &car.BlueLight, &car.RedMark, &car.BlueMark})
+                 *part = car.Object().AddChild("Part");
+             car.SirenAudioSource = car.Object().Add<Speaker>();
+             car.Object().AddChild("Seat").Add<GameHeroDummyDriver>();
+         });
+         siren.Init();
+         FrameRateTest::SecondsUntil([&] { return siren.IsWorking(); });
+         int changes = 0;
+         bool red = siren.RedMark->Active();
+         for (int left = RoundInt(2.1f / FrameRateTest::FrameSeconds()); left > 0; --left) {
+             FrameRateTest::Frame();
+             if (std::exchange(red, siren.RedMark->Active()) != red) ++changes;
+         }
+         return static_cast<float>(changes);
+     },
+     8, 0.5f},
     {"RagdollsStep", "m/s that a frame of W gives a walking ragdoll",
      [] { return FrameRateTest::DollKick(Key::W, kForward); }, 200 / 60.f, 0.01f},
     {"RagdollsHop", "m/s that a frame of Space gives a ragdoll",

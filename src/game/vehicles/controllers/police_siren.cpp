@@ -1,6 +1,7 @@
 #include "game/vehicles/controllers/police_siren.h"
 
 #include "engine/audio/speaker.h"
+#include "engine/scene/frame_time.h"
 #include "game/vehicles/interaction/dummy_driver.h"
 
 namespace Veltrane {
@@ -46,12 +47,18 @@ void GameHeroPoliceSiren::ToggleLights() {
     BlueLight->SetActive(!activeRedLight);
 }
 
+// The marks change every so many frames of the tuned rate, on real time as frames go on in a pause. What a frame runs
+// past a change counts toward the next, so that they blink as often in a second at any frame rate.
 Routine GameHeroPoliceSiren::MiniMapMarkerChange() {
-    for (;;) {
+    constexpr float kRounding = 1e-3f;
+    for (float frames = 0;; frames -= ChangeMarkerWaitingFrame) {
         activeRedMark = !activeRedMark;
         RedMark->SetActive(activeRedMark);
         BlueMark->SetActive(!activeRedMark);
-        for (int frame = 0; frame < ChangeMarkerWaitingFrame; ++frame) co_await EndOfFrame();
+        while (frames + kRounding < ChangeMarkerWaitingFrame) {
+            co_await EndOfFrame();
+            frames += Clock::TunedFrames(Clock::RealDelta());
+        }
     }
 }
 

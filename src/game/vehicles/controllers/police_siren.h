@@ -7,7 +7,7 @@ namespace Veltrane {
 /// On a police car: wails and blinks, on the street and on the map, for as long as its driver is aboard.
 class GameHeroPoliceSiren : public Component, public GameActorIInitable {
 public:
-    static constexpr int ChangeMarkerWaitingFrame = 15;
+    static constexpr int ChangeMarkerWaitingFrame = 15;  ///< Between changes of the map marks, at 60 a second.
 
     Ref<SceneObject> RedLight, BlueLight, RedMark, BlueMark;
     float ChangeLightTime = 0.5f;
