@@ -71,7 +71,9 @@ Ray PlayerSkill::BeginCast(const std::string& flag, float lockSeconds) {
     StartRoutine(LowerFlag(flag));
     CallAfter(lockSeconds, {this, &PlayerSkill::Unlock});
     const Ray aim = TargetManager::Instance()->GetCameraScreenPointToRay();
-    Object().Face(aim.direction);
+    // A climber keeps facing his wall, and the spell still flies along the aim: turned to look down the aim, his body
+    // would lean through the wall and be pushed off it, or turned round by the face beyond.
+    if (!player || !player->IsWallClimbing()) Object().Face(aim.direction);
     return aim;
 }
 
