@@ -54,7 +54,6 @@ const StateSource pools([](Json& state) {
         section.Set(census.name, Json::Object{{"instances", census.instances},
                                               {"inUse", census.inUse},
                                               {"made", census.made},
-                                              {"destroyed", census.destroyed},
                                               {"pendingRefills", census.pendingRefills}});
     state.Set("pools", std::move(section));
 });

@@ -125,58 +125,5 @@ TEST_F(PoolTest, ASpawnPoolReusesWhatHasDespawnedItself) {
     EXPECT_NE(sparks.Spawn(spark), first);
 }
 
-/// The vacant instances of a pool, from its census.
-int Vacant(const GamePoolControl& pool, std::string_view name) {
-    for (const GamePoolControl::Census& census : pool.Censuses())
-        if (census.name == name) return census.instances - census.inUse;
-    return -1;
-}
-
-TEST_F(PoolTest, SparesBeyondTheBudgetGoByTheKindLeastRecentlyTaken) {
-    pool.IdleBudget = 4;
-    std::vector<Ref<SceneObject>> kinds;
-    const auto meet = [&](const Ref<SceneObject>& kind) {
-        pool.ReturnToPool(pool.GetFromPool(kind));
-        RunSeconds(301);
-    };
-    for (const char* name : {"a", "b", "c"}) meet(kinds.emplace_back(Library::MakeTemplate(name)));
-    EXPECT_EQ(Vacant(pool, "a"), 0);  // Two spares each, and the kind met first gave its own back.
-    EXPECT_EQ(Vacant(pool, "b"), 2);
-    EXPECT_EQ(Vacant(pool, "c"), 2);
-
-    // A kind met again is made again and refilled as its pool asks, in place of those met since.
-    meet(kinds[0]);
-    EXPECT_EQ(Vacant(pool, "a"), 3);
-    EXPECT_EQ(Vacant(pool, "b"), 0);
-    EXPECT_EQ(Vacant(pool, "c"), 1);
-    meet(kinds.emplace_back(Library::MakeTemplate("d")));
-    EXPECT_EQ(Vacant(pool, "a"), 2);
-    EXPECT_EQ(Vacant(pool, "c"), 0);
-    EXPECT_EQ(Vacant(pool, "d"), 2);
-
-    // A kind in use keeps every taken instance and a refill's worth of spares, whatever the budget.
-    std::vector<Ref<Pooled>> taken;
-    for (int i = 0; i < 5; ++i) taken.push_back(pool.GetFromPool(prefab));
-    RunSeconds(10);
-    EXPECT_EQ(Vacant(pool, "t"), 3);
-    EXPECT_EQ(Vacant(pool, "a"), 0);
-    EXPECT_EQ(Vacant(pool, "d"), 1);
-    for (const Ref<Pooled>& item : taken) EXPECT_TRUE(item && item->Object().Active());
-    EXPECT_EQ(pool.ItemInUseCount, 5);
-
-    // Given back, they are held to the budget too once their kind has not been taken for five minutes, and a kind with
-    // no spares left is still taken.
-    for (const Ref<Pooled>& item : taken) pool.ReturnToPool(item);
-    RunSeconds(1);
-    EXPECT_EQ(Vacant(pool, "t"), 8);
-    EXPECT_EQ(Vacant(pool, "d"), 0);
-    RunSeconds(300);
-    EXPECT_EQ(Vacant(pool, "t"), 4);
-    int destroyed = 0;
-    for (const GamePoolControl::Census& census : pool.Censuses()) destroyed += census.destroyed;
-    EXPECT_EQ(pool.TotalItemsCount - destroyed, 4);
-    EXPECT_EQ(pool.GetFromPool(kinds[1])->Name(), "b(Clone)");
-}
-
 }  // namespace
 }  // namespace Veltrane

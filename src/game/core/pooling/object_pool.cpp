@@ -78,8 +78,6 @@ void GamePoolControl::InitCustomConfig(PoolConfig config) {
     config.wrapper = Object().AddChild(name + "_Pool");
     config.wrapper->SetPosition({});
     Pool& pool = pools[name] = {std::move(config)};
-    pool.lastUsed = loansMade;
-    pool.lastUsedAt = Clock::SceneNow();
     for (int i = 0; i < pool.config.InitialCount; ++i) CreateInstance(pool);
 }
 
@@ -113,41 +111,10 @@ bool GamePoolControl::HasSpares(const Pool& pool) {
 
 void GamePoolControl::Refill() {
     while (!fillRequests.empty() && HasSpares(*fillRequests.front().pool)) fillRequests.pop_front();
-    GiveBackSpares();
     if (fillRequests.empty()) return;
     // A request that a full pool cannot serve is dropped, or it would block those behind it.
     const bool served = Fill(*fillRequests.front().pool);
     if (!served || --fillRequests.front().ToFillCount <= 0) fillRequests.pop_front();
-}
-
-void GamePoolControl::PruneVacant(Pool& pool) {
-    std::erase_if(pool.vacant, [](const Ref<SceneObject>& item) { return !item || item->IsDoomed(); });
-}
-
-/// A pool still owed a refill keeps what it has, or it would be filled and emptied in turn.
-bool GamePoolControl::CanGiveBackSpare(const Pool& pool) const {
-    const int kept = pool.config.itemsInUse > 0 ? kRefillCount : 0;
-    return Count(pool.vacant) > kept && Clock::SceneNow() - pool.lastUsedAt >= kSparesKeptSeconds &&
-           std::ranges::none_of(fillRequests, [&](const PoolFillRequest& request) { return request.pool == &pool; });
-}
-
-/// Destroys the spares beyond the budget: those of the kind least recently taken first, and of a kind the one given
-/// back longest ago. Nothing here draws a random number.
-void GamePoolControl::GiveBackSpares() {
-    int idle = 0;
-    for (auto& [name, pool] : pools) {
-        PruneVacant(pool);
-        idle += Count(pool.vacant);
-    }
-    for (; idle > IdleBudget; --idle) {
-        Pool* coldest = nullptr;
-        for (auto& [name, pool] : pools)
-            if (CanGiveBackSpare(pool) && (!coldest || pool.lastUsed < coldest->lastUsed)) coldest = &pool;
-        if (!coldest) return;
-        coldest->vacant.front()->Destroy();
-        coldest->vacant.erase(coldest->vacant.begin());
-        ++coldest->destroyed;
-    }
 }
 
 int GamePoolControl::PendingRefills() const {
@@ -163,8 +130,7 @@ std::vector<GamePoolControl::Census> GamePoolControl::Censuses() const {
         Census census{.name = name,
                       .instances = pool.config.itemsInUse + static_cast<int>(vacant),
                       .inUse = pool.config.itemsInUse,
-                      .made = pool.made,
-                      .destroyed = pool.destroyed};
+                      .made = pool.made};
         for (const PoolFillRequest& request : fillRequests)
             if (request.pool == &pool) census.pendingRefills += request.ToFillCount;
         censuses.push_back(std::move(census));
@@ -201,8 +167,6 @@ Ref<SceneObject> GamePoolControl::GetFromPoolNotInitable(const std::string& pool
     Reparent(*object, {});
     object->SetPose(position, rotation);
     itemsInUse[object] = {&pool, ++loansMade, Clock::SceneNow()};
-    pool.lastUsed = loansMade;
-    pool.lastUsedAt = Clock::SceneNow();
     activeItems.push_back(object);
     pool.vacant.pop_back();
     if (pool.vacant.empty()) fillRequests.push_back({&pool, kRefillCount});

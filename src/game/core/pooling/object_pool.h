@@ -39,9 +39,7 @@ private:
 };
 
 /// The scene's stock of everything that comes and goes in play, keyed by template name. It owns every instance that it
-/// has made; a user holds one only until giving it back. The vacant instances of all pools together are kept within a
-/// budget: beyond it, the spares of the kinds least recently taken are destroyed, so that kinds met late take the place
-/// of kinds no longer met instead of adding to the stock.
+/// has made and destroys none; a user holds one only until giving it back.
 class GamePoolControl : public Component {
 public:
     static constexpr int kOrder = CreationOrder::kSceneServices;
@@ -50,9 +48,6 @@ public:
     std::vector<Ref<SceneObject>> DebugArray;
     int TotalItemsCount = 0;
     int ItemInUseCount = 0;
-    /// Most vacant instances kept in all pools together. A kind taken in the last five minutes keeps its spares, a kind
-    /// with instances taken its refill's worth, and a taken instance is never destroyed.
-    int IdleBudget = kIdleBudget;
 
     /// Fails when the scene has no pool.
     static Ref<GamePoolControl> Instance();
@@ -107,7 +102,6 @@ public:
         int inUse = 0;
         int made = 0;  ///< Ever, counting any that a user has destroyed.
         int pendingRefills = 0;
-        int destroyed = 0;  ///< Spares given back to keep within the budget.
     };
     /// Every pool, by name.
     std::vector<Census> Censuses() const;
@@ -132,9 +126,6 @@ private:
         PoolConfig config;
         std::vector<Ref<SceneObject>> vacant;
         int made = 0;
-        int destroyed = 0;
-        uint64_t lastUsed = 0;  ///< The loan serial of its last take, or of its making.
-        float lastUsedAt = 0;   ///< And when, in seconds of the scene.
     };
 
     struct PoolFillRequest {
@@ -151,11 +142,6 @@ private:
 
     static constexpr float kReportSeconds = 10, kRefillSeconds = 0.6f;
     static constexpr int kRefillCount = 3;
-    /// About what ten minutes of play in the city leave vacant, in some ninety pools.
-    static constexpr int kIdleBudget = 256;
-    /// A kind taken this recently keeps its spares over the budget, or a long fight would destroy and clone again the
-    /// kinds it meets every few minutes.
-    static constexpr float kSparesKeptSeconds = 300;
 
     void OnCreate() override;
     void OnPhysicsStep() override;
@@ -164,9 +150,6 @@ private:
     bool Fill(Pool& pool);
     static bool HasSpares(const Pool& pool);
     void Refill();
-    static void PruneVacant(Pool& pool);
-    bool CanGiveBackSpare(const Pool& pool) const;
-    void GiveBackSpares();
     void ForgetDestroyed();
     void Report();
 
