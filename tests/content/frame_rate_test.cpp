@@ -15,6 +15,7 @@
 #include "game/core/pooling/object_pool.h"
 #include "game/core/pooling/spawn_pools.h"
 #include "game/devtools/ragdoll/ragdoll_creator.h"
+#include "game/hero/input/game_input_control.h"
 #include "game/hero/player/player.h"
 #include "game/hero/player/player_die_manager.h"
 #include "game/live/ads/mediation_ads.h"
@@ -94,6 +95,15 @@ public:
         stamina.Set(20);
         Play(1);
         return (stamina.Current - 20) / stamina.RegenPerSecond;
+    }
+
+    /// What the hero's movement slot still reads a tenth of a second after W, held for half a second, is let go.
+    static float MoveLeftAfterLettingGo() {
+        InputFeed::SetKey(Key::W, true);
+        Play(0.5f);
+        InputFeed::SetKey(Key::W, false);
+        Play(0.1f);
+        return GameInputControl::Instance()->GetInput(GameInputTypeCore::Move, Vec2{}).y;
     }
 
     static GameHeroDrivableVehicle& DrivenVehicle() {
@@ -225,6 +235,12 @@ const FrameRateCase kCases[] = {
          return FrameRateTest::DrivenVehicle().Speed();
      },
      42.4f, 1.5f},
+    {"SticksFade", "share of W the hero's movement still reads a tenth of a second after it is let go",
+     [] {
+         FrameRateTest::EnterCity();
+         return FrameRateTest::MoveLeftAfterLettingGo();
+     },
+     0.037f, 0.005f},
     {"Tracer", "metres a tracer flies in a fifth of a second",
      [] {
          FrameRateTest::EnterCity();

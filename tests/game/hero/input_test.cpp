@@ -35,6 +35,7 @@ TEST_F(InputTest, TheBridgeFillsEnabledSlotsAndFiltersTheStick) {
         control.startsMobile = false;
         control.Object().Add<ThirdPersonInput>();
     });
+    RunFrames();  // The stick's filter takes its samples by the length of the frame: this one takes one.
     VirtualInput::SetAxis("Horizontal", 1);
     for (const char* button : {"Jump", "Skill_1", "Aim"}) VirtualInput::Press(button);
     EXPECT_FALSE(slots.GetInput(Slot::Jump, false));

@@ -46,10 +46,7 @@ Vec2 Wrapper::GetPan(std::string_view key) { return *Mobile ? Touch().GetPan(key
 Vec2 DeviceInput::RightStick() { return {Wrapper::GetHeldAxis("Horizontal_R"), Wrapper::GetHeldAxis("Vertical_R")}; }
 Vec2 DeviceInput::MouseMotion() { return {Wrapper::GetAxis("Mouse X"), Wrapper::GetAxis("Mouse Y")}; }
 
-Vec2 DeviceInput::Pad() {
-    padFilter.AddSample({Wrapper::GetAxis("Horizontal"), Wrapper::GetAxis("Vertical")});
-    return padFilter.GetValue();
-}
+Vec2 DeviceInput::Pad() { return FilterPad({Wrapper::GetAxis("Horizontal"), Wrapper::GetAxis("Vertical")}); }
 
 bool DeviceInput::ReadPinchAndTwist(GameInputSlots& inputs) {
     SetIfAny(inputs, Slot::Zoom, Wrapper::GetZoom("Zoom"));

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/scene/frame_time.h"
 #include "game/camerakit/collision/cam_collision.h"
 #include "game/camerakit/helpers/platform.h"
 #include "game/camerakit/input/input_presets.h"
@@ -41,6 +42,17 @@ void GameHeroInputCore::SetInput(GameInputSlots& inputs, GameInputTypeCore type,
     slot.Valid = true;
 }
 
+Vec2 GameHeroInputCore::FilterPad(Vec2 axes) {
+    // The filter was tuned with a sample a frame: it takes one a frame of the tuned rate.
+    padSamplesOwed += Clock::TunedFrames(Clock::RealDelta());
+    const long due = std::lround(padSamplesOwed);
+    padSamplesOwed -= static_cast<float>(due);
+    // Beyond a full history, more samples of one value change nothing.
+    const long taken = std::min(due, static_cast<long>(padFilter.GetSamples().size()));
+    for (long sample = 0; sample < taken; ++sample) padFilter.AddSample(axes);
+    return padFilter.GetValue();
+}
+
 std::optional<Vec3> GameHeroInputCore::FindWaypointPosition(Vec2 screenPosition) {
     const Ray ray = CamManager::Instance()->SceneCamera->ScreenRay(screenPosition);
     for (const CastHit& hit : Physics::CastRayAll(ray.origin, ray.direction))
@@ -57,8 +69,7 @@ void ThirdPersonInput::UpdateInput(GameInputSlots& inputs) {
     const bool byMouse = rotate.LengthSquared() < kTiny && GameCursorLockingCore::IsLocked();
     SetInput(inputs, Slot::Rotate, byMouse ? Axes(MouseXName, MouseYName) : rotate);
     copyButton(Slot::Reset, ResetName);
-    padFilter.AddSample(Axes(HorizontalName, VerticalName));
-    SetInput(inputs, Slot::Move, padFilter.GetValue());
+    SetInput(inputs, Slot::Move, FilterPad(Axes(HorizontalName, VerticalName)));
 
     constexpr std::pair<Slot, std::string_view> kButtons[] = {
         {Slot::Aim, AimName},      {Slot::Fire, FireName},       {Slot::Crouch, CrouchName},

@@ -65,12 +65,17 @@ public:
     static std::optional<Vec3> FindWaypointPosition(Vec2 screenPosition);
 
 protected:
+    /// Feeds the movement axes to `padFilter` and returns its value. Call it once a frame: the filter takes samples
+    /// at a steady rate of real time, so that the stick eases in and out over the same time at any frame rate.
+    Vec2 FilterPad(Vec2 axes);
+
     GameInputFilterCore mouseFilter{10, 0.5f};
     GameInputFilterCore padFilter{10, 0.6f};
     float doubleClickTimeout = 0;
 
 private:
     bool resetInputArray = true;
+    float padSamplesOwed = 0;  ///< Samples that `FilterPad` is behind by; within half a sample of none.
 };
 
 /// The game's preset: it copies the on-screen controls' axes and buttons into the slots.
