@@ -103,7 +103,8 @@ bool Stillness::Keeps(const View& view) {
 std::size_t Stillness::StateOf(const View& view) {
     const auto& shown = static_cast<const MeshView&>(view);
     std::size_t hash = Mixed(std::hash<const void*>{}(shown.mesh.get()), shown.mesh ? shown.mesh->Revision() : 0);
-    const float* matrix = shown.Object().WorldMatrix().Data();
+    const Mat4 world = shown.Object().WorldMatrix();
+    const float* matrix = world.Data();
     for (int at = 0; at < 16; ++at) hash = Mixed(hash, std::bit_cast<std::uint32_t>(matrix[at]));
     for (const MaterialPtr& material : shown.materials) hash = Mixed(hash, std::hash<const void*>{}(material.get()));
     return hash;
