@@ -13,6 +13,10 @@ namespace Engine {
 class DrawList;
 struct Viewpoint;
 
+/// A view whose bounds are this large in some direction, with no draw distance, casts its shadow however far it is
+/// from the camera; smaller ones only near it.
+inline constexpr float kFarCasterMetres = 25;
+
 /// A component that shows something, while it is enabled and its object active, to the cameras of its object's layer.
 class View : public Component {
 public:

@@ -260,6 +260,41 @@ TEST_F(PictureTest, ShadowsOfWhatHasStoodStillFollowEachChange) {
     EXPECT_NEAR(darkness(10, 12), 0, 0.02f) << "gone";
 }
 
+TEST_F(PictureTest, AWalkDrawsTheStillShadowMapAPieceAtATimeAsIfItWereDrawnWhole) {
+    Environment::Current().toSun = {-0.5f, 0.7f, -0.5f};
+    camera.orthographicSize = 50;
+    camera.Object().SetPose({0, 25, 0}, Quat::FromAngles(90, 0, 0));
+    Show(Primitives::Plane(), nullptr, {}, kOne * 20);
+    for (float x = -60; x <= 60; x += 5) {
+        for (float z = -60; z <= 60; z += 5) Show(Primitives::Cube(), nullptr, {x, 2, z}, {1, 4, 1});
+    }
+    const auto triangles = [&] {
+        renderer.DrawFrame();
+        return renderer.Stats().triangles;
+    };
+    // A turn of the sun has the still map drawn whole.
+    const auto drawWhole = [&] {
+        Environment::Current().toSun.z += 0.01f;
+        const int whole = triangles();
+        Environment::Current().toSun.z -= 0.01f;
+        triangles();
+        return whole;
+    };
+    for (int draw = 0; draw < Gl::Stillness::kSettleDraws; ++draw) triangles();
+    const int still = triangles(), whole = drawWhole();
+
+    int most = 0;
+    for (int step = 0; step < 40; ++step) {
+        camera.Object().Move({0.5f, 0, 0.2f});
+        most = std::max(most, triangles() - still);
+    }
+    EXPECT_LT(most, (whole - still) / 4) << whole << " " << still;
+    const TexturePtr walked = renderer.DrawPicture();
+    drawWhole();
+    const TexturePtr drawn = renderer.DrawPicture();
+    EXPECT_TRUE(std::ranges::equal(walked->Pixels(), drawn->Pixels()));
+}
+
 TEST_F(PictureTest, SomethingOutOfSightCastsItsShadowIntoSight) {
     Environment::Current().toSun = {-1, 1, 0};
     camera.orthographicSize = 50;

@@ -1,5 +1,7 @@
 // How the shadow maps tell what stands still, which needs no graphics device.
 
+#include <map>
+
 #include "engine/render/gl/shadow_maps.h"
 #include "engine/render/mesh.h"
 #include "engine/render/view.h"
@@ -75,6 +77,39 @@ TEST_F(ShadowTest, TheSwayingTrianglesOfAPartAreTakenOutWithTheirOwnCorners) {
     mesh.vertices[mesh.indices[0]].finish.sway = 1;
     mesh.indices[3] = 999;
     EXPECT_EQ(SwayingTriangles(mesh, 0)->indices.size(), 3u);
+}
+
+TEST_F(ShadowTest, AWindowThatMovesOwesWhatItNewlyCoversInPiecesThatDoNotWrap) {
+    constexpr int kSide = 8;
+    // How many times each texel of the window at `to` is covered by what it kept and the pieces that it owes.
+    const auto coverage = [&](std::array<int, 2> from, std::array<int, 2> to) {
+        std::map<std::pair<int, int>, int> times;
+        const TexelRect before{from[0], from[1], from[0] + kSide, from[1] + kSide};
+        for (int x = before.x0; x < before.x1; ++x) {
+            for (int y = before.y0; y < before.y1; ++y) times[{x, y}] = 1;
+        }
+        for (const TexelRect& strip : Uncovered(from, to, kSide)) {
+            for (const TexelRect& piece : WrappedPieces(strip, kSide)) {
+                EXPECT_LE(Wrapped(piece.x0, kSide) + piece.x1 - piece.x0, kSide) << "wraps";
+                EXPECT_LE(Wrapped(piece.y0, kSide) + piece.y1 - piece.y0, kSide) << "wraps";
+                for (int x = piece.x0; x < piece.x1; ++x) {
+                    for (int y = piece.y0; y < piece.y1; ++y) ++times[{x, y}];
+                }
+            }
+        }
+        bool once = true;
+        for (int x = to[0]; x < to[0] + kSide; ++x) {
+            for (int y = to[1]; y < to[1] + kSide; ++y) once = once && times[{x, y}] == 1;
+        }
+        return once;
+    };
+    const std::array<int, 2> moves[][2] = {{{0, 0}, {3, 0}}, {{0, 0}, {-2, 5}},  {{-5, -9}, {-3, -14}},
+                                           {{4, 4}, {4, 4}}, {{0, 0}, {20, -1}}, {{-1, 2}, {7, 10}}};
+    for (const auto& [from, to] : moves) {
+        EXPECT_TRUE(coverage(from, to)) << from[0] << "," << from[1] << " to " << to[0] << "," << to[1];
+    }
+    EXPECT_EQ(Wrapped(-1, kSide), 7);
+    EXPECT_EQ(Wrapped(17, kSide), 1);
 }
 
 }  // namespace

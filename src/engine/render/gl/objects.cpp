@@ -122,16 +122,26 @@ DepthMap::DepthMap(int side) : side(side) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
+void DepthMap::Bind() const { BindForDrawing(framebuffer, {side, side}); }
+
 void DepthMap::BindAndClear() const {
-    BindForDrawing(framebuffer, {side, side});
+    Bind();
     ClearDepth();
 }
 
-void DepthMap::BindAsCopyOf(const DepthMap& wider, int x, int y) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, wider.framebuffer);
+void DepthMap::BindAndClear(int x, int y, int width, int height) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(x, y, width, height);
+    glScissor(x, y, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    ClearDepth();
+}
+
+void DepthMap::CopyFrom(const DepthMap& other, int fromX, int fromY, int width, int height, int toX, int toY) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, other.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(x, y, x + side, y + side, 0, 0, side, side, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    BindForDrawing(framebuffer, {side, side});
+    glBlitFramebuffer(fromX, fromY, fromX + width, fromY + height, toX, toY, toX + width, toY + height,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace Engine::Gl

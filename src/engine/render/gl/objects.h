@@ -130,10 +130,14 @@ class DepthMap {
 public:
     explicit DepthMap(int side);
 
+    void Bind() const;
     void BindAndClear() const;
-    /// Binds it with the depths of the square of `wider`, a map of the same texels and depths, whose first texel is
-    /// at (x, y).
-    void BindAsCopyOf(const DepthMap& wider, int x, int y) const;
+    /// Binds it to be drawn into only within `width` by `height` texels from (x, y), and clears them. The scissor
+    /// stays on.
+    void BindAndClear(int x, int y, int width, int height) const;
+    /// Copies `width` by `height` depths of `other`, a map of the same texels and depths, from (fromX, fromY) to
+    /// (toX, toY).
+    void CopyFrom(const DepthMap& other, int fromX, int fromY, int width, int height, int toX, int toY) const;
 
     const int side;
     const TextureObject texture;

@@ -1,6 +1,7 @@
 #include "engine/render/gl/shadow_maps.h"
 
 #include <bit>
+#include <iterator>
 #include <typeinfo>
 
 #include "engine/render/environment.h"
@@ -18,11 +19,15 @@ constexpr float kNearLead = 0.42f;
 constexpr float kFarRadius = 400, kFarRefreshMetres = 70;
 /// How far toward the sun, beyond a map's own radius, casters are looked for.
 constexpr float kCasterReach = 300;
-constexpr float kBuildingMetres = 25;
 constexpr float kFlatMetres = 0.35f;  ///< What is wide and no higher than this is ground, and shades nothing.
 constexpr float kStepOffTexels = 1.2f;
-/// How far the near map may move across the still map, or toward the sun, before that is drawn again.
-constexpr int kStillMarginTexels = 256;
+/// How far the near map may move across the still map before that moves.
+constexpr int kStillMarginTexels = 256, kStillSide = kNearSide + 2 * kStillMarginTexels;
+/// The still map moves while the near map is still this far from its edge, so that the strips that it newly covers
+/// can be drawn a piece a frame before the near map reaches them.
+constexpr int kStillLeadTexels = 128;
+/// The heights that the near and still maps hold, around the step of heights that the camera is in.
+constexpr float kHeightStep = 100, kHeightsBelow = 150, kHeightsAbove = 250;
 /// How far beyond the still map what stands still is watched.
 constexpr int kWatchedMarginTexels = 2 * kStillMarginTexels;
 /// A view with a shorter draw distance comes and goes as the camera moves, and is drawn with each frame instead.
@@ -52,8 +57,42 @@ Viewpoint SunViewpoint(Quat rotation, Vec3 middle, float halfSize, float reach) 
     return {{rotation * middle, rotation}, true, {halfSize, halfSize}, -reach, reach};
 }
 
-/// The near map's depths also cover how far it may move toward the sun within the still map.
-float NearReach(float radius, float texel) { return radius + kCasterReach + kStillMarginTexels * texel; }
+/// A rect of the sun's lattice over a band of world heights, whose depths are those heights, the highest nearest.
+struct SunRect {
+    Quat rotation;
+    Vec2 middle, half;  ///< In the sun's frame.
+    float floor = 0, ceiling = 0;
+
+    SunRect(Quat rotation, float texel, float floor, const TexelRect& rect)
+        : rotation(rotation),
+          middle(Vec2{static_cast<float>(rect.x0 + rect.x1), static_cast<float>(rect.y0 + rect.y1)} * (texel / 2)),
+          half(Vec2{static_cast<float>(rect.x1 - rect.x0), static_cast<float>(rect.y1 - rect.y0)} * (texel / 2)),
+          floor(floor),
+          ceiling(floor + kHeightsBelow + kHeightStep + kHeightsAbove) {}
+
+    /// The box of the sun's frame that holds the rect's band of heights, for culling.
+    Viewpoint Volume() const {
+        const Vec3 up = rotation.Inverse() * kUp;
+        // Heights fall with the distance from the sun.
+        const float across = std::max(std::abs(up.z), kLowestSun), height = (floor + ceiling) / 2;
+        const float reach = ((ceiling - floor) / 2 + std::abs(up.x) * half.x + std::abs(up.y) * half.y) / across;
+        const float depth = (height - up.x * middle.x - up.y * middle.y) / (up.z < 0 ? -across : across);
+        return {{rotation * Vec3{middle.x, middle.y, depth}, rotation}, true, half, -reach, reach};
+    }
+
+    Mat4 WorldToClip() const {
+        const Vec3 across = rotation * kRight, along = rotation * kUp;
+        const float depth = (ceiling - floor) / 2;
+        Mat4 rows;
+        rows.columns[0] = {across.x / half.x, across.y / half.x, across.z / half.x, -middle.x / half.x};
+        rows.columns[1] = {along.x / half.y, along.y / half.y, along.z / half.y, -middle.y / half.y};
+        rows.columns[2] = {0, -1 / depth, 0, (floor + ceiling) / 2 / depth};
+        rows.columns[3] = {0, 0, 0, 1};
+        return rows.Transposed();
+    }
+};
+
+float HeightFloor(float eyeHeight) { return std::floor(eyeHeight / kHeightStep) * kHeightStep - kHeightsBelow; }
 
 /// The box around a caster and the shadow that it throws down to `floor`.
 Bounds ShadowReachOf(const Bounds& caster, Vec3 toSun, float floor) {
@@ -72,7 +111,7 @@ float LowestReceiver(const DrawList& seen) {
     return lowest;
 }
 
-Mat4 WorldToMap(const Viewpoint& sun) { return Mat4::Compose(kOne / 2, {}, kOne / 2) * sun.WorldToClip(); }
+Mat4 WorldToMap(const Mat4& worldToClip) { return Mat4::Compose(kOne / 2, {}, kOne / 2) * worldToClip; }
 
 float StepOff(const Viewpoint& sun, const DepthMap& map) {
     return kStepOffTexels * 2 * sun.halfSize.x / static_cast<float>(map.side);
@@ -80,7 +119,7 @@ float StepOff(const Viewpoint& sun, const DepthMap& map) {
 
 bool IsBuildingSized(const Bounds& bounds) {
     const Vec3 size = bounds.Size();
-    return std::max({size.x, size.y, size.z}) >= kBuildingMetres;
+    return std::max({size.x, size.y, size.z}) >= kFarCasterMetres;
 }
 
 bool Casts(const Candidate& candidate) {
@@ -89,6 +128,38 @@ bool Casts(const Candidate& candidate) {
 }
 
 }  // namespace
+
+TexelRect TexelRect::Meet(const TexelRect& other) const {
+    return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
+}
+
+int Wrapped(int at, int side) { return (at % side + side) % side; }
+
+std::vector<TexelRect> Uncovered(std::array<int, 2> from, std::array<int, 2> to, int side) {
+    const TexelRect now{to[0], to[1], to[0] + side, to[1] + side};
+    const TexelRect before{from[0], from[1], from[0] + side, from[1] + side};
+    if (now.Meet(before).Empty()) return {now};
+    std::vector<TexelRect> strips;
+    const TexelRect across =
+        to[0] > from[0] ? TexelRect{before.x1, now.y0, now.x1, now.y1} : TexelRect{now.x0, now.y0, before.x0, now.y1};
+    const TexelRect kept = now.Meet(before);
+    const TexelRect along = to[1] > from[1] ? TexelRect{kept.x0, before.y1, kept.x1, now.y1}
+                                            : TexelRect{kept.x0, now.y0, kept.x1, before.y0};
+    for (const TexelRect& strip : {across, along}) {
+        if (!strip.Empty()) strips.push_back(strip);
+    }
+    return strips;
+}
+
+std::vector<TexelRect> WrappedPieces(const TexelRect& rect, int side) {
+    const auto next = [&](int at, int end) { return std::min(end, at - Wrapped(at, side) + side); };
+    std::vector<TexelRect> pieces;
+    for (int x = rect.x0; x < rect.x1; x = next(x, rect.x1)) {
+        for (int y = rect.y0; y < rect.y1; y = next(y, rect.y1))
+            pieces.push_back({x, y, next(x, rect.x1), next(y, rect.y1)});
+    }
+    return pieces;
+}
 
 bool Candidate::Shows(LayerMask layers, Vec3 eye) const {
     const float limit = view->drawDistance;
@@ -155,21 +226,24 @@ ShadowReach ShadowMaps::Prepare(std::span<const Candidate> candidates, const Vie
     const float distance = Environment::Current().nearShadowDistance, radius = distance * (1 - kNearLead);
     const Quat rotation = Quat::Facing(-frame.toSun.XYZ());
     const float texel = 2 * radius / kNearSide;
-    const Vec3 middle = SunFrameMiddle(rotation, camera.pose * (kForward * distance * kNearLead), texel);
-    PlaceStillMap(rotation, texel, middle);
-    const Viewpoint sun = SunViewpoint(rotation, middle.WithZ(still.middle.z), radius, NearReach(radius, texel));
-    const std::array<Plane, 6> volume = sun.Planes();
-    SortNearCasters(candidates, camera, layers, volume, sun);
+    const Vec3 middle = rotation.Inverse() * (camera.pose * (kForward * distance * kNearLead));
+    const std::array<int, 2> corner{RoundInt(middle.x / texel) - kNearSide / 2,
+                                    RoundInt(middle.y / texel) - kNearSide / 2};
+    PlaceStillMap(rotation, texel, HeightFloor(camera.pose.position.y), corner);
+    const SunRect near(rotation, texel, still.floor,
+                       {corner[0], corner[1], corner[0] + kNearSide, corner[1] + kNearSide});
+    const Viewpoint sun = near.Volume();
+    SortNearCasters(candidates, camera, layers, sun);
     AddMovingCasters(camera, layers, frame.toSun.XYZ(), LowestReceiver(seen));
-    PaintNearMap(sun, frame);
+    PaintNearMap(corner, frame);
 
-    frame.worldToNearShadow = WorldToMap(sun);
-    frame.worldToFarShadow = WorldToMap(farViewpoint);
+    frame.worldToNearShadow = WorldToMap(near.WorldToClip());
+    frame.worldToFarShadow = WorldToMap(farViewpoint.WorldToClip());
     frame.skyLight.w = StepOff(sun, *nearMap);
     frame.groundLight.w = StepOff(farViewpoint, *farMap);
     BindTexture(kNearShadowUnit, nearMap->texture);
     BindTexture(kFarShadowUnit, farMap->texture);
-    return {true, volume};
+    return {true, sun.Planes()};
 }
 
 void ShadowMaps::RefreshFarMap(std::span<const Candidate> candidates, Vec3 eye, LayerMask layers,
@@ -193,51 +267,64 @@ void ShadowMaps::RefreshFarMap(std::span<const Candidate> candidates, Vec3 eye, 
     if (std::exchange(farSignature, signature) != signature) Paint(*farMap, farViewpoint, list, frame);
 }
 
-std::array<int, 2> ShadowMaps::StillCorner(const Viewpoint& near) const {
-    const Vec3 at = WorldToMap(still.viewpoint).Point(near.pose.position);
-    const auto side = static_cast<float>(still.map->side), half = static_cast<float>(kNearSide) / 2;
-    return {RoundInt(at.x * side - half), RoundInt(at.y * side - half)};
+TexelRect ShadowMaps::StillWindow() const {
+    return {still.origin[0], still.origin[1], still.origin[0] + kStillSide, still.origin[1] + kStillSide};
 }
 
-void ShadowMaps::PlaceStillMap(Quat rotation, float texel, Vec3 middle) {
-    const float margin = kStillMarginTexels * texel, radius = texel * kNearSide / 2;
-    if (still.map && still.rotation == rotation && still.texel == texel &&
-        std::abs(middle.z - still.middle.z) <= margin) {
-        const auto [x, y] = StillCorner(SunViewpoint(rotation, middle.WithZ(still.middle.z), radius, 0));
-        const auto fits = [](int at) { return at >= 0 && at <= 2 * kStillMarginTexels; };
-        if (fits(x) && fits(y)) return;
+void ShadowMaps::PlaceStillMap(Quat rotation, float texel, float floor, std::array<int, 2> corner) {
+    const std::array<int, 2> centred{corner[0] - kStillMarginTexels, corner[1] - kStillMarginTexels};
+    still.left.reset();
+    if (!still.map || still.rotation != rotation || still.texel != texel || still.floor != floor) {
+        if (!still.map) still.map.emplace(kStillSide);
+        still.rotation = rotation;
+        still.texel = texel;
+        still.floor = floor;
+        still.origin = centred;
+        still.signature.reset();
+        return;
     }
-    if (!still.map) still.map.emplace(kNearSide + 2 * kStillMarginTexels);
-    still.rotation = rotation;
-    still.texel = texel;
-    still.middle = middle;
-    still.viewpoint = SunViewpoint(rotation, middle, radius + margin, NearReach(radius, texel));
-    still.signature.reset();
+    const auto fits = [](int offset) {
+        return offset >= kStillLeadTexels && offset <= 2 * kStillMarginTexels - kStillLeadTexels;
+    };
+    if (fits(corner[0] - still.origin[0]) && fits(corner[1] - still.origin[1])) return;
+    still.left = SunRect(rotation, texel, floor, StillWindow()).Volume().Planes();
+    const std::vector<TexelRect> strips = Uncovered(still.origin, centred, kStillSide);
+    still.origin = centred;
+    std::vector<TexelRect> owed;
+    for (const TexelRect& piece : still.owed) {
+        if (const TexelRect kept = piece.Meet(StillWindow()); !kept.Empty()) owed.push_back(kept);
+    }
+    for (const TexelRect& strip : strips) std::ranges::copy(WrappedPieces(strip, kStillSide), std::back_inserter(owed));
+    still.owed = std::move(owed);
 }
 
 void ShadowMaps::SortNearCasters(std::span<const Candidate> candidates, const Viewpoint& camera, LayerMask layers,
-                                 const std::array<Plane, 6>& nearVolume, const Viewpoint& sun) {
+                                 const Viewpoint& sun) {
     const Vec3 eye = camera.pose.position;
-    const std::array<Plane, 6> wide = still.viewpoint.Planes();
-    // What the still map may cover once it has moved is watched too, so that it has settled by then.
-    Viewpoint watched = still.viewpoint;
+    const std::array<Plane, 6> nearVolume = sun.Planes();
+    const Viewpoint window = SunRect(still.rotation, still.texel, still.floor, StillWindow()).Volume();
+    const std::array<Plane, 6> wide = window.Planes();
+    // What the window may cover once it has moved is watched too, so that it has settled by then.
+    Viewpoint watched = window;
     watched.halfSize += Vec2{1, 1} * (kWatchedMarginTexels * still.texel);
     const std::array<Plane, 6> watchedVolume = watched.Planes();
     stillness.BeginDraw();
     list.Begin(sun);
     stillCasters.clear();
     moving.clear();
-    stillSignature = 0;
+    stillSignature = keptSignature = 0;
     for (const Candidate& candidate : candidates) {
         if (!candidate.Shows(layers, eye) || !Casts(candidate) || !MayBeInside(watchedVolume, candidate.bounds))
             continue;
         const std::optional<std::size_t> state =
             Stillness::Keeps(*candidate.view) ? stillness.SettledState(*candidate.view) : std::nullopt;
+        const std::size_t mark = state ? Mixed(std::hash<const void*>{}(candidate.view), *state) : 0;
+        if (state && still.left && MayBeInside(*still.left, candidate.bounds)) keptSignature += mark;
         if (!MayBeInside(wide, candidate.bounds)) continue;
         const bool near = MayBeInside(nearVolume, candidate.bounds);
         if (state) {
             stillCasters.push_back(&candidate);
-            stillSignature += Mixed(std::hash<const void*>{}(candidate.view), *state);
+            stillSignature += mark;
             if (near) AddSwaying(candidate);
         } else if (near) {
             moving.push_back({&candidate});
@@ -288,20 +375,49 @@ const MeshPtr& ShadowMaps::SwayingOf(const MeshPtr& mesh, int part) {
     return entry.parts[static_cast<std::size_t>(part)];
 }
 
-void ShadowMaps::PaintNearMap(const Viewpoint& sun, const FrameUniforms& frame) {
-    if (still.signature != stillSignature) {
-        stillList.Begin(still.viewpoint);
-        for (const Candidate* candidate : stillCasters) stillList.Add(*candidate->view, candidate->bounds);
-        Paint(*still.map, still.viewpoint, stillList, frame, kStillOnly);
-        still.signature = stillSignature;
+void ShadowMaps::PaintNearMap(std::array<int, 2> corner, const FrameUniforms& frame) {
+    // What stands still before the window moved is unchanged when it is as it was there.
+    const std::size_t before = still.left ? keptSignature : stillSignature;
+    if (still.signature != before) {
+        still.owed = WrappedPieces(StillWindow(), kStillSide);
         std::erase_if(swaying, [](const auto& entry) { return entry.second.owner.expired(); });
     }
+    still.signature = stillSignature;
+    const TexelRect nearRect{corner[0], corner[1], corner[0] + kNearSide, corner[1] + kNearSide};
+    bool drewOne = false;
+    std::erase_if(still.owed, [&](const TexelRect& piece) {
+        if (drewOne && piece.Meet(nearRect).Empty()) return false;
+        PaintStillPiece(piece, frame);
+        drewOne = true;
+        return true;
+    });
+
     FrameUniforms near = frame;
-    near.worldToClip = sun.WorldToClip();
+    near.worldToClip = SunRect(still.rotation, still.texel, still.floor, nearRect).WorldToClip();
     device.SetFrame(near);
-    const auto [x, y] = StillCorner(sun);
-    nearMap->BindAsCopyOf(*still.map, x, y);
+    for (const TexelRect& piece : WrappedPieces(nearRect, kStillSide)) {
+        nearMap->CopyFrom(*still.map, Wrapped(piece.x0, kStillSide), Wrapped(piece.y0, kStillSide), piece.x1 - piece.x0,
+                          piece.y1 - piece.y0, piece.x0 - corner[0], piece.y0 - corner[1]);
+    }
+    nearMap->Bind();
     painter.PaintDepth(list);
+}
+
+void ShadowMaps::PaintStillPiece(const TexelRect& piece, const FrameUniforms& frame) {
+    const SunRect rect(still.rotation, still.texel, still.floor, piece);
+    const Viewpoint volume = rect.Volume();
+    const std::array<Plane, 6> planes = volume.Planes();
+    stillList.Begin(volume);
+    for (const Candidate* candidate : stillCasters) {
+        if (MayBeInside(planes, candidate->bounds)) stillList.Add(*candidate->view, candidate->bounds);
+    }
+    FrameUniforms pieceFrame = frame;
+    pieceFrame.worldToClip = rect.WorldToClip();
+    device.SetFrame(pieceFrame);
+    still.map->BindAndClear(Wrapped(piece.x0, kStillSide), Wrapped(piece.y0, kStillSide), piece.x1 - piece.x0,
+                            piece.y1 - piece.y0);
+    painter.PaintDepth(stillList, kStillOnly);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void ShadowMaps::Paint(const DepthMap& map, const Viewpoint& sun, const DrawList& casters, FrameUniforms frame,

@@ -46,6 +46,23 @@ private:
 /// The triangles of a mesh part that stir in the wind, as a mesh of their own; null when none do.
 MeshPtr SwayingTriangles(const Mesh& mesh, int part);
 
+/// Whole texels of the sun's lattice, from (x0, y0) up to but not including (x1, y1).
+struct TexelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+    TexelRect Meet(const TexelRect& other) const;
+    bool operator==(const TexelRect&) const = default;
+};
+
+/// Where a map of `side` texels that wraps around keeps texel `at` of the lattice.
+int Wrapped(int at, int side);
+/// What a square of `side` texels from `to` covers that one from `from` did not: up to two rects.
+std::vector<TexelRect> Uncovered(std::array<int, 2> from, std::array<int, 2> to, int side);
+/// `rect`, no wider than `side`, cut where it crosses a multiple of `side`, so that each piece lies whole in a map of
+/// that side that wraps around.
+std::vector<TexelRect> WrappedPieces(const TexelRect& rect, int side);
+
 /// The sun's two shadow maps. The near one follows the camera and is drawn for each frame: what stands still is
 /// drawn once over a wider square, copied in, and the rest drawn over that. The far one holds only building-sized
 /// meshes, and is drawn again only when those change or the camera has travelled.
@@ -59,15 +76,19 @@ public:
                         const DrawList& seen, FrameUniforms& frame);
 
 private:
-    /// The still casters of the near map over a wider square, with the near map's texels and depths. It is drawn
-    /// again when the near map leaves it, the sun turns, or what stands still in it changes.
+    /// The still casters of the near map over a wider window of its lattice, kept as depths by world height, so
+    /// that what is drawn does not depend on where the camera stood. Texel (x, y) of the lattice lies at
+    /// (x mod side, y mod side): when the near map nears an edge, the window moves to centre it again and only the
+    /// strips that it newly covers are drawn, a piece a frame, ahead of need. It is drawn whole again when the sun
+    /// turns, the camera goes up or down a step of heights, or what stands still in it changes.
     struct StillMap {
         std::optional<DepthMap> map;
         Quat rotation;
-        float texel = 0;
-        Vec3 middle;  ///< In the sun's frame: whole texels across, and the depth of the near map too.
-        Viewpoint viewpoint;
+        float texel = 0, floor = 0;
+        std::array<int, 2> origin{};  ///< The lattice texel of the window's first.
         std::optional<std::size_t> signature;
+        std::vector<TexelRect> owed;               ///< Pieces of the window still to be drawn.
+        std::optional<std::array<Plane, 6>> left;  ///< Where the window was before it moved in this frame.
     };
     struct Moving {
         const Candidate* candidate;
@@ -81,20 +102,22 @@ private:
     };
 
     void RefreshFarMap(std::span<const Candidate> candidates, Vec3 eye, LayerMask layers, const FrameUniforms& frame);
-    /// Where the near map's first texel lies in the still map.
-    std::array<int, 2> StillCorner(const Viewpoint& near) const;
-    /// Moves the still map when the near map at `middle` would leave it.
-    void PlaceStillMap(Quat rotation, float texel, Vec3 middle);
+    /// The lattice rect of the still map's window.
+    TexelRect StillWindow() const;
+    /// Moves the still map's window when the near map from `corner` would leave it.
+    void PlaceStillMap(Quat rotation, float texel, float floor, std::array<int, 2> corner);
     /// Splits the near map's casters into those that stand still and the list of those drawn each frame.
     void SortNearCasters(std::span<const Candidate> candidates, const Viewpoint& camera, LayerMask layers,
-                         const std::array<Plane, 6>& nearVolume, const Viewpoint& sun);
+                         const Viewpoint& sun);
     /// Adds to the list the moving casters whose shadows may fall on something that the camera sees, with nothing
     /// lower than `floor`.
     void AddMovingCasters(const Viewpoint& camera, LayerMask layers, Vec3 toSun, float floor);
     /// Adds the swaying triangles of a still view to the list of what is drawn each frame.
     void AddSwaying(const Candidate& candidate);
     const MeshPtr& SwayingOf(const MeshPtr& mesh, int part);
-    void PaintNearMap(const Viewpoint& sun, const FrameUniforms& frame);
+    /// Draws what the still map owes, at least what the near map from `corner` covers, and the near map over a copy.
+    void PaintNearMap(std::array<int, 2> corner, const FrameUniforms& frame);
+    void PaintStillPiece(const TexelRect& piece, const FrameUniforms& frame);
     void Paint(const DepthMap& map, const Viewpoint& sun, const DrawList& casters, FrameUniforms frame,
                unsigned features = 0);
 
@@ -109,7 +132,7 @@ private:
     Stillness stillness;
     std::vector<const Candidate*> stillCasters;
     std::vector<Moving> moving;
-    std::size_t stillSignature = 0;
+    std::size_t stillSignature = 0, keptSignature = 0;
     std::unordered_map<const Mesh*, SwayingParts> swaying;
 };
 
