@@ -5,6 +5,8 @@
 #include "content/city/scenery/textures.h"
 #include "content/data/story.h"
 #include "engine/nav/navigation.h"
+#include "engine/render/mesh.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/texture.h"
 #include "engine/storage/files.h"
 #include "game/quests/quest.h"
@@ -189,6 +191,32 @@ TEST_F(CityWalkTest, EveryPointOfThePlanAndTheStoryStandsOnReachableGround) {
     }
 
     for (const StoryPoint& point : StoryPoints()) ExpectReachable(point.position, point.what);
+}
+
+TEST_F(EngineTest, FromAStreetTwoThirdsOfTheScenerySeenAfarAreHiddenByTheBuildingsInFront) {
+    constexpr float kAfarMetres = 100;
+    auto& occluders = Spawn<Occluders>();
+    for (const Solid& solid : Built().solids)
+        if (solid.blocksView) occluders.Add(solid.pose, solid.size);
+    // Along a downtown avenue and a street of the old town, at the height of the eyes.
+    for (const Vec3 eye : {Vec3{-31, 1.8f, -190}, Vec3{-334, 1.8f, -108}}) {
+        std::vector<std::pair<float, const Mesh*>> afar;
+        std::size_t all = 0, hidden = 0;
+        Horizon horizon(eye, kAllLayers);
+        for (const SceneryPiece& piece : Built().pieces) {
+            for (const MeshPtr& mesh : {piece.shell, piece.facades}) {
+                if (mesh && horizon.GroundDistance(mesh->LocalBounds()) > kAfarMetres)
+                    afar.emplace_back(horizon.GroundDistance(mesh->LocalBounds()), mesh.get());
+            }
+        }
+        std::ranges::sort(afar, {}, [](const auto& entry) { return entry.first; });
+        // Asked from near to far, as the skyline is built up on the way.
+        for (const auto& [distance, mesh] : afar) {
+            all += mesh->indices.size();
+            hidden += horizon.Hides(mesh->LocalBounds()) ? mesh->indices.size() : 0;
+        }
+        EXPECT_GT(hidden * 3, all * 2) << hidden << " of " << all << " from " << testing::PrintToString(eye);
+    }
 }
 
 }  // namespace

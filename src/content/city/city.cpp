@@ -42,9 +42,9 @@ void AddViews(SceneObject& parent, const Scenery& scenery) {
     const MaterialPtr signs = Shaded(Shading::Lit, scenery.signTexture);
     const MaterialPtr ground = Shaded(Shading::Lit);
     ground->grained = true;
-    for (const BlockMeshes& meshes : scenery.blocks) {
+    for (const SceneryPiece& meshes : scenery.pieces) {
         if (!meshes.shell && !meshes.detail) continue;
-        SceneObject& block = parent.AddChild("Block");
+        SceneObject& block = parent.AddChild("Piece");
         if (meshes.facades) block.Add<MeshView>(meshes.facades, facades);
         if (meshes.shell) block.Add<MeshView>(meshes.shell, ground);
         if (meshes.detail) block.Add<MeshView>(meshes.detail, ground).drawDistance = kDetailDistance;

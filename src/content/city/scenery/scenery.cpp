@@ -3,6 +3,7 @@
 #include <map>
 
 #include "content/city/scenery/textures.h"
+#include "engine/render/view.h"
 
 namespace Content::City {
 namespace {
@@ -26,9 +27,35 @@ private:
     std::map<std::pair<FixtureKind, uint32_t>, std::optional<Model>> models;
 };
 
+MeshPtr MeshOf(const Shape& shape) { return shape.Empty() ? nullptr : shape.ToMesh(); }
+
+SceneryPiece PieceOf(const Model& model) {
+    return {MeshOf(model.shell), MeshOf(model.facades), MeshOf(model.detail), MeshOf(model.signs)};
+}
+
+bool CastsFromAfar(const Shape& shape) {
+    const Vec3 size = shape.Extent().Size();
+    return shape.Empty() || std::max({size.x, size.y, size.z}) >= kFarCasterMetres;
+}
+
+/// The buildings of the block that cast shadows from afar become pieces of their own, and the rest join `model`, which
+/// does too: a small one of its own would cost a draw for few triangles, and cast no far shadow. Their solids come
+/// first.
+void AddBuildings(Scenery& scenery, Model& model, const City::Block& block) {
+    for (const Building& building : block.buildings) {
+        Model placed;
+        placed.Add(ModelBuilding(building), {building.footprint.Center(kPavementLevel), YawOf(building.front)});
+        scenery.solids.insert(scenery.solids.end(), placed.solids.begin(), placed.solids.end());
+        placed.solids.clear();
+        if (CastsFromAfar(placed.shell) && CastsFromAfar(placed.facades)) {
+            scenery.pieces.push_back(PieceOf(placed));
+        } else {
+            model.Add(placed, {});
+        }
+    }
+}
+
 void AddLot(Model& model, const City::Block& block, FixtureModels& fixtures) {
-    for (const Building& building : block.buildings)
-        model.Add(ModelBuilding(building), {building.footprint.Center(kPavementLevel), YawOf(building.front)});
     for (const Fixture& fixture : block.fixtures) model.Add(fixtures.Of(fixture), fixture.spot);
     for (const Wall& wall : block.walls)
         model.Add(ModelWall(wall.kind, Distance(wall.from, wall.to)), {wall.from, Heading(wall.to - wall.from)});
@@ -68,8 +95,6 @@ void AddBoundary(std::vector<Solid>& solids, const Plan& plan) {
     solids.push_back({SolidKind::Boundary, {lid}, {span, kThickness, span}});
 }
 
-MeshPtr MeshOf(const Shape& shape) { return shape.Empty() ? nullptr : shape.ToMesh(); }
-
 }  // namespace
 
 Spot SignalPostSpot(const Junction& junction, Compass arm) {
@@ -81,11 +106,11 @@ Scenery MakeScenery(const Plan& plan) {
     FixtureModels fixtures;
     for (const City::Block& block : plan.blocks) {
         Model model;
+        AddBuildings(scenery, model, block);
         AddLot(model, block, fixtures);
         AddPublicWorks(model, plan, block.cell);
         ModelGround(model, plan, block);
-        scenery.blocks.push_back(
-            {MeshOf(model.shell), MeshOf(model.facades), MeshOf(model.detail), MeshOf(model.signs)});
+        scenery.pieces.push_back(PieceOf(model));
         scenery.solids.insert(scenery.solids.end(), model.solids.begin(), model.solids.end());
     }
     AddBoundary(scenery.solids, plan);

@@ -5,14 +5,16 @@
 
 namespace Content::City {
 
-/// One block's scenery, merged for drawing. A mesh is null where the block has none of its kind.
-struct BlockMeshes {
+/// Scenery merged for drawing: a large building, or a block's ground with all else that stands on it. A mesh is null
+/// where the piece has none of its kind.
+struct SceneryPiece {
     MeshPtr shell, facades, detail, signs;
 };
 
 /// Everything that is slow to make from a plan. Plain data: any thread may make it.
 struct Scenery {
-    std::vector<BlockMeshes> blocks;
+    /// Drawn and culled one by one: a building of its own is left out where others hide it or it lies out of view.
+    std::vector<SceneryPiece> pieces;
     std::vector<Solid> solids;
     MeshPtr sea;
     TexturePtr facadeTexture, signTexture;
