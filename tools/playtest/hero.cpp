@@ -150,6 +150,8 @@ Json Describe(const Camera& camera) {
     state.Set("rig", std::string(EnumName(CameraManager::Instance()->curCameraType)));
     state.Set("position", ToJson(camera.Object().Position()));
     state.Set("yaw", ToJson(Heading(camera.Object().Forward())));
+    const Vec3 forward = camera.Object().Forward();
+    state.Set("pitch", ToJson(Degrees(std::atan2(forward.y, forward.Flat().Length()))));  // Up positive.
     state.Set("fov", ToJson(camera.fieldOfView));
     state.Set("toTarget",
               ToJson(Distance(camera.Object().Position(), CamManager::Instance()->CameraTarget->Position())));

@@ -78,7 +78,8 @@ Ref<OrbitRig> OrbitRig::Live() { return enabledRigs->empty() ? nullptr : enabled
 void OrbitRig::OnEnable() {
     enabledRigs->emplace_back(this);
     anchored = false;
-    freeShare = riseShare = side = 1;
+    freeShare = riseShare = side = shoulderRoom = 1;
+    roomVelocity = 0;
 }
 
 void OrbitRig::OnDisable() { RemoveFirst(*enabledRigs, this); }
@@ -151,12 +152,16 @@ void OrbitRig::FollowTarget(float seconds) {
 Vec3 OrbitRig::AvoidWalls(Vec3 aim, Vec3 wanted, float seconds) {
     if ((wallLayers | fixtureLayers) == 0) return closeUp = wanted;
     // Each leg starts where the last one ended, clear of walls: from within the followed object up to the aim point,
-    // on up over it, and out to the orbit. A cast that started inside a wall would not see it.
+    // on up over it, and out to the orbit. A cast that started inside a wall would not see it. Past a shoulder that
+    // has room the camera stays low, beside the head; it rises over the head as far as walls leave it no room there.
     const Vec3 pivot = Clear(Start(aim), aim);
-    const float size = follow->WorldScale().y, rise = overheadRise * size;
-    if (rise > 0) riseShare = Tighten(riseShare, Room(pivot, pivot + kUp * rise) / rise, seconds);
-    const Vec3 raised = pivot + kUp * (rise * riseShare);
-    const Vec3 beside = Clear(raised, raised + Aside(raised, size, seconds));
+    const float size = follow->WorldScale().y;
+    const Vec3 aside = Aside(Clear(pivot, pivot + kUp * (shoulderRise * size)), size, seconds);
+    const float highest = std::max(overheadRise, shoulderRise) * size;
+    if (highest > 0) riseShare = Tighten(riseShare, Room(pivot, pivot + kUp * highest) / highest, seconds);
+    const float rise = Mix(overheadRise, shoulderRise, PastShoulder()) * size;
+    const Vec3 raised = pivot + kUp * std::min(rise, highest * riseShare);
+    const Vec3 beside = Clear(raised, raised + aside);
     closeUp = Clear(beside, beside - Quat::FromYaw(heading) * kForward * std::abs(shoulderSide * size));
 
     const float distance = Distance(closeUp, wanted);
@@ -168,7 +173,10 @@ Vec3 OrbitRig::AvoidWalls(Vec3 aim, Vec3 wanted, float seconds) {
 Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject) const {
     const float reach = Distance(closeUp, wanted);
     if (framedRadius <= 0 || reach < kNoLength) return rotation;
-    const float pulledIn = 1 - Saturate(Distance(closeUp, eye) / reach);
+    // Past a shoulder, or on the way over to the other one, the followed object stands beside or under the view,
+    // which keeps looking the way it was steered.
+    const float overhead = shoulderSide != 0 ? 1 - Saturate(shoulderRoom / kBlockedShoulder) : 1;
+    const float pulledIn = (1 - Saturate(Distance(closeUp, eye) / reach)) * overhead;
     if (pulledIn <= 0) return rotation;
     const Quat framed =
         KeptInView(rotation * kForward, subject - eye, framedRadius * follow->WorldScale().y, fieldOfView / 2);
@@ -219,20 +227,31 @@ float OrbitRig::Room(Vec3 from, Vec3 to) const {
     if (distance < kNoLength) return 0;
     const auto wall = Physics::CastSphere(from, wallClearance, to - from, distance, Walls(wallLayers));
     float room = wall ? wall->distance : distance;
-    for (const CastHit& hit : Physics::CastSphereAll(from, wallClearance, to - from, room, Walls(fixtureLayers)))
-        if (hit.distance > 0 && IsBroad(*hit.collider)) room = std::min(room, hit.distance);
+    for (const CastHit& hit : Physics::CastSphereAll(from, wallClearance, to - from, room, Walls(fixtureLayers))) {
+        if (!IsBroad(*hit.collider)) continue;
+        // A ball that starts against one, as where the last leg stopped, may leave it but not go on into it.
+        const bool into = hit.distance > 0 || Dot(to - from, hit.collider->NearestPoint(from) - from) > 0;
+        if (into) room = std::min(room, hit.distance);
+    }
     return room;
 }
 
-Vec3 OrbitRig::Aside(Vec3 raised, float size, float seconds) {
+float OrbitRig::Sideways() const { return 2 * Smooth((side + 1) / 2) - 1; }
+
+float OrbitRig::PastShoulder() const { return shoulderSide != 0 ? shoulderRoom * std::abs(Sideways()) : 0; }
+
+Vec3 OrbitRig::Aside(Vec3 low, float size, float seconds) {
     const Vec3 shoulder = Quat::FromYaw(heading) * kRight * (shoulderSide * size);
     const float reach = shoulder.Length();
     if (reach < kNoLength) return {};
     // Past the other shoulder, where walls leave more room there than past half of this one.
-    const float room = Room(raised, raised + shoulder);
-    const bool swaps = room < kBlockedShoulder * reach && Room(raised, raised - shoulder) > room;
-    side = Mix(side, swaps ? -1.f : 1.f, CaughtUp(kShoulderSwapSeconds, seconds));
-    return shoulder * side;
+    const float room = Room(low, low + shoulder);
+    const float otherRoom = room < kBlockedShoulder * reach ? Room(low, low - shoulder) : 0;
+    const bool swaps = otherRoom > room;
+    side = Approach(side, swaps ? -1.f : 1.f, 2 * seconds / kShoulderSwapSeconds);
+    shoulderRoom =
+        Damp(shoulderRoom, std::max(room, otherRoom) / reach, roomVelocity, kShoulderSwapSeconds / 4, seconds);
+    return shoulder * Sideways();
 }
 
 Physics::Filter OrbitRig::Walls(LayerMask layers) const {

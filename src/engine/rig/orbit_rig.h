@@ -71,14 +71,16 @@ public:
     uint32_t fixtureLayers = 0;   ///< Here only broad colliders count as walls: posts pass by without a jolt.
     float wallClearance = 0.25f;  ///< Metres kept between the eye and any wall: more than its near plane reaches.
     /// Metres by which the camera rises over the aim point as walls pull it in, so that close to the followed object
-    /// it looks over its head rather than into it.
+    /// it looks over its head rather than into it. Where it can look past a shoulder it rises by `shoulderRise` only.
     float overheadRise = 0;
     /// Metres by which the camera also moves aside, and as far back, as walls pull it in, to the right of the view if
     /// positive, so that it looks past the followed object's shoulder: past the other one where walls leave more room
     /// there.
     float shoulderSide = 0;
-    /// Metres about the aim point that stay in view as walls pull the camera in: the view tilts down or up as far as it
-    /// must, the more the closer the camera comes. With none it keeps the orbit's aim.
+    /// Metres over the aim point from which the camera looks past the shoulder, along the view that it was steered to.
+    float shoulderRise = 0;
+    /// Metres about the aim point that stay in view as walls pull the camera in over it: the view tilts down or up as
+    /// far as it must, the more the closer the camera comes. Past a shoulder, or with none, it keeps the orbit's aim.
     float framedRadius = 0;
 
     /// Starts again from this place, with no lag: the heading becomes that of `rotation`.
@@ -111,8 +113,12 @@ private:
     /// How far a ball of `wallClearance` gets from `from` toward `to`, in metres, before it meets a wall.
     float Room(Vec3 from, Vec3 to) const;
     Physics::Filter Walls(LayerMask layers) const;
-    /// From `raised` over the aim point, to the shoulder that the camera looks past.
-    Vec3 Aside(Vec3 raised, float size, float seconds);
+    /// From `low` over the aim point, to the shoulder that the camera looks past, as far as the walls leave room there.
+    Vec3 Aside(Vec3 low, float size, float seconds);
+    /// How far past a shoulder the camera stands once walls pull it all the way in: 0 right over the aim point.
+    float PastShoulder() const;
+    /// `side` eased in and out, as the camera moves over from one shoulder to the other.
+    float Sideways() const;
     /// As far toward `to` as the walls let it go.
     Vec3 Clear(Vec3 from, Vec3 to) const;
     /// Moved sideways out of the posts and other narrow fixtures that do not count as walls.
@@ -126,8 +132,9 @@ private:
     /// Where the camera stops once walls pull it all the way in, over, beside and behind the aim point; always clear of
     /// them.
     Vec3 closeUp;
-    float riseShare = 1;  ///< How much of `overheadRise` the ceilings leave.
-    float side = 1;       ///< 1 past the shoulder that `shoulderSide` names, -1 past the other one.
+    float riseShare = 1;  ///< How much of the highest rise the ceilings leave.
+    float side = 1;       ///< 1 past the shoulder that `shoulderSide` names, -1 past the other one, evenly between.
+    float shoulderRoom = 1, roomVelocity = 0;  ///< How much of the way past that shoulder the walls leave, eased.
     float freeShare = 1;  ///< How much of the way out from `overhead` to the orbit the walls leave.
 };
 

@@ -125,70 +125,115 @@ TEST_F(CloseRigTest, APostWhereTheCameraWouldStandMovesItAside) {
     }
 }
 
-// A person 2 m tall and 0.35 m round, with a wall at his back or a step behind it, seen from behind him and from
-// either side of behind: the camera slides over his shoulder, keeps his head and shoulders in view and whole, and its
-// near plane out of the wall and of him.
-TEST_F(CloseRigTest, AWallRightBehindTurnsTheCameraOverTheShoulderWithHeadAndShouldersInView) {
+// A person 2 m tall and 0.35 m round, with a wall a metre behind him, a step behind him or at his back, seen from
+// behind him and from either side of behind: the camera comes in beside his head, past a shoulder, and looks on the way
+// it was steered, so that the street ahead stays in the picture. A metre from the wall his head and shoulders are in
+// it too, and whole; closer, he stands beside the picture. Nothing of him is drawn within reach of the near plane,
+// which keeps out of the wall.
+TEST_F(CloseRigTest, AWallRightBehindPutsTheCameraBesideHisHeadLookingDownTheStreet) {
     OrbitRig& rig = AddCloseRig();
-    rig.shoulderSide = 0.45f;
+    rig.shoulderSide = 0.65f;
+    rig.shoulderRise = 0.3f;
     rig.framedRadius = 0.3f;
     target.SetLayer(kBodyLayer);
-    target.Add<CapsuleCollider>(0.35f, 2, kUp);
+    const Collider& body = target.Add<CapsuleCollider>(0.35f, 2, kUp);
     MeshView& look = target.AddChild("Look").Add<MeshView>(Primitives::Quad());
     look.Object().SetLayer(kBodyLayer);
     eye.Add<CloseUpFade>().layers = LayerBit(kBodyLayer);
-    const Vec3 headAndShoulders[] = {{0, 1.65f, 0}, {-0.22f, 1.42f, 0}, {0.22f, 1.42f, 0}};
+    const auto inView = [&](Vec3 point) {
+        const Vec3 seen = camera.WorldToViewport(point);
+        return seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 && seen.z > camera.nearClip;
+    };
+    const Vec3 head{0, 1.65f, 0}, shoulders[] = {{-0.22f, 1.42f, 0}, {0.22f, 1.42f, 0}};
 
-    for (const float gap : {0.3f, 0.f}) {
+    for (const float gap : {1.f, 0.3f, 0.f}) {
         for (const float heading : {0.f, 35.f, -35.f}) {
-            SceneObject& wall = AddBox({-10, 0, -0.35f - gap}, {10, 10, -3});
+            SceneObject& wall = AddBox({-10, 0, -0.35f - gap}, {10, 10, -4});
             rig.heading = heading;
             RunSeconds(1);
             const std::string where = Format("{} m behind, heading {}", gap, heading);
-            for (const Vec3 point : headAndShoulders) {
-                const Vec3 seen = camera.WorldToViewport(point);
-                EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 && seen.z > camera.nearClip)
-                    << where << ": " << testing::PrintToString(point) << " shows at " << testing::PrintToString(seen);
+            const Vec3 view = eye.Forward(), along = Quat::FromYaw(heading) * kForward;
+            EXPECT_LT(AngleBetween(view, view.Flat()), 20) << where << ": pitched so far";
+            EXPECT_LT(std::abs(TurnBetween(heading, Heading(view))), 5) << where << ": turned so far";
+            for (const float metres : {3.f, 8.f})
+                EXPECT_TRUE(inView(along * metres + kUp)) << where << ": the street " << metres << " m ahead";
+            EXPECT_LT(eye.Position().y, 2.1f) << where << ": high over his head";
+
+            if (gap >= 1) {
+                EXPECT_TRUE(inView(head)) << where << ": his head out of view";
+                EXPECT_TRUE(inView(shoulders[0]) || inView(shoulders[1])) << where << ": his shoulders out of view";
+                EXPECT_EQ(look.opacity, 1) << where;
             }
+            const float nearReach = Distance(eye.Position(), camera.ViewportToWorld({0, 0, camera.nearClip}));
+            if (Distance(eye.Position(), body.NearestPoint(eye.Position())) < nearReach)
+                EXPECT_EQ(look.opacity, 0) << where << ": drawn within the near plane";
             for (const float x : {0.f, 1.f})
                 for (const float y : {0.f, 1.f})
                     EXPECT_FALSE(Physics::AnyInSphere(camera.ViewportToWorld({x, y, camera.nearClip}), 0.002f,
-                                                      Physics::Solids(kAllLayers)))
+                                                      Physics::Solids(LayerBit(kWallLayer))))
                         << where;
-            EXPECT_GT(look.opacity, 0.9f) << where;
             wall.DestroyNow();
         }
     }
 }
 
-// Turning the view from one side of him to the other, with his back to the wall, the camera glides over his head from
-// one shoulder to the other, and alike at any frame rate.
+// Turning the view a full circle with his back to the wall, the camera keeps looking ahead with its near plane out of
+// the wall, and alike at any frame rate. While the wall is behind him it glides from one shoulder to the other.
 TEST_F(CloseRigTest, TurningWithHisBackToAWallTheCameraGlidesAlikeAtAnyFrameRate) {
     OrbitRig& rig = AddCloseRig();
-    rig.shoulderSide = 0.45f;
+    rig.shoulderSide = 0.65f;
+    rig.shoulderRise = 0.3f;
     rig.framedRadius = 0.3f;
     AddBox({-10, 0, -0.35f}, {10, 10, -3});
-    constexpr float kFrom = -80, kTurn = 160, kTurnSeconds = 4, kSampleRate = 30;
+    constexpr float kFrom = -180, kTurn = 360, kTurnSeconds = 9, kSampleRate = 30, kWallBehindWithin = 75;
     std::vector<Pose> atFirstRate;
     for (const int rate : {30, 60, 120}) {
         rig.heading = kFrom;
         RunSeconds(1);
-        std::vector<Pose> poses;
+        std::vector<std::pair<float, Pose>> samples;
         const int frames = RoundInt(kTurnSeconds * static_cast<float>(rate)), perSample = rate / RoundInt(kSampleRate);
         for (int frame = 1; frame <= frames; ++frame) {
             rig.Steer({kTurn / static_cast<float>(frames), 0});
             Loop::RunFrame(1.f / static_cast<float>(rate));
-            if (frame % perSample == 0) poses.push_back(eye.WorldPose());
+            if (frame % perSample != 0) continue;
+            const float heading = kFrom + kTurn * static_cast<float>(frame) / static_cast<float>(frames);
+            samples.emplace_back(heading, eye.WorldPose());
+            const std::string where = Format("{} fps, heading {}", rate, heading);
+            EXPECT_LT(AngleBetween(eye.Forward(), eye.Forward().Flat()), 20) << where;
+            EXPECT_FALSE(Physics::AnyInSphere(eye.Position(), rig.wallClearance - brain.nearPlaneSkin)) << where;
+            if (!atFirstRate.empty()) {
+                const Pose& first = atFirstRate[samples.size() - 1];
+                EXPECT_LT(Distance(eye.Position(), first.position), 0.1f) << where;
+                EXPECT_LT(AngleBetween(eye.WorldPose().rotation, first.rotation), 2) << where;
+            }
         }
-        for (size_t i = 1; i < poses.size(); ++i) {
-            EXPECT_LT(Distance(poses[i].position, poses[i - 1].position), 0.2f) << rate << " fps, sample " << i;
-            EXPECT_LT(AngleBetween(poses[i].rotation, poses[i - 1].rotation), 4) << rate << " fps, sample " << i;
+        for (size_t i = 1; i < samples.size(); ++i) {
+            const auto& [heading, pose] = samples[i];
+            if (std::abs(heading) > kWallBehindWithin) continue;
+            const Pose& last = samples[i - 1].second;
+            EXPECT_LT(Distance(pose.position, last.position), 0.2f) << rate << " fps, heading " << heading;
+            EXPECT_LT(AngleBetween(pose.rotation, last.rotation), 4) << rate << " fps, heading " << heading;
         }
-        if (atFirstRate.empty()) atFirstRate = poses;
-        for (size_t i = 0; i < poses.size(); ++i) {
-            EXPECT_LT(Distance(poses[i].position, atFirstRate[i].position), 0.1f) << rate << " fps, sample " << i;
-            EXPECT_LT(AngleBetween(poses[i].rotation, atFirstRate[i].rotation), 2) << rate << " fps, sample " << i;
-        }
+        if (atFirstRate.empty())
+            for (const auto& [heading, pose] : samples) atFirstRate.push_back(pose);
+    }
+}
+
+// A bus stop's back screen runs along the view, just past where the camera stops beside his head: the way out from
+// there starts against the screen's end, and must not run on inside it.
+TEST_F(CloseRigTest, TheWayOutFromBesideHisHeadDoesNotRunIntoAScreenItStartsAgainst) {
+    OrbitRig& rig = AddCloseRig();
+    rig.shoulderSide = 0.65f;
+    rig.shoulderRise = 0.3f;
+    rig.Object().Add<RigOffset>().offset = {0.55f, 0.25f, 0};
+    const Collider& screen = *AddBox({0.94f, 0, 0.45f}, {4.54f, 2.5f, 0.63f}, kFixtureLayer).Get<BoxCollider>();
+    for (const float elevation : {0.1f, 0.3f, 0.5f}) {
+        rig.heading = -90;
+        rig.elevation = elevation;
+        RunSeconds(1);
+        EXPECT_GT(Distance(eye.Position(), screen.NearestPoint(eye.Position())),
+                  rig.wallClearance - brain.nearPlaneSkin)
+            << "at elevation " << elevation << ", from " << testing::PrintToString(eye.Position());
     }
 }
 

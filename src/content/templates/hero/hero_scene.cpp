@@ -60,8 +60,9 @@ OrbitRig& AddCharacterRig(SceneObject& rigs, float heading) {
     rig.headingRecentering.maxSpeed = 40;
     rig.recenterWithin = 70;
     rig.Get<RigOffset>()->offset = {0.55f, 0.25f, 0};
-    rig.overheadRise = 1.6f;
-    rig.shoulderSide = 0.45f;
+    rig.overheadRise = 1;
+    rig.shoulderSide = 0.65f;
+    rig.shoulderRise = 0.3f;
     rig.framedRadius = 0.4f;
     rig.Object().SetActive(true);
     return rig;
