@@ -14,18 +14,39 @@
 #include "content/templates/hero/hero.h"
 #include "content/templates/live/live_content.h"
 #include "content/templates/quests/quests.h"
+#include "content/templates/vehicles/chassis.h"
 #include "content/templates/vehicles/vehicles.h"
 #include "game/core/keys.h"
 
 namespace Content {
 namespace {
 
+/// What the city's people, traffic, parked vehicles and drops are taken from: each look's person, ragdoll, driver and
+/// seat, the vehicles, the pick-ups, the weapon kits and the minds. Their pools are made as the scene starts, so that
+/// play that meets one of them late clones nothing for it.
+std::vector<Ref<SceneObject>> CityPoolTemplates() {
+    std::vector<Ref<SceneObject>> templates;
+    const auto add = [&templates](std::string_view path) {
+        if (const Ref<SceneObject> found = Library::FindTemplate(path)) templates.push_back(found);
+    };
+    for (const std::string& path : Library::Paths("Npcs/")) {
+        const std::string_view look = std::string_view(path).substr(path.rfind('/') + 1);
+        add(path);
+        add(Format("Ragdolls/{}Ragdoll", look));
+        add(GearPath(Format("{}AtTheWheel", look)));
+        add(GearPath(Format("{}Seat", look)));
+    }
+    for (const char* prefix : {"Vehicles/", "Pickups/", "Kits/", "Brains/"})
+        for (const std::string& path : Library::Paths(prefix)) add(path);
+    return templates;
+}
+
 /// Nothing wakes until all of this has been built, so a later step can find and wire what an earlier one made
 /// (`Scenes::At`, `Scenes::FindFirst<T>(Search::All)`), and creation hooks then run by `kOrder`.
 void BuildGameScene() {
     AddAppServices();
     AddLiveServices();
-    AddSceneServices();
+    AddSceneServices(CityPoolTemplates());
     AddHudFrame();
 
     // The city.

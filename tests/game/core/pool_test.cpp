@@ -38,6 +38,17 @@ TEST_F(PoolTest, ItStartsWithTwoAndRefillsOneAtATime) {
     EXPECT_THROW(pool.GetFromPool(first), Failure);
 }
 
+TEST_F(PoolTest, ThePreparedKindsArePooledAsTheSceneStartsSoThatTakingOneClonesNothing) {
+    pool.PreparedPrefabs = {Ref<SceneObject>(prefab->Object()), nullptr};
+    RunFrames();
+    EXPECT_EQ(pool.TotalItemsCount, 2);
+    ASSERT_TRUE(pool.GetConfig("t"));
+    pool.GetFromPool(prefab);
+    RunSeconds(2);
+    EXPECT_EQ(pool.TotalItemsCount, 2);
+    EXPECT_EQ(pool.PendingRefills(), 0);
+}
+
 TEST_F(PoolTest, CallbacksRunNewestFirstOnceAndDespiteAFailureOrASecondReturn) {
     const Ref<Pooled> item = pool.GetFromPool(prefab);
     std::string order;

@@ -121,8 +121,8 @@ void DefineWorldServiceContent() {
     Library::DefineAsset<GameEvent>(std::string(HeroPaths::kDieEvent));
 }
 
-void AddSceneServices() {
-    SceneObject::Create("Pool").Add<GamePoolControl>();
+void AddSceneServices(std::vector<Ref<SceneObject>> preparedPools) {
+    SceneObject::Create("Pool").Add<GamePoolControl>().PreparedPrefabs = std::move(preparedPools);
     SceneObject& services = SceneObject::Create("Services");
     services.Add<GameQualityControl>();
     AddPointAudio(services);

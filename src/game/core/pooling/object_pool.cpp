@@ -54,6 +54,11 @@ void GamePoolControl::OnCreate() {
     if (!*instance) *instance = this;
 }
 
+void GamePoolControl::OnStart() {
+    for (const Ref<SceneObject>& prefab : std::exchange(PreparedPrefabs, {}))
+        if (prefab) InitPoolingPrefab(prefab);
+}
+
 void GamePoolControl::OnPhysicsStep() {
     slowUpdateProc.ProceedOnFixedUpdate();
     autoFillUpdateProc.ProceedOnFixedUpdate();

@@ -48,6 +48,9 @@ public:
     std::vector<Ref<SceneObject>> DebugArray;
     int TotalItemsCount = 0;
     int ItemInUseCount = 0;
+    /// Templates whose pools are made, with their first instances, as the scene starts: play that meets one of these
+    /// kinds late then finds its pool ready and clones nothing for it.
+    std::vector<Ref<SceneObject>> PreparedPrefabs;
 
     /// Fails when the scene has no pool.
     static Ref<GamePoolControl> Instance();
@@ -144,6 +147,7 @@ private:
     static constexpr int kRefillCount = 3;
 
     void OnCreate() override;
+    void OnStart() override;
     void OnPhysicsStep() override;
 
     void CreateInstance(Pool& pool);
