@@ -7,11 +7,11 @@
 #
 # What is judged, and why so:
 # - The pools' stock (their instances, vacant and taken, with all their parts) is left out of the object count. It
-#   grows as play first meets each kind and with the most of each that is out at once, within the pools' limits: a
-#   pool asked for more than that fails, and so does the soak. Its rise a minute over the readings taken ten minutes or
-#   more into a city is reported, not judged: the kinds first met keep adding their first stock well after that. The
-#   rest of the scene levels off within minutes, apart from a step of a few hundred objects when a popup is first
-#   shown, kept for its next showing.
+#   starts with two of each of the city's people, vehicles, drops, kits and minds, and grows as play first meets any
+#   other kind and with the most of each that is out at once, within the pools' limits: a pool asked for more than that
+#   fails, and so does the soak. Its rise a minute over the readings taken ten minutes or more into a city is reported,
+#   not judged: a new most of one kind out at once still adds three, well after that. The rest of the scene levels off
+#   within minutes, apart from a step of a few hundred objects when a popup is first shown, kept for its next showing.
 # - The heap is judged net of the stock's share: each pool's instances times the heap that one of them takes, weighed
 #   by `weigh-pools` as each pool is first met (the median over five clones made as the pool makes them, so that an
 #   engine table that happens to grow under one of them does not count).
@@ -42,8 +42,12 @@ readonly kObjectsLeeway=60 kAssetsLeeway=0.5 kHeapLeewayKiB=200 kSeedsHeapLeeway
 # The heap is judged, and the pools' stock reported, over the readings taken this long into a city, from one to the
 # next within one city, when they give so many rises.
 readonly kSettledSeconds=600 kFewestSettledRises=7
-# Seeds played at once.
-readonly kParallel=3
+# Seeds played at once; SOAK_PARALLEL may ask for more on a machine with cores to spare.
+readonly kParallel=${SOAK_PARALLEL:-3}
+# The heap in use is what the allocator has handed out and not had back. A block freed into the allocator's cache for
+# its thread still counts as handed out, and those caches fill as play goes on, by some hundreds of KiB over a run:
+# without them the heap in use is the program's own.
+readonly kAllocatorTunables=glibc.malloc.tcache_count=0
 
 # rate SECONDS_BETWEEN VALUE...: the median rise a minute from one reading to the next, from the middle reading on
 # (from the first with FROM_FIRST=1). A "|" among the values parts two cities: no rise is taken across it.
@@ -94,7 +98,7 @@ soak_seed() {
             echo weigh-pools
             printf 'state %s\n' "${kNames[@]}"
         done
-    } | timeout $((minutes * 60 + 600)) "$playtest" --seed "$seed" - 2>&1)
+    } | GLIBC_TUNABLES=$kAllocatorTunables timeout $((minutes * 60 + 600)) "$playtest" --seed "$seed" - 2>&1)
     status=$?
     # A reading is a number, or the scene's name in quotes.
     local readings=($(grep -E '^([0-9]+|"[A-Za-z]+")$' <<<"$output" | tr -d '"'))
