@@ -35,16 +35,23 @@ public:
         return canvas;
     }
 
-    /// All cameras and the overlay, into the window. A scene drawn smaller than the screen is stretched straight
-    /// into a window of the screen's size, with the overlay over it there, which spares a copy of the whole screen.
+    /// All cameras and the overlay, into the window. The finished scene goes straight into a window of the screen's
+    /// size, smoothed or stretched on the way, with the overlay over it there, which spares a copy of the whole screen.
     void DrawToWindow(Gl::Size windowSize) {
         const Gl::Surface window{0, windowSize};
-        if (Environment::Current().renderScale >= 1 || windowSize != ScreenSizeTimes(1)) {
+        if (windowSize != ScreenSizeTimes(1)) {
             DrawScreen(1).CopyTo(window.framebuffer, window.size);
             return;
         }
         const std::vector<Camera*> cameras = BeginScreen();
-        Show(DrawScreenCameras(cameras, ScreenSizeTimes(Environment::Current().renderScale)), window);
+        const float scale = Environment::Current().renderScale;
+        if (scale < 1) {
+            Show(DrawScreenCameras(cameras, ScreenSizeTimes(scale)), window);
+        } else if (const Gl::Stage* stage = PaintScreenCameras(cameras, windowSize)) {
+            device.Resolve(*stage, window);
+        } else {
+            Show(nullptr, window);
+        }
         PaintOverlay(window);
     }
 
@@ -61,8 +68,10 @@ private:
         scenePainter.BeginFrame();
     }
 
+    /// A picture that is not smoothed is drawn straight into its canvas, with the stage's depth.
     void DrawInto(const Gl::Canvas& canvas, const Camera& camera) {
         const Gl::Stage& stage = device.ScratchStage(canvas.size, camera.smoothEdges);
+        if (stage.smoothing == Gl::Smoothing::None) return scenePainter.Paint(camera, stage, Colors::kClear, &canvas);
         scenePainter.Paint(camera, stage, Colors::kClear);
         device.Resolve(stage, canvas);
     }
@@ -78,8 +87,8 @@ private:
         return cameras;
     }
 
-    /// The finished picture of the screen's cameras, or null when there are none.
-    const Gl::Canvas* DrawScreenCameras(std::span<Camera* const> cameras, Gl::Size renderSize) {
+    /// The screen's cameras drawn into a stage, or null when there are none.
+    const Gl::Stage* PaintScreenCameras(std::span<Camera* const> cameras, Gl::Size renderSize) {
         if (cameras.empty()) return nullptr;
         // A camera with a backdrop of its own hides all that came before it.
         std::size_t first = cameras.size() - 1;
@@ -88,9 +97,15 @@ private:
         const Gl::Stage& stage = device.ScratchStage(renderSize, true);
         scenePainter.Paint(*cameras[first], stage, Colors::kBlack);
         for (const Camera* camera : cameras.subspan(first + 1)) scenePainter.Paint(*camera, stage, std::nullopt);
+        return &stage;
+    }
 
+    /// The finished picture of the screen's cameras, or null when there are none.
+    const Gl::Canvas* DrawScreenCameras(std::span<Camera* const> cameras, Gl::Size renderSize) {
+        const Gl::Stage* stage = PaintScreenCameras(cameras, renderSize);
+        if (!stage) return nullptr;
         const Gl::Canvas& resolved = device.ScratchCanvas(renderSize);
-        device.Resolve(stage, resolved);
+        device.Resolve(*stage, resolved);
         return &resolved;
     }
 

@@ -1,5 +1,7 @@
 // Real frames, drawn offscreen and read back.
 
+#include <GLES3/gl3.h>
+
 #include <fstream>
 
 #include "engine/render/camera.h"
@@ -49,7 +51,7 @@ protected:
         return Near({actual.r, actual.g, actual.b}, {expected.r, expected.g, expected.b}, 0.04f);
     }
 
-    Window window{{.offscreen = true}};
+    Window window{{.width = kSide, .height = kSide, .offscreen = true}};
     Renderer renderer{window};
     Camera& camera = Spawn<Camera>();
 };
@@ -150,6 +152,25 @@ TEST_F(PictureTest, ASlantedEdgeHasShadesBetweenItsSteps) {
     const TexturePtr picture = renderer.DrawPicture();
     const auto between = [](Rgba8 pixel) { return pixel.r > 20 && pixel.r < 235; };
     EXPECT_GT(std::ranges::count_if(picture->Pixels(), between), kSide / 2);
+}
+
+// The window takes the finished scene by a shorter way than a screenshot does, and must show the same.
+TEST_F(PictureTest, TheWindowShowsWhatAScreenshotShowsAtEachRenderSize) {
+    Show(Primitives::Quad(), Material::Unlit(), {0, -10, 0}, kOne * 20).Object().SetAngles({0, 0, 6});
+    Show(Primitives::Quad(), Material::Unlit(kGreen), {3, 4, 0}, kOne * 3).Object().SetAngles({0, 0, 30});
+    Overlay::AddPainter(0, [](Overlay& overlay) { overlay.AddRect({}, {10, 40, 60, 20}, {}, kRed.WithAlpha(0.5f)); });
+    for (const int side : {kSide, 70}) {
+        Environment::Current().SetRenderSize(side, side);
+        renderer.DrawFrame();
+        std::vector<Rgba8> shown(kSide * kSide);
+        glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+        const TexturePtr picture = renderer.DrawPicture();
+        const std::span<const Rgba8> expected = picture->Pixels();
+        int differing = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            differing += shown[i].r != expected[i].r || shown[i].g != expected[i].g || shown[i].b != expected[i].b;
+        EXPECT_EQ(differing, 0) << side;
+    }
 }
 
 TEST_F(PictureTest, EditsReachThePictureAndBadMeshesFail) {

@@ -199,21 +199,32 @@ const Canvas& Device::ScratchCanvas(Size size) {
 }
 
 void Device::Resolve(const Stage& stage, const Canvas& canvas) {
-    stage.CopyTo(canvas);
-    if (stage.smoothing != Smoothing::Filter) return;
-    // Few pixels lie on an edge. A cheap pass marks them in the stage's depth, which has served its purpose, and only
-    // they pay for following their edge: the rasteriser skips the blocks that have none.
+    if (stage.smoothing != Smoothing::Filter) return stage.CopyTo(canvas.AsSurface());
     stage.BindOver(canvas);
+    SmoothEdges(stage);
+}
+
+void Device::Resolve(const Stage& stage, const Surface& window) {
+    if (stage.smoothing == Smoothing::Filter) {
+        window.Bind();
+        return SmoothEdges(stage);
+    }
+    // Merging samples needs a target of the stage's own format, which the window's may not be.
+    const Canvas& canvas = ScratchCanvas(stage.size);
+    stage.CopyTo(canvas.AsSurface());
+    canvas.CopyTo(window.framebuffer, window.size);
+}
+
+// Few pixels lie on an edge. A cheap pass copies the picture and marks them in the target's depth, and only they pay
+// for following their edge: the rasteriser skips the blocks that have none.
+void Device::SmoothEdges(const Stage& stage) {
     BindTexture(kSurfaceUnit, stage.texture);
     SetBlend(Blend::Opaque);
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
-    ClearDepth();
     glDepthFunc(GL_ALWAYS);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     Use(kEdgeFilterShader, kMarkEdges);
     DrawCover();
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_EQUAL);
     Use(kEdgeFilterShader, 0);

@@ -75,6 +75,8 @@ public:
 
     /// Moves a finished stage to a canvas of its size, with its edges smoothed. Honours the scissor.
     void Resolve(const Stage& stage, const Canvas& canvas);
+    /// The same into the window, which has the stage's size and a depth buffer of its own.
+    void Resolve(const Stage& stage, const Surface& window);
 
     /// Triangles of the bound vertex array, whose indices have 32 bits.
     void Draw(std::size_t firstIndex, std::size_t indexCount, std::size_t instances = 1);
@@ -104,6 +106,8 @@ private:
         int idleFrames = 0;
     };
 
+    /// Into the bound target, which has the picture's size: copies it, smoothing the edges that the depth marks.
+    void SmoothEdges(const Stage& stage);
     static void Upload(const Mesh& mesh, const DeviceMesh& to);
     static void Upload(const Texture& texture);
 

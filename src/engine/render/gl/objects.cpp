@@ -108,7 +108,7 @@ Stage::Stage(Size size, Smoothing smoothing) : size(size), smoothing(smoothing) 
 
 void Stage::Bind() const { BindForDrawing(framebuffer, size); }
 
-void Stage::CopyTo(const Canvas& canvas) const { Blit(framebuffer, size, canvas.framebuffer, size); }
+void Stage::CopyTo(const Surface& surface) const { Blit(framebuffer, size, surface.framebuffer, size); }
 
 void Stage::BindOver(const Canvas& canvas) const {
     BindForDrawing(overCanvas, size);

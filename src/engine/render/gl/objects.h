@@ -111,8 +111,8 @@ public:
     Stage(Size size, Smoothing smoothing);
 
     void Bind() const;
-    /// Copies the colour, merging the samples. `canvas` has the same size. Honours the scissor.
-    void CopyTo(const Canvas& canvas) const;
+    /// Copies the colour, merging the samples. `surface` has the same size. Honours the scissor.
+    void CopyTo(const Surface& surface) const;
     /// Draws into `canvas`, which has the same size, with this stage's depth.
     void BindOver(const Canvas& canvas) const;
 

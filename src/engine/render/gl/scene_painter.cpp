@@ -81,7 +81,7 @@ void ScenePainter::BeginFrame() {
     for (const View* view : View::Active()) candidates.push_back({view, view->WorldBounds(), view->Object().Layer()});
 }
 
-void ScenePainter::Paint(const Camera& camera, const Stage& stage, std::optional<Color> blank) {
+void ScenePainter::Paint(const Camera& camera, const Stage& stage, std::optional<Color> blank, const Canvas* canvas) {
     const auto height = static_cast<float>(stage.size.height);
     const Viewpoint from = camera.ViewpointFor(static_cast<float>(stage.size.width) / height);
     const Environment& environment = camera.lighting == Lighting::Studio ? Studio() : Environment::Current();
@@ -100,7 +100,10 @@ void ScenePainter::Paint(const Camera& camera, const Stage& stage, std::optional
         shadowed ? shadowMaps.Prepare(candidates, from, camera.layers, list, frame) : ShadowReach{};
 
     device.SetFrame(frame);
-    stage.Bind();
+    if (canvas)
+        stage.BindOver(*canvas);
+    else
+        stage.Bind();
     if (camera.backdrop == Backdrop::Color) blank = camera.background;
     // The sky is drawn wherever no solid is, so nothing of the old picture is left under it.
     if (blank && camera.backdrop != Backdrop::Sky) Clear(*blank);

@@ -13,8 +13,9 @@ public:
 
     /// Takes stock of the live views for the cameras of one frame.
     void BeginFrame();
-    /// `blank` is what a camera that keeps the earlier picture starts from, when there is no earlier picture.
-    void Paint(const Camera& camera, const Stage& stage, std::optional<Color> blank);
+    /// `blank` is what a camera that keeps the earlier picture starts from, when there is no earlier picture. With
+    /// `canvas`, of the stage's size, the colour goes there and the stage lends only its depth.
+    void Paint(const Camera& camera, const Stage& stage, std::optional<Color> blank, const Canvas* canvas = nullptr);
     /// Draws `views`, which lie within `bounds`, over nothing; world x and y are screen pixels.
     void PaintFlat(std::span<const Ref<View>> views, const Bounds& bounds, const Stage& stage);
 

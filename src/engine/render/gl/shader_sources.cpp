@@ -350,8 +350,9 @@ void main() {
 )"};
 
 // Finds the edge that a pixel lies on, follows it both ways to the ends of its step, and blends the pixel with its
-// neighbour across the edge by as much as a straight line between those ends would cover. With MARK_EDGES it only
-// keeps the pixels that lie on an edge, for the whole filter to be drawn over them alone.
+// neighbour across the edge by as much as a straight line between those ends would cover. With MARK_EDGES it copies
+// every pixel and leaves the depth of those that lie on an edge at the cover's, and the rest at the farthest, for the
+// whole filter to be drawn over the first alone.
 const ShaderSource kEdgeFilterShader{
     R"(
 void main() {
@@ -373,7 +374,8 @@ float BrightnessAt(vec2 uv) {
 void main() {
     ivec2 size = textureSize(surfaceTexture, 0), at = ivec2(gl_FragCoord.xy);
     ivec2 low = max(at - 1, 0), high = min(at + 1, size - 1);
-    float middle = Brightness(texelFetch(surfaceTexture, at, 0));
+    vec4 centre = texelFetch(surfaceTexture, at, 0);
+    float middle = Brightness(centre);
     vec2 before = vec2(Brightness(texelFetch(surfaceTexture, ivec2(low.x, at.y), 0)),
                        Brightness(texelFetch(surfaceTexture, ivec2(at.x, low.y), 0))) - middle;
     vec2 after = vec2(Brightness(texelFetch(surfaceTexture, ivec2(high.x, at.y), 0)),
@@ -381,8 +383,8 @@ void main() {
     vec2 steepest = max(abs(before), abs(after));
     float contrast = max(steepest.x, steepest.y);
 #ifdef MARK_EDGES
-    if (contrast < 0.06) discard;
-    pixel = vec4(0.0);
+    pixel = centre;
+    gl_FragDepth = contrast < 0.06 ? 1.0 : gl_FragCoord.z;
     return;
 #endif
 
