@@ -110,8 +110,8 @@ private:
     }
 
     /// Stretches `scene` over `surface`, or blacks it out.
-    static void Show(const Gl::Canvas* scene, const Gl::Surface& surface) {
-        if (scene) return scene->CopyTo(surface.framebuffer, surface.size);
+    void Show(const Gl::Canvas* scene, const Gl::Surface& surface) {
+        if (scene) return device.Stretch(*scene, surface);
         surface.Bind();
         Gl::Clear(Colors::kBlack);
     }

@@ -215,6 +215,18 @@ void Device::Resolve(const Stage& stage, const Surface& window) {
     canvas.CopyTo(window.framebuffer, window.size);
 }
 
+void Device::Stretch(const Canvas& picture, const Surface& surface) {
+    surface.Bind();
+    BindTexture(kSurfaceUnit, picture.texture);
+    SetBlend(Blend::Opaque);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    const Program& program = Use(kStretchShader, 0);
+    const Size size = surface.size;
+    SetUniform(program.uvTransform, {1 / static_cast<float>(size.width), 1 / static_cast<float>(size.height), 0, 0});
+    DrawCover();
+}
+
 // Few pixels lie on an edge. A cheap pass copies the picture and marks them in the target's depth, and only they pay
 // for following their edge: the rasteriser skips the blocks that have none.
 void Device::SmoothEdges(const Stage& stage) {

@@ -411,6 +411,22 @@ void main() {
 }
 )"};
 
+const ShaderSource kStretchShader{
+    R"(
+void main() {
+    gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0.0, 1.0);
+}
+)",
+    R"(
+uniform sampler2D surfaceTexture;
+uniform vec4 uvTransform;  // xy: 1 / the target's size
+out vec4 pixel;
+
+void main() {
+    pixel = textureLod(surfaceTexture, gl_FragCoord.xy * uvTransform.xy, 0.0);
+}
+)"};
+
 const ShaderSource kOverlayShader{
     R"(
 layout(location = 0) in vec2 position;

@@ -14,6 +14,7 @@ extern const ShaderSource kMeshShader;
 extern const ShaderSource kStreamShader;
 extern const ShaderSource kSkyShader;
 extern const ShaderSource kEdgeFilterShader;  ///< Rewrites only the pixels on an edge.
+extern const ShaderSource kStretchShader;     ///< A picture over the whole target, filtered.
 extern const ShaderSource kOverlayShader;
 
 }  // namespace Engine::Gl
