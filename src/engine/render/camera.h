@@ -43,6 +43,11 @@ public:
     Lighting lighting = Lighting::Daylight;
     bool smoothEdges = true;  ///< Only a camera with a target can do without; a flat map should.
     TexturePtr target;        ///< A `Texture::RenderTarget` to draw into instead of the screen.
+    /// For an orthographic camera with a target, such as a map that follows someone by a fraction of a pixel a frame:
+    /// while it has slid by less than this many of its pixels, without turning or zooming, since its picture was
+    /// drawn in this frame of play or the one before, the picture is kept. Every other drawing at least draws it
+    /// anew. 0 draws every time.
+    float keepWithinPixels = 0;
 
     /// The first active camera with `isMain`, or none.
     static Ref<Camera> Main();

@@ -6,6 +6,7 @@
 #include "engine/render/gl/scene_painter.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/screen.h"
 
 namespace Engine {
@@ -80,11 +81,28 @@ private:
     std::vector<Camera*> BeginScreen() {
         BeginFrame();
         std::vector<Camera*> cameras = Camera::Active();
+        std::erase_if(lastPictures, [&](const LastPicture& last) { return !Has(cameras, last.camera); });
         for (const Camera* camera : cameras) {
-            if (camera->target) DrawInto(device.CanvasOf(camera->target), *camera);
+            if (camera->target && !KeepsPicture(*camera)) DrawInto(device.CanvasOf(camera->target), *camera);
         }
         std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
         return cameras;
+    }
+
+    /// Notes what the camera's picture shows when it is to be drawn anew, and keeps it while `keepWithinPixels` allows.
+    bool KeepsPicture(const Camera& camera) {
+        auto last = std::ranges::find(lastPictures, &camera, &LastPicture::camera);
+        if (last == lastPictures.end()) last = lastPictures.insert(last, {&camera});
+        const Pose pose = camera.Object().WorldPose();
+        const float metresPerPixel = 2 * camera.orthographicSize / static_cast<float>(camera.target->Height());
+        const int64_t frame = Clock::FrameNumber();
+        const bool keeps = camera.orthographic && camera.keepWithinPixels > 0 && !last->kept &&
+                           last->frame >= frame - 1 && last->target == camera.target &&
+                           last->size == camera.orthographicSize && last->pose.rotation == pose.rotation &&
+                           Distance(last->pose.position, pose.position) < camera.keepWithinPixels * metresPerPixel;
+        last->kept = keeps;
+        if (!keeps) *last = {&camera, camera.target, pose, camera.orthographicSize, frame};
+        return keeps;
     }
 
     /// The screen's cameras drawn into a stage, or null when there are none.
@@ -121,6 +139,17 @@ private:
         overlayPainter.Paint(overlay, surface);
         overlay.Clear();
     }
+
+    /// What a camera with a target showed when its picture was last drawn.
+    struct LastPicture {
+        const Camera* camera;
+        TexturePtr target;
+        Pose pose;
+        float size = 0;
+        int64_t frame = 0;  ///< Of play, in which it was drawn.
+        bool kept = false;  ///< By the renderer's last frame.
+    };
+    std::vector<LastPicture> lastPictures;
 
     Overlay overlay;
     Gl::ScenePainter scenePainter{device};

@@ -386,6 +386,34 @@ TEST_F(PictureTest, TheOverlayShowsTargetsModelsAndEffectsInOrderAndClipped) {
     EXPECT_TRUE(Is(Capture::Read(*preview.target)->Pixel(4, 4).ToColor(), kGreen));
 }
 
+TEST_F(PictureTest, AMapThatSlidesByLessThanItsLimitKeepsItsPictureForOneFrame) {
+    Camera& map = Spawn<Camera>();
+    map.target = Texture::RenderTarget(10, 10);
+    map.orthographic = true;
+    map.orthographicSize = 5;  // A metre to the pixel.
+    map.backdrop = Backdrop::Color;
+    map.keepWithinPixels = 0.5f;
+    Overlay::AddPainter(0, [&](Overlay& overlay) {
+        overlay.AddRect({.texture = map.target}, {0, 0, kSide, kSide}, {0, 0, 1, 1}, kWhite);
+    });
+    // Each picture shows the map's as it stands once the picture has drawn it, or not.
+    const auto shows = [&](Color background, float slide) {
+        map.background = background;
+        map.Object().SetPosition(map.Object().Position() + kRight * slide);
+        return renderer.DrawPicture()->Pixel(kSide / 2, kSide / 2).ToColor();
+    };
+    EXPECT_TRUE(Is(shows(kRed, 0), kRed));
+    EXPECT_TRUE(Is(shows(kGreen, 0.4f), kRed));
+    EXPECT_TRUE(Is(shows(kBlue, 0), kBlue)) << "kept for one frame only";
+    RunFrames(2);
+    EXPECT_TRUE(Is(shows(kRed, 0), kRed)) << "drawn before the last frame of play";
+    EXPECT_TRUE(Is(shows(kGreen, 0.6f), kGreen)) << "slid too far";
+    map.orthographicSize = 6;
+    EXPECT_TRUE(Is(shows(kRed, 0), kRed)) << "zoomed";
+    map.keepWithinPixels = 0;
+    EXPECT_TRUE(Is(shows(kBlue, 0), kBlue));
+}
+
 TEST_F(EngineTest, AScreenshotNeedsNeitherRendererNorCamera) {
     Screen::SetSize(40, 20);
     const std::string file = settings.dataFolder + "/shot.png";

@@ -113,6 +113,7 @@ Camera& AddMapCamera(SceneObject& parent, std::string name, int pixels) {
     camera.lighting = Lighting::Studio;
     camera.smoothEdges = false;
     camera.target = Texture::RenderTarget(pixels, pixels);
+    camera.keepWithinPixels = 0.5f;  // The hero on foot moves it by a fraction of a pixel a frame.
     return camera;
 }
 
