@@ -16,6 +16,7 @@
 #include "content/templates/quests/quests.h"
 #include "content/templates/vehicles/chassis.h"
 #include "content/templates/vehicles/vehicles.h"
+#include "engine/anim/clip_player.h"
 #include "game/core/keys.h"
 
 namespace Content {
@@ -46,7 +47,8 @@ std::vector<Ref<SceneObject>> CityPoolTemplates() {
 void BuildGameScene() {
     AddAppServices();
     AddLiveServices();
-    AddSceneServices(CityPoolTemplates());
+    const std::vector<Ref<SceneObject>> pooled = CityPoolTemplates();
+    AddSceneServices(pooled);
     AddHudFrame();
 
     // The city.
@@ -83,6 +85,10 @@ void BuildGameScene() {
 
     // The camera kit and the developer's tools.
     AddDeveloperTools();
+
+    // What plays is resampled now rather than when first played.
+    for (const Ref<SceneObject>& kind : pooled) BakeClipsBelow(*kind);
+    BakeClipsInScenes();
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "engine/anim/clip_player.h"
 
+#include "engine/anim/anim_player.h"
 #include "engine/anim/baked_clip.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 
 namespace Engine {
 
@@ -47,5 +49,24 @@ void ClipPlayer::Advance(float seconds) {
     for (const ClipEvent& event : due) SendClipEvent(Object(), event);
     if (ended) completed(clip.AssetName());
 }
+
+namespace {
+
+void Bake(const std::vector<Ref<ClipPlayer>>& clipPlayers, const std::vector<Ref<AnimPlayer>>& graphPlayers) {
+    for (const Ref<ClipPlayer>& player : clipPlayers)
+        for (const Ref<Clip>& clip : player->clips)
+            if (clip) clip->Baked();
+    for (const Ref<AnimPlayer>& player : graphPlayers)
+        if (const Ref<AnimGraph> graph = player->Graph())
+            for (const Ref<Clip>& clip : graph->Clips()) clip->Baked();
+}
+
+}  // namespace
+
+void BakeClipsBelow(const SceneObject& root) {
+    Bake(root.GetAllBelow<ClipPlayer>(Search::All), root.GetAllBelow<AnimPlayer>(Search::All));
+}
+
+void BakeClipsInScenes() { Bake(Scenes::FindAll<ClipPlayer>(Search::All), Scenes::FindAll<AnimPlayer>(Search::All)); }
 
 }  // namespace Engine

@@ -43,4 +43,10 @@ private:
     Skeleton skeleton;
 };
 
+/// Resamples now every clip that the clip players and graph players on `root` or below it, inactive ones included, can
+/// play, so that playing one of them later resamples nothing.
+void BakeClipsBelow(const SceneObject& root);
+/// The same for the animators of every scene, also one being built.
+void BakeClipsInScenes();
+
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include "engine/anim/anim_player.h"
+#include "engine/anim/baked_clip.h"
 #include "engine/anim/clip_player.h"
 #include "engine/anim/skeleton.h"
 #include "support/engine_test.h"
@@ -252,6 +253,30 @@ TEST_F(AnimTest, TheClipPlayerDoesNotRestartARunningClipAndChainsWhilePaused) {
     RunSeconds(0.6f);
     EXPECT_EQ(root.LocalScale().x, 3);
     EXPECT_TRUE(simple.IsPlaying("Turned15"));
+}
+
+TEST_F(AnimTest, WhatAKindOrTheScenesCanPlayIsResampledAtOnceInactiveAnimatorsIncluded) {
+    const Ref<Clip> turned = Turned(30);
+    base.Add("Idle", turned);
+    Begin();
+    SceneObject& prop = root.AddChild("Prop");
+    prop.SetActive(false);
+    Clip& spin = MakeClip("Spin", 1, true);
+    prop.Add<ClipPlayer>().clips = {spin};
+    Clip& grow = MakeClip("Grow", 1, false);
+    SceneObject& kind = Library::MakeTemplate("Kind");
+    kind.AddChild("Part").Add<ClipPlayer>().clips = {grow};
+    const Clip& unplayed = MakeClip("Unplayed", 1, false);
+    BakeClipsBelow(kind);
+    BakeClipsInScenes();
+
+    // A resampled clip no longer follows its tracks, so a longer one would show had it waited to be played.
+    const int spans = unplayed.Baked().spans;
+    for (Clip* clip : {turned.Ptr(), &spin, &grow}) {
+        clip->length = 3;
+        EXPECT_EQ(clip->Baked().spans, spans) << clip->AssetName();
+    }
+    EXPECT_GT(MakeClip("Longer", 3, false).Baked().spans, spans);
 }
 
 }  // namespace
