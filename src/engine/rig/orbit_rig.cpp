@@ -21,6 +21,8 @@ constexpr float kShoulderSwapSeconds = 0.6f;
 /// The walls are first looked for from this share of the way up from the followed object's origin to the aim point,
 /// within its body.
 constexpr float kBodyMiddle = 0.5f;
+/// Kept between a ball and what it is moved out of: one that only touches a collider still counts as reaching into it.
+constexpr float kSkinMetres = 0.005f;
 
 RunStatic<std::vector<Ref<OrbitRig>>> enabledRigs;
 
@@ -206,8 +208,6 @@ Vec3 OrbitRig::PushedOut(const Collider& solid, Vec3 position, bool level) const
         away[thinnest] = closeUp[thinnest] < bounds.Center()[thinnest] ? -1 : 1;
         nearest = solid.NearestPoint(position + away * kFarMetres);
     }
-    // A ball that only touches a collider still counts as reaching into it.
-    constexpr float kSkinMetres = 0.005f;
     return (level ? nearest.WithY(position.y) : nearest) + away.Normalized() * (wallClearance + kSkinMetres);
 }
 
@@ -217,9 +217,21 @@ Vec3 OrbitRig::Start(Vec3 aim) const {
     Vec3 outOfWalls = middle;
     for (const Ref<Collider>& wall : Physics::InSphere(middle, wallClearance, Walls(wallLayers)))
         outOfWalls = PushedOut(*wall, outOfWalls, false);
+    const auto clear = [&](Vec3 start) { return !Physics::AnyInSphere(start, wallClearance, Walls(wallLayers)); };
     for (const Vec3 start : {middle, aim, closeUp, outOfWalls})
-        if (!Physics::AnyInSphere(start, wallClearance, Walls(wallLayers))) return start;
-    return aim;
+        if (clear(start)) return start;
+    // Buried in something that lies on him, from which no cast would see it.
+    const Vec3 over = OverTheTop(aim);
+    return clear(over) ? over : aim;
+}
+
+Vec3 OrbitRig::OverTheTop(Vec3 aim) const {
+    // As high as a van that may have landed on him, and some.
+    constexpr float kHighestPile = 4;
+    const float reach = kHighestPile * follow->WorldScale().y;
+    const Vec3 above = aim + kUp * reach;
+    const auto top = Physics::CastSphere(above, wallClearance, -kUp, reach, Walls(wallLayers));
+    return top ? above - kUp * std::max(top->distance - kSkinMetres, 0.f) : above;
 }
 
 float OrbitRig::Room(Vec3 from, Vec3 to) const {

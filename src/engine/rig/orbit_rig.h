@@ -110,6 +110,9 @@ private:
     Quat KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject) const;
     /// A point near the followed object and clear of walls, from which to look for them.
     Vec3 Start(Vec3 aim) const;
+    /// Over whatever lies on the aim point, as a car that has landed on the followed object: where a ball of
+    /// `wallClearance` coming down onto it stops.
+    Vec3 OverTheTop(Vec3 aim) const;
     /// How far a ball of `wallClearance` gets from `from` toward `to`, in metres, before it meets a wall.
     float Room(Vec3 from, Vec3 to) const;
     Physics::Filter Walls(LayerMask layers) const;

@@ -237,6 +237,30 @@ TEST_F(CloseRigTest, TheWayOutFromBesideHisHeadDoesNotRunIntoAScreenItStartsAgai
     }
 }
 
+// He lies on the ground, seen from close by, when a car lands on him: its body takes in his aim point, the close-up
+// that the camera came from and the camera's own place. The camera looks for walls from over the car rather than from
+// within it, where no cast would see it.
+TEST_F(CloseRigTest, ACarLandingOnHimLeavesTheCameraOutsideIt) {
+    OrbitRig& rig = AddCloseRig();
+    rig.middle = {1, 3};
+    rig.overheadRise = 0;
+    rig.aimOffset = kUp * 0.55f;
+    target.SetPosition({0, 0.15f, 0});
+    AddBox({-10, -1, -10}, {10, 0, 10});
+    RunSeconds(1);
+    const Collider& car = *AddBox({-0.9f, 0.2f, -3.5f}, {0.9f, 1.7f, 1}).Get<BoxCollider>();
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrames();
+        EXPECT_GT(Distance(eye.Position(), car.NearestPoint(eye.Position())), rig.wallClearance - brain.nearPlaneSkin)
+            << "frame " << frame << " at " << testing::PrintToString(eye.Position());
+        for (const float x : {0.f, 1.f})
+            for (const float y : {0.f, 1.f})
+                EXPECT_FALSE(Physics::AnyInSphere(camera.ViewportToWorld({x, y, camera.nearClip}), 0.002f,
+                                                  Physics::Solids(kAllLayers)))
+                    << "frame " << frame;
+    }
+}
+
 // A camera shown between two physics steps, as a vehicle's is, goes round a post in its way as each step's shot did.
 TEST_F(CloseRigTest, BetweenStepsTheCameraKeepsOutOfAPostAsEachStepDid) {
     OrbitRig& rig = AddCloseRig();
