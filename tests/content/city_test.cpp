@@ -91,6 +91,38 @@ TEST(CityPlan, ALargerCityKeepsTheStandardOneAtItsHeart) {
     EXPECT_TRUE(std::ranges::equal(expected, actual, {}, &Building::seed, &Building::seed));
 }
 
+/// How far the deepest corner of `solid` lies inside the box `wall`; less than 0 if it lies outside, by at least as much.
+float DepthInside(const Solid& solid, const Solid& wall) {
+    float deepest = -kInfinity;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local{(corner & 1 ? 0.5f : -0.5f) * solid.size.x, (corner & 2 ? 0.5f : -0.5f) * solid.size.y,
+                         (corner & 4 ? 0.5f : -0.5f) * solid.size.z};
+        const Vec3 room = wall.size / 2 - Abs(wall.pose.Inverse() * (solid.pose * local));
+        deepest = std::max(deepest, std::min({room.x, room.y, room.z}));
+    }
+    return deepest;
+}
+
+// What stands out from a building, as an awning, a board or a balcony, meets its walls and does not reach into them: a
+// climber, a jumper or the camera would meet it there as an edge in the wall.
+TEST(CityModels, WhatStandsOutFromABuildingMeetsItsWallsExactly) {
+    constexpr float kTouching = 0.001f;
+    for (const Block& block : ThePlan().blocks)
+        for (const Building& building : block.buildings) {
+            const Model model = ModelBuilding(building);
+            if (std::ranges::none_of(model.solids, &Solid::blocksView)) continue;
+            for (const Solid& solid : model.solids) {
+                if (solid.blocksView || solid.kind != SolidKind::Building) continue;
+                float deepest = -kInfinity;
+                for (const Solid& wall : model.solids)
+                    if (wall.blocksView) deepest = std::max(deepest, DepthInside(solid, wall));
+                ASSERT_NEAR(deepest, 0, kTouching)
+                    << "building " << building.seed << ": a solid at " << testing::PrintToString(solid.pose.position)
+                    << " sized " << testing::PrintToString(solid.size);
+            }
+        }
+}
+
 class CityWalkTest : public EngineTest {
 protected:
     CityWalkTest() { Spawn<NavSurface>().Bake(MakeNavGeometry(Built().solids)); }

@@ -178,7 +178,7 @@ private:
             model.detail.Add(Plate(Rectangle(step, kValance)).Paint(stripe),
                              {left + step / 2, kLow - kValance / 2, z + kReach});
         }
-        model.CollideSlope({x, kHigh, z}, {x, kLow, z + kReach}, width, SolidKind::Building, kValance);
+        model.CollideLeanTo({x, kHigh, z}, {x, kLow, z + kReach}, width, SolidKind::Building, kValance);
     }
 
     /// A name and often an awning for every two bays of the front.

@@ -29,6 +29,14 @@ void Model::CollideSlope(Vec3 from, Vec3 to, float width, SolidKind kind, float 
     solids.push_back({kind, {center, rotation}, {width, thickness, Distance(from, to)}});
 }
 
+void Model::CollideLeanTo(Vec3 from, Vec3 to, float width, SolidKind kind, float thickness) {
+    // The slab's back end is square to its slope, so its lower edge lies further back than its upper one by as much as
+    // the slab leans: the slab starts as far down the slope as that edge would reach into the wall.
+    const Vec3 down = (to - from).Normalized(), under = Quat::Facing(down) * -kUp;
+    const float intoWall = thickness * -under.z;
+    CollideSlope(from + down * (intoWall / down.z), to, width, kind, thickness);
+}
+
 void Model::Sign(std::string_view text, Vec3 center, float width) {
     const float height = width / kSignAspect;
     const Vec3 half{width / 2, height / 2, 0};

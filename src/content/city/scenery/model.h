@@ -33,8 +33,11 @@ struct Model {
     void Collide(Vec3 corner, Vec3 opposite, SolidKind kind = SolidKind::Fixture);
     /// A box that is both seen and solid.
     void Block(Vec3 corner, Vec3 opposite, Surface surface, SolidKind kind = SolidKind::Fixture);
-    /// An unseen slab whose top runs from `from` to `to`: a ramp, a flight of stairs, one pitch of a roof, an awning.
+    /// An unseen slab whose top runs from `from` to `to`: a ramp, a flight of stairs, one pitch of a roof.
     void CollideSlope(Vec3 from, Vec3 to, float width, SolidKind kind = SolidKind::Fixture, float thickness = 1);
+    /// An unseen slab whose top runs from `from`, on a wall facing +z, down and out to `to`, as an awning's: its back
+    /// end meets the wall along its lower edge, without reaching into it.
+    void CollideLeanTo(Vec3 from, Vec3 to, float width, SolidKind kind, float thickness);
     /// A board that faces +z and reads `text`, which is one of the sign texture's.
     void Sign(std::string_view text, Vec3 center, float width);
 };
