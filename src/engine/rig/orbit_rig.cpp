@@ -215,14 +215,20 @@ Vec3 OrbitRig::Start(Vec3 aim) const {
     // The followed object's body keeps walls at a distance, unless it is pressed into one, as a climber may be.
     const Vec3 middle = Mix(follow->Position(), aim, kBodyMiddle);
     Vec3 outOfWalls = middle;
-    for (const Ref<Collider>& wall : Physics::InSphere(middle, wallClearance, Walls(wallLayers)))
-        outOfWalls = PushedOut(*wall, outOfWalls, false);
-    const auto clear = [&](Vec3 start) { return !Physics::AnyInSphere(start, wallClearance, Walls(wallLayers)); };
+    for (const Ref<Collider>& wall : WallsAt(middle)) outOfWalls = PushedOut(*wall, outOfWalls, false);
+    const auto clear = [&](Vec3 start) { return WallsAt(start).empty(); };
     for (const Vec3 start : {middle, aim, closeUp, outOfWalls})
         if (clear(start)) return start;
     // Buried in something that lies on him, from which no cast would see it.
     const Vec3 over = OverTheTop(aim);
     return clear(over) ? over : aim;
+}
+
+std::vector<Ref<Collider>> OrbitRig::WallsAt(Vec3 point) const {
+    std::vector<Ref<Collider>> walls = Physics::InSphere(point, wallClearance, Walls(wallLayers));
+    for (Ref<Collider>& fixture : Physics::InSphere(point, wallClearance, Walls(fixtureLayers)))
+        if (IsBroad(*fixture)) walls.push_back(std::move(fixture));
+    return walls;
 }
 
 Vec3 OrbitRig::OverTheTop(Vec3 aim) const {

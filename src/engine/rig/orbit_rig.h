@@ -113,6 +113,9 @@ private:
     /// Over whatever lies on the aim point, as a car that has landed on the followed object: where a ball of
     /// `wallClearance` coming down onto it stops.
     Vec3 OverTheTop(Vec3 aim) const;
+    /// The walls and broad fixtures that a ball of `wallClearance` at `point` reaches into: a cast that starts there
+    /// would not see them.
+    std::vector<Ref<Collider>> WallsAt(Vec3 point) const;
     /// How far a ball of `wallClearance` gets from `from` toward `to`, in metres, before it meets a wall.
     float Room(Vec3 from, Vec3 to) const;
     Physics::Filter Walls(LayerMask layers) const;

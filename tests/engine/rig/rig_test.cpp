@@ -261,6 +261,18 @@ TEST_F(CloseRigTest, ACarLandingOnHimLeavesTheCameraOutsideIt) {
     }
 }
 
+// He stands a hand's breadth from a broad fixture, as a screen or the side of a container, with the camera's orbit on
+// its far side: the camera stays on his side of it.
+TEST_F(CloseRigTest, ABroadFixtureRightBesideHimKeepsTheCameraOnHisSide) {
+    OrbitRig& rig = AddCloseRig();
+    rig.heading = 180;
+    const Collider& screen = *AddBox({-10, 0, 0.15f}, {10, 3, 0.65f}, kFixtureLayer).Get<BoxCollider>();
+    RunSeconds(1);
+    EXPECT_LT(eye.Position().z, 0.15f);
+    EXPECT_GT(Distance(eye.Position(), screen.NearestPoint(eye.Position())), rig.wallClearance - brain.nearPlaneSkin)
+        << testing::PrintToString(eye.Position());
+}
+
 // A camera shown between two physics steps, as a vehicle's is, goes round a post in its way as each step's shot did.
 TEST_F(CloseRigTest, BetweenStepsTheCameraKeepsOutOfAPostAsEachStepDid) {
     OrbitRig& rig = AddCloseRig();
