@@ -91,7 +91,8 @@ TEST(CityPlan, ALargerCityKeepsTheStandardOneAtItsHeart) {
     EXPECT_TRUE(std::ranges::equal(expected, actual, {}, &Building::seed, &Building::seed));
 }
 
-/// How far the deepest corner of `solid` lies inside the box `wall`; less than 0 if it lies outside, by at least as much.
+/// How far the deepest corner of `solid` lies inside the box `wall`; less than 0 if it lies outside, by at least as
+/// much.
 float DepthInside(const Solid& solid, const Solid& wall) {
     float deepest = -kInfinity;
     for (int corner = 0; corner < 8; ++corner) {

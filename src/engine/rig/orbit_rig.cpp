@@ -169,7 +169,7 @@ Vec3 OrbitRig::AvoidWalls(Vec3 aim, Vec3 wanted, float seconds) {
     const float distance = Distance(closeUp, wanted);
     if (distance < kNoLength) return wanted;
     freeShare = Tighten(freeShare, Room(closeUp, wanted) / distance, seconds);
-    return Clear(closeUp, AroundPosts(Mix(closeUp, wanted, freeShare)));
+    return KeptClear(Mix(closeUp, wanted, freeShare));
 }
 
 Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject) const {
@@ -282,7 +282,16 @@ Vec3 OrbitRig::Clear(Vec3 from, Vec3 to) const {
 }
 
 Vec3 OrbitRig::KeptClear(Vec3 position) const {
-    return (wallLayers | fixtureLayers) == 0 || !follow ? position : Clear(closeUp, AroundPosts(position));
+    if ((wallLayers | fixtureLayers) == 0 || !follow) return position;
+    return OutOfFollowed(Clear(closeUp, AroundPosts(position)));
+}
+
+Vec3 OrbitRig::OutOfFollowed(Vec3 position) const {
+    const Ref<Body> body = follow->GetAbove<Body>(Search::All);
+    if (!body) return position;
+    for (const Ref<Collider>& own : Physics::InSphere(position, wallClearance, Physics::Solids(wallLayers)))
+        if (own->AttachedBody() == body) position = PushedOut(*own, position, false);
+    return position;
 }
 
 }  // namespace Engine

@@ -94,8 +94,8 @@ public:
     static Ref<OrbitRig> Live();
 
     /// The nearest point to `position` that the camera can see the followed object from, going no further into walls
-    /// than the rig's last shot did, and out of the posts. A blend or an interpolation between two clear shots passes
-    /// through it.
+    /// than the rig's last shot did, and out of the posts and of the followed object's own solids. A blend or an
+    /// interpolation between two clear shots passes through it.
     Vec3 KeptClear(Vec3 position) const;
 
 private:
@@ -127,6 +127,9 @@ private:
     float Sideways() const;
     /// As far toward `to` as the walls let it go.
     Vec3 Clear(Vec3 from, Vec3 to) const;
+    /// Moved out of the followed object's own solids, which the walls leave out: a blend from another rig's shot may
+    /// cross them.
+    Vec3 OutOfFollowed(Vec3 position) const;
     /// Moved sideways out of the posts and other narrow fixtures that do not count as walls.
     Vec3 AroundPosts(Vec3 position) const;
     /// Moved out of `solid` until a ball of `wallClearance` about it no longer reaches in; `level` moves it level.

@@ -273,6 +273,22 @@ TEST_F(CloseRigTest, ABroadFixtureRightBesideHimKeepsTheCameraOnHisSide) {
         << testing::PrintToString(eye.Position());
 }
 
+// Getting into a van from its left, the camera blends to its rig's shot on the right: the straight way there runs
+// through the van, which the rigs, following it, look past.
+TEST_F(CloseRigTest, ABlendToTheRigOfAVanKeepsOutOfTheVan) {
+    target.Add<Body>().SetGravity(false);
+    const Collider& van = target.Add<BoxCollider>(Vec3{2, 2.5f, 4}, Vec3{0, 1.25f, 0});
+    target.SetLayer(kWallLayer);
+    AddCloseRig().heading = 90;
+    RunSeconds(1);
+    AddCloseRig().heading = 270;
+    for (int frame = 0; frame < 60; ++frame) {
+        Loop::RunFrame(brain.blendSeconds / 60);
+        ASSERT_GT(Distance(eye.Position(), van.NearestPoint(eye.Position())), 0.25f)
+            << "frame " << frame << " at " << testing::PrintToString(eye.Position());
+    }
+}
+
 // A camera shown between two physics steps, as a vehicle's is, goes round a post in its way as each step's shot did.
 TEST_F(CloseRigTest, BetweenStepsTheCameraKeepsOutOfAPostAsEachStepDid) {
     OrbitRig& rig = AddCloseRig();
