@@ -16,6 +16,41 @@ constexpr float kPullUpSeconds = 0.2f, kPullUpDepth = 1 / 1.5f;
 /// Contact normals that agree less than this belong to the two walls of an inner corner.
 constexpr float kSameWall = 0.8f;
 
+/// An overhang stops a climber when it lies this close over his head. He goes round one that stands out this far from
+/// the wall at most, sought this finely, in three moves of this long each.
+constexpr float kOverheadReach = 0.1f, kWidestOverhang = 2, kOverhangStep = 0.1f, kRoundOverhangSeconds = 0.2f;
+/// Metres kept between him and the overhang's edge as he goes round it.
+constexpr float kOverhangMargin = 0.1f;
+
+/// Where a climber goes round an overhang: out under its edge, up past it and in onto its top.
+using WayRound = std::array<Vec3, 3>;
+
+/// The way round an overhang over the head of a climber standing at `feet` with his back to `out`, `height` tall, to
+/// where there is room to stand on it. None if it reaches out further than `kWidestOverhang` or leaves no room.
+std::optional<WayRound> FindWayRound(Vec3 feet, Vec3 out, float height, float radius, const Physics::Filter& solids) {
+    const float above = height + kWidestOverhang;
+    const auto topAt = [&](float reach) {
+        return Physics::CastRay(feet + out * reach + kUp * above, -kUp, above, solids);
+    };
+    const auto nearTop = topAt(radius);
+    if (!nearTop || nearTop->point.y < feet.y + height) return {};
+    Vec3 rim = nearTop->point;  // The top just within the edge, which he comes up past.
+    for (float edge = radius + kOverhangStep; edge <= kWidestOverhang; edge += kOverhangStep) {
+        if (const auto top = topAt(edge); top && top->point.y >= feet.y + height - kOverheadReach) {
+            rim = top->point;
+            continue;
+        }
+        const auto underside = Physics::CastRay(rim.WithY(feet.y), kUp, rim.y - feet.y, solids);
+        const float below = (underside ? underside->point.y : feet.y + height) - height - kOverhangMargin;
+        const auto standing = topAt((edge - kOverhangStep) / 2);
+        if (!standing || Physics::CastRay(standing->point, kUp, height, solids)) return {};
+        const Vec3 outside = feet + out * (edge + radius + kOverhangMargin);
+        return WayRound{outside.WithY(std::min(feet.y, below)), outside.WithY(rim.y + kOverhangMargin),
+                        standing->point + kUp * kOverhangMargin};
+    }
+    return {};
+}
+
 }  // namespace
 
 void HeroAnimController::CheckObstacle() {
@@ -82,6 +117,8 @@ void HeroAnimController::CheckClimbSensors() {
         weaponController->ActivateFists();
     } else if (reading.shouldClimbToTop && animState == State::WallClimb && !tweening) {
         PullUp();
+    } else if (animState == State::WallClimb && !tweening && input.inputMove.y > 0 && ClimbOverOverhang()) {
+        // Round an overhang, as a pull-up goes over a top edge.
     } else if (_hasWall && !tweening && !input.jump && ropeState != RopeShootState::FlyStarting) {
         ropeState = RopeShootState::Default;
         animState = State::WallClimb;
@@ -98,6 +135,37 @@ void HeroAnimController::PullUp() {
         climbingSensors->UprightPoint(climbingSensors->TopPoint->LocalPosition() + kForward * kPullUpDepth);
     GameTweenerCore::Instance()->MoveTo(Object(), top, kPullUpSeconds,
                                         {this, [self = Self(this)] { self->tweening = false; }});
+}
+
+bool HeroAnimController::ClimbOverOverhang() {
+    const float scale = Object().WorldScale().y, height = WallObstacleHelperGame::HeightCharacter * scale;
+    const CapsuleCollider* capsule = dynamic_cast<const CapsuleCollider*>(&*coll);
+    const float radius = capsule ? capsule->Radius() * scale : 0;
+    const Physics::Filter solids = Physics::Solids(climbingSensors->HookLayerMask).Except(rbody);
+    const Vec3 feet = Object().Position(), out = -Object().Forward().Flat().Normalized();
+    const auto overhead = Physics::CastRay(feet + kUp * (height - radius), kUp, radius + kOverheadReach, solids);
+    if (!overhead || IsClimbable(overhead->normal)) return false;
+    const std::optional<WayRound> way = FindWayRound(feet, out, height, radius, solids);
+    if (!way) return false;
+
+    // His body is let through on the way, as a vault lets it; the moves keep it off the overhang's edge.
+    tweening = true;
+    rbody->SetGravity(false);
+    rbody->SetVelocity({});
+    coll->SetEnabled(false);
+    MoveRound(*way, 0);
+    return true;
+}
+
+void HeroAnimController::MoveRound(const WayRound& way, size_t leg) {
+    if (leg == way.size()) {
+        tweening = false;
+        rbody->SetGravity(true);
+        coll->SetEnabled(true);
+        return;
+    }
+    GameTweenerCore::Instance()->MoveTo(Object(), way[leg], kRoundOverhangSeconds,
+                                        {this, [self = Self(this), way, leg] { self->MoveRound(way, leg + 1); }});
 }
 
 void HeroAnimController::JumpOffTheWall() {

@@ -273,6 +273,9 @@ private:
     void CheckWallClimb();
     void CheckClimbSensors();
     void PullUp();
+    /// Round an overhang that stops him climbing, as a shop's awning: true if he has set off.
+    bool ClimbOverOverhang();
+    void MoveRound(const std::array<Vec3, 3>& way, size_t leg);
     void FaceWall(const Contact& contact);
     void MoveOverObstacle();
     void MoveOnWall(Vec3 animationVelocity);
