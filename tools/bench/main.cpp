@@ -249,9 +249,12 @@ constexpr Level kLevels[] = {{QualityType::High, "draw_vs_reference"},
                              {QualityType::Medium, "draw_medium_vs_reference"},
                              {QualityType::Low, "draw_low_vs_reference"}};
 
-// Each level's frame and the yardstick take turns, so that all meet the same noise.
+// Each level's frame and the yardstick take turns, so that all meet the same noise. Each level's frame follows play
+// of its own, so that none keeps what another level drew for the same moment (the mini-map, the still shadow map's
+// strips).
 void MeasureDrawing() {
     constexpr int kSamples = 40;
+    constexpr float kSecondsBetweenSamples = 0.25f;
     Game game;
     game.GoTo(kOnPavement);
     game.Do({"key W down"});
@@ -261,8 +264,8 @@ void MeasureDrawing() {
     std::vector<double> references, calls, triangles;
     std::array<std::vector<double>, std::size(kLevels)> frames;
     for (int sample = 0; sample < kSamples; ++sample) {
-        game.Play(0.25f);
         for (std::size_t level = 0; level < std::size(kLevels); ++level) {
+            game.Play(kSecondsBetweenSamples / std::size(kLevels));
             Manager::Instance()->ChangeQualityType(kLevels[level].type, true);
             frames[level].push_back(WallSeconds([&] { renderer.DrawFrame(); }));
             if (level == 0) {
