@@ -11,6 +11,7 @@
 #include <fstream>
 #include <latch>
 #include <thread>
+#include <utility>
 
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
@@ -226,14 +227,15 @@ TEST_F(PreferencesTest, AKillWhileSavingLeavesOneWholeFrame) {
 }
 
 /// The folder as a power cut may leave it: every byte that was not synced is gone, and of the changes to the folder
-/// since it was last synced, any first few may have been kept. The writer's fault hook sees each step before it runs.
+/// since it was last synced, any first few may have been kept. The writer's fault hook sees each step before it runs,
+/// so the new copy's bytes count as on the disk only from the step after its sync, wherever the writer puts that.
 class PowerCut {
 public:
     PowerCut(std::string folder, WriteStep at) : folder(std::move(folder)), at(at) { Remember(); }
 
     std::function<int(WriteStep)> Hook() {
         return [this](WriteStep step) {
-            if (step > WriteStep::Sync) Remember();  // What was written is on the disk now.
+            if (std::exchange(synced, step == WriteStep::Sync)) Remember();
             listings.push_back(List());
             return step == at ? EIO : 0;
         };
@@ -245,8 +247,8 @@ public:
         for (const auto& listing : listings) {
             auto& state = states.emplace_back();
             for (const auto& [name, inode] : listing) {
-                const auto data = synced.find(inode);
-                state[name] = data == synced.end() ? "" : data->second;
+                const auto data = contents.find(inode);
+                state[name] = data == contents.end() ? "" : data->second;
             }
         }
         return states;
@@ -264,12 +266,13 @@ private:
     }
 
     void Remember() {
-        for (const auto& [name, inode] : List()) synced[inode] = *Files::Read(folder + "/" + name);
+        for (const auto& [name, inode] : List()) contents[inode] = *Files::Read(folder + "/" + name);
     }
 
     std::string folder;
     WriteStep at;
-    std::map<ino_t, std::string> synced;
+    bool synced = false;                    ///< The step last seen was the new copy's sync.
+    std::map<ino_t, std::string> contents;  ///< What is on the disk of each file.
     std::vector<std::map<std::string, ino_t>> listings;
 };
 
