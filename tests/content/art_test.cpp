@@ -6,7 +6,14 @@
 #include "content/art/effects/effects.h"
 #include "content/art/kit/solids.h"
 #include "content/art/models/models.h"
+#include "content/screens/theme.h"
 #include "engine/render/particles.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/render/window.h"
+#include "engine/ui/font.h"
+#include "engine/ui/ui.h"
 #include "support/engine_test.h"
 
 #include <set>
@@ -187,6 +194,40 @@ TEST_F(Art, ADialoguesPortraitSaysEachLetterWithItsOwnMouth) {
     }
     EXPECT_GT(middle, 0.004f);
     EXPECT_LT(sides, middle * 0.85f);
+}
+
+TEST_F(Art, PicturesThatAScreenMayShowArePaintedWhenFirstShownAndShowWhatTheyPaint) {
+    const SpritePtr pictures[] = {ModelIcon("Gift"),          OutfitIcon(kHeroOutfits[0]),
+                                  Portrait("Florist"),        SpeakingPortraits("Florist").back(),
+                                  IconSprite("car", true),    Theme::Medallion("target", Theme::kRed),
+                                  Theme::Button(Theme::kBlue)};
+    for (const SpritePtr& picture : pictures) EXPECT_FALSE(picture->texture->HoldsPixels()) << picture->name;
+
+    Window window{{.offscreen = true}};
+    Renderer renderer{window};
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.Add<UiCanvas>();
+    UiImage& image = canvas.AddChild("Picture").Add<UiImage>();
+    for (const SpritePtr& picture : pictures) {
+        const Texture& texture = *picture->texture;
+        Screen::SetSize(texture.Width(), texture.Height());
+        image.sprite = picture;
+        image.Box().Stretch();
+        RunFrames();
+        const TexturePtr drawn = renderer.DrawPicture();
+        EXPECT_FALSE(texture.HoldsPixels()) << picture->name << " is let go once drawn";
+        int opaque = 0, alike = 0;
+        for (int y = 0; y < texture.Height(); ++y) {
+            for (int x = 0; x < texture.Width(); ++x) {
+                const Color painted = texture.Pixel(x, y).ToColor(), shown = drawn->Pixel(x, y).ToColor();
+                if (painted.a < 1) continue;
+                ++opaque;
+                alike += Near({shown.r, shown.g, shown.b}, {painted.r, painted.g, painted.b}, 0.03f) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(opaque, texture.Width() * texture.Height() / 10) << picture->name;
+        EXPECT_GT(alike, opaque * 0.98) << picture->name;
+    }
 }
 
 /// The least distance between two segments, sampled finely enough for a finger a centimetre thick.

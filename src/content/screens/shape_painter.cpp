@@ -88,27 +88,37 @@ FlatShape FlatShape::Inverse() const {
 ShapePainter::ShapePainter(int width, int height) : width(width), height(height) {}
 
 ShapePainter& ShapePainter::Fill(const FlatShape& shape, Color color, float softness) {
-    return Paint([&](Vec2 p) { return Covering(color, shape.distance(p), softness); });
+    return Paint([shape, color, softness](Vec2 p) { return Covering(color, shape.distance(p), softness); });
 }
 
 ShapePainter& ShapePainter::Shade(const FlatShape& shape, Color top, Color bottom) {
-    return Paint([&](Vec2 p) { return Covering(Mix(bottom, top, p.y / Area().height), shape.distance(p), 1); });
+    return Paint([shape, top, bottom, height = static_cast<float>(height)](Vec2 p) {
+        return Covering(Mix(bottom, top, p.y / height), shape.distance(p), 1);
+    });
 }
 
-ShapePainter& ShapePainter::Paint(const std::function<Color(Vec2)>& colorAt) {
-    const bool firstCoat = pixels.empty();
-    pixels.resize(static_cast<size_t>(width * height), Colors::kClear);
-    auto pixel = pixels.begin();
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x, ++pixel)
-            *pixel = Over(colorAt({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}), *pixel, firstCoat);
+ShapePainter& ShapePainter::Paint(Coat colorAt) {
+    coats.push_back(std::move(colorAt));
     return *this;
 }
 
 Rect ShapePainter::Area() const { return {0, 0, static_cast<float>(width), static_cast<float>(height)}; }
 
 SpritePtr ShapePainter::Finish(SpriteBorder border) const {
-    auto texture = std::make_shared<Texture>(width, height, std::vector<Rgba8>(pixels.begin(), pixels.end()));
+    const auto paint = [width = width, height = height, coats = coats] {
+        std::vector<Rgba8> pixels;
+        pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                Color color = Colors::kClear;
+                for (std::size_t coat = 0; coat < coats.size(); ++coat) color = Over(coats[coat](p), color, coat == 0);
+                pixels.emplace_back(color);
+            }
+        }
+        return std::make_shared<Texture>(width, height, std::move(pixels));
+    };
+    auto texture = Texture::PaintedWhenAsked(width, height, paint);
     const bool stretches = border.left + border.right + border.bottom + border.top > 0;
     texture->filter = stretches ? TextureFilter::Linear : TextureFilter::Mipmapped;
     return Sprite::Whole(std::move(texture), {}, border);

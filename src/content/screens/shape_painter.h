@@ -28,23 +28,27 @@ public:
     std::function<float(Vec2)> distance;
 };
 
-/// Paints smooth flat shapes over one another into a sprite. The origin is the bottom-left corner.
+/// Paints smooth flat shapes over one another into a sprite. The origin is the bottom-left corner. The sprite's
+/// picture is painted when it is first shown, so each coat keeps what it reads: a `Paint` function must hold copies,
+/// not references to what its caller owns.
 class ShapePainter {
 public:
+    using Coat = std::function<Color(Vec2)>;
+
     ShapePainter(int width, int height);
 
     /// `softness` is the width, in pixels, over which the edge fades.
     ShapePainter& Fill(const FlatShape& shape, Color color, float softness = 1);
     /// Shades from `bottom` at the picture's lower edge to `top` at its upper one.
     ShapePainter& Shade(const FlatShape& shape, Color top, Color bottom);
-    ShapePainter& Paint(const std::function<Color(Vec2)>& colorAt);
+    ShapePainter& Paint(Coat colorAt);
 
     Rect Area() const;
     SpritePtr Finish(SpriteBorder border = {}) const;
 
 private:
     int width, height;
-    std::vector<Color> pixels;
+    std::vector<Coat> coats;
 };
 
 }  // namespace Content

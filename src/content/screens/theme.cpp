@@ -47,10 +47,12 @@ ShapePainter& PaintRaised(ShapePainter& painter, const FlatShape& outline, Color
         .Fill(TopLight(face, 4), White(0.5f));
 }
 
-SpritePtr Tintable(int side, const std::function<float(Vec2)>& alphaAtOffset) {
+SpritePtr Tintable(int side, std::function<float(Vec2)> alphaAtOffset) {
     const float half = static_cast<float>(side) / 2;
     return ShapePainter(side, side)
-        .Paint([&](Vec2 p) { return White(Saturate(alphaAtOffset(p / half - Vec2{1, 1}))); })
+        .Paint([half, alphaAtOffset = std::move(alphaAtOffset)](Vec2 p) {
+            return White(Saturate(alphaAtOffset(p / half - Vec2{1, 1})));
+        })
         .Finish();
 }
 
@@ -290,7 +292,7 @@ SpritePtr Medallion(std::string_view icon, Color color) {
             .Fill(disc, kInk)
             .Fill(disc.Grown(-6), White(1))
             .Shade(disc.Grown(-12), color, Darker(color, 0.3f))
-            .Paint([&](Vec2 p) {
+            .Paint([glyph, pen](Vec2 p) {
                 const int x = FloorInt(p.x - pen.x) - glyph.left, y = FloorInt(p.y - pen.y) - glyph.bottom;
                 const bool inside = x >= 0 && y >= 0 && x < glyph.width && y < glyph.height;
                 return White(inside ? glyph.coverage[static_cast<size_t>(y * glyph.width + x)] / 255.f : 0);

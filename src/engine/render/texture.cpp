@@ -35,6 +35,16 @@ TexturePtr Texture::RenderTarget(int width, int height) {
     return std::make_shared<Texture>(std::move(target));
 }
 
+TexturePtr Texture::PaintedWhenAsked(int width, int height, std::function<TexturePtr()> paint) {
+    Area(width, height);
+    if (!paint) Fail("A picture painted when asked needs a painter");
+    Texture unpainted;
+    unpainted.width = width;
+    unpainted.height = height;
+    unpainted.paint = std::move(paint);
+    return std::make_shared<Texture>(std::move(unpainted));
+}
+
 const TexturePtr& Texture::White() {
     static const TexturePtr white = std::make_shared<Texture>(1, 1, Rgba8{});
     return white;
@@ -56,7 +66,8 @@ void Texture::Uploaded() {
 const std::vector<Rgba8>& Texture::Held() const {
     if (pixels.empty() && paint) {
         const TexturePtr again = paint();
-        if (again->width != width || again->height != height) Fail("A texture was painted again at another size");
+        if (again->width != width || again->height != height) Fail("A texture was painted at another size");
+        again->Held();
         pixels = std::move(again->pixels);
     }
     return pixels;

@@ -51,6 +51,10 @@ public:
     std::vector<Rgba8> Block(int x, int y, int blockWidth, int blockHeight) const;
     void SetBlock(int x, int y, int blockWidth, int blockHeight, std::span<const Rgba8> block);
 
+    /// A picture that holds no pixels until they are first asked for, by a device that draws it or by a reader;
+    /// `paint` then makes them, at this size. Like one given `RepaintWhenAsked`, it lets them go again once the device
+    /// holds its own copy. For pictures that may never be shown, such as the store's icons.
+    static TexturePtr PaintedWhenAsked(int width, int height, std::function<TexturePtr()> paint);
     /// Lets the graphics device drop the pixels once it holds its own copy. `paint` makes the same picture again when
     /// they are asked for later, by another device or by a reader. For large pictures that are made once and never
     /// change; an edit keeps the pixels for good. The device and the readers share the drawing thread.

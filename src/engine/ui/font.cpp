@@ -141,16 +141,21 @@ void Stamp(Texture& picture, const GlyphBitmap& glyph, int x, int y, Color color
     }
 }
 
+/// Painted when first shown: the HUD and the screens offer far more icons than a player sees at once.
 SpritePtr DrawIcon(std::string_view name, bool outlined) {
-    constexpr int kSide = 128;
-    constexpr float kEdgePixels = 9, kBoldPixels = 1.5f;
-    constexpr Color kEdge = Color::Hex(0x141a33);
-    const char32_t code = IconCode(name);
-    const int x = 0, y = RoundInt(kSide * (1 - kCapitalHeight) / 2);
-    auto picture = std::make_shared<Texture>(kSide, kSide, Rgba8((outlined ? kEdge : Colors::kWhite).WithAlpha(0)));
+    static constexpr int kSide = 128;
+    const auto paint = [code = IconCode(name), outlined] {
+        constexpr float kEdgePixels = 9, kBoldPixels = 1.5f;
+        constexpr Color kEdge = Color::Hex(0x141a33);
+        const int x = 0, y = RoundInt(kSide * (1 - kCapitalHeight) / 2);
+        auto picture = std::make_shared<Texture>(kSide, kSide, Rgba8((outlined ? kEdge : Colors::kWhite).WithAlpha(0)));
+        if (outlined) Stamp(*picture, RasteriseGlyph(Typeface::Regular, code, kSide, kEdgePixels), x, y, kEdge);
+        const float bold = outlined ? kBoldPixels : 0;
+        Stamp(*picture, RasteriseGlyph(Typeface::Regular, code, kSide, bold), x, y, Colors::kWhite);
+        return picture;
+    };
+    TexturePtr picture = Texture::PaintedWhenAsked(kSide, kSide, paint);
     picture->filter = TextureFilter::Mipmapped;
-    if (outlined) Stamp(*picture, RasteriseGlyph(Typeface::Regular, code, kSide, kEdgePixels), x, y, kEdge);
-    Stamp(*picture, RasteriseGlyph(Typeface::Regular, code, kSide, outlined ? kBoldPixels : 0), x, y, Colors::kWhite);
     return Sprite::Whole(std::move(picture), std::string(name));
 }
 

@@ -215,6 +215,28 @@ TEST_F(PictureTest, APictureThatCanBePaintedAgainIsLetGoOnceDrawnAndPaintedForAn
     EXPECT_TRUE(repaintable->HoldsPixels());
 }
 
+TEST_F(PictureTest, APicturePaintedWhenAskedIsPaintedWhenFirstDrawnAndRightThen) {
+    int paints = 0;
+    const TexturePtr unpainted = Texture::PaintedWhenAsked(1, 1, [&paints] {
+        ++paints;
+        return std::make_shared<Texture>(1, 1, kRed);
+    });
+    EXPECT_FALSE(unpainted->HoldsPixels());
+    EXPECT_FALSE(unpainted->IsRenderTarget());
+    renderer.DrawFrame();
+    EXPECT_EQ(paints, 0);
+
+    Show(Primitives::Quad(), Material::Unlit(kWhite, unpainted));
+    EXPECT_TRUE(Is(At({}), kRed));
+    EXPECT_EQ(paints, 1);
+    EXPECT_FALSE(unpainted->HoldsPixels()) << "let go once the device holds it";
+    EXPECT_EQ(unpainted->Pixel(0, 0), Rgba8(kRed));
+    EXPECT_EQ(paints, 2);
+
+    const TexturePtr misfit = Texture::PaintedWhenAsked(2, 2, [] { return std::make_shared<Texture>(1, 1, kRed); });
+    EXPECT_THROW(misfit->Pixel(0, 0), Failure);
+}
+
 TEST_F(PictureTest, SkinFollowsABoneFarFromItsModel) {
     const auto mesh = std::make_shared<Mesh>(*Primitives::Quad());
     mesh->skin.resize(mesh->vertices.size());

@@ -45,7 +45,7 @@ SpritePtr Skyline(uint64_t seed, Color wall, float litShare) {
         const Tower tower{left, left + static_cast<float>(width), top, dice.Chance(0.35f) ? dice.Float(20, 56) : 0};
         towerAt.insert(towerAt.end(), static_cast<size_t>(width), tower);
     }
-    const auto colorAt = [&](Vec2 p) {
+    const auto colorAt = [towerAt = std::move(towerAt), wall, litShare](Vec2 p) {
         const Tower& tower = towerAt[static_cast<size_t>(p.x)];
         const float fromMiddle = std::abs(p.x - (tower.left + tower.right) / 2), half = (tower.right - tower.left) / 2;
         const float roof = fromMiddle < 1.5f ? tower.mast : fromMiddle < half * 0.55f ? tower.mast * 0.3f : 0;
