@@ -38,7 +38,7 @@ void Mesh::Append(const Mesh& other, const Mat4& transform) {
     const Mat4 normalTransform = transform.Inverse().Transposed();
     for (Vertex vertex : other.vertices) {
         vertex.position = transform.Point(vertex.position);
-        vertex.normal = normalTransform.Vector(vertex.normal).Normalized();
+        vertex.normal = normalTransform.Vector(Vec3(vertex.normal)).Normalized();
         vertices.push_back(vertex);
     }
     const bool mirrored = Mirrors(transform);
@@ -53,16 +53,17 @@ void Mesh::Append(const Mesh& other, const Mat4& transform) {
 }
 
 void Mesh::ComputeNormals() {
-    for (Vertex& vertex : vertices) vertex.normal = {};
+    std::vector<Vec3> sums(vertices.size());
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        Vertex &a = vertices.at(indices[i]), &b = vertices.at(indices[i + 1]), &c = vertices.at(indices[i + 2]);
-        const Vec3 areaNormal = Cross(b.position - a.position, c.position - a.position);
-        for (Vertex* corner : {&a, &b, &c}) corner->normal += areaNormal;
+        const std::uint32_t a = indices[i], b = indices.at(i + 1), c = indices.at(i + 2);
+        const Vec3 corner = vertices.at(a).position;
+        const Vec3 areaNormal = Cross(vertices.at(b).position - corner, vertices.at(c).position - corner);
+        for (const std::uint32_t at : {a, b, c}) sums[at] += areaNormal;
     }
-    for (Vertex& vertex : vertices) {
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
         // Not Normalized(): the triangles of a fingertip have less area than it takes for a length.
-        const float length = vertex.normal.Length();
-        vertex.normal = length > 0 ? vertex.normal / length : kUp;
+        const float length = sums[i].Length();
+        vertices[i].normal = length > 0 ? sums[i] / length : kUp;
     }
     MarkChanged();
 }

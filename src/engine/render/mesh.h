@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -19,13 +20,42 @@ struct Finish {
     std::uint8_t sway = 0;   ///< Stirs in the wind, 255 by about 15 cm: foliage and flags.
 };
 
+/// A direction in 32 bits, as the device reads it: each of x, y and z in 10 signed bits, -1..1 as -511..511. A unit
+/// vector comes back within a thousandth of itself on each axis.
+class PackedNormal {
+public:
+    constexpr PackedNormal() = default;
+    /// Components outside -1..1 are clamped.
+    constexpr PackedNormal(Vec3 normal) : bits(Field(normal.x) | Field(normal.y) << 10 | Field(normal.z) << 20) {}
+
+    constexpr operator Vec3() const { return {Component(0), Component(10), Component(20)}; }
+
+private:
+    static constexpr int kLargest = 511;
+    static constexpr std::uint32_t kFieldMask = 0x3ff;
+
+    static constexpr std::uint32_t Field(float component) {
+        const float scaled = std::clamp(component, -1.f, 1.f) * kLargest;
+        const int rounded = static_cast<int>(scaled + (scaled < 0 ? -0.5f : 0.5f));
+        return static_cast<std::uint32_t>(rounded) & kFieldMask;
+    }
+    constexpr float Component(int shift) const {
+        const auto field = static_cast<int>(bits >> shift & kFieldMask);
+        return static_cast<float>(field > kLargest ? field - static_cast<int>(kFieldMask) - 1 : field) / kLargest;
+    }
+
+    std::uint32_t bits = 0;
+};
+
+/// 32 bytes, for the city holds about a million of them.
 struct Vertex {
     Vec3 position;
-    Vec3 normal;
+    PackedNormal normal;
     Vec2 uv;  ///< (0, 0) is the texture's bottom-left corner.
     Rgba8 color;
     Finish finish;
 };
+static_assert(sizeof(Vertex) == 32);
 
 /// The bones that move one vertex: indices into `Mesh::inverseBindPoses`, and weights that add up to 1.
 struct SkinWeights {

@@ -31,6 +31,17 @@ TEST_F(ViewsTest, TrianglesFaceTheWayOfTheirNormalsAlsoWhenMirrored) {
     EXPECT_TRUE(Near(Primitives::Quad()->vertices[0].normal, -kForward));
 }
 
+TEST_F(ViewsTest, AVertexNormalKeepsItsDirectionInThirtyTwoBits) {
+    const Vec3 directions[] = {kUp, -kUp, kRight, -kForward, Vec3{1, 1, 1}.Normalized(), Vec3{-0.3f, 0.8f, -0.52f}};
+    for (const Vec3 direction : directions) {
+        const Vec3 kept = PackedNormal(direction);
+        EXPECT_TRUE(Near(kept, direction, 1.5e-3f)) << direction.x << " " << direction.y << " " << direction.z;
+    }
+    EXPECT_EQ(Vec3(PackedNormal(-kForward)), -kForward) << "the axes are exact";
+    EXPECT_TRUE(Near(PackedNormal({3, -2, 0}), {1, -1, 0})) << "clamped";
+    EXPECT_EQ(Vec3(PackedNormal()), Vec3{});
+}
+
 TEST_F(ViewsTest, PixelBlocksCountRowsFromTheBottomAndStayInside) {
     Texture texture(4, 3);
     const Rgba8 red{255, 0, 0}, blue{0, 0, 255};

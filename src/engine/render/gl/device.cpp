@@ -168,7 +168,7 @@ void Device::Upload(const Mesh& mesh, const DeviceMesh& to) {
     Fill(GL_ELEMENT_ARRAY_BUFFER, to.indices, std::span(mesh.indices), usage);
     Fill(GL_ARRAY_BUFFER, to.vertices, std::span(mesh.vertices), usage);
     PointInput(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    PointInput(kNormal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    PointInput(kNormal, 4, GL_INT_2_10_10_10_REV, sizeof(Vertex), offsetof(Vertex, normal));
     PointInput(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     PointInput(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     PointInput(kFinish, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, finish));
