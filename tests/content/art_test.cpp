@@ -197,10 +197,8 @@ TEST_F(Art, ADialoguesPortraitSaysEachLetterWithItsOwnMouth) {
 }
 
 TEST_F(Art, PicturesThatAScreenMayShowArePaintedWhenFirstShownAndShowWhatTheyPaint) {
-    const SpritePtr pictures[] = {ModelIcon("Gift"),          OutfitIcon(kHeroOutfits[0]),
-                                  Portrait("Florist"),        SpeakingPortraits("Florist").back(),
-                                  IconSprite("car", true),    Theme::Medallion("target", Theme::kRed),
-                                  Theme::Button(Theme::kBlue)};
+    const SpritePtr pictures[] = {IconSprite("car", true), IconSprite("map-marker"),
+                                  Theme::Medallion("target", Theme::kRed), Theme::Button(Theme::kBlue), Theme::Panel()};
     for (const SpritePtr& picture : pictures) EXPECT_FALSE(picture->texture->HoldsPixels()) << picture->name;
 
     Window window{{.offscreen = true}};

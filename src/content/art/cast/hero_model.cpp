@@ -222,11 +222,9 @@ Shape HeroShape(std::string_view outfit, int firstSlot, int lastSlot) {
 
 SpritePtr OutfitIcon(std::string_view outfit, int firstSlot, int lastSlot) {
     return icons->Get(Format("{} {} {}", outfit, firstSlot, lastSlot), [=] {
-        const auto shape = [outfit = std::string(outfit), firstSlot, lastSlot] {
-            return HeroShape(outfit, firstSlot, lastSlot);
-        };
-        return Sprite::Whole(DrawPictureWhenShown(shape, {.width = 192, .height = 192, .pitch = 5}),
-                             std::string(outfit));
+        return Sprite::Whole(
+            DrawPicture(HeroShape(outfit, firstSlot, lastSlot), {.width = 192, .height = 192, .pitch = 5}),
+            std::string(outfit));
     });
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "content/art/kit/shape.h"
 
 namespace Content {
@@ -16,8 +14,5 @@ struct PictureView {
 
 /// Draws a shape as large as fits, lit and smooth-edged on a clear ground. It needs no graphics device.
 TexturePtr DrawPicture(const Shape& shape, const PictureView& view = {});
-/// The same picture, drawn only when it is first shown or read, from the shape that `shape` then makes. For the many
-/// pictures that a scene offers and few players see: the store's icons, the faces of the dialogue.
-TexturePtr DrawPictureWhenShown(std::function<Shape()> shape, const PictureView& view = {});
 
 }  // namespace Content

@@ -169,8 +169,7 @@ MeshPtr ModelMesh(std::string_view name) {
 
 SpritePtr ModelIcon(std::string_view name) {
     return icons->Get(name, [name] {
-        const auto shape = [name = std::string(name)] { return ModelNamed(name).Whole(); };
-        return Sprite::Whole(DrawPictureWhenShown(shape, ViewFor(RowNamed(Makers(), name, "model").framing)),
+        return Sprite::Whole(DrawPicture(ModelNamed(name).Whole(), ViewFor(RowNamed(Makers(), name, "model").framing)),
                              std::string(name));
     });
 }
