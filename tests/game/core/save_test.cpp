@@ -86,6 +86,14 @@ TEST_F(SaveTest, AnUnreadableDocumentGoesOnFromThePreviousCopy) {
     for (const Preferences::Notice& notice : Preferences::TakeNotices()) told.push_back(notice.kind);
     using enum Preferences::Notice::Kind;
     EXPECT_EQ(told, (std::vector{SetAside, FromPrevious}));
+
+    // Other progress saved before the document's own next save, then a kill: the copy gone on from is still found.
+    BaseProfile::StoreValue(1, "Other");
+    ASSERT_TRUE(Preferences::FlushAndWait());
+    BaseProfile::StoreValue(2, "Other");
+    ASSERT_TRUE(Preferences::FlushAndWait());
+    KillRun();
+    EXPECT_EQ(Data().GameInfoPrefs().numberBulletTank, 4);
 }
 
 TEST_F(SaveTest, TheLastShellIsAnnouncedAndNoMoreAreSpent) {

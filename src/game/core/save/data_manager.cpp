@@ -51,6 +51,9 @@ GameData ReadDocument() {
     if (std::optional<GameData> document = previous ? Parse(*previous, why) : std::nullopt) {
         Log::Warning("Going on from the previous copy of the save document");
         Preferences::AddNotice({Notice::Kind::FromPrevious});
+        // Stored again at once: the next saves of other progress would soon push that copy out of the previous file.
+        Preferences::SetString(DataManager::dataKey, *previous);
+        Preferences::Flush();
         return std::move(*document);
     }
     return {};
