@@ -220,12 +220,26 @@ double FightInReferences() {
     return mean / Reference().Seconds();
 }
 
+/// Where the drive's frames are written, one a line in milliseconds, if anywhere.
+std::string& DriveFramesPath() {
+    static std::string path;
+    return path;
+}
+
+void WriteFrames(const std::string& path, const std::vector<double>& frames) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) Fail(Format("cannot write {}", path));
+    for (const double seconds : frames) std::fprintf(file, "%.3f\n", seconds * 1000);
+    std::fclose(file);
+}
+
 double DriveHitches() {
     Game game;
     game.GoTo(kBesideLane);
     game.Do({Format("spawn Vehicles/Racer {} {} {}", kLaneStart.x, kLaneStart.y, kLaneStart.z), "wait 1", "key E press",
              "wait 4"});
     const std::vector<double> frames = GoForward(game, 20, 250);
+    if (!DriveFramesPath().empty()) WriteFrames(DriveFramesPath(), frames);
     return Quantile(frames, 0.999) / Quantile(frames, 0.5);
 }
 
@@ -341,10 +355,15 @@ void Measure(const std::vector<std::string>& wanted) {
 }  // namespace Bench
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> wanted(argv + 1, argv + argc);
+    std::vector<std::string> wanted(argv + 1, argv + argc);
+    if (wanted.size() >= 2 && wanted[0] == "--drive-frames") {
+        Bench::DriveFramesPath() = wanted[1];
+        wanted.erase(wanted.begin(), wanted.begin() + 2);
+    }
     for (const std::string& part : wanted) {
         if (Engine::Has(std::array{"load", "street", "fight", "drive", "city4x", "window", "draw"}, part)) continue;
-        std::fprintf(stderr, "usage: bench [load] [street] [fight] [drive] [city4x] [window] [draw]\n");
+        std::fprintf(stderr,
+                     "usage: bench [--drive-frames FILE] [load] [street] [fight] [drive] [city4x] [window] [draw]\n");
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
