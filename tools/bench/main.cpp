@@ -62,6 +62,10 @@ public:
                .height = kPictureHeight,
                .scene = std::move(scene)}) {}
 
+    /// R's steps crowd the game's data out of the processor's caches, which slows the frame after them by a third or
+    /// more: a figure that R does not divide leaves them out, or that frame in ten would be its slowest.
+    bool takesReference = true;
+
     void Do(std::initializer_list<std::string_view> lines) {
         for (const std::string_view line : lines) driver.Execute(line);
     }
@@ -74,12 +78,12 @@ public:
         Play(kTrafficGatherSeconds);
     }
 
-    /// The main thread's time for each frame, with R's steps taken between them. `arrange` runs before each, off the
-    /// clock.
+    /// The main thread's time for each frame, with R's steps taken between them unless `takesReference` is cleared.
+    /// `arrange` runs before each, off the clock.
     std::vector<double> Play(float seconds, const std::function<void(int frame)>& arrange = {}) {
         std::vector<double> frames;
         for (int frame = 0; frame < RoundInt(seconds * kFramesPerSecond); ++frame) {
-            if (frame % kFramesBetweenReferenceSteps == 0) Reference().Take(kReferenceStepsAtATime);
+            if (takesReference && frame % kFramesBetweenReferenceSteps == 0) Reference().Take(kReferenceStepsAtATime);
             KeepHeroGoing();
             if (arrange) arrange(frame);
             const double start = MainThreadSeconds();
@@ -235,6 +239,7 @@ void WriteFrames(const std::string& path, const std::vector<double>& frames) {
 
 double DriveHitches() {
     Game game;
+    game.takesReference = false;
     game.GoTo(kBesideLane);
     game.Do({Format("spawn Vehicles/Racer {} {} {}", kLaneStart.x, kLaneStart.y, kLaneStart.z), "wait 1", "key E press",
              "wait 4"});
