@@ -35,6 +35,8 @@ protected:
     }
 
     static constexpr float kIntroSeconds = 12, kFar = 600, kStepsOfThePlaces = 7;
+    static constexpr float kLeeway = 5;         ///< Metres the hero may stand from where he is put.
+    static constexpr int kLookFrames = 5 * 60;  ///< A look every three seconds, and the steps it takes.
 };
 
 TEST_F(ParkingTest, AVehicleLeftFarBehindGoesBackToThePoolAndStandsReadyAgainOnReturn) {
@@ -56,6 +58,38 @@ TEST_F(ParkingTest, AVehicleLeftFarBehindGoesBackToThePoolAndStandsReadyAgainOnR
     ASSERT_TRUE(place.controlledObject);
     EXPECT_TRUE(place.controlledObject->Object().Active());
     EXPECT_LT(Distance(place.controlledObject->Object().Position(), place.Object().Position()), 1);
+}
+
+TEST_F(ParkingTest, ALookBringsOutTheVehiclesOfTheNearPlacesAFewEachStep) {
+    const std::vector<Ref<VehiclePoint>> places = Scenes::FindAll<VehiclePoint>();
+    const auto near = [&](Vec3 spot) {
+        std::vector<Ref<VehiclePoint>> found;
+        for (const Ref<VehiclePoint>& place : places)
+            if (Distance(place->Object().Position(), spot) < VehiclePoint::kNearDistance - kLeeway)
+                found.push_back(place);
+        return found;
+    };
+    Vec3 busiest = places.front()->Object().Position();
+    for (const Ref<VehiclePoint>& place : places)
+        if (Count(near(place->Object().Position())) > Count(near(busiest))) busiest = place->Object().Position();
+    const Vec3 stand = City::ThePlan().NearestSidewalk(busiest).position;
+    const std::vector<Ref<VehiclePoint>> around = near(stand);
+    ASSERT_GT(Count(around), 2 * SpecialVehiclePoint::kMostActsPerStep);
+
+    CurrentHero()->Object().SetPose(stand, {});
+    const auto shown = [&] {
+        return std::ranges::count_if(around, [](const Ref<VehiclePoint>& place) {
+            return place->controlledObject && place->controlledObject->Object().Active();
+        });
+    };
+    std::ptrdiff_t most = 0;
+    for (int frame = 0; frame < kLookFrames; ++frame) {  // One step at most in a frame.
+        const std::ptrdiff_t before = shown();
+        RunFrames();
+        most = std::max(most, shown() - before);
+    }
+    EXPECT_EQ(shown(), Count(around));
+    EXPECT_EQ(most, SpecialVehiclePoint::kMostActsPerStep);
 }
 
 }  // namespace

@@ -71,6 +71,32 @@ TEST_F(WorldTest, TheStashLooksAheadAtSpeedAndRebuildsAfterADeath) {
     EXPECT_FALSE(farAhead.Active());
 }
 
+TEST_F(WorldTest, TheStashSwitchesAFewObjectsEachStepEachToWhatItWasLastToldToBe) {
+    constexpr int kObjects = 2 * GameStashControl::kSwitchesPerStep + 1;
+    std::vector<Ref<SceneObject>> far;
+    for (int i = 0; i < kObjects; ++i) far.emplace_back(At({450, 0, -50}));  // Sector 49, beyond the viewer's reach.
+    auto& stash = Spawn<GameStashControl>([&](auto& made) { made.ObjectsToManage = far; });
+    RunFrames();
+    const auto switchedOn = [&] {
+        return std::ranges::count_if(far, [](const auto& object) { return object->Active(); });
+    };
+    ASSERT_EQ(switchedOn(), 0);
+
+    const int sector = grid.GetSector(far.front()->Position());
+    stash.SectorsToUnstash({sector});
+    stash.SectorsToStash({sector});
+    stash.SectorsToUnstash({sector});
+    EXPECT_EQ(stash.PendingSwitches(), kObjects);
+    std::ptrdiff_t most = 0;
+    for (int frame = 0; frame < 60 && stash.PendingSwitches() > 0; ++frame) {  // One step at most in a frame.
+        const std::ptrdiff_t before = switchedOn();
+        RunFrames();
+        most = std::max(most, switchedOn() - before);
+    }
+    EXPECT_EQ(switchedOn(), kObjects);
+    EXPECT_EQ(most, GameStashControl::kSwitchesPerStep);
+}
+
 TEST_F(WorldTest, TheStashAddsMarkedObjectsPropsAndHiddenRespawnPointsOnce) {
     SceneObject& city = SceneObject::Create("City");
     SceneObject& marked = city.AddChild("Marked");

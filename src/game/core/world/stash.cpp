@@ -35,8 +35,22 @@ void GameStashControl::OnStart() {
 
 void GameStashControl::ToggleSectorsObjects(const std::vector<int>& sectors, bool on) {
     for (const int sector : sectors) {
-        for (const Ref<SceneObject>& object : objectsMap[sector])
-            if (object) object->SetActive(on);
+        for (const Ref<SceneObject>& object : objectsMap[sector]) {
+            if (!object) continue;
+            const auto [entry, added] = pendingState.insert_or_assign(object, on);
+            if (added) pendingOrder.push_back(object);
+        }
+    }
+}
+
+void GameStashControl::OnPhysicsStep() {
+    for (int switched = 0; switched < kSwitchesPerStep && !pendingOrder.empty(); ++switched) {
+        const Ref<SceneObject> object = pendingOrder.front();
+        pendingOrder.pop_front();
+        const auto entry = pendingState.find(object);
+        const bool on = entry->second;
+        pendingState.erase(entry);
+        if (object) object->SetActive(on);
     }
 }
 

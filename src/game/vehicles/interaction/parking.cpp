@@ -113,9 +113,22 @@ void SpecialVehiclePoint::OnStart() {
 
 Routine SpecialVehiclePoint::DelayUpdate() {
     constexpr float kPeriod = 3;
-    for (;;) {
-        co_await Helper::Wait(kPeriod);
-        for (const Ref<VehiclePoint>& point : VehiclePoints) point->CheckUpdate();
+    for (float spent = 0;;) {
+        co_await (spent > 0 ? Wait(kPeriod - spent) : Helper::Wait(kPeriod));  // The looks keep to their period.
+        const float start = Clock::Now();
+        int acted = 0;
+        for (const Ref<VehiclePoint>& point : VehiclePoints) {
+            if (acted == kMostActsPerStep) {
+                co_await NextStep();
+                acted = 0;
+            }
+            const Ref<GameHeroDrivableVehicle> held = point->controlledObject;
+            const bool shown = held && held->Object().ActiveSelf();
+            point->CheckUpdate();
+            const Ref<GameHeroDrivableVehicle> now = point->controlledObject;
+            acted += now != held || (now && now->Object().ActiveSelf() != shown);
+        }
+        spent = Clock::Now() - start;
     }
 }
 

@@ -49,11 +49,15 @@ private:
     RoutineHandle markDue, following;
 };
 
-/// Looks after a group of places every three seconds.
+/// Looks after a group of places every three seconds. A fast drive brings a dozen places near, and leaves as many
+/// behind, between two looks; a vehicle taken, shown, hidden or put away costs about as much as a whole frame of the
+/// drive, so the places after the first few that do any of that wait for the next physics steps, a few at a time.
 class SpecialVehiclePoint : public Component {
 public:
     Ref<SceneObject> player;
     std::vector<Ref<VehiclePoint>> VehiclePoints;
+
+    static constexpr int kMostActsPerStep = 2;
 
 private:
     void OnStart() override;
