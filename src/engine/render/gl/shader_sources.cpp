@@ -349,17 +349,19 @@ void main() {
 }
 )"};
 
+// One triangle that covers the whole screen, for the passes that read a picture pixel by pixel.
+constexpr const char* kWholeScreenTriangle = R"(
+void main() {
+    gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0.0, 1.0);
+}
+)";
+
 // Finds the edge that a pixel lies on, follows it both ways to the ends of its step, and blends the pixel with its
 // neighbour across the edge by as much as a straight line between those ends would cover. With MARK_EDGES it copies
 // every pixel and leaves the depth of those that lie on an edge at the cover's, and the rest at the farthest, for the
 // whole filter to be drawn over the first alone.
-const ShaderSource kEdgeFilterShader{
-    R"(
-void main() {
-    gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0.0, 1.0);
-}
-)",
-    R"(
+const ShaderSource kEdgeFilterShader{kWholeScreenTriangle,
+                                     R"(
 uniform sampler2D surfaceTexture;
 out vec4 pixel;
 
@@ -411,13 +413,8 @@ void main() {
 }
 )"};
 
-const ShaderSource kStretchShader{
-    R"(
-void main() {
-    gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0.0, 1.0);
-}
-)",
-    R"(
+const ShaderSource kStretchShader{kWholeScreenTriangle,
+                                  R"(
 uniform sampler2D surfaceTexture;
 uniform vec4 uvTransform;  // xy: 1 / the target's size
 out vec4 pixel;
