@@ -1,6 +1,7 @@
 #include "engine/render/cloth.h"
 #include "engine/render/lines.h"
 #include "engine/render/view.h"
+#include "game/hero/motion/flight_walls.h"
 #include "game/hero/motion/hero_anim_controller.h"
 #include "game/hero/motion/physics_support.h"
 #include "game/hero/motion/rope.h"
@@ -162,6 +163,63 @@ TEST_F(MotionTest, AThinRoofCatchesAFallAndAThinWallAPassWithoutLiftingIt) {
             << ::testing::PrintToString(guard.Object().Position());
         guard.Object().Destroy();
     }
+}
+
+// Walls stand ahead (+z) and to the right (+x), each normal facing the flier.
+TEST_F(MotionTest, AFlightSlidesAlongEveryWallItTouchesAndNeverSpeedsUp) {
+    constexpr Vec3 ahead = -kForward, right = -kRight, ceiling = -kUp;
+    const float off = std::sin(Radians(5.f));
+    const Vec3 wedge = Vec3{-1, 0, 1}.Normalized();  // Meets the wall ahead at 45 degrees, out to the right.
+    const struct {
+        const char* name;
+        Vec3 direction;
+        std::vector<Vec3> walls;
+        Vec3 slide;
+    } cases[] = {
+        {"head-on", kForward, {ahead}, {}},
+        {"nearly head-on", Vec3{off, 0, std::cos(Radians(5.f))}, {ahead}, kRight * off},
+        {"at 45 degrees", Vec3{1, 0, 1}.Normalized(), {ahead}, kRight * std::sqrt(0.5f)},
+        {"along the wall", kRight, {ahead}, kRight},
+        {"away from the wall", -kForward, {ahead}, -kForward},
+        {"into a corner and up", Vec3{1, 1, 1}.Normalized(), {ahead, right}, kUp / std::sqrt(3.f)},
+        {"into a corner, either wall first", Vec3{1, 1, 1}.Normalized(), {right, ahead}, kUp / std::sqrt(3.f)},
+        {"along one wall of a corner", Vec3{-1, 0, 1}.Normalized(), {ahead, right}, -kRight * std::sqrt(0.5f)},
+        {"into a wedge", Vec3{0.2f, 0.5f, 1}.Normalized(), {ahead, wedge}, kUp * Vec3{0.2f, 0.5f, 1}.Normalized().y},
+        {"into a corner under a ceiling", Vec3{1, 1, 1}.Normalized(), {ahead, right, ceiling}, {}},
+    };
+    for (const auto& [name, direction, walls, slide] : cases) {
+        const Vec3 result = SlideAlongWalls(direction, walls);
+        EXPECT_TRUE(Near(result, slide)) << name << ": " << ::testing::PrintToString(result);
+        for (const Vec3 wall : walls) EXPECT_GE(Dot(result, wall), -1e-4f) << name;
+    }
+}
+
+// The faces come from the contacts that physics reports, as a capsule flies into the corner of two buildings.
+TEST_F(MotionTest, AFlierKeepsTheFacesOfEachWallItTouchesUntilItLetsGo) {
+    struct Flier : Component {
+        FlightWalls walls;
+        void OnContactBegin(const Contact& contact) override { walls.Touch(contact); }
+        void OnContactStay(const Contact& contact) override { walls.Touch(contact); }
+        void OnContactEnd(const Contact& contact) override { walls.Leave(contact); }
+    };
+    AddBlock({-5, 0, 2}, {2, 10, 3});
+    AddBlock({2, 0, -5}, {3, 10, 3});
+    auto& flier = Spawn<Flier>([](Flier& fresh) {
+        fresh.Object().SetPosition({0, 4, 0});
+        fresh.Object().Add<CapsuleCollider>(0.5f, 2, kUp);
+        fresh.Object().Add<Body>().SetGravity(false);
+    });
+    Body& body = *flier.Object().Get<Body>();
+    const Vec3 intoTheCorner = Vec3{1, 0.5f, 1}.Normalized();
+    for (int step = 0; step < 60; ++step) {
+        body.SetVelocity(intoTheCorner * 5);
+        RunFrames();
+    }
+    EXPECT_TRUE(Near(flier.walls.Slide(intoTheCorner), kUp * intoTheCorner.y, 0.01f))
+        << ::testing::PrintToString(flier.walls.Slide(intoTheCorner));
+    body.SetVelocity(-intoTheCorner.Flat() * 5);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(flier.walls.Empty());
 }
 
 TEST_F(MotionTest, ADanglingPartSnapsBackToItsDistance) {

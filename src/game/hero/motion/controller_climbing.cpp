@@ -175,6 +175,7 @@ void HeroAnimController::JumpOffTheWall() {
 }
 
 void HeroAnimController::OnContactStay(const Contact& contact) {
+    TouchFlightWall(contact);
     if (animState == State::WallClimb) FaceWall(contact);
 }
 

@@ -70,7 +70,7 @@ void HeroAnimController::SetExplosionInvulStatus(bool on) {
 void HeroAnimController::ResetDrag() { rbody->drag = defaultDrag; }
 
 void HeroAnimController::ResetCollisionNormal() {
-    collisionNormal = {};
+    flightWalls.Clear();
     resetNearWalls = true;
 }
 
@@ -95,7 +95,7 @@ void HeroAnimController::AutoResetButtonsState(const std::vector<Ref<SceneObject
 
 void HeroAnimController::MoveInFlight(Vec3 look) {
     rbody->SetGravity(false);
-    flyNearWalls = std::exchange(resetNearWalls, false) || !collisionNormal.IsZero();
+    flyNearWalls = std::exchange(resetNearWalls, false) || !flightWalls.Empty();
     const float yaw = FlightYaw(look);
     const bool nearSurface = AnimOnGround || SurfaceSensor->AboveWater() || SurfaceSensor->InWater();
     const Vec3 direction = FlightDirection(nearSurface);
@@ -131,18 +131,22 @@ Vec3 HeroAnimController::FlightDirection(bool nearSurface) {
     const bool ahead = input.inputMove.y > 0;
     if (nearSurface && ahead && direction.y < 0) direction.y = 0;
     turnAnimMult = flyNearWalls ? -1 : 1;
-    if (flyNearWalls && ahead && Dot(direction, collisionNormal) < 0)
-        direction = Across(direction, collisionNormal).Normalized();
-    return direction;
+    return flyNearWalls && ahead ? flightWalls.Slide(direction) : direction;
 }
 
 void HeroAnimController::OnContactBegin(const Contact& contact) {
     if (ropeState == RopeShootState::Flying) OnRopeContact(contact);
-    if (IsSuperFlying && IsWall(contact)) collisionNormal = contact.impulse.Normalized();
+    TouchFlightWall(contact);
+}
+
+// A wall's faces are read again each step it is touched: the hero may round a corner of the one building, or take off
+// beside it.
+void HeroAnimController::TouchFlightWall(const Contact& contact) {
+    if (IsSuperFlying && IsWall(contact)) flightWalls.Touch(contact);
 }
 
 void HeroAnimController::OnContactEnd(const Contact& contact) {
-    if (IsSuperFlying && IsWall(contact)) collisionNormal = {};
+    if (IsSuperFlying && IsWall(contact)) flightWalls.Leave(contact);
 }
 
 void HeroAnimController::SetGliding(bool on) {

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "game/hero/motion/attack_state.h"
 #include "game/hero/motion/climbing.h"
+#include "game/hero/motion/flight_walls.h"
 #include "game/vehicles/fwd.h"
 
 namespace Engine {
@@ -316,6 +317,7 @@ private:
     void MoveInFlight(Vec3 look);
     float FlightYaw(Vec3 look) const;
     Vec3 FlightDirection(bool nearSurface);
+    void TouchFlightWall(const Contact& contact);
 
     Ref<Body> rbody;
     float defaultDrag = 1;
@@ -369,7 +371,7 @@ private:
     bool flyCameraEnabled = false;
 
     float FlyInputsCDstart = 0;
-    Vec3 collisionNormal;
+    FlightWalls flightWalls;  ///< The buildings and static objects touched while flying.
     bool flyNearWalls = false;
     bool resetNearWalls = false;
     bool _gliding = false;
