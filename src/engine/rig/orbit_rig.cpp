@@ -21,6 +21,7 @@ constexpr float kShoulderSwapSeconds = 0.6f;
 /// The walls are first looked for from this share of the way up from the followed object's origin to the aim point,
 /// within its body.
 constexpr float kBodyMiddle = 0.5f;
+constexpr float kStraightDownDegrees = 90;
 /// Kept between a ball and what it is moved out of: one that only touches a collider still counts as reaching into it.
 constexpr float kSkinMetres = 0.005f;
 
@@ -58,6 +59,15 @@ Quat KeptInView(Vec3 forward, Vec3 toSubject, float radius, float halfField) {
     const float kept =
         Radians(Clamp(Clamp(pitch, subjectPitch - within, subjectPitch + within), -kSteepestDegrees, kSteepestDegrees));
     return Quat::Facing(level * std::cos(kept) + kUp * std::sin(kept));
+}
+
+/// The view pitched up to look down by no more than `degrees`; its heading stays.
+Quat LookingDownAtMost(Quat rotation, float degrees) {
+    const Vec3 forward = rotation * kForward;
+    const Vec3 level = forward.Flat().Normalized();
+    const float down = Degrees(std::atan2(-forward.y, forward.Flat().Length()));
+    if (down <= degrees || level.IsZero()) return rotation;
+    return Quat::Facing(level * std::cos(Radians(degrees)) - kUp * std::sin(Radians(degrees)));
 }
 
 /// Large in two directions, as a roof or a screen is and a post or a rail is not.
@@ -118,6 +128,10 @@ const Shot& OrbitRig::Advance(float seconds) {
 
     const Vec3 eye = AvoidWalls(target, position, seconds);
     shot.pose = {eye, KeepInView(rotation, eye, position, target)};
+    // Beside his head, a steep look down would look onto his own shoulder and body.
+    if (const float beside = PulledIn(eye, position) * PastShoulder(); beside > 0)
+        shot.pose.rotation =
+            LookingDownAtMost(shot.pose.rotation, Mix(kStraightDownDegrees, steepestDownBeside, beside));
     Object().SetPose(shot.pose.position, shot.pose.rotation);
     return shot;
 }
@@ -172,13 +186,17 @@ Vec3 OrbitRig::AvoidWalls(Vec3 aim, Vec3 wanted, float seconds) {
     return KeptClear(Mix(closeUp, wanted, freeShare));
 }
 
-Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject) const {
+float OrbitRig::PulledIn(Vec3 eye, Vec3 wanted) const {
     const float reach = Distance(closeUp, wanted);
-    if (framedRadius <= 0 || reach < kNoLength) return rotation;
+    return reach < kNoLength ? 0 : 1 - Saturate(Distance(closeUp, eye) / reach);
+}
+
+Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject) const {
+    if (framedRadius <= 0) return rotation;
     // Past a shoulder, or on the way over to the other one, the followed object stands beside or under the view,
     // which keeps looking the way it was steered.
     const float overhead = shoulderSide != 0 ? 1 - Saturate(shoulderRoom / kBlockedShoulder) : 1;
-    const float pulledIn = (1 - Saturate(Distance(closeUp, eye) / reach)) * overhead;
+    const float pulledIn = PulledIn(eye, wanted) * overhead;
     if (pulledIn <= 0) return rotation;
     const Quat framed =
         KeptInView(rotation * kForward, subject - eye, framedRadius * follow->WorldScale().y, fieldOfView / 2);

@@ -82,6 +82,9 @@ public:
     /// Metres about the aim point that stay in view as walls pull the camera in over it: the view tilts down or up as
     /// far as it must, the more the closer the camera comes. Past a shoulder, or with none, it keeps the orbit's aim.
     float framedRadius = 0;
+    /// Degrees that the view looks down at most once walls have pulled the camera in beside the followed object's head
+    /// past its shoulder, eased in as they pull it in.
+    float steepestDownBeside = 90;
 
     /// Starts again from this place, with no lag: the heading becomes that of `rotation`.
     void ForcePose(Vec3 position, Quat rotation);
@@ -103,6 +106,8 @@ private:
     void OnDisable() override;
 
     Orbit OrbitNow() const;
+    /// 0 with the camera where it wants to be, 1 with walls pulling it all the way in.
+    float PulledIn(Vec3 eye, Vec3 wanted) const;
     void Recenter(float seconds);
     void FollowTarget(float seconds);
     Vec3 AvoidWalls(Vec3 aim, Vec3 wanted, float seconds);

@@ -177,6 +177,27 @@ TEST_F(CloseRigTest, AWallRightBehindPutsTheCameraBesideHisHeadLookingDownTheStr
     }
 }
 
+// Steered to look steeply down, the camera looks down as steered in the open; backed against a wall under an awning,
+// where it stands beside his head, it looks down only so far, rather than onto his own shoulder and body.
+TEST_F(CloseRigTest, BesideHisHeadTheViewLooksDownOnlySoSteeply) {
+    OrbitRig& rig = AddCloseRig();
+    rig.shoulderSide = 0.65f;
+    rig.shoulderRise = 0.3f;
+    rig.framedRadius = 0.3f;
+    rig.steepestDownBeside = 35;
+    rig.elevation = 0.95f;
+    target.SetLayer(kBodyLayer);
+    target.Add<CapsuleCollider>(0.35f, 2, kUp);
+    const auto down = [&] { return -Degrees(std::asin(eye.Forward().y)); };
+    RunSeconds(1);
+    EXPECT_GT(down(), 60);
+    AddBox({-10, 0, -0.35f}, {10, 10, -4});
+    AddBox({-10, 2.8f, -0.35f}, {10, 3, 1.5f});
+    RunSeconds(1);
+    EXPECT_NEAR(down(), 35, 1);
+    EXPECT_LT(eye.Position().y, 2.1f);
+}
+
 // Turning the view a full circle with his back to the wall, the camera keeps looking ahead with its near plane out of
 // the wall, and alike at any frame rate. While the wall is behind him it glides from one shoulder to the other.
 TEST_F(CloseRigTest, TurningWithHisBackToAWallTheCameraGlidesAlikeAtAnyFrameRate) {

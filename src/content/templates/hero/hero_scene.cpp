@@ -64,6 +64,7 @@ OrbitRig& AddCharacterRig(SceneObject& rigs, float heading) {
     rig.shoulderSide = 0.65f;
     rig.shoulderRise = 0.3f;
     rig.framedRadius = 0.4f;
+    rig.steepestDownBeside = 35;
     rig.Object().SetActive(true);
     return rig;
 }
