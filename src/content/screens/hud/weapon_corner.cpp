@@ -51,18 +51,19 @@ void AddCarousel(WeaponSelect& select) {
     Hud::Mode().weaponIcons.emplace_back(firearm);
     Hud::Mode().meleeIcons.emplace_back(melee);
 
-    // The dots sit astride the glass's top edge, off the weapon's icon, each with a dark rim so that it reads on the
-    // glass, the icons and the street alike.
-    constexpr float kPip = 24, kPipGap = 10;
+    // The dots sit astride the glass's top edge, off the weapon's icon. Each has a dark rim inside a white one, so that
+    // it reads on the glass, the icons, the sky and the street alike; the others are dark beside the lit one.
+    constexpr float kPip = 32, kPipGap = 12, kPipEdge = 3;
     SceneObject& pips =
         Ui::Row(glass, "Pips", At(Side::kTop, {0, kPip / 2}, {kSlotCount * (kPip + kPipGap), kPip}), kPipGap).Object();
     for (int slot = 0; slot < kSlotCount; ++slot) {
         UiImage& pip = Ui::Image(pips, Format("Pip{}", slot + 1), Centered({kPip, kPip}), Theme::Disc());
-        Ui::Image(pip.Object(), "Rim", Filling(), Theme::Ring(30), Theme::kInk);
+        Ui::Image(pip.Object(), "Edge", Filling(-kPipEdge), Theme::Ring(20), Theme::kText);
+        Ui::Image(pip.Object(), "Rim", Filling(), Theme::Ring(25), Theme::kInk);
         select.pips.push_back(&pip);
     }
     select.pipLit = Theme::kBrass;
-    select.pipDim = Theme::kSoftText;
+    select.pipDim = Theme::kNight;
 }
 
 /// The button that is not needed waits behind the carousel, which hides it.
