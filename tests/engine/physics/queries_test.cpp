@@ -39,6 +39,28 @@ TEST_F(QueriesTest, QueriesSeeChangesAtOnceEvenInAPause) {
     EXPECT_FALSE(Physics::CastRay({}, kForward, 20, kAllLayers));
 }
 
+TEST_F(QueriesTest, AColliderBelowItsBodyFollowsTheBodyAndThenItsOwnMoves) {
+    Clock::SetTimeScale(0);
+    SceneObject& root = Place("Walker", {0, 0, 5});
+    root.Add<Body>().SetKinematic(true);
+    SceneObject& arm = root.AddChild("Arm", {2, 0, 0});
+    arm.Add<BoxCollider>(kOne);
+    const auto distanceAlong = [](Vec3 from) {
+        const auto hit = Physics::CastRay(from, kForward);
+        return hit ? hit->distance : -1;
+    };
+    EXPECT_NEAR(distanceAlong({2, 0, 0}), 4.5f, 1e-4f);
+    // The arm is carried by its body twice and nobody reads its pose in between; then it moves alone.
+    root.Move({0, 0, 1});
+    EXPECT_NEAR(distanceAlong({2, 0, 0}), 5.5f, 1e-4f);
+    root.Move({0, 0, 1});
+    arm.SetLocalPosition({-2, 0, 0});
+    EXPECT_NEAR(distanceAlong({-2, 0, 0}), 6.5f, 1e-4f);
+    EXPECT_LT(distanceAlong({2, 0, 0}), 0);
+    root.SetLocalScale(kOne * 2);
+    EXPECT_NEAR(distanceAlong({-4, 0, 0}), 6, 1e-4f);
+}
+
 TEST_F(QueriesTest, ShapeCastsAndOverlapsUseTheRealShapes) {
     Block("Diamond", {0, 0, 10}, kOne * 2).Object().SetAngles({0, 45, 0});
     const float corner = 10 - std::sqrt(2.f);
