@@ -52,7 +52,8 @@ void DrawList::AddMesh(const MeshPtr& mesh, const Mat4& toWorld) {
 
 void DrawList::AddSkinnedMesh(const MeshPtr& mesh, std::size_t firstBone) {
     const std::size_t firstItem = meshes.size();
-    AddMesh(mesh, {});
+    // The first bone tells whether the skin is mirrored.
+    AddMesh(mesh, firstBone < bones.size() ? bones[firstBone] : Mat4{});
     for (MeshItem& item : std::span(meshes).subspan(firstItem)) {
         item.firstBone = firstBone;
         item.boneCount = bones.size() - firstBone;

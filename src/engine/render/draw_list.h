@@ -31,7 +31,7 @@ public:
     struct MeshItem : Item {
         MeshPtr mesh;
         int part = 0;
-        Mat4 toWorld;
+        Mat4 toWorld;  ///< For a skinned mesh, its first bone's.
         Bounds bounds;
         std::size_t firstBone = 0, boneCount = 0;  ///< In `bones`.
 

@@ -1,6 +1,9 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/base/log.h"
 
 namespace Engine {
 
@@ -66,6 +69,18 @@ void Mesh::ComputeNormals() {
         vertices[i].normal = length > 0 ? sums[i] / length : kUp;
     }
     MarkChanged();
+}
+
+void Mesh::Check() const {
+    const auto vertexMissing = [&](std::uint32_t index) { return index >= vertices.size(); };
+    const auto partTooLong = [&](MeshPart part) { return part.firstIndex + part.indexCount > indices.size(); };
+    const auto boneMissing = [&](const SkinWeights& weights) {
+        return std::ranges::max(weights.bones) >= inverseBindPoses.size();
+    };
+    if (std::ranges::any_of(indices, vertexMissing) || std::ranges::any_of(parts, partTooLong))
+        Fail("A mesh's indices point past its end");
+    if (!skin.empty() && (skin.size() != vertices.size() || std::ranges::any_of(skin, boneMissing)))
+        Fail("A mesh's skin does not match its vertices and bones");
 }
 
 bool Mirrors(const Mat4& transform) {

@@ -75,15 +75,13 @@ inline constexpr std::array<std::uint32_t, 6> kQuadCorners{0, 1, 2, 0, 2, 3};
 /// Indexed triangles. The front of triangle (a, b, c) faces `Cross(b - a, c - a)`: clockwise as the camera sees it.
 class Mesh {
 public:
-    static constexpr int kMaxBones = 64;
-
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     /// Part i is drawn with the view's material i. Empty means one part of everything.
     std::vector<MeshPart> parts;
 
     std::vector<SkinWeights> skin;       ///< Empty, or one for each vertex.
-    std::vector<Mat4> inverseBindPoses;  ///< Mesh space to the space of each bone at rest; at most `kMaxBones`.
+    std::vector<Mat4> inverseBindPoses;  ///< Mesh space to the space of each bone at rest.
 
     /// Call after editing a mesh that has already been drawn or measured.
     void MarkChanged();
@@ -91,6 +89,10 @@ public:
 
     /// The box around the vertices. Computed at the first call after a change.
     const Bounds& LocalBounds() const;
+
+    /// Fails unless its indices and parts lie within it, and a skin has a weight for each vertex from bones that it
+    /// has. A device reads whatever memory lies beyond.
+    void Check() const;
 
     int PartCount() const { return parts.empty() ? 1 : static_cast<int>(parts.size()); }
     MeshPart Part(int index) const;

@@ -237,15 +237,55 @@ TEST_F(PictureTest, APicturePaintedWhenAskedIsPaintedWhenFirstDrawnAndRightThen)
     EXPECT_THROW(misfit->Pixel(0, 0), Failure);
 }
 
-TEST_F(PictureTest, SkinFollowsABoneFarFromItsModel) {
+/// A quad whose vertices hang from two bones, the first by `firstWeight` and the second by the rest.
+MeshPtr QuadOnTwoBones(float firstWeight) {
     const auto mesh = std::make_shared<Mesh>(*Primitives::Quad());
-    mesh->skin.resize(mesh->vertices.size());
-    mesh->inverseBindPoses = {Mat4::Compose({-1, 0, 0})};
-    SkinnedView& view = SceneObject::Create("Model").Add<SkinnedView>(mesh, Material::Unlit(kYellow));
+    mesh->skin.assign(mesh->vertices.size(), {.bones = {0, 1, 0, 0}, .weights = {firstWeight, 1 - firstWeight, 0, 0}});
+    mesh->inverseBindPoses = {Mat4::Compose({-1, 0, 0}), Mat4{}};
+    return mesh;
+}
+
+SkinnedView& ShowSkin(const MeshPtr& mesh, MaterialPtr material, Vec3 firstBone, Vec3 secondBone) {
+    SkinnedView& view = SceneObject::Create("Model").Add<SkinnedView>(mesh, std::move(material));
     view.Object().SetPosition({500, 0, 0});
-    view.bones = {SceneObject::Create("Bone")};
-    view.bones[0]->SetPosition({3, 2, 0});
+    view.bones = {SceneObject::Create("Bone"), SceneObject::Create("Other bone")};
+    view.bones[0]->SetPosition(firstBone);
+    view.bones[1]->SetPosition(secondBone);
+    return view;
+}
+
+TEST_F(PictureTest, SkinFollowsItsBonesFarFromItsModelAndManySkinsAreOneCall) {
+    const MaterialPtr yellow = Material::Unlit(kYellow);
+    ShowSkin(QuadOnTwoBones(1), yellow, {3, 2, 0}, {});
+    // Halfway between (-3, -2) and (-1, -2).
+    ShowSkin(QuadOnTwoBones(0.5f), yellow, {-2, -2, 0}, {-1, -2, 0});
+    SkinnedView& mirrored = ShowSkin(QuadOnTwoBones(1), yellow, {3, -2, 0}, {});
+    mirrored.bones[0]->SetLocalScale({-1, 1, 1});
     EXPECT_TRUE(Is(At({2, 2, 0}), kYellow));
+    EXPECT_TRUE(Is(At({-2, -2, 0}), kYellow));
+    EXPECT_TRUE(Is(At({-3.4f, -2, 0}), kBlack));
+    EXPECT_TRUE(Is(At({-0.6f, -2, 0}), kBlack));
+    EXPECT_TRUE(Is(At({4, -2, 0}), kYellow)) << "mirrored";
+    camera.smoothEdges = false;
+    renderer.DrawPicture(camera, kSide, kSide);
+    EXPECT_EQ(renderer.Stats().drawCalls, 2) << "one for each way of facing";
+    EXPECT_EQ(renderer.Stats().triangles, 6);
+}
+
+TEST_F(PictureTest, ASkinIsLitAsTheSameMeshTurnedAndStretchedByItsBone) {
+    const MaterialPtr grey = Material::Lit({0.4f, 0.4f, 0.4f, 1});
+    const Quat turn = Quat::FromAngles(35, 50, 0);
+    MeshView& rigid = Show(Primitives::Quad(), grey, {-2, 0, 0});
+    rigid.Object().SetPose({-2, 0, 0}, turn);
+    rigid.Object().SetLocalScale({3, 1, 2});
+    SkinnedView& skin = ShowSkin(QuadOnTwoBones(0), grey, {}, {3, 0, 0});
+    skin.bones[1]->SetPose({3, 0, 0}, turn);
+    skin.bones[1]->SetLocalScale({3, 1, 2});
+    Environment::Current().shadows = false;
+    const Color lit = At({-2, 0, 0});
+    EXPECT_TRUE(Is(At({3, 0, 0}), lit));
+    skin.bones[1]->Turn(Quat::FromYaw(40));
+    EXPECT_FALSE(Is(At({3, 0, 0}), lit)) << "turned further";
 }
 
 TEST_F(PictureTest, ThingsNearAndBuildingsFarCastShadowsThatFollowThem) {

@@ -21,7 +21,6 @@ constexpr std::pair<Feature, const char*> kFeatureNames[] = {{kLit, "LIT"},
                                                              {kWater, "WATER"},
                                                              {kRipple, "RIPPLE"},
                                                              {kCutout, "CUTOUT"},
-                                                             {kSkinned, "SKINNED"},
                                                              {kTwoSided, "TWO_SIDED"},
                                                              {kDecal, "DECAL"},
                                                              {kNearShadow, "NEAR_SHADOW"},
@@ -63,22 +62,6 @@ bool IsSoftware() {
     return Contains(name, "llvmpipe") || Contains(name, "softpipe") || Contains(name, "swiftshader");
 }
 
-/// The device checks none of these, and reads whatever memory lies beyond.
-void CheckIndices(const Mesh& mesh) {
-    const auto vertexMissing = [&](std::uint32_t index) { return index >= mesh.vertices.size(); };
-    const auto partTooLong = [&](MeshPart part) { return part.firstIndex + part.indexCount > mesh.indices.size(); };
-    const auto boneMissing = [&](const SkinWeights& skin) {
-        return std::ranges::max(skin.bones) >= std::min<std::size_t>(mesh.inverseBindPoses.size(), Mesh::kMaxBones);
-    };
-    if (std::ranges::any_of(mesh.indices, vertexMissing) || std::ranges::any_of(mesh.parts, partTooLong)) {
-        Fail("A mesh's indices point past its end");
-    }
-    if (!mesh.skin.empty() &&
-        (mesh.skin.size() != mesh.vertices.size() || std::ranges::any_of(mesh.skin, boneMissing))) {
-        Fail("A mesh's skin does not match its vertices and bones");
-    }
-}
-
 }  // namespace
 
 Program::Program(const ShaderSource& source, unsigned features) : name(glCreateProgram()) {
@@ -99,7 +82,6 @@ Program::Program(const ShaderSource& source, unsigned features) : name(glCreateP
     uvTransform = glGetUniformLocation(name, "uvTransform");
     surface = glGetUniformLocation(name, "surface");
     emission = glGetUniformLocation(name, "emission");
-    boneRows = glGetUniformLocation(name, "boneRows");
     worldToDecal = glGetUniformLocation(name, "worldToDecal");
     fadeOut = glGetUniformLocation(name, "fadeOut");
 }
@@ -163,7 +145,7 @@ void Device::Bind(const MeshPtr& mesh) {
 }
 
 void Device::Upload(const Mesh& mesh, const DeviceMesh& to) {
-    CheckIndices(mesh);
+    mesh.Check();
     const GLenum usage = to.revision ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     Fill(GL_ELEMENT_ARRAY_BUFFER, to.indices, std::span(mesh.indices), usage);
     Fill(GL_ARRAY_BUFFER, to.vertices, std::span(mesh.vertices), usage);
@@ -173,10 +155,6 @@ void Device::Upload(const Mesh& mesh, const DeviceMesh& to) {
     PointInput(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     PointInput(kFinish, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, finish));
     for (GLuint input = 0; input < kInstanceInputs; ++input) glVertexAttribDivisor(kFirstInstanceInput + input, 1);
-    if (mesh.skin.empty()) return;
-    Fill(GL_ARRAY_BUFFER, to.skin, std::span(mesh.skin), usage);
-    PointInput(kBoneIndices, 4, GL_UNSIGNED_BYTE, sizeof(SkinWeights), offsetof(SkinWeights, bones));
-    PointInput(kBoneWeights, 4, GL_FLOAT, sizeof(SkinWeights), offsetof(SkinWeights, weights));
 }
 
 const Canvas& Device::CanvasOf(const TexturePtr& renderTarget) {

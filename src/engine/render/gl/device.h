@@ -21,7 +21,6 @@ enum Feature : unsigned {
     kWater = 1 << 3,
     kRipple = 1 << 4,
     kCutout = 1 << 5,
-    kSkinned = 1 << 6,
     kTwoSided = 1 << 7,
     kNearShadow = 1 << 8,
     kFarShadow = 1 << 9,
@@ -49,7 +48,7 @@ public:
     Program(const Program&) = delete;
 
     GLuint name;
-    GLint uvTransform, surface, emission, boneRows, worldToDecal, fadeOut;
+    GLint uvTransform, surface, emission, worldToDecal, fadeOut;
 };
 
 /// The graphics device: compiles shaders and uploads meshes and textures when they are first used, and lets go of
@@ -94,7 +93,7 @@ private:
         std::shared_ptr<Mesh>::weak_type owner;
         std::optional<std::uint32_t> revision;
         VertexArray array;
-        Buffer vertices, skin, indices;
+        Buffer vertices, indices;
     };
     struct DeviceTexture {
         std::shared_ptr<Texture>::weak_type owner;

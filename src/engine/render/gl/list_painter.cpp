@@ -5,6 +5,7 @@
 
 #include "engine/render/builtin_textures.h"
 #include "engine/render/mesh.h"
+#include "engine/render/skinning.h"
 #include "engine/render/view.h"
 #include "engine/scene/scene_object.h"
 
@@ -38,12 +39,12 @@ void OffsetDepth(Vec2 offset) {
 
 unsigned DepthFeatures(const DrawList::MeshItem& item) {
     const bool holed = item.material->blend == Blend::Cutout && item.material->texture;
-    return kDepthOnly | (holed ? kCutout | kTextured : 0u) | (item.boneCount ? kSkinned : 0u);
+    return kDepthOnly | (holed ? kCutout | kTextured : 0u);
 }
 
 unsigned ColorFeatures(const DrawList::MeshItem& item, const ShadowReach& shadows) {
     const Material& material = *item.material;
-    unsigned features = (item.boneCount ? kSkinned : 0u) | (material.blend == Blend::Cutout ? kCutout : 0u);
+    unsigned features = material.blend == Blend::Cutout ? kCutout : 0u;
     const unsigned textured = material.texture ? kTextured : 0u;
     switch (material.shading) {
         case Shading::Unlit: return features | textured;
@@ -60,10 +61,20 @@ unsigned ColorFeatures(const DrawList::MeshItem& item, const ShadowReach& shadow
     return features | kFarShadow | (near ? kNearShadow : 0u);
 }
 
-/// Items with equal keys can be instances of one draw. A skinned one stands alone, as its bones are uniforms.
-auto InstancingKey(const DrawList::MeshItem& item, unsigned features) {
-    return std::tuple(item.mesh.get(), item.part, item.material, features, item.boneCount ? item.firstBone : 0,
-                      item.progress, item.IsSeeThrough(), Mirrors(item.toWorld), item.view->opacity);
+Color PaintOf(const DrawList::MeshItem& item) {
+    return item.view->properties.ColorOr(kPaintProperty, item.material->properties.ColorOr(kPaintProperty));
+}
+
+std::array<float, 4> Channels(Color color) { return {color.r, color.g, color.b, color.a}; }
+
+/// Items with equal keys can be drawn in one call: instances of one mesh part, or skinned meshes of any kind posed
+/// for the frame, which share one instance and so its tint and paint.
+auto BatchKey(const DrawList::MeshItem& item, unsigned features) {
+    const bool posed = item.boneCount > 0;
+    return std::tuple(posed ? nullptr : item.mesh.get(), posed ? 0 : item.part, item.material, features, item.progress,
+                      item.IsSeeThrough(), Mirrors(item.toWorld), item.view->opacity,
+                      features & kFadeOut ? item.view->drawDistance : 0, Channels(posed ? item.tint : Color{}),
+                      Channels(posed ? PaintOf(item) : Color{}));
 }
 
 /// The top three rows, as the shaders take an affine matrix.
@@ -78,7 +89,7 @@ Blend SeeThroughBlend(const Material& material) {
 
 }  // namespace
 
-ListPainter::ListPainter(Device& device) : device(device) {
+ListPainter::ListPainter(Device& device) : device(device), posed(std::make_shared<Mesh>()) {
     glBindVertexArray(quadArray);
     glBindBuffer(GL_ARRAY_BUFFER, quadVertexBuffer);
     PointInput(kPosition, 3, GL_FLOAT, sizeof(StreamVertex), offsetof(StreamVertex, position));
@@ -86,14 +97,19 @@ ListPainter::ListPainter(Device& device) : device(device) {
     PointInput(kColor, 4, GL_FLOAT, sizeof(StreamVertex), offsetof(StreamVertex, color));
 }
 
+void ListPainter::BeginFrame() {
+    posings.clear();
+    posed->vertices.clear();
+}
+
 void ListPainter::PaintDepth(const DrawList& list, unsigned features) {
     BatchSolids(list, nullptr, features);
-    DrawBatches(list);
+    DrawBatches();
 }
 
 void ListPainter::PaintSolids(const DrawList& list, const ShadowReach& shadows) {
     BatchSolids(list, &shadows);
-    DrawBatches(list);
+    DrawBatches();
     for (const DrawList::Decal& decal : list.decals) PaintDecal(list, decal);
 }
 
@@ -104,9 +120,9 @@ void ListPainter::BatchSolids(const DrawList& list, const ShadowReach* shadows, 
         if (!item.IsSeeThrough())
             solids.emplace_back(&item, shadows ? ColorFeatures(item, *shadows) : DepthFeatures(item) | depthFeatures);
     }
-    std::ranges::stable_sort(solids, {}, [](const auto& solid) { return InstancingKey(*solid.first, solid.second); });
+    std::ranges::stable_sort(solids, {}, [](const auto& solid) { return BatchKey(*solid.first, solid.second); });
     ClearBatches();
-    for (const auto& [item, features] : solids) AddToBatches(*item, features);
+    for (const auto& [item, features] : solids) AddToBatches(list, *item, features);
     // Hidden pixels are rejected before they are shaded. Water is dear and lies under everything.
     std::ranges::stable_sort(batches, {},
                              [](const Batch& batch) { return std::pair(batch.features & kWater, batch.nearest); });
@@ -133,7 +149,7 @@ void ListPainter::PaintSeeThrough(const DrawList& list, const ShadowReach& shado
     for (const auto& [item, isMesh] : entries) {
         if (isMesh) {
             const auto& mesh = static_cast<const MeshItem&>(*item);
-            AddToBatches(mesh, ColorFeatures(mesh, shadows));
+            AddToBatches(list, mesh, ColorFeatures(mesh, shadows));
         } else {
             AddToBatches(static_cast<const QuadRun&>(*item));
         }
@@ -141,27 +157,67 @@ void ListPainter::PaintSeeThrough(const DrawList& list, const ShadowReach& shado
     glBindVertexArray(quadArray);
     Fill(GL_ARRAY_BUFFER, quadVertexBuffer, std::span(list.vertices), GL_STREAM_DRAW);
     Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer, quadIndices, GL_STREAM_DRAW);
-    DrawBatches(list);
+    DrawBatches();
 }
 
 void ListPainter::ClearBatches() {
     batches.clear();
     instances.clear();
     quadIndices.clear();
+    posed->indices.clear();
 }
 
-void ListPainter::AddToBatches(const MeshItem& item, unsigned features) {
-    const bool joins = !batches.empty() && batches.back().mesh &&
-                       InstancingKey(*batches.back().mesh, batches.back().features) == InstancingKey(item, features);
+void ListPainter::AddToBatches(const DrawList& list, const MeshItem& item, unsigned features) {
+    if (item.boneCount > 0) return AddPosed(list, item, features);
+    const bool joins = !batches.empty() && batches.back().mesh && !batches.back().posed &&
+                       BatchKey(*batches.back().mesh, batches.back().features) == BatchKey(item, features);
     if (!joins)
         batches.push_back({.mesh = &item, .features = features, .first = instances.size(), .nearest = item.distance});
     ++batches.back().count;
     batches.back().nearest = std::min(batches.back().nearest, item.distance);
 
     const auto [row0, row1, row2] = Rows(item.toWorld);
-    const Color paint =
-        item.view->properties.ColorOr(kPaintProperty, item.material->properties.ColorOr(kPaintProperty));
-    instances.push_back({{row0, row1, row2}, item.tint, paint});
+    instances.push_back({{row0, row1, row2}, item.tint, PaintOf(item)});
+}
+
+void ListPainter::AddPosed(const DrawList& list, const MeshItem& item, unsigned features) {
+    const bool joins = !batches.empty() && batches.back().posed &&
+                       BatchKey(*batches.back().mesh, batches.back().features) == BatchKey(item, features);
+    if (!joins) {
+        batches.push_back({.mesh = &item,
+                           .features = features,
+                           .first = instances.size(),
+                           .count = 1,
+                           .nearest = item.distance,
+                           .posed = true,
+                           .firstIndex = posed->indices.size()});
+        const auto [row0, row1, row2] = Rows(Mat4{});
+        instances.push_back({{row0, row1, row2}, item.tint, PaintOf(item)});
+    }
+    Batch& batch = batches.back();
+    batch.nearest = std::min(batch.nearest, item.distance);
+
+    const std::uint32_t first = FirstPosedVertex(list, item);
+    const MeshPart part = item.mesh->Part(item.part);
+    const std::span<const std::uint32_t> indices(item.mesh->indices);
+    for (const std::uint32_t index : indices.subspan(part.firstIndex, part.indexCount))
+        posed->indices.push_back(first + index);
+    batch.indexCount = posed->indices.size() - batch.firstIndex;
+}
+
+std::uint32_t ListPainter::FirstPosedVertex(const DrawList& list, const MeshItem& item) {
+    const auto [posing, added] =
+        posings.try_emplace(item.view, Posing{item.mesh.get(), static_cast<std::uint32_t>(posed->vertices.size())});
+    if (added || posing->second.mesh != item.mesh.get()) {
+        posing->second = {item.mesh.get(), static_cast<std::uint32_t>(posed->vertices.size())};
+        AppendPosed(*item.mesh, std::span(list.bones).subspan(item.firstBone, item.boneCount), posed->vertices);
+    }
+    return posing->second.firstVertex;
+}
+
+void ListPainter::UploadBatches() {
+    Fill<Instance>(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
+    if (!posed->indices.empty()) posed->MarkChanged();
 }
 
 void ListPainter::AddToBatches(const QuadRun& run) {
@@ -176,8 +232,8 @@ void ListPainter::AddToBatches(const QuadRun& run) {
     batches.back().count = quadIndices.size() - batches.back().first;
 }
 
-void ListPainter::DrawBatches(const DrawList& list) {
-    Fill<Instance>(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
+void ListPainter::DrawBatches() {
+    UploadBatches();
     for (const Batch& batch : batches) {
         const Program& program = device.Use(batch.mesh ? kMeshShader : kStreamShader, batch.features);
         if (batch.mesh) {
@@ -188,7 +244,7 @@ void ListPainter::DrawBatches(const DrawList& list) {
             if (batch.features & kDepthOnly) OffsetDepth(kShadowOffset);
             if (batch.features & (kWater | kGrain)) device.Bind(kNoiseUnit, BuiltinTextures::CloudsAndWaves());
             if (batch.features & kFadeOut) SetUniform(program.fadeOut, FadeOf(*batch.mesh->view));
-            DrawMeshes(list, batch, program);
+            DrawMeshes(batch);
         } else {
             ApplyMaterial(*batch.quads, batch.quads->texture, SeeThroughBlend(*batch.quads->material), program);
             glDisable(GL_CULL_FACE);
@@ -212,23 +268,18 @@ void ListPainter::ApplyMaterial(const DrawList::Item& item, const TexturePtr& te
                                  blend == Blend::Opaque ? 1.f : 0.f});
 }
 
-void ListPainter::DrawMeshes(const DrawList& list, const Batch& batch, const Program& program) {
+void ListPainter::DrawMeshes(const Batch& batch) {
     const MeshItem& item = *batch.mesh;
-    if (item.boneCount > 0) {
-        std::array<std::array<Vec4, 3>, Mesh::kMaxBones> rows;
-        const std::size_t count = std::min(item.boneCount, rows.size());
-        std::ranges::transform(std::span(list.bones).subspan(item.firstBone, count), rows.begin(), Rows);
-        glUniform4fv(program.boneRows, static_cast<GLsizei>(count * 3), &rows[0][0].x);
-    }
     Switch(GL_CULL_FACE, !item.material->doubleSided);
-    glFrontFace(Mirrors(item.boneCount > 0 ? list.bones[item.firstBone] : item.toWorld) ? GL_CCW : GL_CW);
+    glFrontFace(Mirrors(item.toWorld) ? GL_CCW : GL_CW);
 
-    device.Bind(item.mesh);
+    device.Bind(batch.posed ? posed : item.mesh);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (GLuint input = 0; input < sizeof(Instance) / sizeof(Vec4); ++input) {
         PointInput(kFirstInstanceInput + input, 4, GL_FLOAT, sizeof(Instance),
                    batch.first * sizeof(Instance) + input * sizeof(Vec4));
     }
+    if (batch.posed) return device.Draw(batch.firstIndex, batch.indexCount);
     const MeshPart part = item.mesh->Part(item.part);
     device.Draw(part.firstIndex, part.indexCount, batch.count);
 }
@@ -239,9 +290,9 @@ void ListPainter::PaintDecal(const DrawList& list, const DrawList::Decal& decal)
     const std::array<Plane, 6> reach = decal.projection.Planes();
     for (const MeshItem& item : list.meshes) {
         const bool receives = !item.IsSeeThrough() && InMask(decal.receiverLayers, item.view->Object().Layer());
-        if (receives && MayBeInside(reach, item.bounds)) AddToBatches(item, kDecal | (item.boneCount ? kSkinned : 0u));
+        if (receives && MayBeInside(reach, item.bounds)) AddToBatches(list, item, kDecal);
     }
-    Fill<Instance>(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
+    UploadBatches();
     const Material& material = *decal.material;
     for (const Batch& batch : batches) {
         const Program& program = device.Use(kMeshShader, batch.features);
@@ -250,7 +301,7 @@ void ListPainter::PaintDecal(const DrawList& list, const DrawList::Decal& decal)
         OffsetDepth(kDecalOffset);
         SetUniform(program.emission, ToVec4(decal.tint));
         glUniformMatrix4fv(program.worldToDecal, 1, GL_FALSE, decal.projection.WorldToClip().Data());
-        DrawMeshes(list, batch, program);
+        DrawMeshes(batch);
     }
     OffsetDepth({});
 }

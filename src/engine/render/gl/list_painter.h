@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -19,6 +20,9 @@ class ListPainter {
 public:
     explicit ListPainter(Device& device);
 
+    /// Forgets the skinned meshes posed for the last frame. Call as each frame starts.
+    void BeginFrame();
+
     /// The solid meshes into a depth map, with the shaders' `features` besides.
     void PaintDepth(const DrawList& list, unsigned features = 0);
     /// The solid meshes, nearest first, and then the decals on them.
@@ -34,21 +38,33 @@ private:
         Vec4 worldRows[3];
         Color tint, paint;
     };
-    /// Instances of one mesh part, or quads, for one draw call.
+    /// Instances of one mesh part, or quads, or skinned meshes posed for the frame, for one draw call.
     struct Batch {
         const MeshItem* mesh = nullptr;
         const QuadRun* quads = nullptr;
         unsigned features = 0;
         std::size_t first = 0, count = 0;  ///< In `instances` or `quadIndices`.
         float nearest = 0;
+        bool posed = false;  ///< Its one instance draws `posed` from `firstIndex`.
+        std::size_t firstIndex = 0, indexCount = 0;
+    };
+    /// Where a view's vertices, posed in this frame, start in `posed`.
+    struct Posing {
+        const Mesh* mesh;
+        std::uint32_t firstVertex;
     };
 
     void BatchSolids(const DrawList& list, const ShadowReach* shadows, unsigned depthFeatures = 0);
-    void AddToBatches(const MeshItem& item, unsigned features);
+    void AddToBatches(const DrawList& list, const MeshItem& item, unsigned features);
     void AddToBatches(const QuadRun& run);
+    /// Adds the part of a skinned mesh, posed once a frame, to a batch of posed meshes.
+    void AddPosed(const DrawList& list, const MeshItem& item, unsigned features);
+    std::uint32_t FirstPosedVertex(const DrawList& list, const MeshItem& item);
     void ClearBatches();
-    void DrawBatches(const DrawList& list);
-    void DrawMeshes(const DrawList& list, const Batch& batch, const Program& program);
+    /// Hands the batches' instances and posed meshes to the device.
+    void UploadBatches();
+    void DrawBatches();
+    void DrawMeshes(const Batch& batch);
     void PaintDecal(const DrawList& list, const DrawList::Decal& decal);
     void ApplyMaterial(const DrawList::Item& item, const TexturePtr& texture, Blend blend, const Program& program);
 
@@ -56,6 +72,10 @@ private:
     std::vector<Batch> batches;
     std::vector<Instance> instances;
     std::vector<std::uint32_t> quadIndices;
+    /// The skinned meshes of this frame, bent on the processor once for all its passes: their vertices in world
+    /// space, and the indices of the pass being drawn. Those of many people are one draw call.
+    MeshPtr posed;
+    std::unordered_map<const View*, Posing> posings;
     Buffer instanceBuffer, quadVertexBuffer, quadIndexBuffer;
     VertexArray quadArray;
 };

@@ -38,7 +38,7 @@ void AttachTexture(GLuint framebuffer, GLenum attachment, GLuint texture, GLenum
 }  // namespace
 
 void PointInput(GLuint input, GLint components, GLenum type, GLsizei stride, std::size_t offset) {
-    const bool normalised = (type == GL_UNSIGNED_BYTE && input != kBoneIndices) || type == GL_INT_2_10_10_10_REV;
+    const bool normalised = type == GL_UNSIGNED_BYTE || type == GL_INT_2_10_10_10_REV;
     glEnableVertexAttribArray(input);
     glVertexAttribPointer(input, components, type, normalised, stride, reinterpret_cast<const void*>(offset));
 }

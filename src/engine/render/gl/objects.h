@@ -43,8 +43,6 @@ enum Input : GLuint {
     kUv,
     kColor,
     kFinish,
-    kBoneIndices,
-    kBoneWeights,
     kFirstInstanceInput,  ///< Three rows of the world matrix, tint and paint.
 };
 
@@ -61,7 +59,7 @@ void Fill(GLenum target, const Buffer& buffer, std::span<const T> contents, GLen
     glBufferData(target, static_cast<GLsizeiptr>(contents.size_bytes()), contents.data(), usage);
 }
 
-/// Reads `input` from the bound array buffer. Bytes count as 0..1, except for bone indices.
+/// Reads `input` from the bound array buffer. Bytes count as 0..1.
 void PointInput(GLuint input, GLint components, GLenum type, GLsizei stride, std::size_t offset);
 
 void Switch(GLenum capability, bool on);

@@ -77,6 +77,7 @@ float ScenePainter::DitherPhaseOf(const Camera& camera, const Pose& pose) {
 void ScenePainter::BeginFrame() {
     std::erase_if(travels, [](const Travel& travel) { return !travel.painted; });
     for (Travel& travel : travels) travel.painted = false;
+    painter.BeginFrame();
     candidates.clear();
     for (const View* view : View::Active()) candidates.push_back({view, view->WorldBounds(), view->Object().Layer()});
 }

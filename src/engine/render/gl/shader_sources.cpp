@@ -53,22 +53,13 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 color;
 layout(location = 4) in vec4 finish;  // gloss, glow, paint, sway
-layout(location = 5) in vec4 boneIndices;
-layout(location = 6) in vec4 boneWeights;
-layout(location = 7) in vec4 worldRow0;
-layout(location = 8) in vec4 worldRow1;
-layout(location = 9) in vec4 worldRow2;
-layout(location = 10) in vec4 tint;
-layout(location = 11) in vec4 paint;
+layout(location = 5) in vec4 worldRow0;
+layout(location = 6) in vec4 worldRow1;
+layout(location = 7) in vec4 worldRow2;
+layout(location = 8) in vec4 tint;
+layout(location = 9) in vec4 paint;
 
 uniform vec4 uvTransform;
-#ifdef SKINNED
-uniform vec4 boneRows[192];
-vec4 BoneRow(ivec4 at) {
-    return boneRows[at.x] * boneWeights.x + boneRows[at.y] * boneWeights.y + boneRows[at.z] * boneWeights.z +
-           boneRows[at.w] * boneWeights.w;
-}
-#endif
 
 invariant gl_Position;
 #if defined(SHADOWED_AT_VERTEX) && defined(NEAR_SHADOW)
@@ -87,12 +78,7 @@ out vec2 glossGlow;
 out vec2 surfaceUv;
 
 void main() {
-#ifdef SKINNED
-    ivec4 first = ivec4(boneIndices) * 3;
-    vec4 row0 = BoneRow(first), row1 = BoneRow(first + 1), row2 = BoneRow(first + 2);
-#else
     vec4 row0 = worldRow0, row1 = worldRow1, row2 = worldRow2;
-#endif
     vec4 local = vec4(position, 1.0);
     world = vec3(dot(row0, local), dot(row1, local), dot(row2, local));
 #ifdef STILL_ONLY
