@@ -32,10 +32,8 @@ constexpr std::pair<Feature, const char*> kFeatureNames[] = {{kLit, "LIT"},
                                                              {kMarkEdges, "MARK_EDGES"},
                                                              {kStillOnly, "STILL_ONLY"}};
 
-constexpr std::pair<Unit, const char*> kSamplerNames[] = {{kSurfaceUnit, "surfaceTexture"},
-                                                          {kNoiseUnit, "noiseTexture"},
-                                                          {kNearShadowUnit, "nearShadowMap"},
-                                                          {kFarShadowUnit, "farShadowMap"}};
+constexpr std::pair<Unit, const char*> kSamplerNames[] = {
+    {kSurfaceUnit, "surfaceTexture"}, {kNoiseUnit, "noiseTexture"}, {kShadowUnit, "shadowMaps"}};
 
 /// `query` and `readLog` are the pair of GL functions for shaders or for programs.
 void CheckBuilt(GLuint object, GLenum status, decltype(glGetShaderiv)* query, decltype(glGetShaderInfoLog)* readLog) {

@@ -38,6 +38,7 @@ struct FrameUniforms {
     Mat4 worldToClip, worldToNearShadow, worldToFarShadow;
     Vec4 eye, viewForward, viewRight, viewUp;
     Vec4 toSun, sunLight, skyLight, groundLight, zenithColor, horizonColor;
+    Vec4 nearShadowPlace, farShadowPlace;
 };
 
 class Program {

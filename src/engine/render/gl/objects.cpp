@@ -117,31 +117,54 @@ void Stage::BindOver(const Canvas& canvas) const {
     CheckComplete(size);
 }
 
-DepthMap::DepthMap(int side) : side(side) {
-    AttachTexture(framebuffer, GL_DEPTH_ATTACHMENT, texture, GL_DEPTH_COMPONENT16, {side, side});
+DepthMap::Held::Held(Size size) : size(size) {
+    AttachTexture(framebuffer, GL_DEPTH_ATTACHMENT, texture, GL_DEPTH_COMPONENT16, size);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
-void DepthMap::Bind() const { BindForDrawing(framebuffer, {side, side}); }
+DepthMap::DepthMap(std::shared_ptr<const Held> held, int side, int x, int y)
+    : side(side), held(std::move(held)), x(x), y(y) {}
 
-void DepthMap::BindAndClear() const {
-    Bind();
-    ClearDepth();
+DepthMap::DepthMap(int side) : DepthMap(std::make_shared<Held>(Size{side, side}), side, 0, 0) {}
+
+std::pair<DepthMap, DepthMap> DepthMap::SideBySide(int firstSide, int secondSide) {
+    const auto held = std::make_shared<Held>(Size{firstSide + secondSide, std::max(firstSide, secondSide)});
+    return {DepthMap(held, firstSide, 0, 0), DepthMap(held, secondSide, firstSide, 0)};
 }
 
-void DepthMap::BindAndClear(int x, int y, int width, int height) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(x, y, width, height);
-    glScissor(x, y, width, height);
+void DepthMap::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, held->framebuffer);
+    glViewport(x, y, side, side);
+}
+
+void DepthMap::BindAndClear() const {
+    BindAndClear(0, 0, side, side);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void DepthMap::BindAndClear(int fromX, int fromY, int width, int height) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, held->framebuffer);
+    glViewport(x + fromX, y + fromY, width, height);
+    glScissor(x + fromX, y + fromY, width, height);
     glEnable(GL_SCISSOR_TEST);
     ClearDepth();
 }
 
 void DepthMap::CopyFrom(const DepthMap& other, int fromX, int fromY, int width, int height, int toX, int toY) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, other.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    fromX += other.x;
+    fromY += other.y;
+    toX += x;
+    toY += y;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, other.held->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, held->framebuffer);
     glBlitFramebuffer(fromX, fromY, fromX + width, fromY + height, toX, toY, toX + width, toY + height,
                       GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
+Vec4 DepthMap::Placement() const {
+    const auto width = static_cast<float>(held->size.width), height = static_cast<float>(held->size.height);
+    const auto texels = static_cast<float>(side);
+    return {texels / width, texels / height, static_cast<float>(x) / width, static_cast<float>(y) / height};
 }
 
 }  // namespace Engine::Gl

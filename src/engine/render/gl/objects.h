@@ -3,10 +3,12 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <utility>
 
 #include "engine/math/color.h"
+#include "engine/math/vector.h"
 #include "engine/render/fwd.h"
 
 namespace Engine::Gl {
@@ -33,7 +35,7 @@ using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
 using Framebuffer = Object<glGenFramebuffers, glDeleteFramebuffers>;
 
 /// The texture units, as the shaders' samplers are set.
-enum Unit : GLint { kSurfaceUnit, kNoiseUnit, kNearShadowUnit, kFarShadowUnit, kUploadUnit };
+enum Unit : GLint { kSurfaceUnit, kNoiseUnit, kShadowUnit, kUploadUnit };
 
 /// The vertex inputs, as the shaders number them.
 enum Input : GLuint {
@@ -123,11 +125,15 @@ private:
     Framebuffer framebuffer, overCanvas;
 };
 
-/// A square depth picture, sampled by comparison.
+/// A square depth picture, sampled by comparison. Several may lie side by side in one texture, so that a shader can
+/// pick whichever covers a place and look it up once.
 class DepthMap {
 public:
     explicit DepthMap(int side);
+    /// Two maps in one texture, the first at its corner and the second to its right.
+    static std::pair<DepthMap, DepthMap> SideBySide(int firstSide, int secondSide);
 
+    /// Binds it to be drawn into.
     void Bind() const;
     void BindAndClear() const;
     /// Binds it to be drawn into only within `width` by `height` texels from (x, y), and clears them. The scissor
@@ -136,12 +142,24 @@ public:
     /// Copies `width` by `height` depths of `other`, a map of the same texels and depths, from (fromX, fromY) to
     /// (toX, toY).
     void CopyFrom(const DepthMap& other, int fromX, int fromY, int width, int height, int toX, int toY) const;
+    GLuint Texture() const { return held->texture; }
+    /// Where it lies in its texture, for a place on it from 0 to 1: the scale, then the offset, on each axis.
+    Vec4 Placement() const;
 
     const int side;
-    const TextureObject texture;
 
 private:
-    Framebuffer framebuffer;
+    struct Held {
+        explicit Held(Size size);
+
+        const Size size;
+        const TextureObject texture;
+        const Framebuffer framebuffer;
+    };
+    DepthMap(std::shared_ptr<const Held> held, int side, int x, int y);
+
+    std::shared_ptr<const Held> held;
+    int x = 0, y = 0;  ///< Its first texel in the texture.
 };
 
 }  // namespace Engine::Gl

@@ -27,6 +27,8 @@ layout(std140) uniform Frame {
     vec4 groundLight;    // w: the same for the far one
     vec4 zenithColor;    // w: where the haze starts
     vec4 horizonColor;   // w: 1 / the haze's depth
+    vec4 nearShadowPlace;  // Where each shadow map lies in the texture that holds both: scale, then offset
+    vec4 farShadowPlace;
 };
 
 vec3 SkyColor(vec3 direction) {
@@ -128,8 +130,7 @@ in vec2 surfaceUv;
 
 uniform sampler2D surfaceTexture;
 uniform sampler2D noiseTexture;
-uniform sampler2DShadow nearShadowMap;
-uniform sampler2DShadow farShadowMap;
+uniform sampler2DShadow shadowMaps;
 uniform vec4 emission;
 uniform vec4 surface;  // share of haze, 1 when haze fades it out instead, ripple progress, 1 when opaque
 uniform mat4 worldToDecal;
@@ -150,15 +151,23 @@ float Inside(vec3 at) {
     return clamp((0.5 - max(offCentre.x, offCentre.y)) * 14.0, 0.0, 1.0);
 }
 
+vec3 InShadowMaps(vec3 at, vec4 place) {
+    return vec3(at.xy * place.xy + place.zw, at.z);
+}
+
+// Where the near map covers a place, the far one is not looked up: the coordinates are chosen first and the maps,
+// which share a texture, looked up once, as a software rasteriser would look up both if a branch chose.
 float Sunshine(vec3 normal) {
-    float shine = 1.0;
+    vec3 at = vec3(0.0);
+    float cover = 0.0;
 #ifdef FAR_SHADOW
 #ifdef SHADOWED_AT_VERTEX
     vec3 far = farAt;
 #else
     vec3 far = (worldToFarShadow * vec4(world + normal * groundLight.w, 1.0)).xyz;
 #endif
-    shine = mix(shine, texture(farShadowMap, far), Inside(far));
+    at = InShadowMaps(far, farShadowPlace);
+    cover = Inside(far);
 #endif
 #ifdef NEAR_SHADOW
 #ifdef SHADOWED_AT_VERTEX
@@ -166,9 +175,15 @@ float Sunshine(vec3 normal) {
 #else
     vec3 near = (worldToNearShadow * vec4(world + normal * skyLight.w, 1.0)).xyz;
 #endif
-    shine = mix(shine, texture(nearShadowMap, near), Inside(near));
+    bool nearer = Inside(near) > 0.5;
+    at = nearer ? InShadowMaps(near, nearShadowPlace) : at;
+    cover = nearer ? 1.0 : cover;
 #endif
-    return shine;
+#if defined(NEAR_SHADOW) || defined(FAR_SHADOW)
+    return mix(1.0, texture(shadowMaps, at), cover);
+#else
+    return 1.0;
+#endif
 }
 
 // Adds the mirrored sky and the sun's glint.

@@ -218,8 +218,9 @@ MeshPtr SwayingTriangles(const Mesh& mesh, int part) {
 ShadowReach ShadowMaps::Prepare(std::span<const Candidate> candidates, const Viewpoint& camera, LayerMask layers,
                                 const DrawList& seen, FrameUniforms& frame) {
     if (!nearMap) {
-        nearMap.emplace(kNearSide);
-        farMap.emplace(kFarSide);
+        auto [far, near] = DepthMap::SideBySide(kFarSide, kNearSide);
+        farMap.emplace(std::move(far));
+        nearMap.emplace(std::move(near));
     }
     RefreshFarMap(candidates, camera.pose.position, layers, frame);
 
@@ -241,8 +242,9 @@ ShadowReach ShadowMaps::Prepare(std::span<const Candidate> candidates, const Vie
     frame.worldToFarShadow = WorldToMap(farViewpoint.WorldToClip());
     frame.skyLight.w = StepOff(sun, *nearMap);
     frame.groundLight.w = StepOff(farViewpoint, *farMap);
-    BindTexture(kNearShadowUnit, nearMap->texture);
-    BindTexture(kFarShadowUnit, farMap->texture);
+    frame.nearShadowPlace = nearMap->Placement();
+    frame.farShadowPlace = farMap->Placement();
+    BindTexture(kShadowUnit, nearMap->Texture());
     return {true, sun.Planes()};
 }
 
