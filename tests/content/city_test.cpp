@@ -1,3 +1,4 @@
+#include <cstring>
 #include <queue>
 
 #include "content/city/map_picture.h"
@@ -81,6 +82,27 @@ TEST(CityPictures, ArePaintedTheSameAgain) {
     }
     const TexturePtr map = PaintMapPicture(ThePlan());
     EXPECT_TRUE(std::ranges::equal(map->Pixels(), PaintMapPicture(MakePlan(ThePlan().blocksPerSide))->Pixels()));
+}
+
+bool SameBytes(std::span<const Vertex> a, std::span<const Vertex> b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+}
+
+// The device lets go of the scenery's meshes once it holds them, and they are made again for whoever asks later.
+TEST(CityScenery, IsMadeTheSameAgain) {
+    const std::vector<SceneryPiece>& pieces = Built().pieces;
+    for (const std::size_t index : {std::size_t{0}, pieces.size() / 3, pieces.size() / 2, pieces.size() - 1}) {
+        for (const MeshPtr& mesh : {pieces[index].shell, pieces[index].facades, pieces[index].detail}) {
+            if (!mesh) continue;
+            SCOPED_TRACE(index);
+            const Mesh before = *mesh;
+            mesh->Uploaded();
+            ASSERT_FALSE(mesh->HoldsVertices());
+            mesh->Restore();
+            EXPECT_TRUE(SameBytes(mesh->vertices, before.vertices));
+            EXPECT_EQ(mesh->indices, before.indices);
+        }
+    }
 }
 
 TEST(CityPlan, ALargerCityKeepsTheStandardOneAtItsHeart) {

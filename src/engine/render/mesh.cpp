@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/base/log.h"
 
@@ -10,6 +11,41 @@ namespace Engine {
 void Mesh::MarkChanged() {
     ++revision;
     boundsKnown = false;
+    remake = nullptr;
+}
+
+const MeshPtr& Mesh::Swaying(int part) {
+    if (swaying.revision != revision) {
+        Restore();
+        swaying.parts.clear();
+        for (int index = 0; index < PartCount(); ++index) swaying.parts.push_back(SwayingTriangles(*this, index));
+        swaying.revision = revision;
+    }
+    return swaying.parts.at(static_cast<std::size_t>(part));
+}
+
+void Mesh::RemakeWhenAsked(std::function<MeshPtr()> remaker) { remake = std::move(remaker); }
+
+void Mesh::Uploaded() {
+    if (!remake || vertices.empty()) return;
+    LocalBounds();
+    Swaying(0);
+    if (parts.empty()) parts.push_back(Part(0));
+    heldVertices = vertices.size();
+    heldIndices = indices.size();
+    std::vector<Vertex>().swap(vertices);
+    std::vector<std::uint32_t>().swap(indices);
+}
+
+void Mesh::Restore() {
+    if (!vertices.empty() || heldVertices == 0) return;
+    if (!remake) Fail("A mesh was changed after its vertices were let go");
+    const MeshPtr again = remake();
+    if (!again || again->vertices.size() != heldVertices || again->indices.size() != heldIndices)
+        Fail("A mesh was made again with other vertices");
+    vertices = std::move(again->vertices);
+    indices = std::move(again->indices);
+    heldVertices = heldIndices = 0;
 }
 
 const Bounds& Mesh::LocalBounds() const {
@@ -81,6 +117,26 @@ void Mesh::Check() const {
         Fail("A mesh's indices point past its end");
     if (!skin.empty() && (skin.size() != vertices.size() || std::ranges::any_of(skin, boneMissing)))
         Fail("A mesh's skin does not match its vertices and bones");
+}
+
+MeshPtr SwayingTriangles(const Mesh& mesh, int part) {
+    const MeshPart range = mesh.Part(part);
+    const std::size_t end = std::min<std::size_t>(range.firstIndex + range.indexCount, mesh.indices.size());
+    const auto valid = [&](std::uint32_t index) { return index < mesh.vertices.size(); };
+    const auto sways = [&](std::uint32_t index) { return mesh.vertices[index].finish.sway > 0; };
+    auto stirring = std::make_shared<Mesh>();
+    std::unordered_map<std::uint32_t, std::uint32_t> renumbered;
+    for (std::size_t at = range.firstIndex; at + 3 <= end; at += 3) {
+        const std::span<const std::uint32_t> corners(&mesh.indices[at], 3);
+        if (!std::ranges::all_of(corners, valid) || std::ranges::none_of(corners, sways)) continue;
+        for (const std::uint32_t corner : corners) {
+            const auto [slot, added] =
+                renumbered.try_emplace(corner, static_cast<std::uint32_t>(stirring->vertices.size()));
+            if (added) stirring->vertices.push_back(mesh.vertices[corner]);
+            stirring->indices.push_back(slot->second);
+        }
+    }
+    return stirring->indices.empty() ? nullptr : stirring;
 }
 
 bool Mirrors(const Mat4& transform) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/math/geometry.h"
@@ -83,7 +85,7 @@ public:
     std::vector<SkinWeights> skin;       ///< Empty, or one for each vertex.
     std::vector<Mat4> inverseBindPoses;  ///< Mesh space to the space of each bone at rest.
 
-    /// Call after editing a mesh that has already been drawn or measured.
+    /// Call after editing a mesh that has already been drawn or measured. An edited mesh keeps its vertices for good.
     void MarkChanged();
     std::uint32_t Revision() const { return revision; }
 
@@ -106,11 +108,41 @@ public:
     /// Gives each vertex the area-weighted mean normal of the triangles that use it.
     void ComputeNormals();
 
+    /// The triangles of a part that stir in the wind, as a mesh of their own, which the shadow maps draw every frame;
+    /// null when none do. Made when first asked for, and again after a change; a copy of the mesh makes its own.
+    const MeshPtr& Swaying(int part);
+
+    /// Lets the graphics device drop the vertices and indices once it holds its own copy; `remake` makes the same mesh
+    /// again when another device asks for them. For large meshes that are made once, never change and are read by
+    /// nothing but a device, such as the city's scenery: the bounds, the parts and the swaying triangles stay.
+    void RemakeWhenAsked(std::function<MeshPtr()> remake);
+    /// Called by the graphics device once it holds the mesh: the vertices and indices go if they can be made again.
+    void Uploaded();
+    /// Makes the vertices and indices again if they were let go; a device calls it before it reads them. Fails if
+    /// the mesh made again does not match.
+    void Restore();
+    bool HoldsVertices() const { return !vertices.empty(); }
+
 private:
+    std::function<MeshPtr()> remake;
+    std::size_t heldVertices = 0, heldIndices = 0;  ///< What was let go.
+    /// Made from the vertices, so a copy, which may be edited, starts without.
+    struct SwayingParts {
+        std::vector<MeshPtr> parts;
+        std::optional<std::uint32_t> revision;
+        SwayingParts() = default;
+        SwayingParts(const SwayingParts&) {}
+        SwayingParts& operator=(const SwayingParts&) { return *this = SwayingParts(); }
+        SwayingParts(SwayingParts&&) = default;
+        SwayingParts& operator=(SwayingParts&&) = default;
+    } swaying;
     std::uint32_t revision = 0;
     mutable Bounds bounds;
     mutable bool boundsKnown = false;
 };
+
+/// The triangles of a mesh part that stir in the wind, as a mesh of their own; null when none do.
+MeshPtr SwayingTriangles(const Mesh& mesh, int part);
 
 /// Whether the transform turns triangles inside out, as a negative scale does.
 bool Mirrors(const Mat4& transform);

@@ -215,6 +215,50 @@ TEST_F(PictureTest, APictureThatCanBePaintedAgainIsLetGoOnceDrawnAndPaintedForAn
     EXPECT_TRUE(repaintable->HoldsPixels());
 }
 
+TEST_F(PictureTest, AMeshThatCanBeMadeAgainIsLetGoOnceDrawnAndMadeForAnotherRenderer) {
+    int remakes = 0;
+    const auto red = [&remakes] {
+        ++remakes;
+        auto mesh = std::make_shared<Mesh>(*Primitives::Quad());
+        for (Vertex& vertex : mesh->vertices) vertex.color = Rgba8(kRed);
+        return mesh;
+    };
+    const MeshPtr remakeable = red(), swaying = red(), edited = red();
+    remakes = 0;
+    const Bounds bounds = remakeable->LocalBounds();
+    for (Vertex& vertex : swaying->vertices) vertex.finish.sway = 1;
+    for (const MeshPtr& mesh : {remakeable, swaying, edited}) mesh->RemakeWhenAsked(red);
+    edited->MarkChanged();
+    const Vec3 left{-3, 0, 0}, right{3, 0, 0};
+    Show(remakeable, Material::Unlit(kWhite), left, kOne);
+    Show(swaying, Material::Unlit(kWhite), {}, kOne);
+    Show(edited, Material::Unlit(kWhite), right, kOne);
+    for (const Vec3 at : {left, Vec3{}, right}) EXPECT_TRUE(Is(At(at), kRed));
+    EXPECT_FALSE(remakeable->HoldsVertices());
+    EXPECT_FALSE(swaying->HoldsVertices());
+    ASSERT_NE(swaying->Swaying(0), nullptr) << "kept for the shadow maps";
+    EXPECT_EQ(swaying->Swaying(0)->indices.size(), 6u);
+    EXPECT_TRUE(edited->HoldsVertices());
+    EXPECT_EQ(remakeable->LocalBounds().min, bounds.min);
+    EXPECT_EQ(remakeable->LocalBounds().max, bounds.max);
+    EXPECT_EQ(remakeable->Part(0).indexCount, 6u);
+    EXPECT_TRUE(Is(At(left), kRed)) << "drawn again from the device's copy";
+    EXPECT_EQ(remakes, 0);
+
+    {
+        Renderer other(window);
+        const Vec3 pixel = camera.WorldToScreen(left);
+        EXPECT_TRUE(Is(other.DrawPicture()->Pixel(FloorInt(pixel.x), FloorInt(pixel.y)).ToColor(), kRed));
+        EXPECT_EQ(remakes, 2) << "the two that were let go";
+    }
+    EXPECT_FALSE(remakeable->HoldsVertices());
+
+    const MeshPtr misfit = red();
+    misfit->RemakeWhenAsked([] { return std::make_shared<Mesh>(*Primitives::Cube()); });
+    misfit->Uploaded();
+    EXPECT_THROW(misfit->Restore(), Failure);
+}
+
 TEST_F(PictureTest, APicturePaintedWhenAskedIsPaintedWhenFirstDrawnAndRightThen) {
     int paints = 0;
     const TexturePtr unpainted = Texture::PaintedWhenAsked(1, 1, [&paints] {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "content/city/scenery/textures.h"
+#include "engine/render/mesh.h"
 #include "engine/render/view.h"
 
 namespace Content::City {
@@ -83,6 +84,52 @@ void AddPublicWorks(Model& model, const Plan& plan, const Area& cell) {
         if (isHere(shallows.Center())) ModelShallows(model, shallows);
 }
 
+/// The pieces of one block, and their solids.
+void AddBlock(Scenery& scenery, const Plan& plan, const City::Block& block, FixtureModels& fixtures) {
+    Model model;
+    AddBuildings(scenery, model, block);
+    AddLot(model, block, fixtures);
+    AddPublicWorks(model, plan, block.cell);
+    ModelGround(model, plan, block);
+    scenery.pieces.push_back(PieceOf(model));
+    scenery.solids.insert(scenery.solids.end(), model.solids.begin(), model.solids.end());
+}
+
+/// The plan of a city of that size: the current one, or one made again.
+const Plan& PlanOfSize(int blocksPerSide) {
+    static std::unique_ptr<Plan> other;
+    if (ThePlan().blocksPerSide == blocksPerSide) return ThePlan();
+    if (!other || other->blocksPerSide != blocksPerSide) other = std::make_unique<Plan>(MakePlan(blocksPerSide));
+    return *other;
+}
+
+/// The pieces of a block modelled again. The last block's are kept, as a device asks for its meshes one by one.
+const SceneryPiece& RemadePiece(int blocksPerSide, std::size_t block, std::size_t piece) {
+    static std::tuple<int, std::size_t, Scenery> last{0, 0, {}};
+    auto& [size, index, remade] = last;
+    if (size != blocksPerSide || index != block || remade.pieces.empty()) {
+        const Plan& plan = PlanOfSize(blocksPerSide);
+        FixtureModels fixtures;
+        remade = {};
+        AddBlock(remade, plan, plan.blocks.at(block), fixtures);
+        size = blocksPerSide;
+        index = block;
+    }
+    return remade.pieces.at(piece);
+}
+
+/// The scenery is most of the memory that a city's drawing takes, and a device keeps its own copy.
+void LetGoOnceDrawn(const SceneryPiece& piece, int blocksPerSide, std::size_t block, std::size_t index) {
+    for (MeshPtr SceneryPiece::* const mesh :
+         {&SceneryPiece::shell, &SceneryPiece::facades, &SceneryPiece::detail, &SceneryPiece::signs}) {
+        if (!(piece.*mesh)) continue;
+        (piece.*mesh)->RemakeWhenAsked([=] {
+            const MeshPtr& again = RemadePiece(blocksPerSide, block, index).*mesh;
+            return again ? std::make_shared<Mesh>(*again) : nullptr;
+        });
+    }
+}
+
 void AddBoundary(std::vector<Solid>& solids, const Plan& plan) {
     constexpr float kThickness = 10;
     const float reach = plan.HalfExtent() - kBoundaryMargin, span = 2 * (reach + kThickness);
@@ -104,14 +151,11 @@ Spot SignalPostSpot(const Junction& junction, Compass arm) {
 Scenery MakeScenery(const Plan& plan) {
     Scenery scenery{.sea = ModelSea(plan).ToMesh(), .facadeTexture = PaintFacades(), .signTexture = PaintSigns()};
     FixtureModels fixtures;
-    for (const City::Block& block : plan.blocks) {
-        Model model;
-        AddBuildings(scenery, model, block);
-        AddLot(model, block, fixtures);
-        AddPublicWorks(model, plan, block.cell);
-        ModelGround(model, plan, block);
-        scenery.pieces.push_back(PieceOf(model));
-        scenery.solids.insert(scenery.solids.end(), model.solids.begin(), model.solids.end());
+    for (std::size_t block = 0; block < plan.blocks.size(); ++block) {
+        const std::size_t first = scenery.pieces.size();
+        AddBlock(scenery, plan, plan.blocks[block], fixtures);
+        for (std::size_t piece = first; piece < scenery.pieces.size(); ++piece)
+            LetGoOnceDrawn(scenery.pieces[piece], plan.blocksPerSide, block, piece - first);
     }
     AddBoundary(scenery.solids, plan);
     return scenery;

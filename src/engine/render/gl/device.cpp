@@ -1,5 +1,7 @@
 #include "engine/render/gl/device.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <string>
 
@@ -14,6 +16,7 @@ namespace {
 constexpr GLuint kFrameBinding = 0;
 constexpr GLuint kInstanceInputs = 5;
 constexpr int kScratchLifeFrames = 3;
+constexpr std::size_t kTrimBytes = 4 << 20;
 
 constexpr std::pair<Feature, const char*> kFeatureNames[] = {{kLit, "LIT"},
                                                              {kTextured, "TEXTURED"},
@@ -121,6 +124,7 @@ void Device::Bind(Unit unit, const TexturePtr& texture) {
     held.revision = texture->Revision();
     Upload(*texture);
     texture->Uploaded();
+    if (!texture->HoldsPixels()) LetGo(static_cast<std::size_t>(texture->Width()) * texture->Height() * sizeof(Rgba8));
 }
 
 void Device::Upload(const Texture& texture) {
@@ -138,8 +142,12 @@ void Device::Bind(const MeshPtr& mesh) {
     glBindVertexArray(held.array);
     if (held.revision == mesh->Revision()) return;
     held.owner = mesh;
+    mesh->Restore();
     Upload(*mesh, held);
     held.revision = mesh->Revision();
+    const std::size_t bytes = mesh->vertices.capacity() * sizeof(Vertex) + mesh->indices.capacity() * sizeof(uint32_t);
+    mesh->Uploaded();
+    if (!mesh->HoldsVertices()) LetGo(bytes);
 }
 
 void Device::Upload(const Mesh& mesh, const DeviceMesh& to) {
@@ -247,6 +255,18 @@ void Device::BeginFrame() {
     };
     age(stages);
     age(canvases);
+}
+
+// What the device lets go of was mostly made on worker threads, in blocks too small to be mapped on their own, and
+// freeing those leaves their pages resident in the arena of the thread that made them, where the drawing thread's own
+// blocks cannot use them. Returning the free pages once enough has been let go keeps them from counting twice.
+void Device::LetGo(std::size_t bytes) {
+    letGoBytes += bytes;
+    if (letGoBytes < kTrimBytes) return;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    letGoBytes = 0;
 }
 
 }  // namespace Engine::Gl

@@ -112,8 +112,11 @@ private:
     void SmoothEdges(const Stage& stage);
     static void Upload(const Mesh& mesh, const DeviceMesh& to);
     static void Upload(const Texture& texture);
+    /// Counts what a mesh or picture let go once the device held it.
+    void LetGo(std::size_t bytes);
 
     Smoothing smoothing;
+    std::size_t letGoBytes = 0;  ///< Since the free pages were last returned to the system.
     Buffer frameBlock;
     VertexArray noInputs;
     std::map<std::pair<const ShaderSource*, unsigned>, Program> programs;

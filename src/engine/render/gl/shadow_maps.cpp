@@ -195,26 +195,6 @@ std::optional<std::size_t> Stillness::SettledState(const View& view) {
     return track.sameDraws >= kSettleDraws ? std::optional(state) : std::nullopt;
 }
 
-MeshPtr SwayingTriangles(const Mesh& mesh, int part) {
-    const MeshPart range = mesh.Part(part);
-    const std::size_t end = std::min<std::size_t>(range.firstIndex + range.indexCount, mesh.indices.size());
-    const auto valid = [&](std::uint32_t index) { return index < mesh.vertices.size(); };
-    const auto sways = [&](std::uint32_t index) { return mesh.vertices[index].finish.sway > 0; };
-    auto stirring = std::make_shared<Mesh>();
-    std::unordered_map<std::uint32_t, std::uint32_t> renumbered;
-    for (std::size_t at = range.firstIndex; at + 3 <= end; at += 3) {
-        const std::span<const std::uint32_t> corners(&mesh.indices[at], 3);
-        if (!std::ranges::all_of(corners, valid) || std::ranges::none_of(corners, sways)) continue;
-        for (const std::uint32_t corner : corners) {
-            const auto [slot, added] =
-                renumbered.try_emplace(corner, static_cast<std::uint32_t>(stirring->vertices.size()));
-            if (added) stirring->vertices.push_back(mesh.vertices[corner]);
-            stirring->indices.push_back(slot->second);
-        }
-    }
-    return stirring->indices.empty() ? nullptr : stirring;
-}
-
 ShadowReach ShadowMaps::Prepare(std::span<const Candidate> candidates, const Viewpoint& camera, LayerMask layers,
                                 const DrawList& seen, FrameUniforms& frame) {
     if (!nearMap) {
@@ -358,7 +338,7 @@ void ShadowMaps::AddSwaying(const Candidate& candidate) {
     list.Add(*candidate.view, candidate.bounds);
     auto kept = list.meshes.begin() + static_cast<std::ptrdiff_t>(first);
     for (auto item = kept; item != list.meshes.end(); ++item) {
-        const MeshPtr& stirring = SwayingOf(item->mesh, item->part);
+        const MeshPtr stirring = item->mesh->Swaying(item->part);
         if (!stirring) continue;
         if (kept != item) *kept = std::move(*item);
         kept->mesh = stirring;
@@ -368,21 +348,11 @@ void ShadowMaps::AddSwaying(const Candidate& candidate) {
     list.meshes.erase(kept, list.meshes.end());
 }
 
-const MeshPtr& ShadowMaps::SwayingOf(const MeshPtr& mesh, int part) {
-    SwayingParts& entry = swaying[mesh.get()];
-    if (entry.owner.lock() != mesh || entry.revision != mesh->Revision()) {
-        entry = {mesh, mesh->Revision(), {}};
-        for (int index = 0; index < mesh->PartCount(); ++index) entry.parts.push_back(SwayingTriangles(*mesh, index));
-    }
-    return entry.parts[static_cast<std::size_t>(part)];
-}
-
 void ShadowMaps::PaintNearMap(std::array<int, 2> corner, const FrameUniforms& frame) {
     // What stands still before the window moved is unchanged when it is as it was there.
     const std::size_t before = still.left ? keptSignature : stillSignature;
     if (still.signature != before) {
         still.owed = WrappedPieces(StillWindow(), kStillSide);
-        std::erase_if(swaying, [](const auto& entry) { return entry.second.owner.expired(); });
     }
     still.signature = stillSignature;
     const TexelRect nearRect{corner[0], corner[1], corner[0] + kNearSide, corner[1] + kNearSide};

@@ -43,9 +43,6 @@ private:
     int draws = 0;
 };
 
-/// The triangles of a mesh part that stir in the wind, as a mesh of their own; null when none do.
-MeshPtr SwayingTriangles(const Mesh& mesh, int part);
-
 /// Whole texels of the sun's lattice, from (x0, y0) up to but not including (x1, y1).
 struct TexelRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -95,12 +92,6 @@ private:
         Bounds reach;  ///< Of it and its shadow.
         float distance = 0;
     };
-    struct SwayingParts {
-        std::weak_ptr<Mesh> owner;
-        std::uint32_t revision;
-        std::vector<MeshPtr> parts;
-    };
-
     void RefreshFarMap(std::span<const Candidate> candidates, Vec3 eye, LayerMask layers, const FrameUniforms& frame);
     /// The lattice rect of the still map's window.
     TexelRect StillWindow() const;
@@ -114,7 +105,6 @@ private:
     void AddMovingCasters(const Viewpoint& camera, LayerMask layers, Vec3 toSun, float floor);
     /// Adds the swaying triangles of a still view to the list of what is drawn each frame.
     void AddSwaying(const Candidate& candidate);
-    const MeshPtr& SwayingOf(const MeshPtr& mesh, int part);
     /// Draws what the still map owes, at least what the near map from `corner` covers, and the near map over a copy.
     void PaintNearMap(std::array<int, 2> corner, const FrameUniforms& frame);
     void PaintStillPiece(const TexelRect& piece, const FrameUniforms& frame);
@@ -133,7 +123,6 @@ private:
     std::vector<const Candidate*> stillCasters;
     std::vector<Moving> moving;
     std::size_t stillSignature = 0, keptSignature = 0;
-    std::unordered_map<const Mesh*, SwayingParts> swaying;
 };
 
 }  // namespace Engine::Gl
