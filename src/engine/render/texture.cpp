@@ -45,6 +45,14 @@ TexturePtr Texture::PaintedWhenAsked(int width, int height, std::function<Textur
     return std::make_shared<Texture>(std::move(unpainted));
 }
 
+TexturePtr Texture::Coverage(int width, int height) {
+    Texture page;
+    page.width = width;
+    page.height = height;
+    page.coverage.assign(Area(width, height), 0);
+    return std::make_shared<Texture>(std::move(page));
+}
+
 const TexturePtr& Texture::White() {
     static const TexturePtr white = std::make_shared<Texture>(1, 1, Rgba8{});
     return white;
@@ -64,6 +72,7 @@ void Texture::Uploaded() {
 }
 
 const std::vector<Rgba8>& Texture::Held() const {
+    if (IsCoverage()) Fail("A coverage texture holds no colours");
     if (pixels.empty() && paint) {
         const TexturePtr again = paint();
         if (again->width != width || again->height != height) Fail("A texture was painted at another size");
@@ -82,7 +91,10 @@ std::size_t Texture::BlockStart(int x, int y, int blockWidth, int blockHeight) c
     return static_cast<std::size_t>(y) * width + x;
 }
 
-Rgba8 Texture::Pixel(int x, int y) const { return Held()[BlockStart(x, y, 1, 1)]; }
+Rgba8 Texture::Pixel(int x, int y) const {
+    if (IsCoverage()) return {255, 255, 255, coverage[BlockStart(x, y, 1, 1)]};
+    return Held()[BlockStart(x, y, 1, 1)];
+}
 
 void Texture::SetPixel(int x, int y, Rgba8 color) { EditPixels()[BlockStart(x, y, 1, 1)] = color; }
 
@@ -101,6 +113,16 @@ void Texture::SetBlock(int x, int y, int blockWidth, int blockHeight, std::span<
     for (std::ptrdiff_t row = 0; row < blockHeight; ++row) {
         std::copy_n(block.data() + row * blockWidth, blockWidth, start + row * width);
     }
+}
+
+void Texture::SetCoverage(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block) {
+    if (!IsCoverage()) Fail("Only a coverage texture takes coverage");
+    const std::size_t start = BlockStart(x, y, blockWidth, blockHeight);
+    if (block.size() != static_cast<std::size_t>(blockWidth) * blockHeight) Fail("A block does not match its size");
+    for (std::ptrdiff_t row = 0; row < blockHeight; ++row) {
+        std::copy_n(block.data() + row * blockWidth, blockWidth, coverage.begin() + start + row * width);
+    }
+    ++revision;
 }
 
 std::vector<std::uint8_t> Texture::EncodePng() const {

@@ -31,6 +31,9 @@ public:
 
     /// A texture for a camera to draw into (`Camera::target`). It holds no pixels in memory; `Capture::Read` gets them.
     static TexturePtr RenderTarget(int width, int height);
+    /// White ink of one byte a pixel, its coverage, all clear to begin with; drawn as white of that alpha. For pages
+    /// of glyphs, a quarter of the memory of full colour. Its pixels are set with `SetCoverage` and read with `Pixel`.
+    static TexturePtr Coverage(int width, int height);
     /// From the bytes of a PNG or JPEG file; null if they are neither, or too large a picture.
     static TexturePtr Decode(std::string_view file);
     /// One shared white pixel.
@@ -38,9 +41,11 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
-    bool IsRenderTarget() const { return pixels.empty() && !paint; }
+    bool IsRenderTarget() const { return pixels.empty() && !paint && coverage.empty(); }
+    bool IsCoverage() const { return !coverage.empty(); }
     std::uint32_t Revision() const { return revision; }
 
+    /// Fail for a coverage texture, as do `EditPixels`, `Block`, `SetBlock` and the PNG.
     std::span<const Rgba8> Pixels() const { return Held(); }
     /// The pixels for writing. Ask again for each edit: asking is what marks the texture as changed.
     std::span<Rgba8> EditPixels();
@@ -50,6 +55,9 @@ public:
     void SetPixel(int x, int y, Rgba8 color);
     std::vector<Rgba8> Block(int x, int y, int blockWidth, int blockHeight) const;
     void SetBlock(int x, int y, int blockWidth, int blockHeight, std::span<const Rgba8> block);
+    /// The coverage of a block of a coverage texture, a byte a pixel, row by row from the bottom.
+    void SetCoverage(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block);
+    std::span<const std::uint8_t> CoverageBytes() const { return coverage; }
 
     /// A picture that holds no pixels until they are first asked for, by a device that draws it or by a reader;
     /// `paint` then makes them, at this size. Like one given `RepaintWhenAsked`, it lets them go again once the device
@@ -61,7 +69,7 @@ public:
     void RepaintWhenAsked(std::function<TexturePtr()> paint);
     /// Called by the graphics device once it holds the pixels: they go if they can be painted again.
     void Uploaded();
-    bool HoldsPixels() const { return !pixels.empty(); }
+    bool HoldsPixels() const { return !pixels.empty() || !coverage.empty(); }
 
     /// The bytes of a PNG file of the picture.
     std::vector<std::uint8_t> EncodePng() const;
@@ -76,6 +84,7 @@ private:
 
     int width = 0, height = 0;
     mutable std::vector<Rgba8> pixels;
+    std::vector<std::uint8_t> coverage;
     std::function<TexturePtr()> paint;
     std::uint32_t revision = 0;
 };

@@ -259,6 +259,27 @@ TEST_F(PictureTest, AMeshThatCanBeMadeAgainIsLetGoOnceDrawnAndMadeForAnotherRend
     EXPECT_THROW(misfit->Restore(), Failure);
 }
 
+TEST_F(PictureTest, ACoveragePageIsDrawnAsWhiteInkOfItsCoverage) {
+    const TexturePtr inked = Texture::Coverage(3, 3), clear = Texture::Coverage(1, 1);
+    inked->SetCoverage(0, 0, 3, 3, std::vector<std::uint8_t>(9, 255));
+    inked->SetCoverage(2, 1, 1, 2, std::vector<std::uint8_t>{128, 0});
+    EXPECT_EQ(inked->Pixel(2, 1), Rgba8(255, 255, 255, 128));
+    EXPECT_EQ(inked->Pixel(2, 2), Rgba8(255, 255, 255, 0));
+    EXPECT_EQ(inked->Pixel(1, 2), Rgba8(255, 255, 255, 255));
+    EXPECT_THROW(inked->Pixels(), Failure);
+    EXPECT_THROW(inked->SetCoverage(2, 2, 2, 1, std::vector<std::uint8_t>(2)), Failure);
+    EXPECT_THROW(Texture::White()->SetCoverage(0, 0, 1, 1, std::vector<std::uint8_t>(1)), Failure);
+
+    const TexturePtr solid = Texture::Coverage(1, 1);
+    solid->SetCoverage(0, 0, 1, 1, std::vector<std::uint8_t>{255});
+    const Vec3 left{-1.5f, 0, 0}, right{1.5f, 0, 0};
+    Show(Primitives::Quad(), Material::Unlit(kWhite, solid, Blend::Alpha), left, kOne);
+    Show(Primitives::Quad(), Material::Unlit(kWhite, clear, Blend::Alpha), right, kOne);
+    Show(Primitives::Quad(), Material::Unlit(kBlue), right + Vec3{0, 0, 1}, kOne);
+    EXPECT_TRUE(Is(At(left), kWhite));
+    EXPECT_TRUE(Is(At(right), kBlue)) << "seen through";
+}
+
 TEST_F(PictureTest, APicturePaintedWhenAskedIsPaintedWhenFirstDrawnAndRightThen) {
     int paints = 0;
     const TexturePtr unpainted = Texture::PaintedWhenAsked(1, 1, [&paints] {

@@ -128,13 +128,28 @@ void Device::Bind(Unit unit, const TexturePtr& texture) {
 }
 
 void Device::Upload(const Texture& texture) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.Pixels().data());
+    if (texture.IsCoverage()) {
+        UploadCoverage(texture);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.Pixels().data());
+    }
     const bool mipmapped = texture.filter == TextureFilter::Mipmapped;
     const GLint filter = texture.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     SetSampling(mipmapped ? GL_LINEAR_MIPMAP_LINEAR : filter, filter,
                 texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+// One channel, read as white ink of that alpha, so that every shader samples it as it would a colour texture.
+void Device::UploadCoverage(const Texture& texture) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 texture.CoverageBytes().data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
 }
 
 void Device::Bind(const MeshPtr& mesh) {

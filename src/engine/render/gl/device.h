@@ -112,6 +112,7 @@ private:
     void SmoothEdges(const Stage& stage);
     static void Upload(const Mesh& mesh, const DeviceMesh& to);
     static void Upload(const Texture& texture);
+    static void UploadCoverage(const Texture& texture);
     /// Counts what a mesh or picture let go once the device held it.
     void LetGo(std::size_t bytes);
 

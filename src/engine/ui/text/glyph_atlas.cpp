@@ -12,7 +12,6 @@ constexpr int kSmallestPixelSize = 6, kLargestPixelSize = 200;
 constexpr float kGrowStepsPerPixel = 4;
 constexpr int kMostGrowSteps = 80;
 constexpr float kSlant = 0.2f;
-constexpr Rgba8 kNoInk{255, 255, 255, 0};
 
 RunStatic<GlyphAtlas> atlas;
 
@@ -50,12 +49,9 @@ GlyphAtlas::Cell GlyphAtlas::Store(const GlyphBitmap& bitmap) {
     }
     if (!page || shelfY + height > kPageSide) {
         *this = {};
-        page = std::make_shared<Texture>(kPageSide, kPageSide, kNoInk);
+        page = Texture::Coverage(kPageSide, kPageSide);
     }
-    std::vector<Rgba8> ink;
-    ink.reserve(bitmap.coverage.size());
-    for (const uint8_t cover : bitmap.coverage) ink.emplace_back(255, 255, 255, cover);
-    page->SetBlock(shelfX + kMargin, shelfY + kMargin, bitmap.width, bitmap.height, ink);
+    page->SetCoverage(shelfX + kMargin, shelfY + kMargin, bitmap.width, bitmap.height, bitmap.coverage);
 
     const auto area = [&](int x, int y, float scale) {
         return Rect{static_cast<float>(x) * scale, static_cast<float>(y) * scale, static_cast<float>(width) * scale,
