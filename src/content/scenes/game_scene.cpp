@@ -18,6 +18,7 @@
 #include "content/templates/vehicles/vehicles.h"
 #include "engine/anim/clip_player.h"
 #include "game/core/keys.h"
+#include "game/ui/popups/base_popup.h"
 
 namespace Content {
 namespace {
@@ -85,6 +86,12 @@ void BuildGameScene() {
 
     // The camera kit and the developer's tools.
     AddDeveloperTools();
+
+    // The popups, built now rather than when each is first shown: the city shows all but those of the loading and
+    // demonstration scenes, the shop the largest of them. Some are built from what the steps above made.
+    constexpr std::string_view kPopupsOfOtherScenes[] = {"PopupFirstLoading", "PopupGameLoading", "PopupLiveDemo",
+                                                         "PopupEventDemo"};
+    PopupManager::PlacePopups(Scenes::At("Popups"), kPopupsOfOtherScenes);
 
     // What plays is resampled now rather than when first played.
     for (const Ref<SceneObject>& kind : pooled) BakeClipsBelow(*kind);

@@ -13,8 +13,10 @@ namespace Utilss = Veltrane::Utilss;
 
 namespace {
 
+constexpr std::string_view kPopupFolder = "Popups/";
+
 SceneObject& CloneFromPopups(const std::string& name, const Ref<SceneObject>& parent) {
-    SceneObject& copy = Library::Template(Format("Popups/{0}", name)).Clone(parent);
+    SceneObject& copy = Library::Template(Format("{}{}", kPopupFolder, name)).Clone(parent);
     copy.SetName(name);
     return copy;
 }
@@ -130,6 +132,13 @@ Ref<SceneObject> PopupManager::CreatePopup(const std::string& popupName) {
     }
     SceneObject& popup = CloneFromPopups(popupName, Group);
     return popupsDict[popupName] = popup;
+}
+
+void PopupManager::PlacePopups(SceneObject& root, std::span<const std::string_view> leftOut) {
+    for (const std::string& path : Library::Paths(kPopupFolder)) {
+        const std::string name = path.substr(kPopupFolder.size());
+        if (!Has(leftOut, name) && Library::Template(path).Get<BasePopup>()) CloneFromPopups(name, root);
+    }
 }
 
 void PopupManager::DestroyPopup(const Ref<SceneObject>& popup) {

@@ -99,6 +99,11 @@ public:
     /// The popups that are up and not closing, from the bottom to the top.
     std::vector<Ref<BasePopup>> OpenPopups() const;
 
+    /// Places a copy of every popup that the library defines, but those named in `leftOut`, under `root`, the object of
+    /// a manager that has yet to wake, which then keeps them as popups placed in the scene: a scene that shows many of
+    /// them builds them with the rest of the scene rather than each when it is first shown.
+    static void PlacePopups(SceneObject& root, std::span<const std::string_view> leftOut);
+
 private:
     void OnCreate() override;
     void GetAllChilds() override;
