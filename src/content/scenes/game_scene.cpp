@@ -25,18 +25,21 @@ namespace {
 
 /// What the city's people, traffic, parked vehicles and drops are taken from: each look's person, ragdoll, driver and
 /// seat, the vehicles, the pick-ups, the weapon kits and the minds. Their pools are made as the scene starts, so that
-/// play that meets one of them late clones nothing for it.
-std::vector<Ref<SceneObject>> CityPoolTemplates() {
-    std::vector<Ref<SceneObject>> templates;
-    const auto add = [&templates](std::string_view path) {
-        if (const Ref<SceneObject> found = Library::FindTemplate(path)) templates.push_back(found);
+/// play that meets one of them late clones nothing for it. A look's driver and seat are stocked as their pools stand
+/// once play first has two cars of that look out at once, the two and the three more that emptying a pool asks for:
+/// that comes to every look sooner or later, well after the first minutes for some.
+std::vector<GamePoolControl::PreparedPool> CityPoolTemplates() {
+    constexpr int kDriverStock = 5;
+    std::vector<GamePoolControl::PreparedPool> templates;
+    const auto add = [&templates](std::string_view path, int stock = 0) {
+        if (const Ref<SceneObject> found = Library::FindTemplate(path)) templates.push_back({found, stock});
     };
     for (const std::string& path : Library::Paths("Npcs/")) {
         const std::string_view look = std::string_view(path).substr(path.rfind('/') + 1);
         add(path);
         add(Format("Ragdolls/{}Ragdoll", look));
-        add(GearPath(Format("{}AtTheWheel", look)));
-        add(GearPath(Format("{}Seat", look)));
+        add(GearPath(Format("{}AtTheWheel", look)), kDriverStock);
+        add(GearPath(Format("{}Seat", look)), kDriverStock);
     }
     for (const char* prefix : {"Vehicles/", "Pickups/", "Kits/", "Brains/"})
         for (const std::string& path : Library::Paths(prefix)) add(path);
@@ -48,7 +51,7 @@ std::vector<Ref<SceneObject>> CityPoolTemplates() {
 void BuildGameScene() {
     AddAppServices();
     AddLiveServices();
-    const std::vector<Ref<SceneObject>> pooled = CityPoolTemplates();
+    const std::vector<GamePoolControl::PreparedPool> pooled = CityPoolTemplates();
     AddSceneServices(pooled);
     AddHudFrame();
 
@@ -94,7 +97,7 @@ void BuildGameScene() {
     PopupManager::PlacePopups(Scenes::At("Popups"), kPopupsOfOtherScenes);
 
     // What plays is resampled now rather than when first played.
-    for (const Ref<SceneObject>& kind : pooled) BakeClipsBelow(*kind);
+    for (const GamePoolControl::PreparedPool& kind : pooled) BakeClipsBelow(*kind.prefab);
     BakeClipsInScenes();
 }
 

@@ -39,7 +39,7 @@ TEST_F(PoolTest, ItStartsWithTwoAndRefillsOneAtATime) {
 }
 
 TEST_F(PoolTest, ThePreparedKindsArePooledAsTheSceneStartsSoThatTakingOneClonesNothing) {
-    pool.PreparedPrefabs = {Ref<SceneObject>(prefab->Object()), nullptr};
+    pool.PreparedPrefabs = {{Ref<SceneObject>(prefab->Object())}, {nullptr}};
     RunFrames();
     EXPECT_EQ(pool.TotalItemsCount, 2);
     ASSERT_TRUE(pool.GetConfig("t"));
@@ -47,6 +47,23 @@ TEST_F(PoolTest, ThePreparedKindsArePooledAsTheSceneStartsSoThatTakingOneClonesN
     RunSeconds(2);
     EXPECT_EQ(pool.TotalItemsCount, 2);
     EXPECT_EQ(pool.PendingRefills(), 0);
+}
+
+TEST_F(PoolTest, APreparedStockIsMadeUpInRoundsThatOweNothingAfterWhatTakesEmptied) {
+    const Ref<Pooled> other = Library::MakeTemplate("u").Add<Pooled>();
+    pool.PreparedPrefabs = {{Ref<SceneObject>(prefab->Object()), 4}, {Ref<SceneObject>(other->Object()), 200}};
+    RunFrames();
+    EXPECT_EQ(pool.TotalItemsCount, 4);
+    pool.GetFromPool(other);
+    pool.GetFromPool(other);  // Emptied: three owed, made before any of the stock.
+    for (const auto& [total, ofT] : {std::pair{5, 2}, {6, 2}, {7, 2}, {8, 3}, {9, 4}, {10, 4}}) {
+        RunSeconds(0.6f);
+        EXPECT_EQ(pool.TotalItemsCount, total);
+        EXPECT_EQ(pool.Censuses().front().instances, ofT);
+    }
+    // Made up to the limit, not beyond it.
+    RunSeconds(0.6f * 100);
+    EXPECT_EQ(pool.Censuses().back().instances, 100);
 }
 
 TEST_F(PoolTest, CallbacksRunNewestFirstOnceAndDespiteAFailureOrASecondReturn) {

@@ -121,7 +121,7 @@ void DefineWorldServiceContent() {
     Library::DefineAsset<GameEvent>(std::string(HeroPaths::kDieEvent));
 }
 
-void AddSceneServices(std::vector<Ref<SceneObject>> preparedPools) {
+void AddSceneServices(std::vector<GamePoolControl::PreparedPool> preparedPools) {
     SceneObject::Create("Pool").Add<GamePoolControl>().PreparedPrefabs = std::move(preparedPools);
     SceneObject& services = SceneObject::Create("Services");
     services.Add<GameQualityControl>();

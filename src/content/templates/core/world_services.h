@@ -2,6 +2,7 @@
 
 #include "content/content.h"
 #include "game/core/fwd.h"
+#include "game/core/pooling/object_pool.h"
 
 namespace Content {
 
@@ -12,7 +13,7 @@ void DefineWorldServiceContent();
 
 /// The pools, point sounds and quality settings: what any scene with play in it needs first. The pools of
 /// `preparedPools` are made as the scene starts.
-void AddSceneServices(std::vector<Ref<SceneObject>> preparedPools = {});
+void AddSceneServices(std::vector<GamePoolControl::PreparedPool> preparedPools = {});
 /// The zones of ambient sound of the city's plan. It needs the hero.
 void AddAmbience();
 /// The sector grid, and the stash with all that has been built so far: the last step of the game scene.

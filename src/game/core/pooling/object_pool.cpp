@@ -55,8 +55,13 @@ void GamePoolControl::OnCreate() {
 }
 
 void GamePoolControl::OnStart() {
-    for (const Ref<SceneObject>& prefab : std::exchange(PreparedPrefabs, {}))
-        if (prefab) InitPoolingPrefab(prefab);
+    for (const auto& [prefab, stock] : std::exchange(PreparedPrefabs, {})) {
+        if (!prefab) continue;
+        InitPoolingPrefab(prefab);
+        Pool& pool = pools.at(prefab->Name());
+        pool.stock = std::max(pool.stock, std::min(stock, pool.config.MaximumCount));
+        if (Instances(pool) < pool.stock) belowStock.push_back(&pool);
+    }
 }
 
 void GamePoolControl::OnPhysicsStep() {
@@ -114,12 +119,23 @@ bool GamePoolControl::HasSpares(const Pool& pool) {
            kRefillCount;
 }
 
+int GamePoolControl::Instances(const Pool& pool) {
+    const auto vacant = std::ranges::count_if(pool.vacant, [](const Ref<SceneObject>& item) { return bool(item); });
+    return pool.config.itemsInUse + static_cast<int>(vacant);
+}
+
 void GamePoolControl::Refill() {
     while (!fillRequests.empty() && HasSpares(*fillRequests.front().pool)) fillRequests.pop_front();
-    if (fillRequests.empty()) return;
+    if (fillRequests.empty()) return TopUp();
     // A request that a full pool cannot serve is dropped, or it would block those behind it.
     const bool served = Fill(*fillRequests.front().pool);
     if (!served || --fillRequests.front().ToFillCount <= 0) fillRequests.pop_front();
+}
+
+/// A round with nothing owed makes one instance for the first prepared pool below its stock.
+void GamePoolControl::TopUp() {
+    while (!belowStock.empty() && Instances(*belowStock.front()) >= belowStock.front()->stock) belowStock.pop_front();
+    if (!belowStock.empty() && !Fill(*belowStock.front())) belowStock.pop_front();
 }
 
 int GamePoolControl::PendingRefills() const {
@@ -131,11 +147,7 @@ int GamePoolControl::PendingRefills() const {
 std::vector<GamePoolControl::Census> GamePoolControl::Censuses() const {
     std::vector<Census> censuses;
     for (const auto& [name, pool] : pools) {
-        const auto vacant = std::ranges::count_if(pool.vacant, [](const Ref<SceneObject>& item) { return bool(item); });
-        Census census{.name = name,
-                      .instances = pool.config.itemsInUse + static_cast<int>(vacant),
-                      .inUse = pool.config.itemsInUse,
-                      .made = pool.made};
+        Census census{.name = name, .instances = Instances(pool), .inUse = pool.config.itemsInUse, .made = pool.made};
         for (const PoolFillRequest& request : fillRequests)
             if (request.pool == &pool) census.pendingRefills += request.ToFillCount;
         censuses.push_back(std::move(census));

@@ -48,9 +48,15 @@ public:
     std::vector<Ref<SceneObject>> DebugArray;
     int TotalItemsCount = 0;
     int ItemInUseCount = 0;
-    /// Templates whose pools are made, with their first instances, as the scene starts: play that meets one of these
-    /// kinds late then finds its pool ready and clones nothing for it.
-    std::vector<Ref<SceneObject>> PreparedPrefabs;
+    /// A kind whose pool is made, with its first instances, as the scene starts, and the instances that rounds of the
+    /// refill queue with nothing owed make it up to.
+    struct PreparedPool {
+        Ref<SceneObject> prefab;
+        int stock = 0;
+    };
+    /// Play that meets one of these kinds late finds its pool ready and clones nothing for it, nor for the first few at
+    /// once that it takes of a kind given a larger stock.
+    std::vector<PreparedPool> PreparedPrefabs;
 
     /// Fails when the scene has no pool.
     static Ref<GamePoolControl> Instance();
@@ -129,6 +135,7 @@ private:
         PoolConfig config;
         std::vector<Ref<SceneObject>> vacant;
         int made = 0;
+        int stock = 0;  ///< The instances, taken and vacant, that idle refill rounds make it up to.
     };
 
     struct PoolFillRequest {
@@ -153,7 +160,9 @@ private:
     void CreateInstance(Pool& pool);
     bool Fill(Pool& pool);
     static bool HasSpares(const Pool& pool);
+    static int Instances(const Pool& pool);
     void Refill();
+    void TopUp();
     void ForgetDestroyed();
     void Report();
 
@@ -161,6 +170,7 @@ private:
     std::unordered_map<Ref<SceneObject>, Loan> itemsInUse;
     std::vector<Ref<SceneObject>> activeItems;
     std::deque<PoolFillRequest> fillRequests;
+    std::deque<Pool*> belowStock;  ///< Prepared pools with fewer instances than their stock, in the order given.
     GamePoolEventProcessorCore eventProcessor;
     uint64_t loansMade = 0;
     GameSlowUpdateCore slowUpdateProc{{this, &GamePoolControl::Report}, kReportSeconds};
