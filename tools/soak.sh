@@ -30,15 +30,17 @@
 # and the median passes over a one-off step, over the fall of a trip to the menu and over the heap's step after one (the
 # engine's tables keep the size of the largest scene so far). Over ten seeds of thirty minutes, with 24 readings, that
 # median was at most 32 objects and 0 assets a minute. The heap's still moves with play, as what is in use around the
-# hero comes and goes: 2 to 94 KiB a minute. That is more than one seed can tell a slow leak from, so each seed is held
-# to a wide leeway, and eight or more seeds together to a narrow one for their median: a leak of one KiB a second of
-# play, put in to try the rule on two trees, lifted each seed by 42 to 58 KiB a minute and the median of ten from 45 to
-# 96 and from 65 to 111. (The less the monkey plays and the more it sits in menus, the less a leak in play shows.)
+# hero comes and goes: with the popups built with the city, -11 to 31 KiB a minute over nine seeds, with a median of 7
+# (2 to 94 before, when each popup's first showing added a step). That is more than one seed can tell a slow leak from,
+# so each seed is held to a wide leeway, and eight or more seeds together to a narrow one for their median: a leak of
+# one KiB a second of play, put in to try the rule on two trees, lifted each seed by 42 to 58 KiB a minute and the
+# median of ten from 45 to 96 and from 65 to 111. (The less the monkey plays and the more it sits in menus, the less a
+# leak in play shows.)
 set -uo pipefail
 readonly kReadings=24 kFewestJudged=16
 readonly kNames=(scene sceneSeconds objects poolStock assets heapKiB poolHeapKiB navKiB skeletonKiB residentMiB)
 # Leeways a minute. The heap's is for one seed alone; the seeds' is for the median of so many or more.
-readonly kObjectsLeeway=60 kAssetsLeeway=0.5 kHeapLeewayKiB=200 kSeedsHeapLeewayKiB=80 kFewestSeedsForMedian=8
+readonly kObjectsLeeway=60 kAssetsLeeway=0.5 kHeapLeewayKiB=120 kSeedsHeapLeewayKiB=40 kFewestSeedsForMedian=8
 # The heap is judged, and the pools' stock reported, over the readings taken this long into a city, from one to the
 # next within one city, when they give so many rises.
 readonly kSettledSeconds=600 kFewestSettledRises=7
