@@ -6,6 +6,7 @@
 #include "engine/anim/anim_player.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
+#include "engine/render/view.h"
 #include "engine/rig/orbit_rig.h"
 #include "engine/ui/query.h"
 #include "game/camerakit/collision/cam_collision.h"
@@ -145,7 +146,27 @@ Json DescribeKit(const Camera& camera) {
     return kit;
 }
 
-Json Describe(const Camera& camera) {
+/// How much of the hero the picture shows: the share of his limbs' joints that lie within it, beyond the near plane,
+/// and none while the close-up fade has thinned him out to less than half.
+float HeroInView(const Camera& camera, const Player& hero) {
+    constexpr float kFadedOut = 0.5f;
+    float opacity = 0;
+    for (const Ref<View>& view : hero.Object().GetAllBelow<View>())
+        if (view->Enabled() && view->Object().Active()) opacity = std::max(opacity, view->opacity);
+    const Ref<AnimPlayer> animation = hero.Get<AnimPlayer>();
+    if (!animation || opacity < kFadedOut) return 0;
+    int joints = 0, seen = 0;
+    for (int bone = int(HumanBone::Hips); bone <= int(HumanBone::RightToes); ++bone) {
+        const Ref<SceneObject> joint = animation->Bone(HumanBone(bone));
+        if (!joint) continue;
+        ++joints;
+        const Vec3 at = camera.WorldToViewport(joint->Position());
+        seen += at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1 && at.z > camera.nearClip;
+    }
+    return joints > 0 ? float(seen) / float(joints) : 0;
+}
+
+Json Describe(const Camera& camera, const Player& hero) {
     Json state;
     state.Set("rig", std::string(EnumName(CameraManager::Instance()->curCameraType)));
     state.Set("position", ToJson(camera.Object().Position()));
@@ -162,13 +183,14 @@ Json Describe(const Camera& camera) {
     state.Set("kit", DescribeKit(camera));
     state.Set("insideFrames", CameraInsideFrames());
     state.Set("lastInside", LastCameraInside());
+    state.Set("heroInView", ToJson(HeroInView(camera, hero)));
     return state;
 }
 
 const StateSource kHeroState([](Json& state) {
     const Ref<Player> hero = FindHero();
     state.Set("hero", hero ? Describe(*hero) : Json());
-    if (hero) state.Set("camera", Describe(*CamManager::Instance()->SceneCamera));
+    if (hero) state.Set("camera", Describe(*CamManager::Instance()->SceneCamera, *hero));
 });
 
 Ref<BasePopup> TopPopup() {

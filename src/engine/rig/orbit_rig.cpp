@@ -14,10 +14,17 @@ constexpr float kTeleportMetres = 25;
 /// Seconds in which the camera returns to its orbit once a wall is out of the way.
 constexpr float kWallReleaseSeconds = 0.8f;
 constexpr float kMiddleElevation = 0.5f;
-/// The camera looks past the other shoulder where walls leave less than this share of the way past the one it should.
+/// Past less than this share of the way past a shoulder, the camera stands over the followed object's head rather
+/// than beside it.
 constexpr float kBlockedShoulder = 0.5f;
+/// The camera looks past the other shoulder where walls leave less than this share of the way past the one it should,
+/// and more past the other: any closer, it would have to hide the followed object that it stands beside.
+constexpr float kCrampedShoulder = 0.9f;
 /// Seconds in which it goes over to the other shoulder.
 constexpr float kShoulderSwapSeconds = 0.6f;
+/// Seconds in which the view makes up two thirds of the way as it turns toward the followed object beside it: going
+/// over to the other shoulder turns it round by some hundred degrees, and that pans rather than whips.
+constexpr float kFramingTurnSeconds = 0.75f;
 /// The walls are first looked for from this share of the way up from the followed object's origin to the aim point,
 /// within its body.
 constexpr float kBodyMiddle = 0.5f;
@@ -70,6 +77,25 @@ Quat LookingDownAtMost(Quat rotation, float degrees) {
     return Quat::Facing(level * std::cos(Radians(degrees)) - kUp * std::sin(Radians(degrees)));
 }
 
+/// Degrees by which a view along `forward` turns about the upright, as few as it takes, for the point at `toSubject`
+/// from the eye to lie within `halfWidth` degrees of its middle, left or right: the subject then stands at the edge of
+/// the picture. Never more than still looks on the way that the view was steered.
+float TurnToFrame(Vec3 forward, Vec3 toSubject, float halfWidth) {
+    constexpr float kMarginDegrees = 6, kMostTurnDegrees = 55;
+    if (toSubject.Flat().Length() < kNoLength || forward.Flat().IsZero()) return 0;
+    const float off = TurnBetween(Heading(forward), Heading(toSubject));
+    const float within = std::max(halfWidth - kMarginDegrees, 0.f);
+    return Clamp(off - Clamp(off, -within, within), -kMostTurnDegrees, kMostTurnDegrees);
+}
+
+/// Where `value` is after `seconds` of easing by `kFramingTurnSeconds` after a goal that went evenly from `from` to
+/// `to` meanwhile: the same at any frame rate, for a goal that moves as well as for one that stands.
+float Follow(float value, float from, float to, float seconds) {
+    if (seconds <= 0) return value;
+    const float lag = kFramingTurnSeconds * (to - from) / seconds;
+    return to - lag + (value - from + lag) * std::exp(-seconds / kFramingTurnSeconds);
+}
+
 /// Large in two directions, as a roof or a screen is and a post or a rail is not.
 bool IsBroad(const Collider& collider) {
     constexpr float kBroadMetres = 1.2f;
@@ -91,7 +117,7 @@ void OrbitRig::OnEnable() {
     enabledRigs->emplace_back(this);
     anchored = false;
     freeShare = riseShare = side = shoulderRoom = 1;
-    roomVelocity = 0;
+    roomVelocity = turnToFrame = turnWanted = 0;
 }
 
 void OrbitRig::OnDisable() { RemoveFirst(*enabledRigs, this); }
@@ -101,6 +127,7 @@ void OrbitRig::ForcePose(Vec3 position, Quat rotation) {
     heading = Heading(rotation * kForward);
     elevation = kMiddleElevation;
     anchored = false;
+    turnToFrame = turnWanted = 0;
 }
 
 void OrbitRig::Steer(Vec2 change) {
@@ -127,7 +154,7 @@ const Shot& OrbitRig::Advance(float seconds) {
         position += rotation * shift->offset * size;
 
     const Vec3 eye = AvoidWalls(target, position, seconds);
-    shot.pose = {eye, KeepInView(rotation, eye, position, target)};
+    shot.pose = {eye, KeepInView(rotation, eye, position, target, seconds)};
     // Beside his head, a steep look down would look onto his own shoulder and body.
     if (const float beside = PulledIn(eye, position) * PastShoulder(); beside > 0)
         shot.pose.rotation =
@@ -191,16 +218,21 @@ float OrbitRig::PulledIn(Vec3 eye, Vec3 wanted) const {
     return reach < kNoLength ? 0 : 1 - Saturate(Distance(closeUp, eye) / reach);
 }
 
-Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject) const {
-    if (framedRadius <= 0) return rotation;
-    // Past a shoulder, or on the way over to the other one, the followed object stands beside or under the view,
-    // which keeps looking the way it was steered.
+Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, float seconds) {
+    const float pulledIn = framedRadius > 0 ? PulledIn(eye, wanted) : 0;
+    // Over his head the view tilts to frame him; past a shoulder, where he stands beside the view, it keeps its pitch
+    // and turns toward him until his head and that shoulder come into the edge of the picture, less as it stands
+    // aside by less. The turn is eased, so that going over to the other shoulder does not whip the view round.
     const float overhead = shoulderSide != 0 ? 1 - Saturate(shoulderRoom / kBlockedShoulder) : 1;
-    const float pulledIn = PulledIn(eye, wanted) * overhead;
-    if (pulledIn <= 0) return rotation;
-    const Quat framed =
-        KeptInView(rotation * kForward, subject - eye, framedRadius * follow->WorldScale().y, fieldOfView / 2);
-    return Slerp(rotation, framed, pulledIn);
+    const float tilt = pulledIn * overhead, radius = framedRadius * follow->WorldScale().y;
+    const Quat pitched =
+        tilt > 0 ? Slerp(rotation, KeptInView(rotation * kForward, subject - eye, radius, fieldOfView / 2), tilt)
+                 : rotation;
+    const float halfWidth = Degrees(std::atan(std::tan(Radians(fieldOfView / 2)) * aspect));
+    const float aside = Saturate(PastShoulder() / kBlockedShoulder);
+    const float turn = pulledIn * aside * TurnToFrame(pitched * kForward, subject - eye, halfWidth);
+    turnToFrame = Follow(turnToFrame, std::exchange(turnWanted, turn), turn, seconds);
+    return Quat::FromYaw(turnToFrame) * pitched;
 }
 
 Vec3 OrbitRig::AroundPosts(Vec3 position) const {
@@ -280,9 +312,9 @@ Vec3 OrbitRig::Aside(Vec3 low, float size, float seconds) {
     const Vec3 shoulder = Quat::FromYaw(heading) * kRight * (shoulderSide * size);
     const float reach = shoulder.Length();
     if (reach < kNoLength) return {};
-    // Past the other shoulder, where walls leave more room there than past half of this one.
+    // Past the other shoulder, where walls leave more room there than past most of this one.
     const float room = Room(low, low + shoulder);
-    const float otherRoom = room < kBlockedShoulder * reach ? Room(low, low - shoulder) : 0;
+    const float otherRoom = room < kCrampedShoulder * reach ? Room(low, low - shoulder) : 0;
     const bool swaps = otherRoom > room;
     side = Approach(side, swaps ? -1.f : 1.f, 2 * seconds / kShoulderSwapSeconds);
     shoulderRoom =

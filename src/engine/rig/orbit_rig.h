@@ -80,11 +80,13 @@ public:
     /// Metres over the aim point from which the camera looks past the shoulder, along the view that it was steered to.
     float shoulderRise = 0;
     /// Metres about the aim point that stay in view as walls pull the camera in over it: the view tilts down or up as
-    /// far as it must, the more the closer the camera comes. Past a shoulder, or with none, it keeps the orbit's aim.
+    /// far as it must, the more the closer the camera comes. Past a shoulder it keeps the orbit's pitch, and turns
+    /// toward the aim point as far as it must for that to lie just within the edge of the picture. 0 keeps the aim.
     float framedRadius = 0;
     /// Degrees that the view looks down at most once walls have pulled the camera in beside the followed object's head
     /// past its shoulder, eased in as they pull it in.
     float steepestDownBeside = 90;
+    float aspect = 16.f / 9;  ///< Width over height of the picture: the brain sets it from its camera.
 
     /// Starts again from this place, with no lag: the heading becomes that of `rotation`.
     void ForcePose(Vec3 position, Quat rotation);
@@ -112,7 +114,7 @@ private:
     void FollowTarget(float seconds);
     Vec3 AvoidWalls(Vec3 aim, Vec3 wanted, float seconds);
     /// The view from `eye`, where walls have pulled the camera in from `wanted`, with the followed object in it.
-    Quat KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject) const;
+    Quat KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, float seconds);
     /// A point near the followed object and clear of walls, from which to look for them.
     Vec3 Start(Vec3 aim) const;
     /// Over whatever lies on the aim point, as a car that has landed on the followed object: where a ball of
@@ -150,6 +152,9 @@ private:
     float side = 1;       ///< 1 past the shoulder that `shoulderSide` names, -1 past the other one, evenly between.
     float shoulderRoom = 1, roomVelocity = 0;  ///< How much of the way past that shoulder the walls leave, eased.
     float freeShare = 1;  ///< How much of the way out from `overhead` to the orbit the walls leave.
+    /// Degrees by which the view is turned toward the followed object beside it, to the right if positive: eased, and
+    /// as far as it would go in the last shot.
+    float turnToFrame = 0, turnWanted = 0;
 };
 
 }  // namespace Engine

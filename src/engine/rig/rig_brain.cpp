@@ -15,7 +15,7 @@ Shot Between(const Shot& a, const Shot& b, float t) {
 
 void RigBrain::OnPhysicsStep() {
     if (timing != Timing::PhysicsStep || !rig || rig != OrbitRig::Live()) return;
-    earlier = std::exchange(latest, rig->Advance(Clock::kStep));
+    earlier = std::exchange(latest, AdvanceRig(Clock::kStep));
 }
 
 void RigBrain::OnLateFrame() {
@@ -24,7 +24,7 @@ void RigBrain::OnLateFrame() {
 
     const float seconds = realTime ? Clock::RealDelta() : Clock::Delta();
     if (seconds > 0) rig->Steer(rig->steering());
-    if (timing == Timing::LateFrame) earlier = latest = rig->Advance(seconds);
+    if (timing == Timing::LateFrame) earlier = latest = AdvanceRig(seconds);
     Shot shot = timing == Timing::LateFrame ? latest : Between(earlier, latest, Clock::StepFraction());
 
     blendLeft = std::max(0.f, blendLeft - seconds);
@@ -47,8 +47,14 @@ void RigBrain::TakeUp(Ref<OrbitRig> next) {
     const Ref<Camera> camera = Get<Camera>();
     blendStart = {Object().WorldPose(), camera ? camera->fieldOfView : rig->fieldOfView};
     if (rig->follow) blendStartTarget = rig->follow->Position();
-    earlier = latest = rig->Advance(0);
+    earlier = latest = AdvanceRig(0);
     blendLeft = shownAny ? blendSeconds : 0;
+}
+
+const Shot& RigBrain::AdvanceRig(float seconds) {
+    // A camera that has no picture yet, as before the window opens, leaves the rig's own.
+    if (const Ref<Camera> camera = Get<Camera>(); camera && camera->Aspect() > 0) rig->aspect = camera->Aspect();
+    return rig->Advance(seconds);
 }
 
 void RigBrain::Show(const Shot& shot) {

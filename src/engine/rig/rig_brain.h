@@ -33,6 +33,8 @@ private:
     void OnLateFrame() override;
 
     void TakeUp(Ref<OrbitRig> next);
+    /// Moves the live rig on, for the picture that the camera shows.
+    const Shot& AdvanceRig(float seconds);
     void Show(const Shot& shot);
     void FitNearPlane(Camera& camera);
 

@@ -126,13 +126,14 @@ TEST_F(CloseRigTest, APostWhereTheCameraWouldStandMovesItAside) {
 }
 
 // A person 2 m tall and 0.35 m round, with a wall a metre behind him, a step behind him or at his back, seen from
-// behind him and from either side of behind: the camera comes in beside his head, past a shoulder, and looks on the way
-// it was steered, so that the street ahead stays in the picture. A metre from the wall his head and shoulders are in
-// it too, and whole; closer, he stands beside the picture. Nothing of him is drawn within reach of the near plane,
-// which keeps out of the wall.
-TEST_F(CloseRigTest, AWallRightBehindPutsTheCameraBesideHisHeadLookingDownTheStreet) {
+// behind him and from either side of behind: the camera comes in beside his head, past a shoulder, and keeps level. A
+// metre from the wall it looks on the way it was steered, with the street ahead and his head and shoulders in the
+// picture. Closer, where he would stand beside the picture, it turns toward him until his head or a shoulder comes
+// into its edge, and no further than still looks away from the wall. Whatever is in view of him is drawn whole, and
+// nothing of him within reach of the near plane, which keeps out of the wall.
+TEST_F(CloseRigTest, AWallRightBehindPutsTheCameraBesideHisHeadWithHimInThePicture) {
     OrbitRig& rig = AddCloseRig();
-    rig.shoulderSide = 0.65f;
+    rig.shoulderSide = 0.8f;
     rig.shoulderRise = 0.3f;
     rig.framedRadius = 0.3f;
     target.SetLayer(kBodyLayer);
@@ -145,25 +146,29 @@ TEST_F(CloseRigTest, AWallRightBehindPutsTheCameraBesideHisHeadLookingDownTheStr
         return seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 && seen.z > camera.nearClip;
     };
     const Vec3 head{0, 1.65f, 0}, shoulders[] = {{-0.22f, 1.42f, 0}, {0.22f, 1.42f, 0}};
+    constexpr float kSettleSeconds = 3, kMostTurn = 56;
 
     for (const float gap : {1.f, 0.3f, 0.f}) {
         for (const float heading : {0.f, 35.f, -35.f}) {
             SceneObject& wall = AddBox({-10, 0, -0.35f - gap}, {10, 10, -4});
             rig.heading = heading;
-            RunSeconds(1);
+            RunSeconds(kSettleSeconds);
             const std::string where = Format("{} m behind, heading {}", gap, heading);
             const Vec3 view = eye.Forward(), along = Quat::FromYaw(heading) * kForward;
+            const float turn = std::abs(TurnBetween(heading, Heading(view)));
             EXPECT_LT(AngleBetween(view, view.Flat()), 20) << where << ": pitched so far";
-            EXPECT_LT(std::abs(TurnBetween(heading, Heading(view))), 5) << where << ": turned so far";
-            for (const float metres : {3.f, 8.f})
-                EXPECT_TRUE(inView(along * metres + kUp)) << where << ": the street " << metres << " m ahead";
+            EXPECT_LT(turn, kMostTurn) << where << ": turned so far";
             EXPECT_LT(eye.Position().y, 2.1f) << where << ": high over his head";
+            if (gap >= 1)
+                for (const float metres : {3.f, 8.f})
+                    EXPECT_TRUE(inView(along * metres + kUp)) << where << ": the street " << metres << " m ahead";
 
+            EXPECT_TRUE(inView(head) || inView(shoulders[0]) || inView(shoulders[1])) << where << ": out of view";
             if (gap >= 1) {
                 EXPECT_TRUE(inView(head)) << where << ": his head out of view";
                 EXPECT_TRUE(inView(shoulders[0]) || inView(shoulders[1])) << where << ": his shoulders out of view";
-                EXPECT_EQ(look.opacity, 1) << where;
             }
+            EXPECT_EQ(look.opacity, 1) << where << ": thinned out";
             const float nearReach = Distance(eye.Position(), camera.ViewportToWorld({0, 0, camera.nearClip}));
             if (Distance(eye.Position(), body.NearestPoint(eye.Position())) < nearReach)
                 EXPECT_EQ(look.opacity, 0) << where << ": drawn within the near plane";

@@ -61,7 +61,7 @@ OrbitRig& AddCharacterRig(SceneObject& rigs, float heading) {
     rig.recenterWithin = 70;
     rig.Get<RigOffset>()->offset = {0.55f, 0.25f, 0};
     rig.overheadRise = 1;
-    rig.shoulderSide = 0.65f;
+    rig.shoulderSide = 0.8f;
     rig.shoulderRise = 0.3f;
     rig.framedRadius = 0.4f;
     rig.steepestDownBeside = 35;
