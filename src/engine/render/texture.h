@@ -67,7 +67,8 @@ public:
     /// they are asked for later, by another device or by a reader. For large pictures that are made once and never
     /// change; an edit keeps the pixels for good. The device and the readers share the drawing thread.
     void RepaintWhenAsked(std::function<TexturePtr()> paint);
-    /// Called by the graphics device once it holds the pixels: they go if they can be painted again.
+    /// Called by the graphics device, or whoever else keeps a copy of the pixels for drawing, once it holds them: they
+    /// go if they can be painted again.
     void Uploaded();
     bool HoldsPixels() const { return !pixels.empty() || !coverage.empty(); }
 

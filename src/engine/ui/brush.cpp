@@ -26,6 +26,18 @@ UiBrush::UiBrush(Overlay& overlay, const UiGraphic& graphic, const UiScope& scop
                    values.FloatOr(UiProperty::kShineGain)};
 }
 
+void UiBrush::Use(const TexturePtr& texture) {
+    picture = texture;
+    place = texture ? PictureAtlas::Of(texture) : PictureAtlas::Place{};
+}
+
+void UiBrush::ChooseTexture(std::span<const Corner> corners) {
+    const auto inside = [](const Corner& corner) {
+        return corner.uv.x >= 0 && corner.uv.y >= 0 && corner.uv.x <= 1 && corner.uv.y <= 1;
+    };
+    style.texture = std::ranges::all_of(corners, inside) ? place.page : picture;
+}
+
 void UiBrush::Fill(const Rect& area, const Rect& uv, Color color) {
     if (area.width <= 0 || area.height <= 0) return;
     Quad({area.Min(), {area.Max().x, area.y}, area.Max(), {area.x, area.Max().y}}, uv, color);
@@ -33,13 +45,18 @@ void UiBrush::Fill(const Rect& area, const Rect& uv, Color color) {
 
 void UiBrush::Quad(const Vec2 (&corners)[4], const Rect& uv, Color color) {
     const Rgba8 shade = color * tint;
-    const OverlayVertex vertices[] = {
-        VertexAt({corners[0], uv.Min()}, shade), VertexAt({corners[1], {uv.Max().x, uv.y}}, shade),
-        VertexAt({corners[2], uv.Max()}, shade), VertexAt({corners[3], {uv.x, uv.Max().y}}, shade)};
+    const Corner quad[] = {{corners[0], uv.Min()},
+                           {corners[1], {uv.Max().x, uv.y}},
+                           {corners[2], uv.Max()},
+                           {corners[3], {uv.x, uv.Max().y}}};
+    ChooseTexture(quad);
+    const OverlayVertex vertices[] = {VertexAt(quad[0], shade), VertexAt(quad[1], shade), VertexAt(quad[2], shade),
+                                      VertexAt(quad[3], shade)};
     overlay.AddQuad(style, vertices);
 }
 
 void UiBrush::Fan(std::span<const Corner> corners, Color color) {
+    ChooseTexture(corners);
     std::vector<OverlayVertex> vertices;
     std::vector<uint32_t> indices;
     for (const Corner& corner : corners) vertices.push_back(VertexAt(corner, color * tint));
@@ -65,7 +82,8 @@ Vec2 UiBrush::PixelSnap(Vec2 point) const {
 OverlayVertex UiBrush::VertexAt(Corner corner, Rgba8 color) const {
     const Vec2 p = corner.position;
     const float alongShine = Mix(Fraction(box.x, box.Max().x, p.x), Fraction(box.Max().y, box.y, p.y), kShineLean);
-    return {origin + xAxis * p.x + yAxis * p.y, corner.uv, color, alongShine};
+    const Vec2 uv = style.texture && style.texture != picture ? place.Of(corner.uv) : corner.uv;
+    return {origin + xAxis * p.x + yAxis * p.y, uv, color, alongShine};
 }
 
 }  // namespace Engine

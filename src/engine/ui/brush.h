@@ -2,6 +2,7 @@
 
 #include "engine/render/overlay.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/picture_atlas.h"
 
 namespace Engine {
 
@@ -14,8 +15,8 @@ public:
         Vec2 position, uv;
     };
 
-    /// Nothing is plain white.
-    void Use(const TexturePtr& texture) { style.texture = texture; }
+    /// Nothing is plain white. A small picture is drawn from the atlas's copy, so that it joins its neighbours' draw.
+    void Use(const TexturePtr& texture);
     void Fill(const Rect& area, const Rect& uv, Color color);
     /// Corners from the bottom-left one, anticlockwise.
     void Quad(const Vec2 (&corners)[4], const Rect& uv, Color color);
@@ -31,11 +32,15 @@ public:
 
 private:
     OverlayVertex VertexAt(Corner corner, Rgba8 color) const;
+    /// Draws from the atlas unless a corner reaches outside the picture, where its own texture clamps or repeats.
+    void ChooseTexture(std::span<const Corner> corners);
 
     Overlay& overlay;
     const UiGraphic& graphic;
     const UiScope& scope;
     OverlayStyle style;
+    TexturePtr picture;
+    PictureAtlas::Place place;
     Color tint;
     Rect box;
     Vec2 origin, xAxis, yAxis;
