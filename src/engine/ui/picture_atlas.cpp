@@ -32,7 +32,7 @@ Framing FramingOf(const Texture& picture) {
 bool Fits(const Texture& picture) {
     const int step = FramingOf(picture).step;
     const auto fits = [&](int side) { return side <= kLargestSide && side % step == 0; };
-    return !picture.IsRenderTarget() && picture.wrap == TextureWrap::Clamp &&
+    return !picture.IsRenderTarget() && !picture.IsCoverage() && picture.wrap == TextureWrap::Clamp &&
            picture.filter != TextureFilter::Nearest && fits(picture.Width()) && fits(picture.Height());
 }
 

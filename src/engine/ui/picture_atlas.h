@@ -15,8 +15,8 @@ namespace Engine {
 /// in a handful of calls rather than one or more for each picture. Each picture is framed by a mirror of its edge
 /// pixels, which filtering next to its edges reads as its own texture's clamping would; one filtered with mipmaps lies
 /// on a multiple of 8 pixels with a frame as wide, so that the page's first four mipmaps hold it as its own would.
-/// Render targets, repeating or nearest-filtered pictures, large ones and those that have changed since they were
-/// copied draw from their own textures.
+/// Render targets, coverage pages, repeating or nearest-filtered pictures, large ones and those that have changed since
+/// they were copied draw from their own textures.
 class PictureAtlas {
 public:
     struct Place {

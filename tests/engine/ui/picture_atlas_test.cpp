@@ -116,5 +116,15 @@ TEST_F(UiPictures, APictureSampledBeyondItsEdgesDrawsFromItsOwnTexture) {
     for (const int x : {44, 56}) EXPECT_TRUE(Near(At(picture, x, 15), Rgb(kYellow), 0.02f)) << x;
 }
 
+TEST_F(UiPictures, ACoveragePageDrawsFromItsOwnTexture) {
+    // Its pixels are no colours to copy.
+    const TexturePtr coverage = Texture::Coverage(16, 16);
+    auto& raw = canvas->AddChild("Raw").Add<UiRawImage>();
+    raw.Box().Place(Side::kBottomLeft, {10, 10}, {16, 16});
+    raw.texture = coverage;
+    ASSERT_EQ(Batches(), 1u);
+    EXPECT_EQ(overlay.Batches().front().style.texture, coverage);
+}
+
 }  // namespace
 }  // namespace Engine
