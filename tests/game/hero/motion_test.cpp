@@ -166,7 +166,7 @@ TEST_F(MotionTest, AThinRoofCatchesAFallAndAThinWallAPassWithoutLiftingIt) {
 }
 
 // Walls stand ahead (+z) and to the right (+x), each normal facing the flier.
-TEST_F(MotionTest, AFlightSlidesAlongEveryWallItTouchesAndNeverSpeedsUp) {
+TEST_F(MotionTest, AFlightSlidesAlongEveryWallItTouchesAtFullSpeed) {
     constexpr Vec3 ahead = -kForward, right = -kRight, ceiling = -kUp;
     const float off = std::sin(Radians(5.f));
     const Vec3 wedge = Vec3{-1, 0, 1}.Normalized();  // Meets the wall ahead at 45 degrees, out to the right.
@@ -177,14 +177,14 @@ TEST_F(MotionTest, AFlightSlidesAlongEveryWallItTouchesAndNeverSpeedsUp) {
         Vec3 slide;
     } cases[] = {
         {"head-on", kForward, {ahead}, {}},
-        {"nearly head-on", Vec3{off, 0, std::cos(Radians(5.f))}, {ahead}, kRight * off},
-        {"at 45 degrees", Vec3{1, 0, 1}.Normalized(), {ahead}, kRight * std::sqrt(0.5f)},
+        {"nearly head-on", Vec3{off, 0, std::cos(Radians(5.f))}, {ahead}, kRight},
+        {"at 45 degrees", Vec3{1, 0, 1}.Normalized(), {ahead}, kRight},
         {"along the wall", kRight, {ahead}, kRight},
         {"away from the wall", -kForward, {ahead}, -kForward},
-        {"into a corner and up", Vec3{1, 1, 1}.Normalized(), {ahead, right}, kUp / std::sqrt(3.f)},
-        {"into a corner, either wall first", Vec3{1, 1, 1}.Normalized(), {right, ahead}, kUp / std::sqrt(3.f)},
-        {"along one wall of a corner", Vec3{-1, 0, 1}.Normalized(), {ahead, right}, -kRight * std::sqrt(0.5f)},
-        {"into a wedge", Vec3{0.2f, 0.5f, 1}.Normalized(), {ahead, wedge}, kUp * Vec3{0.2f, 0.5f, 1}.Normalized().y},
+        {"into a corner and up", Vec3{1, 1, 1}.Normalized(), {ahead, right}, kUp},
+        {"into a corner, either wall first", Vec3{1, 1, 1}.Normalized(), {right, ahead}, kUp},
+        {"along one wall of a corner", Vec3{-1, 0, 1}.Normalized(), {ahead, right}, -kRight},
+        {"into a wedge", Vec3{0.2f, 0.5f, 1}.Normalized(), {ahead, wedge}, kUp},
         {"into a corner under a ceiling", Vec3{1, 1, 1}.Normalized(), {ahead, right, ceiling}, {}},
     };
     for (const auto& [name, direction, walls, slide] : cases) {
@@ -215,7 +215,7 @@ TEST_F(MotionTest, AFlierKeepsTheFacesOfEachWallItTouchesUntilItLetsGo) {
         body.SetVelocity(intoTheCorner * 5);
         RunFrames();
     }
-    EXPECT_TRUE(Near(flier.walls.Slide(intoTheCorner), kUp * intoTheCorner.y, 0.01f))
+    EXPECT_TRUE(Near(flier.walls.Slide(intoTheCorner), kUp, 0.01f))
         << ::testing::PrintToString(flier.walls.Slide(intoTheCorner));
     body.SetVelocity(-intoTheCorner.Flat() * 5);
     RunSeconds(0.5f);

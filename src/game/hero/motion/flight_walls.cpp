@@ -9,6 +9,8 @@ namespace {
 constexpr float kSameFace = 0.999f;
 /// How far into a wall a direction may still point and count as clear of it.
 constexpr float kClearance = 1e-4f;
+/// A slide shorter than this is a flight that the walls stop: it is not blown up to full speed.
+constexpr float kStopped = 1e-3f;
 
 bool IntoNone(Vec3 direction, std::span<const Vec3> normals) {
     return std::ranges::all_of(normals, [&](Vec3 normal) { return Dot(direction, normal) >= -kClearance; });
@@ -17,7 +19,8 @@ bool IntoNone(Vec3 direction, std::span<const Vec3> normals) {
 }  // namespace
 
 // The nearest direction that goes into no wall lies in the plane of one wall, on the crease of two, or is still: each
-// such candidate is a projection of `direction`, and among those that go into no wall the longest is the nearest.
+// such candidate is a projection of `direction`, and among those that go into no wall the longest is the nearest. The
+// hero keeps his speed along the wall, so that direction is made a unit one.
 Vec3 SlideAlongWalls(Vec3 direction, std::span<const Vec3> normals) {
     if (IntoNone(direction, normals)) return direction;
     Vec3 best;
@@ -28,7 +31,7 @@ Vec3 SlideAlongWalls(Vec3 direction, std::span<const Vec3> normals) {
         consider(Across(direction, normals[i]));
         for (size_t j = i + 1; j < normals.size(); ++j) consider(Along(direction, Cross(normals[i], normals[j])));
     }
-    return best;
+    return best.Length() < kStopped ? Vec3{} : best.Normalized();
 }
 
 void FlightWalls::Touch(const Contact& contact) {

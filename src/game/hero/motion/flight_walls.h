@@ -8,9 +8,9 @@
 
 namespace Veltrane {
 
-/// `direction` less the share that would go into any of the walls, each given by its unit normal facing the mover.
-/// What is left is never longer than `direction`: a flight nearly head-on into a wall keeps only its small sideways
-/// share, and one into a corner keeps only what runs along the crease.
+/// `direction` less the share that would go into any of the walls, each given by its unit normal facing the mover, as a
+/// unit direction: a flight into a wall slides along it, one into a corner runs along the crease, and one that the
+/// walls leave no way on (head-on, or into a corner under a ceiling) stops. A direction into none is kept as it is.
 Vec3 SlideAlongWalls(Vec3 direction, std::span<const Vec3> normals);
 
 /// The faces of the walls that a flying hero is touching, kept for each wall until it lets go of him.
