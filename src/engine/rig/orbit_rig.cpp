@@ -267,7 +267,10 @@ Vec3 OrbitRig::Start(Vec3 aim) const {
     Vec3 outOfWalls = middle;
     for (const Ref<Collider>& wall : WallsAt(middle)) outOfWalls = PushedOut(*wall, outOfWalls, false);
     const auto clear = [&](Vec3 start) { return WallsAt(start).empty(); };
-    for (const Vec3 start : {middle, aim, closeUp, outOfWalls})
+    // Pushed out of the walls before the last close-up: each leg builds on its start, and a close-up that lies against
+    // a wall, from which the way to the aim point runs a hair into it, would have the rise and the shoulder stacked on
+    // it again in each frame.
+    for (const Vec3 start : {middle, aim, outOfWalls, closeUp})
         if (clear(start)) return start;
     // Buried in something that lies on him, from which no cast would see it.
     const Vec3 over = OverTheTop(aim);

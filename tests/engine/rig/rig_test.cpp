@@ -299,6 +299,55 @@ TEST_F(CloseRigTest, ABroadFixtureRightBesideHimKeepsTheCameraOnHisSide) {
         << testing::PrintToString(eye.Position());
 }
 
+// He lies in a heap before a tall shop front, the rig following his hips 0.2 m up with its orbits brought down for a
+// body lying, as the hips settle toward the front to within a ball's reach of it. The close-up that the camera came
+// from sits against the front, and the way from there to the aim point runs a hair into it: the camera must neither
+// climb the front, nor go into it, from any side.
+TEST_F(CloseRigTest, LyingAgainstAShopFrontTheCameraNeitherClimbsNorEntersIt) {
+    OrbitRig& rig = AddCloseRig();
+    rig.middle = {2.15f, 4.6f};
+    rig.aimOffset = kUp * 1.55f;
+    rig.lift = -1;
+    rig.overheadRise = 1;
+    rig.shoulderSide = 0.65f;
+    rig.shoulderRise = 0.3f;
+    rig.framedRadius = 0.4f;
+    rig.steepestDownBeside = 35;
+    rig.Object().Add<RigOffset>().offset = {0.55f, 0.25f, 0};
+    AddBox({40, -1, -60}, {90, 0.1f, 0});
+    const auto inside = [&] {
+        for (const float x : {0.f, 1.f})
+            for (const float y : {0.f, 1.f})
+                if (Physics::AnyInSphere(camera.ViewportToWorld({x, y, camera.nearClip}), 0.002f,
+                                         Physics::Solids(LayerBit(kWallLayer))))
+                    return true;
+        return false;
+    };
+    // The hips' way as they settle, frame by frame at 120 a second, and on along the front.
+    const Vec3 settle[] = {{73.5f, 0.258f, -30.446f}, {73.405f, 0.209f, -30.297f}, {73.4f, 0.209f, -30.296f}};
+    constexpr int kLegFrames = 15;
+    // Where a ball stops against the front lies a hair either side of touching it: fronts a hair apart see both.
+    for (const float hair : {0.f, 0.0001f, 0.0002f, 0.0003f, 0.0005f, 0.0007f}) {
+        SceneObject& front = AddBox({50, 0.1f, -30 - hair}, {77, 45.9f, -3});
+        for (float heading = -180; heading < 180; heading += 15) {
+            rig.heading = heading;
+            target.SetPosition(settle[0]);
+            RunSeconds(1);
+            for (int frame = 0; frame <= 2 * kLegFrames; ++frame) {
+                const int leg = std::min(frame / kLegFrames, 1);
+                const float along = static_cast<float>(frame - leg * kLegFrames) / kLegFrames;
+                target.SetPosition(Mix(settle[leg], settle[leg + 1], along));
+                Loop::RunFrame(1.f / 120);
+                const std::string where = Format("front {} m out, heading {}, frame {}, the camera at {}", hair,
+                                                 heading, frame, testing::PrintToString(eye.Position()));
+                ASSERT_FALSE(inside()) << where;
+                ASSERT_LT(eye.Position().y, 2.5f) << where;
+            }
+        }
+        front.DestroyNow();
+    }
+}
+
 // Getting into a van from its left, the camera blends to its rig's shot on the right: the straight way there runs
 // through the van, which the rigs, following it, look past.
 TEST_F(CloseRigTest, ABlendToTheRigOfAVanKeepsOutOfTheVan) {
