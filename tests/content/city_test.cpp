@@ -84,6 +84,14 @@ TEST(CityPictures, ArePaintedTheSameAgain) {
     EXPECT_TRUE(std::ranges::equal(map->Pixels(), PaintMapPicture(MakePlan(ThePlan().blocksPerSide))->Pixels()));
 }
 
+// The map camera clears to the sea's colour without painting the picture, which must show the same at its edges.
+TEST(CityPictures, MapMeetsTheSeaAtItsEdges) {
+    const TexturePtr map = PaintMapPicture(ThePlan());
+    const int last = map->Width() - 1;
+    for (const auto& [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}, {last / 2, 0}, {0, last / 2}})
+        EXPECT_EQ(map->Pixel(x, y), Rgba8(kMapSea)) << x << ", " << y;
+}
+
 bool SameBytes(std::span<const Vertex> a, std::span<const Vertex> b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
 }

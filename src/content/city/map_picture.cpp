@@ -8,7 +8,7 @@
 namespace Content::City {
 namespace {
 
-constexpr Color kMapSea = Hex(0x2f86ab), kMapRoad = Hex(0xf4f1e8), kMapKerb = Hex(0x59627a), kMapPath = Hex(0xd9cfa6);
+constexpr Color kMapRoad = Hex(0xf4f1e8), kMapKerb = Hex(0x59627a), kMapPath = Hex(0xd9cfa6);
 
 Color TintOf(District district) {
     switch (district) {

@@ -104,7 +104,7 @@ void BuildGameScene() {
 }  // namespace
 
 void DefineGameScene() {
-    Scenes::Define(SceneKeys::GameMode, {.build = BuildGameScene, .prepare = {City::PrepareCity, PrepareMapPicture}});
+    Scenes::Define(SceneKeys::GameMode, {.build = BuildGameScene, .prepare = {City::PrepareCity}});
 }
 
 }  // namespace Content

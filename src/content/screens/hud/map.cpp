@@ -37,9 +37,12 @@ TexturePtr MapPicture() {
     const int blocksPerSide = City::ThePlan().blocksPerSide;
     TexturePtr& picture = bySize[blocksPerSide];
     if (picture) return picture;
-    picture = City::PaintMapPicture(City::ThePlan());
-    // The city of a size is the same each time it is planned.
-    picture->RepaintWhenAsked([blocksPerSide] { return City::PaintMapPicture(City::MakePlan(blocksPerSide)); });
+    // Painted when first drawn, as a game that draws nothing never needs it. The city of a size is the same each time
+    // it is planned.
+    constexpr int kPixels = City::kMapPicturePixels;
+    picture = Texture::PaintedWhenAsked(
+        kPixels, kPixels, [blocksPerSide] { return City::PaintMapPicture(City::MakePlan(blocksPerSide)); });
+    picture->filter = TextureFilter::Mipmapped;
     return picture;
 }
 
@@ -109,7 +112,7 @@ Camera& AddMapCamera(SceneObject& parent, std::string name, int pixels) {
     camera.farClip = kCameraReach;
     camera.layers = LayerBit(GameLayers::kMiniMap);
     camera.backdrop = Backdrop::Color;
-    camera.background = MapPicture()->Pixel(0, 0).ToColor();
+    camera.background = City::kMapSea;
     camera.lighting = Lighting::Studio;
     camera.smoothEdges = false;
     camera.target = Texture::RenderTarget(pixels, pixels);
@@ -207,8 +210,6 @@ SceneObject& AddFullMapView(SceneObject& parent, const Ui::Spot& spot) {
     Ui::Image(view, "Edge", Filling(-6), Theme::Frame(16, 10), Theme::kInk);
     return view;
 }
-
-void PrepareMapPicture() { MapPicture(); }
 
 TexturePtr AddMap(Player& hero, SceneObject& gameCamera) {
     SceneObject& root = SceneObject::Create("Map");

@@ -27,8 +27,6 @@ SceneObject& AddFullMapView(SceneObject& parent, const Ui::Spot& spot);
 /// A column that explains the icons, about 380 wide.
 void AddMapLegend(SceneObject& parent, const Ui::Spot& spot);
 
-/// Paints the city's picture ahead of time. Any thread may call it.
-void PrepareMapPicture();
 /// The map's plane, cameras and route line, and the map popup. Returns the picture that the mini-map shows.
 TexturePtr AddMap(Player& hero, SceneObject& gameCamera);
 void DefineMapContent();
