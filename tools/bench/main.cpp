@@ -8,10 +8,12 @@
 #include <numeric>
 
 #include "content/city/city_plan.h"
+#include "content/scenes/layers.h"
 #include "content/templates/combat/npcs.h"
 #include "content/templates/combat/ordnance.h"
 #include "engine/base/thread_time.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "game/combat/effects/explosion.h"
@@ -196,15 +198,27 @@ double LargerCityRatio() {
     return Mean(larger) / Mean(standard);
 }
 
+/// Where an officer can stand on the ring about the hero at `degrees`: the ring's own place, or, where that lies in a
+/// building or against some other scenery, the first clear spot on the way in to the hero. The street beside the lane
+/// is narrower than the ring, and an officer placed inside a wall would fall there and lie squeezed in it for good.
+Vec3 StandingOnRing(float degrees, float ringMetres) {
+    constexpr float kStepInMetres = 0.5f, kRadius = 0.4f, kFeetAbove = 0.3f, kHeadAbove = 1.8f;
+    const Vec3 hero = HeroPosition(), outward = Quat::FromYaw(degrees) * Vec3{0, 0, 1};
+    for (float metres = ringMetres; metres > 0; metres -= kStepInMetres) {
+        const Vec3 feet = hero + outward * metres + Vec3{0, kFeetAbove, 0};
+        const Vec3 low = feet + Vec3{0, kRadius, 0}, high = feet + Vec3{0, kHeadAbove - kRadius, 0};
+        if (Physics::InCapsule(low, high, kRadius, Physics::Solids(Content::LayerSets::kScenery)).empty()) return feet;
+    }
+    Fail(Format("no room to stand about the hero at {:.0f} degrees", degrees));
+}
+
 double FightInReferences() {
     constexpr int kFighters = 20, kFramesBetweenBlasts = 2 * kFramesPerSecond;
     constexpr float kRingMetres = 12, kBlastDamage = 400, kBlastMetres = 6;
     Game game;
     game.GoTo(kBesideLane);
     const std::vector<Ref<SceneObject>> police = Content::NpcTemplatesOf(GameHeroFaction::Police);
-    const auto onRing = [](float degrees) {
-        return HeroPosition() + Quat::FromYaw(degrees) * Vec3{0, 0.3f, kRingMetres};
-    };
+    const auto onRing = [](float degrees) { return StandingOnRing(degrees, kRingMetres); };
     std::vector<Ref<SceneObject>> fighters(kFighters);
     GameHeroFactionsControl::Instance()->ChangePlayerRelations(GameHeroFaction::Police, GameHRelations::Hostile);
     game.Do({"expect stars == 5"});
