@@ -40,7 +40,9 @@ constexpr const char *kOnPavement = "teleport -31 0.2 -190 0", *kBesideLane = "t
 constexpr Vec3 kLaneStart{-38, 0.5f, -300};
 constexpr float kTrafficGatherSeconds = 20;
 
-constexpr int kFramesBetweenReferenceSteps = 10, kReferenceStepsAtATime = 10;
+/// R's steps crowd the scene's code and data out of the processor's caches, so the frame after them is slower than
+/// the frames a player gets: taken a second's worth at a time, once a second, they make one frame in sixty cold.
+constexpr int kFramesBetweenReferenceSteps = 60, kReferenceStepsAtATime = 60;
 
 void Print(const char* name, double value) { std::printf("%s %.4g\n", name, value); }
 
@@ -64,8 +66,8 @@ public:
                .height = kPictureHeight,
                .scene = std::move(scene)}) {}
 
-    /// R's steps crowd the game's data out of the processor's caches, which slows the frame after them by a third or
-    /// more: a figure that R does not divide leaves them out, or that frame in ten would be its slowest.
+    /// The frame after R's steps runs half as slow again or more: a figure that R does not divide leaves them out, or
+    /// that frame in sixty would be its slowest.
     bool takesReference = true;
 
     void Do(std::initializer_list<std::string_view> lines) {
