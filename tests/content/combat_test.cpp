@@ -154,6 +154,30 @@ TEST_F(CityCombatTest, AnAlarmReachesCowardsAndFriendsOnceInTwoSecondsAndGrudges
     EXPECT_NE(reused->EnemyTarget(), &Hero());
 }
 
+TEST_F(CityCombatTest, AFightWithGunsAndABlastTakesOnlyFromPoolsMadeAsTheSceneStarted) {
+    const auto kinds = [] {
+        std::set<std::string> names;
+        for (const GamePoolControl::Census& census : Pool().Censuses()) names.insert(census.name);
+        return names;
+    };
+    const auto inUse = [](const char* kind) { return Pool().GetConfig(kind)->itemsInUse; };
+    const std::set<std::string> before = kinds();
+
+    // The hero draws a gun from the store, a gangster takes him on and a parked car goes up in flames.
+    Hero().WeaponController()->EquipWeapon(HeroItemsControl::Find<HeroGameItemHeroWeapon>(ItemId::kCarbine), 3);
+    Shoot(AddNpc("Lotus", {0, 0, -10}), 1);
+    const Vec3 parked = Hero().Object().Position() + Vec3{10, 0, 10};
+    auto& car = *Pool().GetFromPool<GameHeroDrivableVehicle>(Ref(Library::Template("Vehicles/Sedan")), parked);
+    RunSeconds(2);
+    Shoot(*car.Object().GetBelow<GameHeroVehicleStatus>(), 1e6);
+    RunSeconds(2);
+
+    ASSERT_TRUE(Pool().GetConfig("Carbine") && Pool().GetConfig("SedanWreck") && Pool().GetConfig("WreckExplosion"));
+    EXPECT_EQ(inUse("Carbine"), 1);
+    EXPECT_EQ(inUse("SedanWreck"), 1);
+    EXPECT_EQ(kinds(), before);
+}
+
 /// Writes down the names of the objects whose colliders enter its trigger.
 class SightRecorder : public Component {
 public:

@@ -19,30 +19,57 @@
 #include "engine/anim/clip_player.h"
 #include "game/core/keys.h"
 #include "game/ui/popups/base_popup.h"
+#include "game/vehicles/core/vehicle.h"
+#include "game/vehicles/core/vehicle_status.h"
 
 namespace Content {
 namespace {
 
-/// What the city's people, traffic, parked vehicles and drops are taken from: each look's person, ragdoll, driver and
-/// seat, the vehicles, the pick-ups, the weapon kits and the minds. Their pools are made as the scene starts, so that
-/// play that meets one of them late clones nothing for it. A look's driver and seat are stocked as their pools stand
-/// once play first has two cars of that look out at once, the two and the three more that emptying a pool asks for:
-/// that comes to every look sooner or later, well after the first minutes for some.
+/// The wreck that a vehicle leaves and the part it hangs below itself while driven, templates with no path of their
+/// own.
+std::vector<Ref<SceneObject>> VehicleKinds(const SceneObject& vehicle) {
+    std::vector<Ref<SceneObject>> kinds;
+    if (const auto drivable = vehicle.Get<GameHeroDrivableVehicle>(); drivable && drivable->VehicleSpecificPrefab)
+        kinds.emplace_back(drivable->VehicleSpecificPrefab->Object());
+    if (const auto status = vehicle.GetBelow<GameHeroVehicleStatus>(Search::All); status && status->DestroyReplace)
+        kinds.push_back(status->DestroyReplace);
+    return kinds;
+}
+
+/// Everything that the city takes from the pools: each look's person, ragdoll, driver and seat, the vehicles with their
+/// parts, gear and wrecks, the pick-ups, the weapon kits and the weapons, the minds, the blasts, shots and effects, the
+/// sounds, the lines of the message feed and the quests' points. Their pools are made as the scene starts, so that play
+/// that meets one of them late clones nothing for it. The crowd draws each person's look at random, so the most of one
+/// look out at once keeps creeping up long after the first minutes, and each time it empties that look's pool, three
+/// more are made: each look's person is stocked to about what half an hour of play had out at once. A look's driver and
+/// seat are stocked as their pools stand once play first has two cars of that look out at once, the two and the three
+/// more that emptying a pool asks for. Both stocks are made up in the refill queue's rounds that owe nothing, within
+/// the first minutes.
 std::vector<GamePoolControl::PreparedPool> CityPoolTemplates() {
-    constexpr int kDriverStock = 5;
+    constexpr int kDriverStock = 5, kPersonStock = 10;
+    constexpr const char* kKindsByPrefix[] = {"Vehicles/",    "VehicleGear/", "Pickups/",  "Kits/",
+                                              "Weapons/",     "Brains/",      "Ragdolls/", "Explosions/",
+                                              "Projectiles/", "Effects/",     "Audio/"};
+    constexpr const char* kKindsByPath[] = {"Hud/FeedLine", "Quests/QuestPoint", "Quests/QuestVehiclePoint"};
     std::vector<GamePoolControl::PreparedPool> templates;
-    const auto add = [&templates](std::string_view path, int stock = 0) {
-        if (const Ref<SceneObject> found = Library::FindTemplate(path)) templates.push_back({found, stock});
+    std::set<const SceneObject*> added;
+    const auto addTemplate = [&](const Ref<SceneObject>& found, int stock = 0) {
+        if (found && added.insert(found.Ptr()).second) templates.push_back({found, stock});
     };
+    const auto add = [&](std::string_view path, int stock = 0) { addTemplate(Library::FindTemplate(path), stock); };
     for (const std::string& path : Library::Paths("Npcs/")) {
         const std::string_view look = std::string_view(path).substr(path.rfind('/') + 1);
-        add(path);
+        add(path, kPersonStock);
         add(Format("Ragdolls/{}Ragdoll", look));
         add(GearPath(Format("{}AtTheWheel", look)), kDriverStock);
         add(GearPath(Format("{}Seat", look)), kDriverStock);
     }
-    for (const char* prefix : {"Vehicles/", "Pickups/", "Kits/", "Brains/"})
+    for (const char* prefix : kKindsByPrefix)
         for (const std::string& path : Library::Paths(prefix)) add(path);
+    for (const char* path : kKindsByPath) add(path);
+    for (const std::string& path : Library::Paths("Vehicles/"))
+        if (const Ref<SceneObject> vehicle = Library::FindTemplate(path))
+            for (const Ref<SceneObject>& kind : VehicleKinds(*vehicle)) addTemplate(kind);
     return templates;
 }
 
@@ -51,8 +78,7 @@ std::vector<GamePoolControl::PreparedPool> CityPoolTemplates() {
 void BuildGameScene() {
     AddAppServices();
     AddLiveServices();
-    const std::vector<GamePoolControl::PreparedPool> pooled = CityPoolTemplates();
-    AddSceneServices(pooled);
+    GamePoolControl& pools = AddSceneServices();
     AddHudFrame();
 
     // The city.
@@ -96,8 +122,9 @@ void BuildGameScene() {
                                                          "PopupEventDemo"};
     PopupManager::PlacePopups(Scenes::At("Popups"), kPopupsOfOtherScenes);
 
-    // What plays is resampled now rather than when first played.
-    for (const GamePoolControl::PreparedPool& kind : pooled) BakeClipsBelow(*kind.prefab);
+    // Some of the kinds pooled ahead read, as their templates are built, what the steps above placed.
+    pools.PreparedPrefabs = CityPoolTemplates();
+    // What plays is resampled now rather than when first played (the pools resample their kinds as they are made).
     BakeClipsInScenes();
 }
 

@@ -1,3 +1,5 @@
+#include "engine/anim/baked_clip.h"
+#include "engine/anim/clip_player.h"
 #include "game/core/core.h"
 #include "support/engine_test.h"
 
@@ -127,6 +129,19 @@ TEST_F(PoolTest, EveryTakeThatEmptiesAPoolQueuesARefillOfWhatItStillLacks) {
     RunSeconds(5);
     EXPECT_EQ(pool.Censuses()[0].made, 10 + 3);
     EXPECT_EQ(pool.PendingRefills(), 0);
+}
+
+TEST_F(PoolTest, APoolResamplesWhatItsKindPlaysAsItIsMadeNotAsAnInstanceFirstPlaysIt) {
+    const auto clip = [](const char* name) -> Clip& {
+        Clip& made = Library::MakeAsset<Clip>(name);
+        made.length = 1;
+        return made;
+    };
+    Clip& wave = clip("Wave");
+    prefab->Object().AddChild("Arm").Add<ClipPlayer>().clips = {wave};
+    pool.GetFromPool(prefab);
+    wave.length = 3;  // A resampled clip no longer follows its tracks.
+    EXPECT_EQ(wave.Baked().spans, clip("Unplayed").Baked().spans);
 }
 
 TEST_F(PoolTest, ADelayedReturnBelongsToOneUse) {

@@ -121,11 +121,12 @@ void DefineWorldServiceContent() {
     Library::DefineAsset<GameEvent>(std::string(HeroPaths::kDieEvent));
 }
 
-void AddSceneServices(std::vector<GamePoolControl::PreparedPool> preparedPools) {
-    SceneObject::Create("Pool").Add<GamePoolControl>().PreparedPrefabs = std::move(preparedPools);
+GamePoolControl& AddSceneServices() {
+    auto& pools = SceneObject::Create("Pool").Add<GamePoolControl>();
     SceneObject& services = SceneObject::Create("Services");
     services.Add<GameQualityControl>();
     AddPointAudio(services);
+    return pools;
 }
 
 void AddAmbience() {

@@ -1,5 +1,6 @@
 #include "game/core/pooling/object_pool.h"
 
+#include "engine/anim/clip_player.h"
 #include "engine/ui/rect.h"
 #include "game/hero/player/game_manager.h"
 
@@ -88,6 +89,8 @@ void GamePoolControl::InitCustomConfig(PoolConfig config) {
     config.wrapper = Object().AddChild(name + "_Pool");
     config.wrapper->SetPosition({});
     Pool& pool = pools[name] = {std::move(config)};
+    // What its instances play is resampled once now, not as each of them first plays it.
+    BakeClipsBelow(*pool.config.Prefab);
     for (int i = 0; i < pool.config.InitialCount; ++i) CreateInstance(pool);
 }
 
