@@ -1,3 +1,4 @@
+#include <array>
 #include <cstring>
 #include <queue>
 
@@ -96,21 +97,39 @@ bool SameBytes(std::span<const Vertex> a, std::span<const Vertex> b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
 }
 
-// The device lets go of the scenery's meshes once it holds them, and they are made again for whoever asks later.
-TEST(CityScenery, IsMadeTheSameAgain) {
-    const std::vector<SceneryPiece>& pieces = Built().pieces;
-    for (const std::size_t index : {std::size_t{0}, pieces.size() / 3, pieces.size() / 2, pieces.size() - 1}) {
-        for (const MeshPtr& mesh : {pieces[index].shell, pieces[index].facades, pieces[index].detail}) {
+constexpr std::array kSceneryKinds{&SceneryPiece::shell, &SceneryPiece::facades, &SceneryPiece::detail,
+                                   &SceneryPiece::signs};
+
+// The scenery's meshes hold no vertices until a device first asks for them; they are then made again as they were
+// measured, and again after the device has let them go. A device asks for a block's meshes in an order of its own.
+TEST(CityScenery, IsMadeAgainWhenFirstAsked) {
+    const Scenery scenery = MakeScenery(ThePlan());
+    for (const SceneryPiece& piece : scenery.pieces)
+        for (MeshPtr SceneryPiece::* const kind : kSceneryKinds)
+            ASSERT_FALSE(piece.*kind && (piece.*kind)->HoldsVertices());
+    const std::size_t count = scenery.pieces.size();
+    int checked = 0;
+    for (MeshPtr SceneryPiece::* const kind : {&SceneryPiece::signs, &SceneryPiece::shell, &SceneryPiece::facades}) {
+        for (const std::size_t index : {count - 1, std::size_t{0}, count / 2, count / 3, count / 2 + 1}) {
+            const MeshPtr& mesh = scenery.pieces[index].*kind;
             if (!mesh) continue;
             SCOPED_TRACE(index);
+            mesh->Restore();
+            ASSERT_TRUE(mesh->HoldsVertices());
+            Bounds around = Bounds::Empty();
+            for (const Vertex& vertex : mesh->vertices) around.Include(vertex.position);
+            EXPECT_EQ(around.min, mesh->LocalBounds().min);
+            EXPECT_EQ(around.max, mesh->LocalBounds().max);
             const Mesh before = *mesh;
             mesh->Uploaded();
             ASSERT_FALSE(mesh->HoldsVertices());
             mesh->Restore();
             EXPECT_TRUE(SameBytes(mesh->vertices, before.vertices));
             EXPECT_EQ(mesh->indices, before.indices);
+            ++checked;
         }
     }
+    EXPECT_GE(checked, 6);
 }
 
 TEST(CityPlan, ALargerCityKeepsTheStandardOneAtItsHeart) {
@@ -263,7 +282,7 @@ TEST_F(EngineTest, FromAStreetTwoThirdsOfTheScenerySeenAfarAreHiddenByTheBuildin
         if (solid.blocksView) occluders.Add(solid.pose, solid.size);
     // Along a downtown avenue and a street of the old town, at the height of the eyes.
     for (const Vec3 eye : {Vec3{-31, 1.8f, -190}, Vec3{-334, 1.8f, -108}}) {
-        std::vector<std::pair<float, const Mesh*>> afar;
+        std::vector<std::pair<float, Mesh*>> afar;
         std::size_t all = 0, hidden = 0;
         Horizon horizon(eye, kAllLayers);
         for (const SceneryPiece& piece : Built().pieces) {
@@ -275,6 +294,7 @@ TEST_F(EngineTest, FromAStreetTwoThirdsOfTheScenerySeenAfarAreHiddenByTheBuildin
         std::ranges::sort(afar, {}, [](const auto& entry) { return entry.first; });
         // Asked from near to far, as the skyline is built up on the way.
         for (const auto& [distance, mesh] : afar) {
+            mesh->Restore();
             all += mesh->indices.size();
             hidden += horizon.Hides(mesh->LocalBounds()) ? mesh->indices.size() : 0;
         }

@@ -26,7 +26,7 @@ const MeshPtr& Mesh::Swaying(int part) {
 
 void Mesh::RemakeWhenAsked(std::function<MeshPtr()> remaker) { remake = std::move(remaker); }
 
-void Mesh::Uploaded() {
+void Mesh::LetGo() {
     if (!remake || vertices.empty()) return;
     LocalBounds();
     Swaying(0);

@@ -117,7 +117,9 @@ public:
     /// nothing but a device, such as the city's scenery: the bounds, the parts and the swaying triangles stay.
     void RemakeWhenAsked(std::function<MeshPtr()> remake);
     /// Called by the graphics device once it holds the mesh: the vertices and indices go if they can be made again.
-    void Uploaded();
+    void Uploaded() { LetGo(); }
+    /// Lets the vertices and indices go now if they can be made again, as for a mesh that may never be drawn.
+    void LetGo();
     /// Makes the vertices and indices again if they were let go; a device calls it before it reads them. Fails if
     /// the mesh made again does not match.
     void Restore();

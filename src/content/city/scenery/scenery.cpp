@@ -1,6 +1,10 @@
 #include "content/city/scenery/scenery.h"
 
+#include <algorithm>
+#include <array>
+#include <deque>
 #include <map>
+#include <span>
 
 #include "content/city/scenery/textures.h"
 #include "engine/render/mesh.h"
@@ -103,30 +107,72 @@ const Plan& PlanOfSize(int blocksPerSide) {
     return *other;
 }
 
-/// The pieces of a block modelled again. The last block's are kept, as a device asks for its meshes one by one.
-const SceneryPiece& RemadePiece(int blocksPerSide, std::size_t block, std::size_t piece) {
-    static std::tuple<int, std::size_t, Scenery> last{0, 0, {}};
-    auto& [size, index, remade] = last;
-    if (size != blocksPerSide || index != block || remade.pieces.empty()) {
+constexpr std::array kMeshKinds{&SceneryPiece::shell, &SceneryPiece::facades, &SceneryPiece::detail,
+                                &SceneryPiece::signs};
+using MeshKind = MeshPtr SceneryPiece::*;
+
+/// Where a mesh of the scenery lies in the city's pieces.
+struct SceneryPlace {
+    int blocksPerSide = 0;
+    std::size_t block = 0, piece = 0;  ///< The piece among the block's own.
+    MeshKind kind = nullptr;
+};
+
+/// The last few blocks modelled again, until a device has asked for each of their meshes. A device asks for them one
+/// by one, in an order of its own, and would otherwise have a block modelled again for each; those that it does not
+/// draw yet go with their block once it is the oldest of those kept, which bounds what they hold. A mesh asked for
+/// again, by another device, has its block modelled anew.
+class RemadeBlocks {
+public:
+    MeshPtr Take(const SceneryPlace& place) {
+        auto found = std::ranges::find_if(blocks, [&](const Remade& remade) {
+            return remade.blocksPerSide == place.blocksPerSide && remade.block == place.block &&
+                   remade.scenery.pieces.at(place.piece).*place.kind;
+        });
+        if (found == blocks.end()) found = Model(place.blocksPerSide, place.block);
+        MeshPtr mesh = std::exchange(found->scenery.pieces.at(place.piece).*place.kind, nullptr);
+        if (std::ranges::none_of(found->scenery.pieces, HasMeshes)) blocks.erase(found);
+        return mesh;
+    }
+
+private:
+    static constexpr std::size_t kKeptBlocks = 8;
+    struct Remade {
+        int blocksPerSide = 0;
+        std::size_t block = 0;
+        Scenery scenery;
+    };
+
+    static bool HasMeshes(const SceneryPiece& piece) {
+        return std::ranges::any_of(kMeshKinds, [&](MeshKind kind) { return piece.*kind != nullptr; });
+    }
+
+    std::deque<Remade>::iterator Model(int blocksPerSide, std::size_t block) {
+        if (blocks.size() >= kKeptBlocks) blocks.pop_front();
+        Remade& remade = blocks.emplace_back(Remade{.blocksPerSide = blocksPerSide, .block = block});
         const Plan& plan = PlanOfSize(blocksPerSide);
         FixtureModels fixtures;
-        remade = {};
-        AddBlock(remade, plan, plan.blocks.at(block), fixtures);
-        size = blocksPerSide;
-        index = block;
+        AddBlock(remade.scenery, plan, plan.blocks.at(block), fixtures);
+        return std::prev(blocks.end());
     }
-    return remade.pieces.at(piece);
-}
 
-/// The scenery is most of the memory that a city's drawing takes, and a device keeps its own copy.
-void LetGoOnceDrawn(const SceneryPiece& piece, int blocksPerSide, std::size_t block, std::size_t index) {
-    for (MeshPtr SceneryPiece::* const mesh :
-         {&SceneryPiece::shell, &SceneryPiece::facades, &SceneryPiece::detail, &SceneryPiece::signs}) {
-        if (!(piece.*mesh)) continue;
-        (piece.*mesh)->RemakeWhenAsked([=] {
-            const MeshPtr& again = RemadePiece(blocksPerSide, block, index).*mesh;
-            return again ? std::make_shared<Mesh>(*again) : nullptr;
-        });
+    std::deque<Remade> blocks;
+};
+
+/// The scenery is most of the memory that a city's drawing takes, and much of it is never drawn in a session, or only
+/// far into it: its vertices go as soon as each block is modelled, and come back when a device first asks for them.
+/// The device then keeps its own copy, and they go again.
+void LetGoUntilDrawn(std::span<const SceneryPiece> pieces, int blocksPerSide, std::size_t block) {
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+        for (const MeshKind kind : kMeshKinds) {
+            const MeshPtr& mesh = pieces[piece].*kind;
+            if (!mesh) continue;
+            mesh->RemakeWhenAsked([place = SceneryPlace{blocksPerSide, block, piece, kind}] {
+                static RemadeBlocks remade;  // Only the drawing thread asks.
+                return remade.Take(place);
+            });
+            mesh->LetGo();
+        }
     }
 }
 
@@ -154,8 +200,7 @@ Scenery MakeScenery(const Plan& plan) {
     for (std::size_t block = 0; block < plan.blocks.size(); ++block) {
         const std::size_t first = scenery.pieces.size();
         AddBlock(scenery, plan, plan.blocks[block], fixtures);
-        for (std::size_t piece = first; piece < scenery.pieces.size(); ++piece)
-            LetGoOnceDrawn(scenery.pieces[piece], plan.blocksPerSide, block, piece - first);
+        LetGoUntilDrawn(std::span(scenery.pieces).subspan(first), plan.blocksPerSide, block);
     }
     AddBoundary(scenery.solids, plan);
     return scenery;
