@@ -85,6 +85,19 @@ TEST(CityPictures, ArePaintedTheSameAgain) {
     EXPECT_TRUE(std::ranges::equal(map->Pixels(), PaintMapPicture(MakePlan(ThePlan().blocksPerSide))->Pixels()));
 }
 
+// The scenery's pictures are painted only when first drawn, and sampled as painted ahead.
+TEST(CityPictures, ArePaintedWhenFirstDrawnAsAhead) {
+    const std::pair<std::function<TexturePtr()>, std::function<TexturePtr()>> pairs[] = {
+        {FacadesWhenDrawn, PaintFacades}, {SignsWhenDrawn, PaintSigns}};
+    for (const auto& [whenDrawn, paint] : pairs) {
+        const TexturePtr later = whenDrawn(), ahead = paint();
+        EXPECT_FALSE(later->HoldsPixels());
+        EXPECT_EQ(later->wrap, ahead->wrap);
+        EXPECT_EQ(later->filter, ahead->filter);
+        EXPECT_TRUE(std::ranges::equal(later->Pixels(), ahead->Pixels()));
+    }
+}
+
 // The map camera clears to the sea's colour without painting the picture, which must show the same at its edges.
 TEST(CityPictures, MapMeetsTheSeaAtItsEdges) {
     const TexturePtr map = PaintMapPicture(ThePlan());

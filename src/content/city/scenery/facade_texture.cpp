@@ -218,12 +218,17 @@ void PaintBay(Bay& bay, Storey storey) {
     }
 }
 
+/// How the facades are sampled: repeated sideways along a wall, and mostly seen from afar.
+void SetSampling(Texture& texture) {
+    texture.wrap = TextureWrap::Repeat;
+    texture.filter = TextureFilter::Mipmapped;
+}
+
 }  // namespace
 
 TexturePtr PaintFacades() {
     auto texture = std::make_shared<Texture>(kFacadeBays * kBayPixels, kStoreys * kBayPixels);
-    texture->wrap = TextureWrap::Repeat;
-    texture->filter = TextureFilter::Mipmapped;
+    SetSampling(*texture);
     const std::span<Rgba8> pixels = texture->EditPixels();
     for (int storey = 0; storey < kStoreys; ++storey) {
         for (int index = 0; index < kFacadeBays; ++index) {
@@ -232,6 +237,12 @@ TexturePtr PaintFacades() {
         }
     }
     texture->RepaintWhenAsked(PaintFacades);
+    return texture;
+}
+
+TexturePtr FacadesWhenDrawn() {
+    auto texture = Texture::PaintedWhenAsked(kFacadeBays * kBayPixels, kStoreys * kBayPixels, PaintFacades);
+    SetSampling(*texture);
     return texture;
 }
 

@@ -195,7 +195,8 @@ Spot SignalPostSpot(const Junction& junction, Compass arm) {
 }
 
 Scenery MakeScenery(const Plan& plan) {
-    Scenery scenery{.sea = ModelSea(plan).ToMesh(), .facadeTexture = PaintFacades(), .signTexture = PaintSigns()};
+    Scenery scenery{
+        .sea = ModelSea(plan).ToMesh(), .facadeTexture = FacadesWhenDrawn(), .signTexture = SignsWhenDrawn()};
     FixtureModels fixtures;
     for (std::size_t block = 0; block < plan.blocks.size(); ++block) {
         const std::size_t first = scenery.pieces.size();

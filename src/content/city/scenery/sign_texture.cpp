@@ -62,6 +62,12 @@ TexturePtr PaintSigns() {
     return texture;
 }
 
+TexturePtr SignsWhenDrawn() {
+    auto texture = Texture::PaintedWhenAsked(kColumns * kWidth, kRows * kHeight, PaintSigns);
+    texture->filter = TextureFilter::Mipmapped;
+    return texture;
+}
+
 Rect SignRegion(std::string_view text) {
     const auto* sign = std::ranges::find(kSigns, text, &SignDesign::text);
     if (sign == std::end(kSigns)) Fail(Format("No sign reads \"{}\"", text));

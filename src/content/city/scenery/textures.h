@@ -35,6 +35,9 @@ constexpr float kSignAspect = 6;  ///< Width over height.
 /// For `Shading::Facade`.
 TexturePtr PaintFacades();
 TexturePtr PaintSigns();
+/// The same, painted when a device first draws them: a game that draws nothing never needs them.
+TexturePtr FacadesWhenDrawn();
+TexturePtr SignsWhenDrawn();
 
 /// The part of the facade texture that shows `bays` bays of a storey.
 Rect FacadeRegion(Storey storey, int firstBay, int bays);
