@@ -1,6 +1,7 @@
 #include "engine/rig/orbit_rig.h"
 
 #include "engine/kernel.h"
+#include "engine/math/half_spaces.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 
@@ -236,13 +237,15 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
 }
 
 Vec3 OrbitRig::AroundPosts(Vec3 position) const {
-    for (const Ref<Collider>& post : Physics::InSphere(position, wallClearance, Walls(fixtureLayers)))
-        // Level, so that the camera slides round the post as the way past it turns, rather than over it.
-        if (!IsBroad(*post)) position = PushedOut(*post, position, true);
-    return position;
+    // Level, so that the camera slides round a post as the way past it turns, rather than over it.
+    return PushedOut(position, true, [&](Vec3 point) {
+        std::vector<Ref<Collider>> posts = Physics::InSphere(point, wallClearance, Walls(fixtureLayers));
+        std::erase_if(posts, [](const Ref<Collider>& post) { return IsBroad(*post); });
+        return posts;
+    });
 }
 
-Vec3 OrbitRig::PushedOut(const Collider& solid, Vec3 position, bool level) const {
+Plane OrbitRig::OutsideOf(const Collider& solid, Vec3 position, bool level) const {
     constexpr float kFarMetres = 10;
     const auto flatten = [&](Vec3 v) { return level ? v.Flat() : v; };
     Vec3 nearest = solid.NearestPoint(position);
@@ -258,14 +261,36 @@ Vec3 OrbitRig::PushedOut(const Collider& solid, Vec3 position, bool level) const
         away[thinnest] = closeUp[thinnest] < bounds.Center()[thinnest] ? -1 : 1;
         nearest = solid.NearestPoint(position + away * kFarMetres);
     }
-    return (level ? nearest.WithY(position.y) : nearest) + away.Normalized() * (wallClearance + kSkinMetres);
+    away = away.Normalized();
+    return Plane::Through(nearest + away * (wallClearance + kSkinMetres), away);
+}
+
+Vec3 OrbitRig::PushedOut(Vec3 position, bool level,
+                         const std::function<std::vector<Ref<Collider>>(Vec3)>& reached) const {
+    // Each plane is that of a solid as the ball first met it. A move out of those met so far may reach into others, as
+    // round a corner: they are met in turn, a few times over at most.
+    constexpr int kMostRounds = 3;
+    std::vector<Ref<Collider>> met;
+    std::vector<Plane> outside;
+    Vec3 moved = position;
+    for (int round = 0; round < kMostRounds; ++round) {
+        bool more = false;
+        for (const Ref<Collider>& solid : reached(moved)) {
+            if (Has(met, solid)) continue;
+            met.push_back(solid);
+            outside.push_back(OutsideOf(*solid, moved, level));
+            more = true;
+        }
+        if (!more) break;
+        moved = NearestInFront(position, outside);
+    }
+    return moved;
 }
 
 Vec3 OrbitRig::Start(Vec3 aim) const {
     // The followed object's body keeps walls at a distance, unless it is pressed into one, as a climber may be.
     const Vec3 middle = Mix(follow->Position(), aim, kBodyMiddle);
-    Vec3 outOfWalls = middle;
-    for (const Ref<Collider>& wall : WallsAt(middle)) outOfWalls = PushedOut(*wall, outOfWalls, false);
+    const Vec3 outOfWalls = PushedOut(middle, false, [&](Vec3 point) { return WallsAt(point); });
     const auto clear = [&](Vec3 start) { return WallsAt(start).empty(); };
     // Pushed out of the walls before the last close-up: each leg builds on its start, and a close-up that lies against
     // a wall, from which the way to the aim point runs a hair into it, would have the rise and the shoulder stacked on
@@ -342,9 +367,11 @@ Vec3 OrbitRig::KeptClear(Vec3 position) const {
 Vec3 OrbitRig::OutOfFollowed(Vec3 position) const {
     const Ref<Body> body = follow->GetAbove<Body>(Search::All);
     if (!body) return position;
-    for (const Ref<Collider>& own : Physics::InSphere(position, wallClearance, Physics::Solids(wallLayers)))
-        if (own->AttachedBody() == body) position = PushedOut(*own, position, false);
-    return position;
+    return PushedOut(position, false, [&](Vec3 point) {
+        std::vector<Ref<Collider>> own = Physics::InSphere(point, wallClearance, Physics::Solids(wallLayers));
+        std::erase_if(own, [&](const Ref<Collider>& solid) { return solid->AttachedBody() != body; });
+        return own;
+    });
 }
 
 }  // namespace Engine

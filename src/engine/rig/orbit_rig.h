@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/base/event.h"
 #include "engine/math/math.h"
 #include "engine/physics/physics.h"
@@ -139,8 +141,13 @@ private:
     Vec3 OutOfFollowed(Vec3 position) const;
     /// Moved sideways out of the posts and other narrow fixtures that do not count as walls.
     Vec3 AroundPosts(Vec3 position) const;
-    /// Moved out of `solid` until a ball of `wallClearance` about it no longer reaches in; `level` moves it level.
-    Vec3 PushedOut(const Collider& solid, Vec3 position, bool level) const;
+    /// The plane that a ball of `wallClearance` at `position` keeps in front of to stay out of `solid`: across from its
+    /// nearest point, or from within it out across its thinnest way; `level` keeps the plane upright.
+    Plane OutsideOf(const Collider& solid, Vec3 position, bool level) const;
+    /// Moved by as little as it takes for a ball of `wallClearance` about it to reach into none of the solids that
+    /// `reached` finds about it, nor about where that moves it: in a corner, out of both walls at once rather than out
+    /// of one into the other. `level` moves it level.
+    Vec3 PushedOut(Vec3 position, bool level, const std::function<std::vector<Ref<Collider>>(Vec3)>& reached) const;
 
     Shot shot;
     Vec3 anchor;  ///< The followed position, lagging.

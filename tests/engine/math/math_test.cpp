@@ -1,3 +1,4 @@
+#include "engine/math/half_spaces.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -38,6 +39,20 @@ TEST(MathTest, CurvesHoldOrLoop) {
     EXPECT_FLOAT_EQ(ramp.At(7), 10);
     ramp.ends = Curve::Ends::Loop;
     EXPECT_FLOAT_EQ(ramp.At(7), 5);
+}
+
+// Walls with their faces toward +x, +z and -y (a ceiling at 2): the nearest point in front of all of them, from a point
+// in front of them all, behind one, behind two across their crease, and behind all three in their corner; and between
+// two walls that face each other closer than they must be apart, the nearest face.
+TEST(MathTest, TheNearestPointInFrontOfPlanesLiesOnOneTheirCreaseOrTheirCorner) {
+    const Plane walls[] = {Plane::Through({0, 0, 0}, kRight), Plane::Through({0, 0, 0}, kForward),
+                           Plane::Through({0, 2, 0}, -kUp)};
+    const std::pair<Vec3, Vec3> cases[] = {
+        {{1, 1, 1}, {1, 1, 1}}, {{-1, 1, 1}, {0, 1, 1}}, {{-1, 1, -2}, {0, 1, 0}}, {{-1, 3, -2}, {0, 2, 0}}};
+    for (const auto& [point, nearest] : cases)
+        EXPECT_TRUE(Near(NearestInFront(point, walls), nearest)) << ::testing::PrintToString(point);
+    const Plane facing[] = {Plane::Through({0, 0, 0}, kRight), Plane::Through({-1, 0, 0}, -kRight)};
+    EXPECT_TRUE(Near(NearestInFront({3, 1, 1}, facing), {0, 1, 1}));
 }
 
 }  // namespace

@@ -125,6 +125,19 @@ TEST_F(CloseRigTest, APostWhereTheCameraWouldStandMovesItAside) {
     }
 }
 
+// Two posts stand where the camera would, each within its reach, one beside it and one ahead of it on the far side:
+// moved out of the first, the camera comes against the corner of the second, which would move it back toward the
+// first. It comes out of both at once.
+TEST_F(CloseRigTest, TwoPostsWhereTheCameraWouldStandMoveItOutOfBoth) {
+    AddCloseRig();
+    AddBox({-0.35f, 0, -6.1f}, {-0.15f, 10, -5.9f}, kFixtureLayer);
+    AddBox({0.3f, 0, -6.3f}, {0.5f, 10, -6.1f}, kFixtureLayer);
+    RunFrames();
+    EXPECT_FALSE(Physics::AnyInSphere(eye.Position(), 0.29f, LayerBit(kFixtureLayer)))
+        << ::testing::PrintToString(eye.Position());
+    EXPECT_LT(Distance(eye.Position(), {0, 2, -6}), 0.6f);
+}
+
 // A person 2 m tall and 0.35 m round, with a wall a metre behind him, a step behind him or at his back, seen from
 // behind him and from either side of behind: the camera comes in beside his head, past a shoulder, and keeps level. A
 // metre from the wall it looks on the way it was steered, with the street ahead and his head and shoulders in the

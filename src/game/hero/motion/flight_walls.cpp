@@ -2,36 +2,27 @@
 
 #include <algorithm>
 
+#include "engine/math/half_spaces.h"
+
 namespace Veltrane {
 namespace {
 
 /// Two normals of one wall whose dot product is above this are of one face.
 constexpr float kSameFace = 0.999f;
-/// How far into a wall a direction may still point and count as clear of it.
-constexpr float kClearance = 1e-4f;
 /// A slide shorter than this is a flight that the walls stop: it is not blown up to full speed.
 constexpr float kStopped = 1e-3f;
 
-bool IntoNone(Vec3 direction, std::span<const Vec3> normals) {
-    return std::ranges::all_of(normals, [&](Vec3 normal) { return Dot(direction, normal) >= -kClearance; });
-}
-
 }  // namespace
 
-// The nearest direction that goes into no wall lies in the plane of one wall, on the crease of two, or is still: each
-// such candidate is a projection of `direction`, and among those that go into no wall the longest is the nearest. The
-// hero keeps his speed along the wall, so that direction is made a unit one.
+// The nearest direction that goes into no wall is the nearest point to `direction` in front of the walls' planes laid
+// through the origin. The hero keeps his speed along the wall, so that direction is made a unit one.
 Vec3 SlideAlongWalls(Vec3 direction, std::span<const Vec3> normals) {
-    if (IntoNone(direction, normals)) return direction;
-    Vec3 best;
-    const auto consider = [&](Vec3 candidate) {
-        if (candidate.LengthSquared() > best.LengthSquared() && IntoNone(candidate, normals)) best = candidate;
-    };
-    for (size_t i = 0; i < normals.size(); ++i) {
-        consider(Across(direction, normals[i]));
-        for (size_t j = i + 1; j < normals.size(); ++j) consider(Along(direction, Cross(normals[i], normals[j])));
-    }
-    return best.Length() < kStopped ? Vec3{} : best.Normalized();
+    std::vector<Plane> faces;
+    faces.reserve(normals.size());
+    for (const Vec3 normal : normals) faces.push_back({normal, 0});
+    const Vec3 slide = NearestInFront(direction, faces);
+    if (slide == direction) return direction;
+    return slide.Length() < kStopped ? Vec3{} : slide.Normalized();
 }
 
 void FlightWalls::Touch(const Contact& contact) {
