@@ -146,15 +146,20 @@ Json DescribeKit(const Camera& camera) {
     return kit;
 }
 
-/// How much of the hero the picture shows: the share of his limbs' joints that lie within it, beyond the near plane,
-/// and none while the close-up fade has thinned him out to less than half.
-float HeroInView(const Camera& camera, const Player& hero) {
+/// Whether the close-up fade has thinned the hero out to less than half.
+bool IsFadedOut(const Player& hero) {
     constexpr float kFadedOut = 0.5f;
     float opacity = 0;
     for (const Ref<View>& view : hero.Object().GetAllBelow<View>())
         if (view->Enabled() && view->Object().Active()) opacity = std::max(opacity, view->opacity);
+    return opacity < kFadedOut;
+}
+
+/// How much of the hero the picture shows: the share of his limbs' joints that lie within it, beyond the near plane,
+/// and none while the close-up fade has thinned him out to less than half.
+float HeroInView(const Camera& camera, const Player& hero) {
     const Ref<AnimPlayer> animation = hero.Get<AnimPlayer>();
-    if (!animation || opacity < kFadedOut) return 0;
+    if (!animation || IsFadedOut(hero)) return 0;
     int joints = 0, seen = 0;
     for (int bone = int(HumanBone::Hips); bone <= int(HumanBone::RightToes); ++bone) {
         const Ref<SceneObject> joint = animation->Bone(HumanBone(bone));
@@ -164,6 +169,69 @@ float HeroInView(const Camera& camera, const Player& hero) {
         seen += at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1 && at.z > camera.nearClip;
     }
     return joints > 0 ? float(seen) / float(joints) : 0;
+}
+
+/// How close a ray comes to the segment from `a` to `b`.
+float RayToSegment(const Ray& ray, Vec3 a, Vec3 b) {
+    const Vec3 along = b - a, from = ray.origin - a;
+    const float length = along.LengthSquared(), cosine = Dot(ray.direction, along), onRay = Dot(ray.direction, from);
+    const float across = length - cosine * cosine;
+    const float rayShare =
+        across > kNoLength ? std::max((cosine * Dot(along, from) - onRay * length) / across, 0.f) : 0;
+    const float segmentShare = length > kNoLength ? Saturate((cosine * rayShare + Dot(along, from)) / length) : 0;
+    const float kept = std::max(cosine * segmentShare - onRay, 0.f);
+    return Distance(ray.At(kept), a + along * segmentShare);
+}
+
+/// How much of the picture the hero's body covers, as rods of a limb's or a trunk's girth along his bones: the share of
+/// a grid of points on the picture whose rays meet one. None while the close-up fade has thinned him out.
+float HeroCover(const Camera& camera, const Player& hero) {
+    struct Rod {
+        HumanBone from, to;
+        float radius;
+    };
+    static constexpr Rod kRods[] = {
+        {HumanBone::Hips, HumanBone::Chest, 0.17f},
+        {HumanBone::Chest, HumanBone::Neck, 0.17f},
+        {HumanBone::Neck, HumanBone::Head, 0.07f},
+        {HumanBone::LeftUpperArm, HumanBone::RightUpperArm, 0.1f},
+        {HumanBone::LeftUpperArm, HumanBone::LeftForearm, 0.07f},
+        {HumanBone::LeftForearm, HumanBone::LeftHand, 0.06f},
+        {HumanBone::RightUpperArm, HumanBone::RightForearm, 0.07f},
+        {HumanBone::RightForearm, HumanBone::RightHand, 0.06f},
+        {HumanBone::LeftThigh, HumanBone::LeftShin, 0.09f},
+        {HumanBone::LeftShin, HumanBone::LeftFoot, 0.07f},
+        {HumanBone::LeftFoot, HumanBone::LeftToes, 0.05f},
+        {HumanBone::RightThigh, HumanBone::RightShin, 0.09f},
+        {HumanBone::RightShin, HumanBone::RightFoot, 0.07f},
+        {HumanBone::RightFoot, HumanBone::RightToes, 0.05f},
+    };
+    // The head, a ball over its joint.
+    constexpr float kHeadRadius = 0.13f, kHeadLift = 0.1f;
+    constexpr int kColumns = 48, kRows = 27;
+    const Ref<AnimPlayer> animation = hero.Get<AnimPlayer>();
+    if (!animation || IsFadedOut(hero)) return 0;
+    struct Segment {
+        Vec3 a, b;
+        float radius;
+    };
+    std::vector<Segment> body;
+    for (const Rod& rod : kRods) {
+        const Ref<SceneObject> from = animation->Bone(rod.from), to = animation->Bone(rod.to);
+        if (from && to) body.push_back({from->Position(), to->Position(), rod.radius});
+    }
+    if (const Ref<SceneObject> head = animation->Bone(HumanBone::Head)) {
+        const Vec3 middle = head->Position() + kUp * kHeadLift;
+        body.push_back({middle, middle, kHeadRadius});
+    }
+    int covered = 0;
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            const Ray ray = camera.ViewportRay({(column + 0.5f) / kColumns, (row + 0.5f) / kRows});
+            covered += std::ranges::any_of(
+                body, [&](const Segment& rod) { return RayToSegment(ray, rod.a, rod.b) < rod.radius; });
+        }
+    return float(covered) / float(kColumns * kRows);
 }
 
 Json Describe(const Camera& camera, const Player& hero) {
@@ -184,6 +252,7 @@ Json Describe(const Camera& camera, const Player& hero) {
     state.Set("insideFrames", CameraInsideFrames());
     state.Set("lastInside", LastCameraInside());
     state.Set("heroInView", ToJson(HeroInView(camera, hero)));
+    state.Set("heroCover", ToJson(HeroCover(camera, hero)));
     return state;
 }
 

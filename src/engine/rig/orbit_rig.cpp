@@ -21,8 +21,9 @@ constexpr float kBlockedShoulder = 0.5f;
 /// The camera looks past the other shoulder where walls leave less than this share of the way past the one it should,
 /// and more past the other: any closer, it would have to hide the followed object that it stands beside.
 constexpr float kCrampedShoulder = 0.9f;
-/// Seconds in which it goes over to the other shoulder.
-constexpr float kShoulderSwapSeconds = 0.6f;
+/// Seconds in which it goes over to the other shoulder: from beside his head along the wall at his back to as far
+/// along it on the other side, which glides rather than leaps.
+constexpr float kShoulderSwapSeconds = 0.9f;
 /// Seconds in which the view makes up two thirds of the way as it turns toward the followed object beside it: going
 /// over to the other shoulder turns it round by some hundred degrees, and that pans rather than whips.
 constexpr float kFramingTurnSeconds = 0.75f;
@@ -206,7 +207,15 @@ Vec3 OrbitRig::AvoidWalls(Vec3 aim, Vec3 wanted, float seconds) {
     const float rise = Mix(overheadRise, shoulderRise, PastShoulder()) * size;
     const Vec3 raised = pivot + kUp * std::min(rise, highest * riseShare);
     const Vec3 beside = Clear(raised, raised + aside);
-    closeUp = Clear(beside, beside - Quat::FromYaw(heading) * kForward * std::abs(shoulderSide * size));
+    // What a wall takes of the way back is made up aside, along it, as far as walls leave room there: the camera keeps
+    // its distance from the followed object, which it would otherwise look at from too close.
+    const float reach = std::abs(shoulderSide * size);
+    const Vec3 back = Quat::FromYaw(heading) * kForward * -reach;
+    const std::optional<CastHit> behind = reach > 0 ? FirstWall(beside, beside + back) : std::nullopt;
+    const float lost = behind ? 1 - behind->distance / reach : 0;
+    const Vec3 along = behind ? aside - behind->normal * std::min(Dot(aside, behind->normal), 0.f) : aside;
+    const Vec3 further = Clear(beside, beside + along * lost);
+    closeUp = Clear(further, further + back);
 
     const float distance = Distance(closeUp, wanted);
     if (distance < kNoLength) return wanted;
@@ -318,18 +327,25 @@ Vec3 OrbitRig::OverTheTop(Vec3 aim) const {
     return top ? above - kUp * std::max(top->distance - kSkinMetres, 0.f) : above;
 }
 
-float OrbitRig::Room(Vec3 from, Vec3 to) const {
+std::optional<CastHit> OrbitRig::FirstWall(Vec3 from, Vec3 to) const {
     const float distance = Distance(from, to);
-    if (distance < kNoLength) return 0;
-    const auto wall = Physics::CastSphere(from, wallClearance, to - from, distance, Walls(wallLayers));
-    float room = wall ? wall->distance : distance;
-    for (const CastHit& hit : Physics::CastSphereAll(from, wallClearance, to - from, room, Walls(fixtureLayers))) {
+    if (distance < kNoLength) return std::nullopt;
+    std::optional<CastHit> first = Physics::CastSphere(from, wallClearance, to - from, distance, Walls(wallLayers));
+    const float reach = first ? first->distance : distance;
+    for (const CastHit& hit : Physics::CastSphereAll(from, wallClearance, to - from, reach, Walls(fixtureLayers))) {
         if (!IsBroad(*hit.collider)) continue;
         // A ball that starts against one, as where the last leg stopped, may leave it but not go on into it.
         const bool into = hit.distance > 0 || Dot(to - from, hit.collider->NearestPoint(from) - from) > 0;
-        if (into) room = std::min(room, hit.distance);
+        if (into && (!first || hit.distance < first->distance)) first = hit;
     }
-    return room;
+    return first;
+}
+
+float OrbitRig::Room(Vec3 from, Vec3 to) const {
+    const float distance = Distance(from, to);
+    if (distance < kNoLength) return 0;
+    const std::optional<CastHit> wall = FirstWall(from, to);
+    return wall ? wall->distance : distance;
 }
 
 float OrbitRig::Sideways() const { return 2 * Smooth((side + 1) / 2) - 1; }

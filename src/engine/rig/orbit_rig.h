@@ -125,6 +125,8 @@ private:
     /// The walls and broad fixtures that a ball of `wallClearance` at `point` reaches into: a cast that starts there
     /// would not see them.
     std::vector<Ref<Collider>> WallsAt(Vec3 point) const;
+    /// Where a ball of `wallClearance` going from `from` toward `to` first meets a wall, if it does.
+    std::optional<CastHit> FirstWall(Vec3 from, Vec3 to) const;
     /// How far a ball of `wallClearance` gets from `from` toward `to`, in metres, before it meets a wall.
     float Room(Vec3 from, Vec3 to) const;
     Physics::Filter Walls(LayerMask layers) const;

@@ -141,9 +141,10 @@ TEST_F(CloseRigTest, TwoPostsWhereTheCameraWouldStandMoveItOutOfBoth) {
 // A person 2 m tall and 0.35 m round, with a wall a metre behind him, a step behind him or at his back, seen from
 // behind him and from either side of behind: the camera comes in beside his head, past a shoulder, and keeps level. A
 // metre from the wall it looks on the way it was steered, with the street ahead and his head and shoulders in the
-// picture. Closer, where he would stand beside the picture, it turns toward him until his head or a shoulder comes
-// into its edge, and no further than still looks away from the wall. Whatever is in view of him is drawn whole, and
-// nothing of him within reach of the near plane, which keeps out of the wall.
+// picture. Closer, where he would stand beside the picture, it stands further along the wall, as far from him as a
+// metre out, and turns toward him until his head or a shoulder comes into its edge, and no further than still looks
+// away from the wall. Whatever is in view of him is drawn whole, and nothing of him within reach of the near plane,
+// which keeps out of the wall.
 TEST_F(CloseRigTest, AWallRightBehindPutsTheCameraBesideHisHeadWithHimInThePicture) {
     OrbitRig& rig = AddCloseRig();
     rig.shoulderSide = 0.8f;
@@ -172,6 +173,7 @@ TEST_F(CloseRigTest, AWallRightBehindPutsTheCameraBesideHisHeadWithHimInThePictu
             EXPECT_LT(AngleBetween(view, view.Flat()), 20) << where << ": pitched so far";
             EXPECT_LT(turn, kMostTurn) << where << ": turned so far";
             EXPECT_LT(eye.Position().y, 2.1f) << where << ": high over his head";
+            EXPECT_GT(Distance(eye.Position(), head), 1.1f) << where << ": looking at him from too close";
             if (gap >= 1)
                 for (const float metres : {3.f, 8.f})
                     EXPECT_TRUE(inView(along * metres + kUp)) << where << ": the street " << metres << " m ahead";
