@@ -115,6 +115,11 @@ float Recentering::Step(float value, float home, float deltaSeconds) {
 
 Ref<OrbitRig> OrbitRig::Live() { return enabledRigs->empty() ? nullptr : enabledRigs->back(); }
 
+Quat OrbitRig::Steered(Quat rotation) {
+    const Ref<OrbitRig> live = Live();
+    return live ? Quat::FromYaw(-live->turnToFrame) * rotation : rotation;
+}
+
 void OrbitRig::OnEnable() {
     enabledRigs->emplace_back(this);
     anchored = false;

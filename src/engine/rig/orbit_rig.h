@@ -99,6 +99,11 @@ public:
 
     /// The rig enabled last, or none.
     static Ref<OrbitRig> Live();
+    /// The view that the player steers by, from `rotation`, that of the camera that shows the live rig: without the
+    /// turn by which that rig has turned it on its own to keep the followed object in the picture beside it. What he
+    /// does is read against it, so that the rig's framing, which eases in and out as walls come and go, never steers
+    /// him.
+    static Quat Steered(Quat rotation);
 
     /// The nearest point to `position` that the camera can see the followed object from, going no further into walls
     /// than the rig's last shot did, and out of the posts and of the followed object's own solids. A blend or an

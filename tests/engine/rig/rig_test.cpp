@@ -143,8 +143,8 @@ TEST_F(CloseRigTest, TwoPostsWhereTheCameraWouldStandMoveItOutOfBoth) {
 // metre from the wall it looks on the way it was steered, with the street ahead and his head and shoulders in the
 // picture. Closer, where he would stand beside the picture, it stands further along the wall, as far from him as a
 // metre out, and turns toward him until his head or a shoulder comes into its edge, and no further than still looks
-// away from the wall. Whatever is in view of him is drawn whole, and nothing of him within reach of the near plane,
-// which keeps out of the wall.
+// away from the wall; he is still steered along the heading. Whatever is in view of him is drawn whole, and nothing of
+// him within reach of the near plane, which keeps out of the wall.
 TEST_F(CloseRigTest, AWallRightBehindPutsTheCameraBesideHisHeadWithHimInThePicture) {
     OrbitRig& rig = AddCloseRig();
     rig.shoulderSide = 0.8f;
@@ -172,6 +172,8 @@ TEST_F(CloseRigTest, AWallRightBehindPutsTheCameraBesideHisHeadWithHimInThePictu
             const float turn = std::abs(TurnBetween(heading, Heading(view)));
             EXPECT_LT(AngleBetween(view, view.Flat()), 20) << where << ": pitched so far";
             EXPECT_LT(turn, kMostTurn) << where << ": turned so far";
+            const Vec3 steered = OrbitRig::Steered(eye.Rotation()) * kForward;
+            EXPECT_NEAR(TurnBetween(heading, Heading(steered)), 0, 0.5f) << where << ": steered by the framing turn";
             EXPECT_LT(eye.Position().y, 2.1f) << where << ": high over his head";
             EXPECT_GT(Distance(eye.Position(), head), 1.1f) << where << ": looking at him from too close";
             if (gap >= 1)

@@ -2,6 +2,7 @@
 
 #include "engine/anim/anim_player.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/rig/orbit_rig.h"
 #include "game/combat/npc/damage_receivers.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/core.h"
@@ -28,8 +29,9 @@ bool Player::InVehicle() {
 
 void Player::MoveToCarFunction(Vec2 moveInput) {
     if (!MoveToCar) {
-        camForward = IsFlying() ? cam->Forward() : cam->Forward().Flat().Normalized();
-        move = camForward * moveInput.y + cam->Right() * moveInput.x;
+        const Quat view = OrbitRig::Steered(cam->Rotation());
+        camForward = IsFlying() ? view * kForward : (view * kForward).Flat().Normalized();
+        move = camForward * moveInput.y + view * kRight * moveInput.x;
         MoveToCarTimer = 0;
         moveHeldIntoWalk = moveInput;
         return EndWalkToCar();
