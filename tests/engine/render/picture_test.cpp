@@ -132,6 +132,20 @@ TEST_F(PictureTest, FadedMaterialsBlendFromFarToNear) {
     EXPECT_TRUE(Is(At({}), {0.5f, 0, 0.25f}));
 }
 
+TEST_F(PictureTest, OfSolidsAtEqualDepthTheOneListedLaterShowsWhereverItsMeshAndMaterialLie) {
+    const std::array meshes{std::make_shared<Mesh>(*Primitives::Quad()), std::make_shared<Mesh>(*Primitives::Quad())};
+    const std::array materials{Material::Unlit(kRed), Material::Unlit(kGreen)};
+    MeshView& first = Show(meshes[0], materials[0]);
+    MeshView& second = Show(meshes[1], materials[1]);
+    EXPECT_TRUE(Is(At({}), kGreen));
+    // The same two views in the same order, with what lay earlier in memory now drawn by the later one.
+    first.mesh = meshes[1];
+    first.SetMaterial(materials[1]);
+    second.mesh = meshes[0];
+    second.SetMaterial(materials[0]);
+    EXPECT_TRUE(Is(At({}), kRed));
+}
+
 TEST_F(PictureTest, CopiesOfAMeshAreOneCallAndKeepTheirOwnPaint) {
     const auto painted = std::make_shared<Mesh>(*Primitives::Quad());
     for (Vertex& vertex : painted->vertices) vertex.finish.paint = 255;

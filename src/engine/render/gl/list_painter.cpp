@@ -123,9 +123,11 @@ void ListPainter::BatchSolids(const DrawList& list, const ShadowReach* shadows, 
     std::ranges::stable_sort(solids, {}, [](const auto& solid) { return BatchKey(*solid.first, solid.second); });
     ClearBatches();
     for (const auto& [item, features] : solids) AddToBatches(list, *item, features);
-    // Hidden pixels are rejected before they are shaded. Water is dear and lies under everything.
-    std::ranges::stable_sort(batches, {},
-                             [](const Batch& batch) { return std::pair(batch.features & kWater, batch.nearest); });
+    // Hidden pixels are rejected before they are shaded. Water is dear and lies under everything. Batches as near as
+    // each other keep the list's order, so that where they meet at equal depth the same one shows in every run.
+    std::ranges::stable_sort(batches, {}, [&list](const Batch& batch) {
+        return std::tuple(batch.features & kWater, batch.nearest, batch.mesh - list.meshes.data());
+    });
 }
 
 void ListPainter::PaintSeeThrough(const DrawList& list, const ShadowReach& shadows) {
