@@ -7,11 +7,14 @@
 #
 # What is judged, and why so:
 # - The pools' stock (their instances, vacant and taken, with all their parts) is left out of the object count. It
-#   starts with two of each of the city's people, vehicles, drops, kits and minds, and grows as play first meets any
-#   other kind and with the most of each that is out at once, within the pools' limits: a pool asked for more than that
-#   fails, and so does the soak. Its rise a minute over the readings taken ten minutes or more into a city is reported,
-#   not judged: a new most of one kind out at once still adds three, well after that. The rest of the scene levels off
-#   within minutes, apart from a step of a few hundred objects when a popup is first shown, kept for its next showing.
+#   starts with every kind that the city takes, made up to its stock over the first minutes, and grows with the most of
+#   each that is out at once, within the pools' limits: a pool asked for more than that fails, and so does the soak.
+#   Over the readings taken ten minutes or more into a city it is held to its own leeway, and the report names the
+#   pools that gained instances there: a new most of one kind out at once still adds three now and then (on nine
+#   seeds of thirty minutes, at most 28.4 objects a minute once every kind was pooled at the start and each look's
+#   person stocked to ten; 89 to 115 on the busiest seeds before, when kinds first met late each made a pool and the
+#   looks emptied theirs). The rest of the scene levels off within minutes, apart from a step of a few hundred
+#   objects when a popup is first shown, kept for its next showing.
 # - The heap is judged net of the stock's share: each pool's instances times the heap that one of them takes, weighed
 #   by `weigh-pools` as each pool is first met (the median over five clones made as the pool makes them, so that an
 #   engine table that happens to grow under one of them does not count).
@@ -40,7 +43,7 @@ set -uo pipefail
 readonly kReadings=24 kFewestJudged=16
 readonly kNames=(scene sceneSeconds objects poolStock assets heapKiB poolHeapKiB navKiB skeletonKiB residentMiB)
 # Leeways a minute. The heap's is for one seed alone; the seeds' is for the median of so many or more.
-readonly kObjectsLeeway=60 kAssetsLeeway=0.5 kHeapLeewayKiB=120 kSeedsHeapLeewayKiB=40 kFewestSeedsForMedian=8
+readonly kObjectsLeeway=60 kStockLeeway=60 kAssetsLeeway=0.5 kHeapLeewayKiB=120 kSeedsHeapLeewayKiB=40 kFewestSeedsForMedian=8
 # The heap is judged, and the pools' stock reported, over the readings taken this long into a city, from one to the
 # next within one city, when they give so many rises.
 readonly kSettledSeconds=600 kFewestSettledRises=7
@@ -73,6 +76,29 @@ rises() {
     echo $count
 }
 
+# pools_grown POOLS...: the instances that each pool gained from one reading to the next (each reading an object of pool
+# names and their instances, a "|" parting two cities), most first, or "none".
+pools_grown() {
+    printf '%s\n' "$@" | awk '
+        /^\|$/ { split("", last); next }
+        {
+            split("", now)
+            text = $0
+            while (match(text, /"[^"]+":-?[0-9]+/)) {
+                entry = substr(text, RSTART + 1, RLENGTH - 1)
+                text = substr(text, RSTART + RLENGTH)
+                split(entry, part, "\":")
+                now[part[1]] = part[2]
+            }
+            if (length(last)) for (name in now) if (now[name] > last[name]) gained[name] += now[name] - last[name]
+            split("", last)
+            for (name in now) last[name] = now[name]
+        }
+        END {
+            for (name in gained) print gained[name], name
+        }' | sort -k1,1nr -k2 | awk '{ list = list (NR > 1 ? ", " : "") $2 " +" $1 } END { print NR ? list : "none" }'
+}
+
 # keeps_growing LEEWAY SECONDS_BETWEEN VALUE...: does the count rise by more than the leeway a minute?
 keeps_growing() {
     awk -v rate="$(rate "${@:2}")" -v leeway="$1" 'BEGIN { exit !(rate > leeway) }'
@@ -99,16 +125,21 @@ soak_seed() {
             echo "monkey $seconds_between"
             echo weigh-pools
             printf 'state %s\n' "${kNames[@]}"
+            echo state poolInstances
         done
     } | GLIBC_TUNABLES=$kAllocatorTunables timeout $((minutes * 60 + 600)) "$playtest" --seed "$seed" - 2>&1)
     status=$?
     # A reading is a number, or the scene's name in quotes.
     local readings=($(grep -E '^([0-9]+|"[A-Za-z]+")$' <<<"$output" | tr -d '"'))
+    # Each pool's instances at a reading, as one object of names and counts.
+    local pool_readings=()
+    mapfile -t pool_readings < <(grep -E '^\{' <<<"$output")
     local problem=$(grep -E '^playtest:' <<<"$output" | head -1)
     ((status == 124)) && problem="hung"
     ((status != 0)) && [[ -z $problem ]] && problem="ended with status $status"
     local counts=${#kNames[@]}
-    ((${#readings[@]} == kReadings * counts)) || problem=${problem:-"missing readings"}
+    ((${#readings[@]} == kReadings * counts && ${#pool_readings[@]} == kReadings)) ||
+        problem=${problem:-"missing readings"}
 
     local report="seed $seed:" count i
     local -A values
@@ -122,17 +153,20 @@ soak_seed() {
         local stock=(${values[poolStock]})
         local assets=(${values[assets]}) heap=(${values[heapKiB]}) pool_heap=(${values[poolHeapKiB]})
         local nav=(${values[navKiB]}) skeletons=(${values[skeletonKiB]})
-        local outside=() library=() heap_net=() settled_stock=() settled_heap=() settled_city=-1 city=0
+        local outside=() library=() heap_net=() settled_stock=() settled_heap=() settled_pools=() settled_city=-1 city=0
         for ((i = 0; i < kReadings; ++i)); do
             # A city built again starts its filling anew.
             if [[ ${scenes[i]} != GameMode ]] || ((i > 0 && ages[i] < ages[i - 1])); then ((++city)); fi
             [[ ${scenes[i]} == GameMode ]] || continue
             local net=$((heap[i] - pool_heap[i] - nav[i] - skeletons[i]))
             if ((ages[i] >= kSettledSeconds)); then
-                if ((settled_city >= 0 && settled_city != city)); then settled_stock+=("|") settled_heap+=("|"); fi
+                if ((settled_city >= 0 && settled_city != city)); then
+                    settled_stock+=("|") settled_heap+=("|") settled_pools+=("|")
+                fi
                 settled_city=$city
                 settled_stock+=(${stock[i]})
                 settled_heap+=($net)
+                settled_pools+=("${pool_readings[i]}")
             fi
             outside+=($((objects[i] - stock[i])))
             library+=(${assets[i]})
@@ -158,10 +192,13 @@ soak_seed() {
             FROM_FIRST=$heap_from_first keeps_growing $kHeapLeewayKiB $between "${judged_heap[@]}" &&
                 problem=${problem:-"the heap keeps growing"}
             if (($(rises "${settled_stock[@]}") >= kFewestSettledRises)); then
-                report+=" ten minutes into a city, the pools' stock by $(FROM_FIRST=1 rate $between "${settled_stock[@]}");"
+                report+=" ten minutes into a city, the pools' stock by $(FROM_FIRST=1 rate $between "${settled_stock[@]}")"
+                FROM_FIRST=1 keeps_growing $kStockLeeway $between "${settled_stock[@]}" &&
+                    problem=${problem:-"the pools' stock keeps growing ten minutes into a city"}
             else
-                report+=" only $(rises "${settled_stock[@]}") rises ten minutes into a city;"
+                report+=" only $(rises "${settled_stock[@]}") rises ten minutes into a city"
             fi
+            report+=", gained by $(pools_grown "${settled_pools[@]}");"
         fi
     fi
     echo "$report ${problem:-ok}"

@@ -58,6 +58,15 @@ const StateSource pools([](Json& state) {
     state.Set("pools", std::move(section));
 });
 
+/// Each pool's instances, taken and vacant, by name: a soak tells from it which pools still grow.
+const StateSource poolInstances([](Json& state) {
+    const Ref<GamePoolControl> pool = GamePoolControl::Existing();
+    Json section = Json::Object{};
+    if (pool)
+        for (const GamePoolControl::Census& census : pool->Censuses()) section.Set(census.name, census.instances);
+    state.Set("poolInstances", std::move(section));
+});
+
 /// The pools as `mark-pools` found them, and the shortest the refill queue has been since.
 struct PoolMark {
     struct Pool {
