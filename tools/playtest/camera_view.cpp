@@ -2,13 +2,18 @@
 #include "driver.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "engine/render/view.h"
 #include "engine/rig/close_up_fade.h"
 #include "engine/rig/rig_brain.h"
 #include "game/hero/camera/camera_manager.h"
+#include "game/hero/player/player.h"
+#include "game/vehicles/core/vehicle.h"
+#include "game/vehicles/interaction/interaction_controller.h"
 
 // Whether the main camera's near plane has been inside something solid: a wall, a prop, a vehicle, or a person while he
-// is drawn. The frames in which it was are counted from the start of the script on, restarts included.
+// is drawn; or has reached into what is drawn of the vehicle that the hero gets into, drives or leaves, solid or not,
+// as its glass is. The frames in which it was are counted from the start of the script on, restarts included.
 
 namespace Playtest {
 namespace {
@@ -46,6 +51,58 @@ Ref<Collider> SolidAt(Vec3 point) {
     return nullptr;
 }
 
+/// The point of triangle abc nearest to `p`.
+Vec3 NearestOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a, ac = c - a, ap = p - a;
+    const float d1 = Dot(ab, ap), d2 = Dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0) return a;
+    const Vec3 bp = p - b;
+    const float d3 = Dot(ab, bp), d4 = Dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3) return b;
+    const float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+    const Vec3 cp = p - c;
+    const float d5 = Dot(ab, cp), d6 = Dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6) return c;
+    const float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+    const float va = d3 * d6 - d5 * d4;
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const float denominator = 1 / (va + vb + vc);
+    return a + ab * (vb * denominator) + ac * (vc * denominator);
+}
+
+/// How near what `view` draws comes to `eye`, if nearer than `within`.
+std::optional<float> DrawnDistance(const MeshView& view, Vec3 eye, float within) {
+    if (Distance(eye, view.WorldBounds().Nearest(eye)) >= within) return std::nullopt;
+    const Mat4 world = view.Object().WorldMatrix();
+    const Mesh& mesh = *view.mesh;
+    const auto corner = [&](size_t i) { return world.Point(mesh.vertices[mesh.indices[i]].position); };
+    std::optional<float> nearest;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+        if (const float distance = Distance(eye, NearestOnTriangle(eye, corner(i), corner(i + 1), corner(i + 2)));
+            distance < nearest.value_or(within))
+            nearest = distance;
+    return nearest;
+}
+
+/// The part of the vehicle that the hero gets into, drives or leaves that comes nearest to `eye`, and how near, if
+/// any comes nearer than `within`.
+std::optional<std::pair<float, Ref<SceneObject>>> NearestOfHisVehicle(Vec3 eye, float within) {
+    const Ref<CharacterInteractionController> interactions = CharacterInteractionController::Instance();
+    if (!interactions || !interactions->inVehicle || !interactions->LastDrivableVehicle) return std::nullopt;
+    std::optional<std::pair<float, Ref<SceneObject>>> nearest;
+    for (const Ref<MeshView>& part : interactions->LastDrivableVehicle->Object().GetAllBelow<MeshView>()) {
+        const MeshView& drawn = *part;
+        // His own meshes are bent by bones, and count as a person's do.
+        const bool rigid = typeid(drawn) == typeid(MeshView), his = bool(drawn.Object().GetAbove<Player>());
+        if (!rigid || his || !drawn.mesh || !drawn.IsShown()) continue;
+        if (const auto distance = DrawnDistance(drawn, eye, nearest ? nearest->first : within))
+            nearest = {*distance, part->Object()};
+    }
+    return nearest;
+}
+
 std::array<Vec3, 4> NearCorners(const Camera& camera) {
     std::array<Vec3, 4> corners;
     for (int corner = 0; corner < 4; ++corner)
@@ -67,17 +124,20 @@ const FrameWatch kNearPlaneWatch([](const Driver&) {
     // A camera new in this frame, as a scene's is in the frame that loads it, has not been placed or drawn yet.
     const Ref<Camera> camera = Camera::Main();
     if (!camera || std::exchange(Inside().camera, camera) != camera) return;
-    for (const Vec3 corner : NearCorners(*camera)) {
-        if (const Ref<Collider> solid = SolidAt(corner)) {
-            ++Inside().frames;
-            const Ref<CameraManager> rigs = CameraManager::Instance();
-            Inside().last = Format("in frame {}, the near plane of the camera at {} ({}) lay at {} inside {}{}",
-                                   Clock::FrameNumber(), ToJson(camera->Object().Position()).Text(),
-                                   rigs ? EnumName(rigs->curCameraType) : "no rig", ToJson(corner).Text(),
-                                   solid->Object().Path(), DescribeRig(*camera));
-            return;
-        }
-    }
+    const Vec3 eye = camera->Object().Position();
+    const auto count = [&](std::string_view where, const SceneObject& what) {
+        ++Inside().frames;
+        const Ref<CameraManager> rigs = CameraManager::Instance();
+        Inside().last = Format("in frame {}, the near plane of the camera at {} ({}) {} {}{}", Clock::FrameNumber(),
+                               ToJson(eye).Text(), rigs ? EnumName(rigs->curCameraType) : "no rig", where, what.Path(),
+                               DescribeRig(*camera));
+    };
+    const std::array<Vec3, 4> corners = NearCorners(*camera);
+    for (const Vec3 corner : corners)
+        if (const Ref<Collider> solid = SolidAt(corner))
+            return count(Format("lay at {} inside", ToJson(corner).Text()), solid->Object());
+    if (const auto part = NearestOfHisVehicle(eye, Distance(eye, corners[0])))
+        count("reached into the drawn", *part->second);
 });
 
 }  // namespace

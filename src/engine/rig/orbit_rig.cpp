@@ -148,6 +148,7 @@ void OrbitRig::Steer(Vec2 change) {
 const Shot& OrbitRig::Advance(float seconds) {
     shot.fieldOfView = fieldOfView;
     if (!follow) return shot;
+    TakeOwnBody();
     Recenter(seconds);
     FollowTarget(seconds);
 
@@ -371,8 +372,21 @@ Vec3 OrbitRig::Aside(Vec3 low, float size, float seconds) {
     return shoulder * Sideways();
 }
 
-Physics::Filter OrbitRig::Walls(LayerMask layers) const {
-    return Physics::Solids(layers).Except(follow ? follow->GetAbove<Body>(Search::All) : nullptr);
+Physics::Filter OrbitRig::Walls(LayerMask layers) const { return Physics::Solids(layers).Except(ownBody); }
+
+Ref<Body> OrbitRig::OwnBody() const {
+    Ref<Body> outermost;
+    for (Ref<SceneObject> object = follow; object; object = object->Parent())
+        if (const Ref<Body> body = object->Get<Body>()) outermost = body;
+    return outermost;
+}
+
+void OrbitRig::TakeOwnBody() {
+    const Ref<Body> body = OwnBody();
+    if (std::exchange(ownBody, body) == body) return;
+    // What pulled the camera in may be part of what it follows now, as a vehicle that it boards: the camera goes out
+    // at once as far as the walls leave room, rather than easing out through it.
+    freeShare = riseShare = 1;
 }
 
 Vec3 OrbitRig::Clear(Vec3 from, Vec3 to) const {
@@ -386,11 +400,10 @@ Vec3 OrbitRig::KeptClear(Vec3 position) const {
 }
 
 Vec3 OrbitRig::OutOfFollowed(Vec3 position) const {
-    const Ref<Body> body = follow->GetAbove<Body>(Search::All);
-    if (!body) return position;
+    if (!ownBody) return position;
     return PushedOut(position, false, [&](Vec3 point) {
         std::vector<Ref<Collider>> own = Physics::InSphere(point, wallClearance, Physics::Solids(wallLayers));
-        std::erase_if(own, [&](const Ref<Collider>& solid) { return solid->AttachedBody() != body; });
+        std::erase_if(own, [&](const Ref<Collider>& solid) { return solid->AttachedBody() != ownBody; });
         return own;
     });
 }

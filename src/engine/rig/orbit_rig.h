@@ -134,7 +134,13 @@ private:
     std::optional<CastHit> FirstWall(Vec3 from, Vec3 to) const;
     /// How far a ball of `wallClearance` gets from `from` toward `to`, in metres, before it meets a wall.
     float Room(Vec3 from, Vec3 to) const;
+    /// The walls and fixtures of these layers, other than the followed object's own body.
     Physics::Filter Walls(LayerMask layers) const;
+    /// The body that the followed object moves with: the outermost one that it is part of, so that a vehicle that a
+    /// rider sits in, or is getting into, counts as his own, and the camera keeps out of it rather than being pulled
+    /// in by it.
+    Ref<Body> OwnBody() const;
+    void TakeOwnBody();
     /// From `low` over the aim point, to the shoulder that the camera looks past, as far as the walls leave room there.
     Vec3 Aside(Vec3 low, float size, float seconds);
     /// How far past a shoulder the camera stands once walls pull it all the way in: 0 right over the aim point.
@@ -157,7 +163,8 @@ private:
     Vec3 PushedOut(Vec3 position, bool level, const std::function<std::vector<Ref<Collider>>(Vec3)>& reached) const;
 
     Shot shot;
-    Vec3 anchor;  ///< The followed position, lagging.
+    Ref<Body> ownBody;  ///< As `OwnBody` was at the last shot.
+    Vec3 anchor;        ///< The followed position, lagging.
     bool anchored = false;
     /// Where the camera stops once walls pull it all the way in, over, beside and behind the aim point; always clear of
     /// them.

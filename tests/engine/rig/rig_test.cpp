@@ -381,6 +381,33 @@ TEST_F(CloseRigTest, ABlendToTheRigOfAVanKeepsOutOfTheVan) {
     }
 }
 
+// He stands with his back to a van, which pulls the camera in beside him, and gets in: the van is his own body now, as
+// it would be for its own rig. The camera goes out at once to its orbit, rather than easing out through the van, and
+// keeps out of the van, behind it or, where its orbit lies within the van, pushed out of it.
+TEST_F(CloseRigTest, AVehicleThatHeGetsIntoNoLongerPullsTheCameraIn) {
+    const OrbitRig& rig = AddCloseRig();
+    target.Add<Body>().SetGravity(false);
+    for (const float back : {3.f, 7.f}) {
+        SceneObject& van = AddBox({-1, 0, -0.4f}, {1, 2.5f, -back});
+        van.Add<Body>().SetGravity(false);
+        const Collider& side = *van.Get<BoxCollider>();
+        RunSeconds(1);
+        ASSERT_GT(eye.Position().z, -0.4f) << "the van pulls the camera in while he stands outside it";
+        target.SetParent(van);
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames();
+            const std::string where = Format("{} m long, frame {}, the camera at {}", back + 0.4f, frame,
+                                             testing::PrintToString(eye.Position()));
+            EXPECT_GT(Distance(eye.Position(), side.NearestPoint(eye.Position())),
+                      rig.wallClearance - brain.nearPlaneSkin)
+                << where;
+            EXPECT_NEAR(eye.Position().z, -6, 0.05f) << where;
+        }
+        target.SetParent(nullptr);
+        van.DestroyNow();
+    }
+}
+
 // A camera shown between two physics steps, as a vehicle's is, goes round a post in its way as each step's shot did.
 TEST_F(CloseRigTest, BetweenStepsTheCameraKeepsOutOfAPostAsEachStepDid) {
     OrbitRig& rig = AddCloseRig();
