@@ -226,7 +226,7 @@ Vec3 OrbitRig::AvoidWalls(Vec3 aim, Vec3 wanted, float seconds) {
     const float distance = Distance(closeUp, wanted);
     if (distance < kNoLength) return wanted;
     freeShare = Tighten(freeShare, Room(closeUp, wanted) / distance, seconds);
-    return KeptClear(Mix(closeUp, wanted, freeShare));
+    return ClearFrom(closeUp, Mix(closeUp, wanted, freeShare));
 }
 
 float OrbitRig::PulledIn(Vec3 eye, Vec3 wanted) const {
@@ -396,8 +396,12 @@ Vec3 OrbitRig::Clear(Vec3 from, Vec3 to) const {
 
 Vec3 OrbitRig::KeptClear(Vec3 position) const {
     if ((wallLayers | fixtureLayers) == 0 || !follow) return position;
-    return OutOfFollowed(Clear(closeUp, AroundPosts(position)));
+    // By way of the rig's own shot, which sees the followed object: a blend from another rig's shot may come in past
+    // what the close-up stands against, as the side of a vehicle that he has just got out of.
+    return ClearFrom(Clear(closeUp, shot.pose.position), position);
 }
+
+Vec3 OrbitRig::ClearFrom(Vec3 from, Vec3 position) const { return OutOfFollowed(Clear(from, AroundPosts(position))); }
 
 Vec3 OrbitRig::OutOfFollowed(Vec3 position) const {
     if (!ownBody) return position;

@@ -149,6 +149,8 @@ private:
     float Sideways() const;
     /// As far toward `to` as the walls let it go.
     Vec3 Clear(Vec3 from, Vec3 to) const;
+    /// As far toward `position` from `from` as the walls let it go, round the posts and out of the followed object.
+    Vec3 ClearFrom(Vec3 from, Vec3 position) const;
     /// Moved out of the followed object's own solids, which the walls leave out: a blend from another rig's shot may
     /// cross them.
     Vec3 OutOfFollowed(Vec3 position) const;
