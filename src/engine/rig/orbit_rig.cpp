@@ -397,8 +397,10 @@ Vec3 OrbitRig::Clear(Vec3 from, Vec3 to) const {
 Vec3 OrbitRig::KeptClear(Vec3 position) const {
     if ((wallLayers | fixtureLayers) == 0 || !follow) return position;
     // By way of the rig's own shot, which sees the followed object: a blend from another rig's shot may come in past
-    // what the close-up stands against, as the side of a vehicle that he has just got out of.
-    return ClearFrom(Clear(closeUp, shot.pose.position), position);
+    // what the close-up stands against, as the side of a vehicle that he has just got out of. Only from a shot clear of
+    // the walls, though, since a cast that starts within reach of one would not see it.
+    const Vec3 shown = Clear(closeUp, shot.pose.position);
+    return ClearFrom(WallsAt(shown).empty() ? shown : closeUp, position);
 }
 
 Vec3 OrbitRig::ClearFrom(Vec3 from, Vec3 position) const { return OutOfFollowed(Clear(from, AroundPosts(position))); }
