@@ -385,6 +385,25 @@ TEST_F(PictureTest, ThingsNearAndBuildingsFarCastShadowsThatFollowThem) {
     EXPECT_NEAR(darkness(20), 0, 0.02f);
 }
 
+// A level drawn smaller has a near shadow map as much smaller on the same texels, which reaches less far.
+TEST_F(PictureTest, ASmallerPictureHasTheNearShadowsAsSharpButNotAsFar) {
+    Environment::Current().toSun = {-1, 1, 0};
+    camera.orthographicSize = 50;
+    camera.Object().SetPose({0, 25, 0}, Quat::FromAngles(90, 0, 0));
+    Show(Primitives::Plane(), nullptr, {}, kOne * 20);
+    // Their shadows fall from x 6.5 to 13.5 and from 36.5 to 43.5.
+    Show(Primitives::Cube(), nullptr, {0, 10, 0}, {6, 1, 6});
+    Show(Primitives::Cube(), nullptr, {30, 10, 0}, {6, 1, 6});
+    const auto darkness = [&](float x) { return At({-40, 0, 0}).r - At({x, 0, 0}).r; };
+    for (const auto& [side, reachesFar] : {std::pair{kSide, true}, {70, false}}) {
+        Environment::Current().SetRenderSize(side, side);
+        EXPECT_GT(darkness(10), 0.2f) << side;
+        EXPECT_NEAR(darkness(4), 0, 0.02f) << side;
+        EXPECT_NEAR(darkness(16), 0, 0.02f) << side;
+        EXPECT_EQ(darkness(40) > 0.2f, reachesFar) << side;
+    }
+}
+
 TEST_F(PictureTest, ShadowsOfWhatHasStoodStillFollowEachChange) {
     Environment::Current().toSun = {-1, 1, 0};
     camera.orthographicSize = 50;

@@ -132,6 +132,8 @@ std::pair<DepthMap, DepthMap> DepthMap::SideBySide(int firstSide, int secondSide
     return {DepthMap(held, firstSide, 0, 0), DepthMap(held, secondSide, firstSide, 0)};
 }
 
+DepthMap DepthMap::Corner(int cornerSide) const { return {held, std::min(cornerSide, side), x, y}; }
+
 void DepthMap::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, held->framebuffer);
     glViewport(x, y, side, side);

@@ -133,6 +133,9 @@ public:
     /// Two maps in one texture, the first at its corner and the second to its right.
     static std::pair<DepthMap, DepthMap> SideBySide(int firstSide, int secondSide);
 
+    /// The first `side` texels of it on each axis, as a map of their own.
+    DepthMap Corner(int side) const;
+
     /// Binds it to be drawn into.
     void Bind() const;
     void BindAndClear() const;

@@ -92,6 +92,18 @@ struct SunRect {
     }
 };
 
+/// The near map of a level drawn at `renderScale` of the screen on each axis has that share of the whole map's side,
+/// on the same texels: it reaches as much less far, and costs as many fewer pixels, as the level's picture.
+int NearSide(float renderScale) { return std::clamp(RoundInt(kNearSide * renderScale), 1, kNearSide); }
+
+/// The first texel of a near map of `side` texels of `texel` metres, for a camera at `eye`. Maps of any side reach
+/// ahead of the camera and behind it in the same shares of their sides, so a smaller one lies within a larger one.
+std::array<int, 2> NearCorner(const Pose& eye, Quat rotation, float texel, float wholeDistance, int side) {
+    const float distance = wholeDistance * static_cast<float>(side) / kNearSide;
+    const Vec3 middle = rotation.Inverse() * (eye * (kForward * distance * kNearLead));
+    return {RoundInt(middle.x / texel) - side / 2, RoundInt(middle.y / texel) - side / 2};
+}
+
 float HeightFloor(float eyeHeight) { return std::floor(eyeHeight / kHeightStep) * kHeightStep - kHeightsBelow; }
 
 /// The box around a caster and the shadow that it throws down to `floor`.
@@ -204,25 +216,26 @@ ShadowReach ShadowMaps::Prepare(std::span<const Candidate> candidates, const Vie
     }
     RefreshFarMap(candidates, camera.pose.position, layers, frame);
 
-    const float distance = Environment::Current().nearShadowDistance, radius = distance * (1 - kNearLead);
+    const Environment& environment = Environment::Current();
     const Quat rotation = Quat::Facing(-frame.toSun.XYZ());
-    const float texel = 2 * radius / kNearSide;
-    const Vec3 middle = rotation.Inverse() * (camera.pose * (kForward * distance * kNearLead));
-    const std::array<int, 2> corner{RoundInt(middle.x / texel) - kNearSide / 2,
-                                    RoundInt(middle.y / texel) - kNearSide / 2};
-    PlaceStillMap(rotation, texel, HeightFloor(camera.pose.position.y), corner);
-    const SunRect near(rotation, texel, still.floor,
-                       {corner[0], corner[1], corner[0] + kNearSide, corner[1] + kNearSide});
+    const float texel = 2 * environment.nearShadowDistance * (1 - kNearLead) / kNearSide;
+    // The still map is placed for the whole near map, which holds the smaller one of a lower level.
+    PlaceStillMap(rotation, texel, HeightFloor(camera.pose.position.y),
+                  NearCorner(camera.pose, rotation, texel, environment.nearShadowDistance, kNearSide));
+    const int side = NearSide(environment.renderScale);
+    const std::array<int, 2> corner = NearCorner(camera.pose, rotation, texel, environment.nearShadowDistance, side);
+    const DepthMap nearPart = nearMap->Corner(side);
+    const SunRect near(rotation, texel, still.floor, {corner[0], corner[1], corner[0] + side, corner[1] + side});
     const Viewpoint sun = near.Volume();
     SortNearCasters(candidates, camera, layers, sun);
     AddMovingCasters(camera, layers, frame.toSun.XYZ(), LowestReceiver(seen));
-    PaintNearMap(corner, frame);
+    PaintNearMap(nearPart, corner, frame);
 
     frame.worldToNearShadow = WorldToMap(near.WorldToClip());
     frame.worldToFarShadow = WorldToMap(farViewpoint.WorldToClip());
-    frame.skyLight.w = StepOff(sun, *nearMap);
+    frame.skyLight.w = StepOff(sun, nearPart);
     frame.groundLight.w = StepOff(farViewpoint, *farMap);
-    frame.nearShadowPlace = nearMap->Placement();
+    frame.nearShadowPlace = nearPart.Placement();
     frame.farShadowPlace = farMap->Placement();
     BindTexture(kShadowUnit, nearMap->Texture());
     return {true, sun.Planes()};
@@ -348,14 +361,15 @@ void ShadowMaps::AddSwaying(const Candidate& candidate) {
     list.meshes.erase(kept, list.meshes.end());
 }
 
-void ShadowMaps::PaintNearMap(std::array<int, 2> corner, const FrameUniforms& frame) {
+void ShadowMaps::PaintNearMap(const DepthMap& nearPart, std::array<int, 2> corner, const FrameUniforms& frame) {
     // What stands still before the window moved is unchanged when it is as it was there.
     const std::size_t before = still.left ? keptSignature : stillSignature;
     if (still.signature != before) {
         still.owed = WrappedPieces(StillWindow(), kStillSide);
     }
     still.signature = stillSignature;
-    const TexelRect nearRect{corner[0], corner[1], corner[0] + kNearSide, corner[1] + kNearSide};
+    const int side = nearPart.side;
+    const TexelRect nearRect{corner[0], corner[1], corner[0] + side, corner[1] + side};
     bool drewOne = false;
     std::erase_if(still.owed, [&](const TexelRect& piece) {
         if (drewOne && piece.Meet(nearRect).Empty()) return false;
@@ -368,10 +382,10 @@ void ShadowMaps::PaintNearMap(std::array<int, 2> corner, const FrameUniforms& fr
     near.worldToClip = SunRect(still.rotation, still.texel, still.floor, nearRect).WorldToClip();
     device.SetFrame(near);
     for (const TexelRect& piece : WrappedPieces(nearRect, kStillSide)) {
-        nearMap->CopyFrom(*still.map, Wrapped(piece.x0, kStillSide), Wrapped(piece.y0, kStillSide), piece.x1 - piece.x0,
+        nearPart.CopyFrom(*still.map, Wrapped(piece.x0, kStillSide), Wrapped(piece.y0, kStillSide), piece.x1 - piece.x0,
                           piece.y1 - piece.y0, piece.x0 - corner[0], piece.y0 - corner[1]);
     }
-    nearMap->Bind();
+    nearPart.Bind();
     painter.PaintDepth(list);
 }
 

@@ -105,8 +105,8 @@ private:
     void AddMovingCasters(const Viewpoint& camera, LayerMask layers, Vec3 toSun, float floor);
     /// Adds the swaying triangles of a still view to the list of what is drawn each frame.
     void AddSwaying(const Candidate& candidate);
-    /// Draws what the still map owes, at least what the near map from `corner` covers, and the near map over a copy.
-    void PaintNearMap(std::array<int, 2> corner, const FrameUniforms& frame);
+    /// Draws what the still map owes, at least what `nearPart` from `corner` covers, and that over a copy.
+    void PaintNearMap(const DepthMap& nearPart, std::array<int, 2> corner, const FrameUniforms& frame);
     void PaintStillPiece(const TexelRect& piece, const FrameUniforms& frame);
     void Paint(const DepthMap& map, const Viewpoint& sun, const DrawList& casters, FrameUniforms frame,
                unsigned features = 0);
