@@ -33,6 +33,9 @@ struct Environment {
     /// Draws 3D at about this many pixels on the present screen (never more than it has), and in proportion after a
     /// resize.
     void SetRenderSize(int width, int height);
+    /// Whether the screen's cameras smooth the steps of slanted edges. A picture drawn small and stretched is soft
+    /// enough without.
+    bool smoothEdges = true;
 
     static Environment& Current();
 };

@@ -29,9 +29,9 @@ public:
     const Gl::Canvas& DrawScreen(float sizeFactor) {
         const std::vector<Camera*> cameras = BeginScreen();
         const Gl::Canvas& canvas = device.ScratchCanvas(ScreenSizeTimes(sizeFactor));
-        const Gl::Canvas* scene =
+        const GLuint scene =
             DrawScreenCameras(cameras, ScreenSizeTimes(sizeFactor * Environment::Current().renderScale));
-        if (scene != &canvas) Show(scene, canvas.AsSurface());
+        if (scene != canvas.texture) Show(scene, canvas.AsSurface());
         PaintOverlay(canvas.AsSurface());
         return canvas;
     }
@@ -51,7 +51,7 @@ public:
         } else if (const Gl::Stage* stage = PaintScreenCameras(cameras, windowSize)) {
             device.Resolve(*stage, window);
         } else {
-            Show(nullptr, window);
+            Show(0, window);
         }
         PaintOverlay(window);
     }
@@ -112,24 +112,26 @@ private:
         std::size_t first = cameras.size() - 1;
         while (first > 0 && cameras[first]->backdrop == Backdrop::Keep) --first;
 
-        const Gl::Stage& stage = device.ScratchStage(renderSize, true);
+        const Gl::Stage& stage = device.ScratchStage(renderSize, Environment::Current().smoothEdges);
         scenePainter.Paint(*cameras[first], stage, Colors::kBlack);
         for (const Camera* camera : cameras.subspan(first + 1)) scenePainter.Paint(*camera, stage, std::nullopt);
         return &stage;
     }
 
-    /// The finished picture of the screen's cameras, or null when there are none.
-    const Gl::Canvas* DrawScreenCameras(std::span<Camera* const> cameras, Gl::Size renderSize) {
+    /// The texture of the finished picture of the screen's cameras, or 0 when there are none. A stage that is not
+    /// smoothed is finished as it stands.
+    GLuint DrawScreenCameras(std::span<Camera* const> cameras, Gl::Size renderSize) {
         const Gl::Stage* stage = PaintScreenCameras(cameras, renderSize);
-        if (!stage) return nullptr;
+        if (!stage) return 0;
+        if (stage->smoothing == Gl::Smoothing::None) return stage->texture;
         const Gl::Canvas& resolved = device.ScratchCanvas(renderSize);
         device.Resolve(*stage, resolved);
-        return &resolved;
+        return resolved.texture;
     }
 
-    /// Stretches `scene` over `surface`, or blacks it out.
-    void Show(const Gl::Canvas* scene, const Gl::Surface& surface) {
-        if (scene) return device.Stretch(*scene, surface);
+    /// Stretches the picture `scene` over `surface`, or blacks it out when there is none.
+    void Show(GLuint scene, const Gl::Surface& surface) {
+        if (scene) return device.Stretch(scene, surface);
         surface.Bind();
         Gl::Clear(Colors::kBlack);
     }

@@ -161,11 +161,14 @@ TEST_F(PictureTest, CopiesOfAMeshAreOneCallAndKeepTheirOwnPaint) {
     EXPECT_EQ(renderer.Stats().triangles, 4);
 }
 
-TEST_F(PictureTest, ASlantedEdgeHasShadesBetweenItsSteps) {
+TEST_F(PictureTest, ASlantedEdgeHasShadesBetweenItsStepsUnlessSmoothingIsOff) {
     Show(Primitives::Quad(), Material::Unlit(), {0, -10, 0}, kOne * 20).Object().SetAngles({0, 0, 6});
-    const TexturePtr picture = renderer.DrawPicture();
     const auto between = [](Rgba8 pixel) { return pixel.r > 20 && pixel.r < 235; };
-    EXPECT_GT(std::ranges::count_if(picture->Pixels(), between), kSide / 2);
+    for (const bool smooth : {true, false}) {
+        Environment::Current().smoothEdges = smooth;
+        const TexturePtr picture = renderer.DrawPicture();
+        EXPECT_EQ(std::ranges::count_if(picture->Pixels(), between) > kSide / 2, smooth);
+    }
 }
 
 // The window takes the finished scene by a shorter way than a screenshot does, and must show the same.
@@ -173,8 +176,9 @@ TEST_F(PictureTest, TheWindowShowsWhatAScreenshotShowsAtEachRenderSize) {
     Show(Primitives::Quad(), Material::Unlit(), {0, -10, 0}, kOne * 20).Object().SetAngles({0, 0, 6});
     Show(Primitives::Quad(), Material::Unlit(kGreen), {3, 4, 0}, kOne * 3).Object().SetAngles({0, 0, 30});
     Overlay::AddPainter(0, [](Overlay& overlay) { overlay.AddRect({}, {10, 40, 60, 20}, {}, kRed.WithAlpha(0.5f)); });
-    for (const int side : {kSide, 70}) {
+    for (const auto& [side, smooth] : {std::pair{kSide, true}, {70, true}, {kSide, false}, {70, false}}) {
         Environment::Current().SetRenderSize(side, side);
+        Environment::Current().smoothEdges = smooth;
         renderer.DrawFrame();
         std::vector<Rgba8> shown(kSide * kSide);
         glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
@@ -183,7 +187,7 @@ TEST_F(PictureTest, TheWindowShowsWhatAScreenshotShowsAtEachRenderSize) {
         int differing = 0;
         for (std::size_t i = 0; i < shown.size(); ++i)
             differing += shown[i].r != expected[i].r || shown[i].g != expected[i].g || shown[i].b != expected[i].b;
-        EXPECT_EQ(differing, 0) << side;
+        EXPECT_EQ(differing, 0) << side << " " << smooth;
     }
 }
 

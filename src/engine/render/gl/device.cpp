@@ -208,15 +208,16 @@ void Device::Resolve(const Stage& stage, const Surface& window) {
         window.Bind();
         return SmoothEdges(stage);
     }
+    if (stage.smoothing == Smoothing::None) return stage.CopyTo(window);
     // Merging samples needs a target of the stage's own format, which the window's may not be.
     const Canvas& canvas = ScratchCanvas(stage.size);
     stage.CopyTo(canvas.AsSurface());
     canvas.CopyTo(window.framebuffer, window.size);
 }
 
-void Device::Stretch(const Canvas& picture, const Surface& surface) {
+void Device::Stretch(GLuint picture, const Surface& surface) {
     surface.Bind();
-    BindTexture(kSurfaceUnit, picture.texture);
+    BindTexture(kSurfaceUnit, picture);
     SetBlend(Blend::Opaque);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);

@@ -77,8 +77,9 @@ public:
     void Resolve(const Stage& stage, const Canvas& canvas);
     /// The same into the window, which has the stage's size and a depth buffer of its own.
     void Resolve(const Stage& stage, const Surface& window);
-    /// Stretches `picture` over all of `surface`, as a draw into it: what is drawn over it next joins the same pass.
-    void Stretch(const Canvas& picture, const Surface& surface);
+    /// Stretches the texture `picture` over all of `surface`, as a draw into it: what is drawn over it next joins the
+    /// same pass.
+    void Stretch(GLuint picture, const Surface& surface);
 
     /// Triangles of the bound vertex array, whose indices have 32 bits.
     void Draw(std::size_t firstIndex, std::size_t indexCount, std::size_t instances = 1);

@@ -50,6 +50,7 @@ bool Manager::ChangeQualityType(QualityType qualityType, bool force) {
     if (qualityType == QualityType::Medium) size = mediumQuality;
     if (qualityType == QualityType::Low) size = lowQuality;
     Environment::Current().SetRenderSize(size.width, size.height);
+    Environment::Current().smoothEdges = qualityType != QualityType::Low;
     return true;
 }
 
