@@ -96,6 +96,7 @@ void World::Add(Joint& joint) { joints.push_back(&joint); }
 
 void World::Remove(Joint& joint) {
     RemoveFirst(joints, &joint);
+    jointImpulses.erase(&joint);
     if (const Ref<Body> body = joint.Get<Body>()) body->Wake();
 }
 

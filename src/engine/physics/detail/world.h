@@ -1,15 +1,16 @@
 #pragma once
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
-#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/detail/ground_grid.h"
+#include "engine/physics/detail/joint_solver.h"
 #include "engine/physics/detail/rigid.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
@@ -158,6 +159,7 @@ private:
     std::map<uint64_t, Fixture> fixtures;
     std::vector<std::unique_ptr<Rigid>> rigids;  ///< Outer ones first.
     std::vector<Joint*> joints;
+    std::unordered_map<const Joint*, CarriedImpulses> jointImpulses;
     std::map<PairKey, Pair> pairs;
     std::vector<Visit> visits;          ///< In order of their keys.
     std::vector<uint64_t> dueSearches;  ///< The serials of the fixtures whose `searchDue` is set.
@@ -179,7 +181,7 @@ private:
     std::vector<size_t> nearbyEnds;  ///< Where the touches of each of `nearby` end.
 
     btRigidBody immovable{0, nullptr, nullptr};  ///< Stands for every static and kinematic collider.
-    btSequentialImpulseConstraintSolver solver;
+    JointSolver solver;
 };
 
 template <class Each>

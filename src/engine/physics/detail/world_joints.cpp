@@ -14,16 +14,23 @@ constexpr float kProjectionDistance = 0.08f;
 /// How far past its angular rules a joint that projects its turn may go, in degrees.
 constexpr float kProjectionDegrees = 30;
 
-/// A joint as rows for Bullet's solver. Each row asks for a speed of the own body relative to the other.
-class JointRows final : public btTypedConstraint {
+/// A joint as rows for Bullet's solver. Each row asks for a speed of the own body relative to the other. A row starts
+/// from the impulse that its kind has been holding; a kind that the joint did not ask for in the last step starts
+/// afresh.
+class JointRows final : public CarryingRows {
 public:
     JointRows(btRigidBody& own, btRigidBody& other, const Pose& ownFrame, const Pose& otherFrame,
-              const JointRules& rules)
-        : btTypedConstraint(D6_CONSTRAINT_TYPE, own, other) {
+              const JointRules& rules, CarriedImpulses& carried)
+        : CarryingRows(D6_CONSTRAINT_TYPE, own, other), carried(carried) {
         setOverrideNumSolverIterations(kJointIterations);
         AddTurnRows(ownFrame.rotation, otherFrame.rotation, rules);
         AddMoveRows(ownFrame.position, otherFrame, rules);
+        CarriedImpulses kept{};
+        for (int i = 0; i < count; ++i) kept[Index(rows[i].kind)] = carried[Index(rows[i].kind)];
+        carried = kept;
     }
+
+    CarriedImpulse& Carried(int index) override { return carried[Index(rows[index].kind)]; }
 
     void getInfo1(btConstraintInfo1* info) override { *info = {count, 0}; }
 
@@ -48,11 +55,13 @@ public:
 
 private:
     struct Row {
+        RowKind kind = RowKind::MoveX;
         Vec3 move, ownTurn, otherTurn;
         float speed = 0, leastImpulse = -SIMD_INFINITY, mostImpulse = SIMD_INFINITY;
     };
 
-    static Row Turning(Vec3 axis) { return {.ownTurn = axis, .otherTurn = axis}; }
+    static int Index(RowKind kind) { return static_cast<int>(kind); }
+    static Row Turning(RowKind kind, Vec3 axis) { return {.kind = kind, .ownTurn = axis, .otherTurn = axis}; }
 
     static float Correction(float error) {
         return Clamp(-error * kCorrectionPerStep / Clock::kStep, -kFastestCorrection, kFastestCorrection);
@@ -90,12 +99,12 @@ private:
     }
 
     /// A spring as a motor of limited strength, which no stiffness can make unstable.
-    void Drive(Vec3 axis, const JointDrive& drive, float error) {
+    void Drive(RowKind kind, Vec3 axis, const JointDrive& drive, float error) {
         const float resistance = drive.damper + drive.spring * Clock::kStep;
         if (resistance <= 0) return;
         const float speed = Dot(FromBullet(m_rbA.getAngularVelocity() - m_rbB.getAngularVelocity()), axis);
         const float torque = drive.spring * std::abs(error) + resistance * std::abs(speed);
-        Row row = Turning(axis);
+        Row row = Turning(kind, axis);
         row.speed = -drive.spring * error / resistance;
         row.mostImpulse = std::min(torque, drive.maxTorque) * Clock::kStep;
         row.leastImpulse = -row.mostImpulse;
@@ -105,10 +114,11 @@ private:
     void AddMoveRows(Vec3 pivot, const Pose& otherFrame, const JointRules& rules) {
         const Vec3 ownArm = pivot - FromBullet(m_rbA.getCenterOfMassPosition());
         const Vec3 otherArm = pivot - FromBullet(m_rbB.getCenterOfMassPosition());
-        for (const auto& [local, freedom] :
-             {std::pair(kRight, rules.moveX), std::pair(kUp, rules.moveY), std::pair(kForward, rules.moveZ)}) {
+        for (const auto& [kind, local, freedom] :
+             {std::tuple(RowKind::MoveX, kRight, rules.moveX), std::tuple(RowKind::MoveY, kUp, rules.moveY),
+              std::tuple(RowKind::MoveZ, kForward, rules.moveZ)}) {
             const Vec3 axis = otherFrame.rotation * local;
-            Restrict({axis, Cross(ownArm, axis), Cross(otherArm, axis)}, freedom,
+            Restrict({kind, axis, Cross(ownArm, axis), Cross(otherArm, axis)}, freedom,
                      Dot(pivot - otherFrame.position, axis), -rules.moveLimit, rules.moveLimit);
         }
     }
@@ -120,13 +130,13 @@ private:
         const Vec3 y = other * kUp, z = other * kForward;
 
         const Vec3 error = (turn * rules.targetRotation.Normalized().Inverse()).AsTurnVector();
-        if (rules.twist != Freedom::Locked) Drive(other * kRight, rules.twistDrive, error.x);
-        if (rules.swingY != Freedom::Locked) Drive(y, rules.swingDrive, error.y);
-        if (rules.swingZ != Freedom::Locked) Drive(z, rules.swingDrive, error.z);
+        if (rules.twist != Freedom::Locked) Drive(RowKind::TwistDrive, other * kRight, rules.twistDrive, error.x);
+        if (rules.swingY != Freedom::Locked) Drive(RowKind::SwingYDrive, y, rules.swingDrive, error.y);
+        if (rules.swingZ != Freedom::Locked) Drive(RowKind::SwingZDrive, z, rules.swingDrive, error.z);
 
-        Restrict(Turning((own * kRight + other * kRight).Normalized()), rules.twist, twist.AsTurnVector().x,
-                 Radians(rules.lowTwist), Radians(rules.highTwist), InRadians(rules.lowTwistFeel),
-                 InRadians(rules.highTwistFeel));
+        Restrict(Turning(RowKind::TwistLimit, (own * kRight + other * kRight).Normalized()), rules.twist,
+                 twist.AsTurnVector().x, Radians(rules.lowTwist), Radians(rules.highTwist),
+                 InRadians(rules.lowTwistFeel), InRadians(rules.highTwistFeel));
         const float limitY = Radians(rules.swingYLimit), limitZ = Radians(rules.swingZLimit);
         const LimitFeel feelY = InRadians(rules.swingYFeel), feelZ = InRadians(rules.swingZFeel);
         if (rules.swingY == Freedom::Limited && rules.swingZ == Freedom::Limited && limitY > 0 && limitZ > 0) {
@@ -135,17 +145,19 @@ private:
             const float limit = 1 / std::sqrt(Square(way.y / limitY) + Square(way.z / limitZ));
             const LimitFeel cone{std::max(feelY.bounciness, feelZ.bounciness),
                                  std::max(feelY.contactDistance, feelZ.contactDistance)};
-            Restrict(Turning(other * way), Freedom::Limited, swing.Length(), -limit, limit, cone, cone);
+            Restrict(Turning(RowKind::SwingYLimit, other * way), Freedom::Limited, swing.Length(), -limit, limit, cone,
+                     cone);
         } else {
-            Restrict(Turning(y), rules.swingY, swing.y, -limitY, limitY, feelY, feelY);
-            Restrict(Turning(z), rules.swingZ, swing.z, -limitZ, limitZ, feelZ, feelZ);
+            Restrict(Turning(RowKind::SwingYLimit, y), rules.swingY, swing.y, -limitY, limitY, feelY, feelY);
+            Restrict(Turning(RowKind::SwingZLimit, z), rules.swingZ, swing.z, -limitZ, limitZ, feelZ, feelZ);
         }
     }
 
     static LimitFeel InRadians(LimitFeel feel) { return {feel.bounciness, Radians(feel.contactDistance)}; }
 
-    std::array<Row, 9> rows;
+    std::array<Row, kRowKinds> rows;
     int count = 0;
+    CarriedImpulses& carried;
 };
 
 Pose InWorld(const Rigid* rigid, const Pose& frame) { return rigid ? rigid->pose * frame : frame; }
@@ -203,7 +215,8 @@ void World::BuildJointRows(std::vector<std::unique_ptr<btTypedConstraint>>& cons
     for (const auto& [joint, own, other] : ties) {
         if (&solved(own) == &solved(other)) continue;
         constraints.push_back(std::make_unique<JointRows>(solved(own), solved(other), own->pose * joint->ownFrame,
-                                                          InWorld(other, *joint->otherFrame), joint->Rules()));
+                                                          InWorld(other, *joint->otherFrame), joint->Rules(),
+                                                          jointImpulses[joint]));
     }
 }
 
