@@ -92,14 +92,14 @@ void Clip::Travel(Vec3 velocity, float yawPerSecond) {
     rootYaw = {{length, yawPerSecond * length}};
 }
 
-const BakedClip& Clip::Baked() const {
-    if (cache.baked) return *cache.baked;
+const std::shared_ptr<const BakedClip>& Clip::SharedBaked() const {
+    if (cache.baked) return cache.baked;
     auto result = std::make_shared<BakedClip>();
     result->spans = std::max(kFewestSpans, CeilInt(length * kFramesPerSecond));
     for (const BoneTrack& track : bones) result->tracks.push_back(BakeTrack(track, *this, result->spans));
     for (const ValueTrack& track : values) result->valueObjects.emplace_back(track.object);
     cache.baked = std::move(result);
-    return *cache.baked;
+    return cache.baked;
 }
 
 void ForEventsPassed(const std::vector<ClipEvent>& events, float cycleLength, bool loops, float from, float to,

@@ -71,7 +71,9 @@ public:
     void Travel(Vec3 velocity, float yawPerSecond = 0);
 
     /// The resampled tracks, for the players.
-    const BakedClip& Baked() const;
+    const BakedClip& Baked() const { return *SharedBaked(); }
+    /// The same, for a player that keeps what it worked out from them: what it holds cannot give way to another clip's.
+    const std::shared_ptr<const BakedClip>& SharedBaked() const;
 
 private:
     /// A copy of a clip may still be edited, so it is resampled for itself.

@@ -55,7 +55,12 @@ void Settle(Channel& channel) {
 }  // namespace
 
 Skeleton::Skeleton(const Skeleton& other)
-    : root(other.root), slots(other.slots), slotByName(other.slotByName), masks(other.masks), values(other.values) {
+    : root(other.root),
+      slots(other.slots),
+      slotByName(other.slotByName),
+      masks(other.masks),
+      values(other.values),
+      bindings(other.bindings) {
     CountTables();
 }
 
@@ -66,6 +71,7 @@ Skeleton& Skeleton::operator=(const Skeleton& other) {
     slotByName = other.slotByName;
     masks = other.masks;
     values = other.values;
+    bindings = other.bindings;
     CountTables();
     return *this;
 }
@@ -76,6 +82,7 @@ void Skeleton::Bind(Ref<SceneObject> newRoot) {
     root = std::move(newRoot);
     slotByName.clear();
     values.clear();
+    bindings.clear();
     std::erase_if(slots, [](const Slot& slot) { return !slot.object; });
     for (Slot& slot : slots) {
         const bool isBone = slot.rotation.driven && slot.object != root;
@@ -87,6 +94,7 @@ void Skeleton::Bind(Ref<SceneObject> newRoot) {
         slot.rotation.driven = slot.position.driven = slot.scale.driven = false;
         slot.masksKnown = slot.masksInside = 0;
     }
+    CountTables();
 }
 
 Ref<SceneObject> Skeleton::Find(AnimKey name) {
@@ -128,6 +136,19 @@ int Skeleton::AddSlot(AnimKey name) {
     return static_cast<int>(slots.size()) - 1;
 }
 
+// A slot once found or found absent stays so until the next `Bind`, which forgets the bindings too.
+const Skeleton::Binding& Skeleton::BindingOf(const Clip& clip) {
+    const std::shared_ptr<const BakedClip>& baked = clip.SharedBaked();
+    const auto known = std::ranges::find(bindings, baked, &Binding::clip);
+    if (known != bindings.end()) return *known;
+    Binding& binding = bindings.emplace_back(baked);
+    binding.slots.reserve(baked->tracks.size());
+    for (const BakedClip::Track& track : baked->tracks)
+        binding.slots.push_back(static_cast<std::int16_t>(SlotOf(track.bone)));
+    CountTables();
+    return binding;
+}
+
 bool Skeleton::Inside(Slot& slot, std::size_t mask) {
     const std::uint32_t bit = 1u << mask;
     if (!(slot.masksKnown & bit)) {
@@ -154,14 +175,16 @@ void Skeleton::Mix(const Clip& clip, float seconds, float weight, AnimKey mask) 
         CountTables();
     }
 
-    const BakedClip& baked = clip.Baked();
+    const Binding& binding = BindingOf(clip);
+    const BakedClip& baked = *binding.clip;
     const float frames = Fraction(0, clip.length, seconds) * float(baked.spans);
     const int frame = std::min(static_cast<int>(frames), baked.spans - 1);
     const Cursor cursor{static_cast<std::size_t>(frame), frames - float(frame)};
 
-    for (const BakedClip::Track& track : baked.tracks) {
-        const int index = SlotOf(track.bone);
+    for (std::size_t i = 0; i < baked.tracks.size(); ++i) {
+        const int index = binding.slots[i];
         if (index < 0) continue;
+        const BakedClip::Track& track = baked.tracks[i];
         Slot& slot = slots[index];
         if (!mask.Empty() && !Inside(slot, maskIndex)) continue;
         if (!track.rotation.empty()) Accumulate(slot.rotation, cursor.Sample(track.rotation), weight);
@@ -188,9 +211,10 @@ int64_t Skeleton::HeldBytes() { return heldBytes; }
 
 /// The values are left out: they last one frame.
 void Skeleton::CountTables() {
-    const auto bytes =
-        static_cast<int64_t>(slots.capacity() * sizeof(Slot) + slotByName.capacity() * sizeof(std::int16_t) +
-                             masks.capacity() * sizeof(AnimKey));
+    auto bytes = static_cast<int64_t>(slots.capacity() * sizeof(Slot) + slotByName.capacity() * sizeof(std::int16_t) +
+                                      masks.capacity() * sizeof(AnimKey) + bindings.capacity() * sizeof(Binding));
+    for (const Binding& binding : bindings)
+        bytes += static_cast<int64_t>(binding.slots.capacity() * sizeof(std::int16_t));
     heldBytes += bytes - countedBytes;
     countedBytes = bytes;
 }

@@ -5,12 +5,14 @@
 #include "engine/math/math.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Engine {
 
 class Clip;
 class SceneObject;
+struct BakedClip;
 
 /// The objects that a player's clips drive, and the pose being mixed for them. Bones are looked up when a clip first
 /// names them; the pose they have then is their rest pose.
@@ -62,9 +64,15 @@ private:
         void (*apply)(SceneObject&, float) = nullptr;
         float sum = 0, weight = 0;
     };
+    /// The slot of each of a clip's tracks, as `SlotOf` found them, so that a frame's mix looks none up.
+    struct Binding {
+        std::shared_ptr<const BakedClip> clip;
+        std::vector<std::int16_t> slots;
+    };
 
     int SlotOf(AnimKey name);
     int AddSlot(AnimKey name);
+    const Binding& BindingOf(const Clip& clip);
     bool Inside(Slot& slot, std::size_t mask);
     void MixValues(const Clip& clip, float seconds, float weight);
     void CountTables();
@@ -74,7 +82,8 @@ private:
     std::vector<std::int16_t> slotByName;  ///< By AnimKey::Index.
     std::vector<AnimKey> masks;
     std::vector<Value> values;
-    int64_t countedBytes = 0;  ///< This one's part of `HeldBytes`.
+    std::vector<Binding> bindings;  ///< Until the next `Bind`, which finds the slots anew.
+    int64_t countedBytes = 0;       ///< This one's part of `HeldBytes`.
 };
 
 }  // namespace Engine

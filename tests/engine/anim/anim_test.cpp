@@ -183,6 +183,33 @@ TEST_F(AnimTest, RebindingTakesTheFirstSkeletonOfTheName) {
     EXPECT_NEAR(Heading(root.Child(1).At("hips/spine").Forward()), 0, 0.1f);
 }
 
+// The skeleton keeps where each track of a clip goes; a clip made anew, or a skeleton bound anew, is looked up again.
+TEST_F(AnimTest, AClipMadeAnewOrASkeletonBoundAnewIsLookedUpAgain) {
+    Clip& pose = MakeClip("Pose", 1, true);
+    pose.Track("spine").rotation = {{0, Quat::FromYaw(25)}};
+    base.Add("Pose", Ref(pose));
+    Begin();
+    RunFrames();
+    EXPECT_NEAR(YawOf("spine"), 25, 0.1f);
+
+    Clip other = pose;
+    other.bones.clear();
+    other.Track("head").rotation = {{0, Quat::FromYaw(-30)}};
+    other.Track("thigh.L").rotation = {{0, Quat::FromYaw(15)}};
+    pose = other;
+    RunFrames();
+    EXPECT_NEAR(YawOf("head"), -30, 0.1f);
+    EXPECT_NEAR(YawOf("thigh.L"), 15, 0.1f);
+    EXPECT_NEAR(YawOf("spine"), 0, 0.1f) << "back at rest, as no track drives it";
+
+    SceneObject& guest = root.AddChild("metarig");
+    SceneObject& guestThigh = guest.AddChild("thigh.L");
+    guest.SetIndexInParent(0);
+    player.Rebind();
+    RunFrames();
+    EXPECT_NEAR(Heading(guestThigh.Forward()), 15, 0.1f);
+}
+
 TEST_F(AnimTest, SkeletonsCountTheBonesTheyHoldAndGiveThemBack) {
     base.Add("Pose", Turned(25));
     Begin();
