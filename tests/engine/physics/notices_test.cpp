@@ -116,6 +116,40 @@ TEST_F(NoticesTest, VisitsOfStillThingsLastAndChangeWhenAnythingAboutThemDoes) {
     EXPECT_EQ(zoneWitness.left, Names{"Crate"});
 }
 
+// A sleeper's visits are kept while it lies still; whatever way it next moves or goes, they follow.
+TEST_F(NoticesTest, ASleepersVisitsFollowItWhenItWakesIsCarriedOrGoes) {
+    Ground();
+    Collider& zone = Block("Zone", {}, kOne * 4).SetTrigger();
+    Witness& witness = zone.Object().Add<Witness>();
+    Body& rolled = Crate({0, 0.5f, 0});
+    Body& carried = Crate({1.2f, 0.5f, 0});
+    Body& removed = Crate({-1.2f, 0.5f, 0});
+    RunSeconds(2);
+    ASSERT_TRUE(rolled.Asleep() && carried.Asleep() && removed.Asleep());
+    ASSERT_THAT(witness.entered, testing::UnorderedElementsAre("Crate", "Crate", "Crate"));
+
+    // One is woken and slides out of the zone by itself.
+    rolled.SetGravity(false);
+    rolled.SetVelocity({0, 0, 10});
+    RunSteps(15);
+    EXPECT_EQ(witness.left, Names{"Crate"});
+
+    // One is put far away without moving through the space between, and put back.
+    carried.Object().SetPosition({40, 0.5f, 0});
+    RunSteps(1);
+    EXPECT_EQ(witness.left.size(), 2u);
+    carried.Object().SetPosition({1.2f, 0.5f, 0});
+    RunSteps(1);
+    EXPECT_EQ(witness.entered.size(), 4u);
+
+    // One is taken out of the world while inside: its visit goes with it, and only the other still stays.
+    removed.Object().Destroy();
+    RunSteps(1);
+    const int staysBefore = witness.triggerStays;
+    RunSteps(4);
+    EXPECT_EQ(witness.triggerStays, staysBefore + 4);
+}
+
 TEST_F(NoticesTest, APickUpThatSwitchesItselfOffIsTakenOnce) {
     struct PickUp : Component {
         int taken = 0;

@@ -1,4 +1,6 @@
+#include "engine/render/environment.h"
 #include "engine/storage/preferences.h"
+#include "game/core/app/manager.h"
 #include "game/core/save/base_profile.h"
 #include "game/core/save/data_manager.h"
 #include "game/core/wiring/event_hub.h"
@@ -38,6 +40,22 @@ TEST_F(SaveTest, TheDocumentKeepsItsOrderAndComesBackAsSaved) {
     EXPECT_EQ(Data().GameInfoPrefs().numberSkill_2_Lightning, 3);
     EXPECT_EQ(Data().GameInfoPrefs().GeNumberItemVideoWatched(9), 0);
     EXPECT_TRUE(Files::Exists(Files::DataPath("dataKey")));
+}
+
+// The level kept in the save is the one the next start draws at, each as a share of the screen on each axis.
+TEST_F(SaveTest, TheSavedQualityLevelSetsTheDrawnSizeAtTheNextStart) {
+    for (const auto& [type, scale] :
+         {std::pair{QualityType::Low, 0.7f}, {QualityType::Medium, 0.85f}, {QualityType::High, 1.f}}) {
+        Data().GameInfoPrefs().ChangeQuality(type, false);
+        RestartRun();
+        // Whatever the start does not set stays visibly wrong.
+        Environment::Current().renderScale = 0.5f;
+        Environment::Current().smoothEdges = type == QualityType::Low;
+        (void)Manager::Instance();
+        RunFrames();
+        EXPECT_NEAR(Environment::Current().renderScale, scale, 0.005f) << EnumName(type);
+        EXPECT_EQ(Environment::Current().smoothEdges, type != QualityType::Low) << EnumName(type);
+    }
 }
 
 TEST_F(SaveTest, OnlyALaterDateIsANewDay) {
