@@ -1,4 +1,5 @@
 #include "engine/render/environment.h"
+#include "engine/scene/screen.h"
 #include "engine/storage/preferences.h"
 #include "game/core/app/manager.h"
 #include "game/core/save/base_profile.h"
@@ -56,6 +57,19 @@ TEST_F(SaveTest, TheSavedQualityLevelSetsTheDrawnSizeAtTheNextStart) {
         EXPECT_NEAR(Environment::Current().renderScale, scale, 0.005f) << EnumName(type);
         EXPECT_EQ(Environment::Current().smoothEdges, type != QualityType::Low) << EnumName(type);
     }
+}
+
+// The presets are truncated shares of the screen; choosing the level that is already set, unforced, changes nothing.
+TEST_F(SaveTest, AQualityLevelIsASizeOfTheScreenAndIsSetOnce) {
+    Screen::SetSize(2000, 1000);
+    Manager& manager = *Manager::Instance();
+    ASSERT_TRUE(manager.ChangeQualityType(QualityType::Low, false));
+    EXPECT_EQ((std::array{manager.lowQuality.width, manager.lowQuality.height}), (std::array{1400, 700}));
+    EXPECT_EQ((std::array{manager.mediumQuality.width, manager.mediumQuality.height}), (std::array{1700, 850}));
+    EXPECT_NEAR(Environment::Current().renderScale, 0.7f, 0.001f);
+    Environment::Current().renderScale = 0.5f;
+    EXPECT_FALSE(manager.ChangeQualityType(QualityType::Low, false));
+    EXPECT_EQ(Environment::Current().renderScale, 0.5f);
 }
 
 TEST_F(SaveTest, OnlyALaterDateIsANewDay) {
