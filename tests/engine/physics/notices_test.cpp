@@ -141,6 +141,11 @@ TEST_F(NoticesTest, ASleepersVisitsFollowItWhenItWakesIsCarriedOrGoes) {
     carried.Object().SetPosition({1.2f, 0.5f, 0});
     RunSteps(1);
     EXPECT_EQ(witness.entered.size(), 4u);
+    // A move that stays inside is the same visit.
+    carried.Object().Move({0, 0, 0.5f});
+    RunSteps(1);
+    EXPECT_EQ(witness.entered.size(), 4u);
+    EXPECT_EQ(witness.left.size(), 2u);
 
     // One is taken out of the world while inside: its visit goes with it, and only the other still stays.
     removed.Object().Destroy();
