@@ -8,6 +8,9 @@ namespace Engine {
 namespace {
 
 RunStatic<std::vector<Ref<UiDeviceFinger>>> liveBindings;
+/// The seconds for which each brief hint, by its place on the screen, has shown in this run: a screen built again, as
+/// the game's is each time its scene loads, takes up its hints' time where the last one left it.
+RunStatic<std::unordered_map<std::string, float>> hintShownSeconds;
 
 bool Any(const std::vector<Key>& keys, bool (*test)(Key)) {
     return std::ranges::any_of(
@@ -52,8 +55,9 @@ void UiDeviceFinger::Work(std::optional<Vec2> wanted, std::optional<Vec2> reacha
 }
 
 bool UiDeviceFinger::ShowHint() {
-    const bool shown = Input::KeyboardUsed() && hintShownSeconds < hintSeconds;
-    if (shown) hintShownSeconds += Clock::RealDelta();
+    float* shownSeconds = hintSeconds < kInfinity ? &(*hintShownSeconds)[hint->Path()] : nullptr;
+    const bool shown = Input::KeyboardUsed() && (!shownSeconds || *shownSeconds < hintSeconds);
+    if (shown && shownSeconds) *shownSeconds += Clock::RealDelta();
     if (hint->ActiveSelf() == shown) return false;
     hint->SetActive(shown);
     return true;

@@ -10,8 +10,10 @@ namespace Engine {
 /// covered: whatever blocks a touch blocks the key too.
 class UiDeviceFinger : public UiElement {
 public:
-    Ref<SceneObject> hint;          ///< Optional: shown once the keyboard has been used.
-    float hintSeconds = kInfinity;  ///< Of real time for which it shows, while the binding is live.
+    Ref<SceneObject> hint;  ///< Optional: shown once the keyboard has been used.
+    /// Of real time for which it shows in a run, while the binding is live, counted for all the bindings whose hint
+    /// has the same path.
+    float hintSeconds = kInfinity;
 
     /// Works every live binding for this frame. The toolkit calls it.
     static void WorkAll();
@@ -29,7 +31,6 @@ private:
 
     NotCloned<std::optional<int>> finger;
     Vec2 landing;
-    float hintShownSeconds = 0;
 };
 
 /// Holds the control for as long as one of the keys is held. A mouse button counts only while the cursor is locked.

@@ -170,6 +170,32 @@ TEST_F(Pointers, AKeyHintShowsOnceTheKeyboardIsUsedAndABriefOneGoesForGood) {
     EXPECT_FALSE(brief.hint->ActiveSelf()) << "keys used later do not bring it back";
 }
 
+TEST_F(Pointers, ABriefKeyHintBuiltAgainTakesUpItsTimeInTheRun) {
+    const auto build = [&](const char* name) -> UiKeyBinding& {
+        auto& binding = Pad(*canvas, name, kArea).Add<UiKeyBinding>();
+        binding.hint = binding.Object().AddChild("Hint");
+        binding.hintSeconds = 3;
+        return binding;
+    };
+    UiKeyBinding* first = &build("Look");
+    SetKey(Key::W, true);
+    SetKey(Key::W, false);
+    RunSeconds(2);
+    EXPECT_TRUE(first->hint->ActiveSelf());
+    first->Object().Destroy();
+    RunFrames();
+
+    // As the screen is when its scene loads again: it has a second left, and another hint has its own time.
+    UiKeyBinding& again = build("Look");
+    UiKeyBinding& other = build("Jump");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(again.hint->ActiveSelf());
+    EXPECT_TRUE(other.hint->ActiveSelf());
+    RunSeconds(1);
+    EXPECT_FALSE(again.hint->ActiveSelf()) << "it shows for its seconds once in a run, not once for each screen";
+    EXPECT_TRUE(other.hint->ActiveSelf());
+}
+
 TEST_F(Pointers, OneKeyPressDoesNotAlsoWorkTheControlItReveals) {
     SceneObject& getIn = Recorder(*canvas, "In", kArea);
     SceneObject& getOut = Recorder(*canvas, "Out", kArea);
