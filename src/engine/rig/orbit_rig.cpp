@@ -403,15 +403,31 @@ Vec3 OrbitRig::KeptClear(Vec3 position) const {
     return ClearFrom(WallsAt(shown).empty() ? shown : closeUp, position);
 }
 
-Vec3 OrbitRig::ClearFrom(Vec3 from, Vec3 position) const { return OutOfFollowed(Clear(from, AroundPosts(position))); }
+Vec3 OrbitRig::ClearFrom(Vec3 from, Vec3 position) const {
+    const Vec3 cleared = Clear(from, AroundPosts(position));
+    if (!ownBody) return cleared;
+    // Out of the followed object's own solids and of the walls at once: the way out of the one may lead into the
+    // other, as out of a vehicle parked along a building. Where no point near is out of both, it goes up over the
+    // followed object's solids as far as the walls let it, or else stays where it looked from.
+    const Vec3 out = PushedOut(cleared, false, [&](Vec3 point) { return OwnOrWallsAt(point); });
+    if (OwnOrWallsAt(out).empty()) return out;
+    float top = cleared.y;
+    for (const Ref<Collider>& own : OwnAt(cleared))
+        top = std::max(top, own->WorldBounds().max.y + wallClearance + kSkinMetres);
+    const Vec3 over = Clear(cleared, {cleared.x, top, cleared.z});
+    return OwnOrWallsAt(over).empty() ? over : from;
+}
 
-Vec3 OrbitRig::OutOfFollowed(Vec3 position) const {
-    if (!ownBody) return position;
-    return PushedOut(position, false, [&](Vec3 point) {
-        std::vector<Ref<Collider>> own = Physics::InSphere(point, wallClearance, Physics::Solids(wallLayers));
-        std::erase_if(own, [&](const Ref<Collider>& solid) { return solid->AttachedBody() != ownBody; });
-        return own;
-    });
+std::vector<Ref<Collider>> OrbitRig::OwnAt(Vec3 point) const {
+    std::vector<Ref<Collider>> own = Physics::InSphere(point, wallClearance, Physics::Solids(wallLayers));
+    std::erase_if(own, [&](const Ref<Collider>& solid) { return solid->AttachedBody() != ownBody; });
+    return own;
+}
+
+std::vector<Ref<Collider>> OrbitRig::OwnOrWallsAt(Vec3 point) const {
+    std::vector<Ref<Collider>> reached = OwnAt(point);
+    for (Ref<Collider>& wall : WallsAt(point)) reached.push_back(std::move(wall));
+    return reached;
 }
 
 }  // namespace Engine

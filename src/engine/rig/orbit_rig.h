@@ -149,11 +149,14 @@ private:
     float Sideways() const;
     /// As far toward `to` as the walls let it go.
     Vec3 Clear(Vec3 from, Vec3 to) const;
-    /// As far toward `position` from `from` as the walls let it go, round the posts and out of the followed object.
+    /// As far toward `position` from `from` as the walls let it go, round the posts and out of the followed object and
+    /// the walls at once: up over the followed object where nothing near is out of both, or else `from` itself.
     Vec3 ClearFrom(Vec3 from, Vec3 position) const;
-    /// Moved out of the followed object's own solids, which the walls leave out: a blend from another rig's shot may
-    /// cross them.
-    Vec3 OutOfFollowed(Vec3 position) const;
+    /// The followed object's own solids that a ball of `wallClearance` at `point` reaches into: the walls leave them
+    /// out, and a blend from another rig's shot may cross them.
+    std::vector<Ref<Collider>> OwnAt(Vec3 point) const;
+    /// Those and the walls that the ball reaches into.
+    std::vector<Ref<Collider>> OwnOrWallsAt(Vec3 point) const;
     /// Moved sideways out of the posts and other narrow fixtures that do not count as walls.
     Vec3 AroundPosts(Vec3 position) const;
     /// The plane that a ball of `wallClearance` at `position` keeps in front of to stay out of `solid`: across from its

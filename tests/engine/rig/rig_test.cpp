@@ -381,6 +381,34 @@ TEST_F(CloseRigTest, ABlendToTheRigOfAVanKeepsOutOfTheVan) {
     }
 }
 
+// The same blend with the van parked along a building, closer to it than the camera's clearance: the way out of the van
+// that the blend passes through leads toward the building, which the camera keeps out of as well.
+TEST_F(CloseRigTest, ABlendThroughAVanParkedAlongABuildingKeepsOutOfBoth) {
+    target.Add<Body>().SetGravity(false);
+    const Collider& van = target.Add<BoxCollider>(Vec3{2, 2.5f, 4}, Vec3{0, 1.25f, 0});
+    target.SetLayer(kWallLayer);
+    for (const float gap : {0.05f, 0.15f, 0.25f}) {
+        SceneObject& building = AddBox({1 + gap, 0, -20}, {12, 30, 20});
+        const Collider& front = *building.Get<BoxCollider>();
+        OrbitRig& from = AddCloseRig();
+        from.heading = 90;
+        RunSeconds(1);
+        OrbitRig& to = AddCloseRig();
+        to.heading = 270;
+        for (int frame = 0; frame < 60; ++frame) {
+            Loop::RunFrame(brain.blendSeconds / 60);
+            const Vec3 at = eye.Position();
+            const std::string where =
+                Format("{} m from the building, frame {}, the camera at {}", gap, frame, testing::PrintToString(at));
+            ASSERT_GT(Distance(at, van.NearestPoint(at)), to.wallClearance - brain.nearPlaneSkin) << where;
+            ASSERT_GT(Distance(at, front.NearestPoint(at)), to.wallClearance - brain.nearPlaneSkin) << where;
+        }
+        from.Object().DestroyNow();
+        to.Object().DestroyNow();
+        building.DestroyNow();
+    }
+}
+
 // He stands with his back to a van, which pulls the camera in beside him, and gets in: the van is his own body now, as
 // it would be for its own rig. The camera goes out at once to its orbit, rather than easing out through the van, and
 // keeps out of the van, behind it or, where its orbit lies within the van, pushed out of it.
