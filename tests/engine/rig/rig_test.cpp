@@ -409,6 +409,33 @@ TEST_F(CloseRigTest, ABlendThroughAVanParkedAlongABuildingKeepsOutOfBoth) {
     }
 }
 
+// He falls beside a shop front, his body a hand's breadth from it, and the camera blends from over his shoulder to the
+// rig that looks down on him from far out, whose aim point lies low by his body: at no heading does the blend, or the
+// rig's close-up, come within the clearance of the front.
+TEST_F(CloseRigTest, ABlendToTheRigOfTheFallenKeepsClearOfTheFrontHeLiesBy) {
+    const Collider& front = *AddBox({-20, 0, 0.35f}, {20, 30, 10}).Get<BoxCollider>();
+    target.Add<Body>().SetGravity(false);
+    target.Add<BoxCollider>(Vec3{1.8f, 0.3f, 0.5f}, Vec3{0, 0.15f, 0});
+    target.SetLayer(kWallLayer);
+    for (float heading = -180; heading < 180; heading += 30) {
+        OrbitRig& standing = AddCloseRig();
+        standing.heading = heading;
+        RunSeconds(1);
+        OrbitRig& fallen = AddCloseRig();
+        fallen.aimOffset = kUp * 0.4f;
+        fallen.top = fallen.middle = fallen.bottom = {4.2f, 3};
+        fallen.inheritsView = true;
+        for (int frame = 0; frame < 60; ++frame) {
+            Loop::RunFrame(brain.blendSeconds / 40);
+            const Vec3 at = eye.Position();
+            ASSERT_GT(Distance(at, front.NearestPoint(at)), fallen.wallClearance - brain.nearPlaneSkin)
+                << "heading " << heading << ", frame " << frame << ", the camera at " << testing::PrintToString(at);
+        }
+        standing.Object().DestroyNow();
+        fallen.Object().DestroyNow();
+    }
+}
+
 // He stands with his back to a van, which pulls the camera in beside him, and gets in: the van is his own body now, as
 // it would be for its own rig. The camera goes out at once to its orbit, rather than easing out through the van, and
 // keeps out of the van, behind it or, where its orbit lies within the van, pushed out of it.
