@@ -55,6 +55,16 @@ protected:
     void Begin() { player.SetGraph(graph); }
     float YawOf(std::string_view bone) { return Heading(root.FindBelow(bone)->LocalRotation() * kForward); }
 
+    /// Puts a second skeleton of one bone ahead of the first, binds the player anew, plays on and gives that bone.
+    SceneObject& RebindToGuestWith(const char* bone) {
+        SceneObject& guest = root.AddChild("metarig");
+        SceneObject& guestBone = guest.AddChild(bone);
+        guest.SetIndexInParent(0);
+        player.Rebind();
+        RunFrames();
+        return guestBone;
+    }
+
     SceneObject& root = SceneObject::Create("Figure");
     AnimPlayer& player = root.Add<AnimPlayer>();
     Texts& heard = root.Add<Listener>().heard;
@@ -174,12 +184,7 @@ TEST_F(AnimTest, RebindingTakesTheFirstSkeletonOfTheName) {
     base.Add("Pose", Turned(25));
     Begin();
     RunFrames();
-    SceneObject& guest = root.AddChild("metarig");
-    SceneObject& guestSpine = guest.AddChild("spine");
-    guest.SetIndexInParent(0);
-    player.Rebind();
-    RunFrames();
-    EXPECT_NEAR(Heading(guestSpine.Forward()), 25, 0.1f);
+    EXPECT_NEAR(Heading(RebindToGuestWith("spine").Forward()), 25, 0.1f);
     EXPECT_NEAR(Heading(root.Child(1).At("hips/spine").Forward()), 0, 0.1f);
 }
 
@@ -202,12 +207,7 @@ TEST_F(AnimTest, AClipMadeAnewOrASkeletonBoundAnewIsLookedUpAgain) {
     EXPECT_NEAR(YawOf("thigh.L"), 15, 0.1f);
     EXPECT_NEAR(YawOf("spine"), 0, 0.1f) << "back at rest, as no track drives it";
 
-    SceneObject& guest = root.AddChild("metarig");
-    SceneObject& guestThigh = guest.AddChild("thigh.L");
-    guest.SetIndexInParent(0);
-    player.Rebind();
-    RunFrames();
-    EXPECT_NEAR(Heading(guestThigh.Forward()), 15, 0.1f);
+    EXPECT_NEAR(Heading(RebindToGuestWith("thigh.L").Forward()), 15, 0.1f);
 }
 
 TEST_F(AnimTest, SkeletonsCountTheBonesTheyHoldAndGiveThemBack) {
