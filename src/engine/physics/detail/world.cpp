@@ -69,7 +69,7 @@ void World::Remove(Collider& collider) {
     if (!fixture) return;
     DropPairsOf(*fixture);
     if (fixture->rigid)
-        movingTree.Remove(fixture->leaf);
+        MovingTreeOf(*fixture).Remove(fixture->leaf);
     else
         staticGrid.Remove(fixture->leaf);
     if (Rigid* rigid = fixture->rigid) {
@@ -190,18 +190,19 @@ void World::Place(Fixture& fixture) {
     if (disturbs) WakeAround(fixture);
 
     if (wasPlaced) {
-        const Bounds& leaf = fixture.rigid ? movingTree.BoundsOf(fixture.leaf) : staticGrid.BoundsOf(fixture.leaf);
+        const Bounds& leaf =
+            fixture.rigid ? MovingTreeOf(fixture).BoundsOf(fixture.leaf) : staticGrid.BoundsOf(fixture.leaf);
         const bool fits = leaf.Contains(fixture.bounds.min) && leaf.Contains(fixture.bounds.max);
         if (fits && fixture.leafGroup == fixture.Group()) return;
         if (fixture.rigid)
-            movingTree.Remove(fixture.leaf);
+            MovingTreeOf(fixture).Remove(fixture.leaf);
         else
             staticGrid.Remove(fixture.leaf);
     }
     fixture.leafGroup = fixture.Group();
-    fixture.leaf = fixture.rigid
-                       ? movingTree.Insert(fixture.bounds.Grown(kSlack), fixture.leafGroup, &fixture, fixture.kin)
-                       : staticGrid.Insert(fixture.bounds, fixture.leafGroup, &fixture);
+    fixture.leaf = fixture.rigid ? MovingTreeOf(fixture).Insert(fixture.bounds.Grown(kSlack), fixture.leafGroup,
+                                                                &fixture, fixture.kin)
+                                 : staticGrid.Insert(fixture.bounds, fixture.leafGroup, &fixture);
 }
 
 void World::PlaceFixtures(Rigid& rigid) {
@@ -209,7 +210,7 @@ void World::PlaceFixtures(Rigid& rigid) {
 }
 
 void World::WakeAround(const Fixture& fixture) {
-    movingTree.Search(fixture.bounds, SolidsOn(layersMeeting[fixture.layer]), [&](const Fixture& other) {
+    movingSolids.Search(fixture.bounds, SolidsOn(layersMeeting[fixture.layer]), [&](const Fixture& other) {
         if (other.rigid->asleep) other.rigid->Wake();
     });
 }

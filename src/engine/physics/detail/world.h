@@ -154,8 +154,15 @@ private:
     template <class Each>
     void VisitIn(const Bounds& region, uint64_t groups, Each&& each) const;
 
+    const BoundsTree& MovingTreeOf(const Fixture& fixture) const {
+        return fixture.trigger ? movingTriggers : movingSolids;
+    }
+    BoundsTree& MovingTreeOf(const Fixture& fixture) { return fixture.trigger ? movingTriggers : movingSolids; }
+
     GroundGrid staticGrid;
-    BoundsTree movingTree;
+    /// Moving solids and moving triggers are kept apart, so that a search for solids never goes down through the
+    /// branches that a wide trigger (an officer's sight) has stretched.
+    BoundsTree movingSolids, movingTriggers;
     std::map<uint64_t, Fixture> fixtures;
     std::vector<std::unique_ptr<Rigid>> rigids;  ///< Outer ones first.
     std::vector<Joint*> joints;
@@ -189,13 +196,15 @@ void World::VisitAlong(const Shape& moving, Vec3 direction, float& reach, uint64
     const Bounds bounds = moving.WorldBounds();
     const Ray ray{bounds.Center(), direction};
     staticGrid.SearchAlong(ray, bounds.HalfSize(), reach, groups, each);
-    movingTree.SearchAlong(ray, bounds.HalfSize(), reach, groups, each);
+    movingSolids.SearchAlong(ray, bounds.HalfSize(), reach, groups, each);
+    movingTriggers.SearchAlong(ray, bounds.HalfSize(), reach, groups, each);
 }
 
 template <class Each>
 void World::VisitIn(const Bounds& region, uint64_t groups, Each&& each) const {
     staticGrid.Search(region, groups, each);
-    movingTree.Search(region, groups, each);
+    movingSolids.Search(region, groups, each);
+    movingTriggers.Search(region, groups, each);
 }
 
 }  // namespace Engine::Dynamics

@@ -169,7 +169,8 @@ void World::Seek(std::span<const Seeker> seekers, std::vector<Visit>& found) con
     const bool overlooked =
         std::ranges::all_of(seekers, [](const Seeker& seeker) { return seeker.fixture->overlooksKin; });
     if (seekers.front().fixture->rigid) staticGrid.Search(region, groups, test);
-    movingTree.Search(region, groups, test, overlooked ? kin : 0);
+    for (const BoundsTree* tree : {&movingSolids, &movingTriggers})
+        tree->Search(region, groups, test, overlooked ? kin : 0);
 }
 
 void World::Meet(const Seeker& seeker, const Fixture& other, std::vector<Visit>& found) {
