@@ -3,6 +3,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <numeric>
@@ -69,6 +70,8 @@ public:
     /// The frame after R's steps runs half as slow again or more: a figure that R does not divide leaves them out, or
     /// that frame in sixty would be its slowest.
     bool takesReference = true;
+    /// Draws and presents each frame that `Play` plays, off the clock, when set.
+    Renderer* drawing = nullptr;
 
     void Do(std::initializer_list<std::string_view> lines) {
         for (const std::string_view line : lines) driver.Execute(line);
@@ -93,6 +96,7 @@ public:
             const double start = MainThreadSeconds();
             driver.RunFrames();
             frames.push_back(MainThreadSeconds() - start);
+            if (drawing) drawing->DrawFrame();
             GoOnReading();
         }
         return frames;
@@ -214,19 +218,18 @@ Vec3 StandingOnRing(float degrees, float ringMetres) {
     Fail(Format("no room to stand about the hero at {:.0f} degrees", degrees));
 }
 
-double FightInReferences() {
-    constexpr int kFighters = 20, kFramesBetweenBlasts = 2 * kFramesPerSecond;
-    constexpr float kRingMetres = 12, kBlastDamage = 400, kBlastMetres = 6;
-    Game game;
-    game.GoTo(kBesideLane);
-    const std::vector<Ref<SceneObject>> police = Content::NpcTemplatesOf(GameHeroFaction::Police);
-    const auto onRing = [](float degrees) { return StandingOnRing(degrees, kRingMetres); };
-    std::vector<Ref<SceneObject>> fighters(kFighters);
+/// Five stars beside the lane, with twenty police on a ring 12 m about the hero and a blast every two seconds: what
+/// to arrange before each frame of the fight.
+std::function<void(int frame)> StartFight(Game& game) {
+    constexpr int kFighters = 20;
+    game.Do({kBesideLane});
     GameHeroFactionsControl::Instance()->ChangePlayerRelations(GameHeroFaction::Police, GameHRelations::Hostile);
     game.Do({"expect stars == 5"});
-
-    Reference().Restart();
-    const double mean = Mean(game.Play(20, [&](int frame) {
+    return [police = Content::NpcTemplatesOf(GameHeroFaction::Police),
+            fighters = std::vector<Ref<SceneObject>>(kFighters)](int frame) mutable {
+        constexpr int kFramesBetweenBlasts = 2 * kFramesPerSecond;
+        constexpr float kRingMetres = 12, kBlastDamage = 400, kBlastMetres = 6;
+        const auto onRing = [](float degrees) { return StandingOnRing(degrees, kRingMetres); };
         if (frame % kFramesBetweenBlasts != 0) return;
         GamePoolControl& pool = *GamePoolControl::Instance();
         SceneObject& blast = Content::ExplosionTemplate(Content::ExplosionKind::Projectile);
@@ -236,7 +239,15 @@ double FightInReferences() {
             if (fighters[i] && fighters[i]->Active()) continue;
             fighters[i] = pool.GetFromPool(Random::Pick(police), onRing(360.f * static_cast<float>(i) / kFighters));
         }
-    }));
+    };
+}
+
+double FightInReferences() {
+    Game game;
+    game.GoTo(kBesideLane);
+    const std::function<void(int)> arrange = StartFight(game);
+    Reference().Restart();
+    const double mean = Mean(game.Play(20, arrange));
     return mean / Reference().Seconds();
 }
 
@@ -253,13 +264,20 @@ void WriteFrames(const std::string& path, const std::vector<double>& frames) {
     std::fclose(file);
 }
 
+/// A racer driven 250 m or more across sectors for twenty seconds, from the lane at the edge of the city.
+std::vector<double> Drive(Game& game) {
+    game.Do({kBesideLane, Format("spawn Vehicles/Racer {} {} {}", kLaneStart.x, kLaneStart.y, kLaneStart.z), "wait 1",
+             "key E press", "wait 4"});
+    std::vector<double> frames = GoForward(game, 20, 250);
+    game.Do({"key W up", "key E press", "wait 2"});
+    return frames;
+}
+
 double DriveHitches() {
     Game game;
     game.takesReference = false;
     game.GoTo(kBesideLane);
-    game.Do({Format("spawn Vehicles/Racer {} {} {}", kLaneStart.x, kLaneStart.y, kLaneStart.z), "wait 1", "key E press",
-             "wait 4"});
-    const std::vector<double> frames = GoForward(game, 20, 250);
+    const std::vector<double> frames = Drive(game);
     if (!DriveFramesPath().empty()) WriteFrames(DriveFramesPath(), frames);
     return Quantile(frames, 0.999) / Quantile(frames, 0.5);
 }
@@ -319,9 +337,22 @@ void MeasureDrawing() {
     Print("draw_triangles", Quantile(triangles, 0.5));
 }
 
+/// Seconds of the fight that the drawn run draws: the police come in and fall within them.
+constexpr float kDrawnFightSeconds = 10;
+
+/// The first frames drawn in the city, where what is made when first drawn is made: the first, which also compiles
+/// the shaders, and the worst of the rest.
+void MeasureEarlyFrames(Game& game, Renderer& renderer, int count) {
+    std::vector<double> frames;
+    for (int sample = 0; sample < count; ++sample) frames.push_back(game.PlayDrawn(renderer));
+    Print("first_drawn_frame_ms", frames.front() * 1000);
+    Print("early_frame_worst_ms", *std::max_element(frames.begin() + 1, frames.end()) * 1000);
+}
+
 /// Whole frames as a player gets them, at the level a new game starts with: simulated, drawn and presented, each
-/// followed by D. As many frames are drawn first without D, and the peak of resident memory is read after them: the
-/// game's and its driver's, without the yardstick's, whose mesh and binned triangles come to some 45 MiB.
+/// followed by D. Before them, the street, the drive and the fight are drawn in turn, and the peak of resident memory
+/// is read after them: the game's and its driver's, without the yardstick's, whose mesh and binned triangles come to
+/// some 45 MiB.
 void MeasureWindow() {
     constexpr int kSamples = 60;
     Game game;
@@ -329,8 +360,20 @@ void MeasureWindow() {
     game.Do({"key W down"});
     Window window({.width = kPictureWidth, .height = kPictureHeight, .offscreen = true});
     Renderer renderer(window);
-    for (int sample = 0; sample < kSamples; ++sample) game.PlayDrawn(renderer);
+    MeasureEarlyFrames(game, renderer, kSamples);
+    game.Do({"key W up"});
+    game.takesReference = false;
+    game.drawing = &renderer;
+    Drive(game);
+    game.Play(kDrawnFightSeconds, StartFight(game));
+    game.Do({"calm-cops"});
+    game.drawing = nullptr;
     Print("drawn_peak_mib", PeakMebibytes());
+
+    game.Do({kOnPavement});
+    game.Play(kTrafficGatherSeconds);
+    game.Do({"key W down"});
+    for (int sample = 0; sample < kSamples; ++sample) game.PlayDrawn(renderer);
     const std::function<void()> reference = MakeReferenceDraw();
     std::vector<double> frames, references;
     for (int sample = 0; sample < kSamples; ++sample) {
