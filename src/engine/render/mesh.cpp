@@ -29,7 +29,7 @@ void Mesh::RemakeWhenAsked(std::function<MeshPtr()> remaker) { remake = std::mov
 void Mesh::LetGo() {
     if (!remake || vertices.empty()) return;
     LocalBounds();
-    Swaying(0);
+    if (!isSwayingPart) LetGoOfSwaying();
     if (parts.empty()) parts.push_back(Part(0));
     heldVertices = vertices.size();
     heldIndices = indices.size();
@@ -37,10 +37,34 @@ void Mesh::LetGo() {
     std::vector<std::uint32_t>().swap(indices);
 }
 
+// The swaying triangles are a copy of some of the mesh's own, so they go with its vertices and can be made again as
+// it is. They come back with the mesh at no cost; one that a device asks for first makes the mesh again for itself.
+void Mesh::LetGoOfSwaying() {
+    Swaying(0);
+    for (std::size_t part = 0; part < swaying.parts.size(); ++part) {
+        const MeshPtr& stirring = swaying.parts[part];
+        if (!stirring) continue;
+        stirring->isSwayingPart = true;
+        stirring->RemakeWhenAsked([remaker = remake, part] {
+            const MeshPtr again = remaker();
+            return again ? SwayingTriangles(*again, static_cast<int>(part)) : nullptr;
+        });
+        stirring->LetGo();
+    }
+}
+
 void Mesh::Restore() {
     if (!vertices.empty() || heldVertices == 0) return;
     if (!remake) Fail("A mesh was changed after its vertices were let go");
-    const MeshPtr again = remake();
+    TakeVerticesOf(remake());
+    for (std::size_t part = 0; part < swaying.parts.size(); ++part) {
+        const MeshPtr& stirring = swaying.parts[part];
+        if (stirring && !stirring->HoldsVertices())
+            stirring->TakeVerticesOf(SwayingTriangles(*this, static_cast<int>(part)));
+    }
+}
+
+void Mesh::TakeVerticesOf(const MeshPtr& again) {
     if (!again || again->vertices.size() != heldVertices || again->indices.size() != heldIndices)
         Fail("A mesh was made again with other vertices");
     vertices = std::move(again->vertices);

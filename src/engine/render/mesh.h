@@ -114,7 +114,8 @@ public:
 
     /// Lets the graphics device drop the vertices and indices once it holds its own copy; `remake` makes the same mesh
     /// again when another device asks for them. For large meshes that are made once, never change and are read by
-    /// nothing but a device, such as the city's scenery: the bounds, the parts and the swaying triangles stay.
+    /// nothing but a device, such as the city's scenery: the bounds and the parts stay, and the swaying meshes, whose
+    /// own vertices go and come back with the mesh's.
     void RemakeWhenAsked(std::function<MeshPtr()> remake);
     /// Called by the graphics device once it holds the mesh: the vertices and indices go if they can be made again.
     void Uploaded() { LetGo(); }
@@ -126,8 +127,13 @@ public:
     bool HoldsVertices() const { return !vertices.empty(); }
 
 private:
+    void LetGoOfSwaying();
+    /// Fails unless `again` has as many vertices and indices as were let go.
+    void TakeVerticesOf(const MeshPtr& again);
+
     std::function<MeshPtr()> remake;
     std::size_t heldVertices = 0, heldIndices = 0;  ///< What was let go.
+    bool isSwayingPart = false;                     ///< All of its triangles sway.
     /// Made from the vertices, so a copy, which may be edited, starts without.
     struct SwayingParts {
         std::vector<MeshPtr> parts;

@@ -241,11 +241,16 @@ TEST_F(PictureTest, AMeshThatCanBeMadeAgainIsLetGoOnceDrawnAndMadeForAnotherRend
         for (Vertex& vertex : mesh->vertices) vertex.color = Rgba8(kRed);
         return mesh;
     };
-    const MeshPtr remakeable = red(), swaying = red(), edited = red();
+    const auto swayingRed = [&red] {
+        MeshPtr mesh = red();
+        for (Vertex& vertex : mesh->vertices) vertex.finish.sway = 1;
+        return mesh;
+    };
+    const MeshPtr remakeable = red(), swaying = swayingRed(), edited = red();
     remakes = 0;
     const Bounds bounds = remakeable->LocalBounds();
-    for (Vertex& vertex : swaying->vertices) vertex.finish.sway = 1;
-    for (const MeshPtr& mesh : {remakeable, swaying, edited}) mesh->RemakeWhenAsked(red);
+    for (const MeshPtr& mesh : {remakeable, edited}) mesh->RemakeWhenAsked(red);
+    swaying->RemakeWhenAsked(swayingRed);
     edited->MarkChanged();
     const Vec3 left{-3, 0, 0}, right{3, 0, 0};
     Show(remakeable, Material::Unlit(kWhite), left, kOne);
@@ -255,7 +260,8 @@ TEST_F(PictureTest, AMeshThatCanBeMadeAgainIsLetGoOnceDrawnAndMadeForAnotherRend
     EXPECT_FALSE(remakeable->HoldsVertices());
     EXPECT_FALSE(swaying->HoldsVertices());
     ASSERT_NE(swaying->Swaying(0), nullptr) << "kept for the shadow maps";
-    EXPECT_EQ(swaying->Swaying(0)->indices.size(), 6u);
+    EXPECT_EQ(swaying->Swaying(0)->Part(0).indexCount, 6u);
+    EXPECT_FALSE(swaying->Swaying(0)->HoldsVertices()) << "and let go with the mesh";
     EXPECT_TRUE(edited->HoldsVertices());
     EXPECT_EQ(remakeable->LocalBounds().min, bounds.min);
     EXPECT_EQ(remakeable->LocalBounds().max, bounds.max);

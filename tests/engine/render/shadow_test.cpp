@@ -79,6 +79,41 @@ TEST_F(ShadowTest, TheSwayingTrianglesOfAPartAreTakenOutWithTheirOwnCorners) {
     EXPECT_EQ(SwayingTriangles(mesh, 0)->indices.size(), 3u);
 }
 
+TEST_F(ShadowTest, TheSwayingTrianglesOfAMeshThatCanBeMadeAgainGoAndComeBackWithIt) {
+    int remakes = 0;
+    const auto make = [&remakes] {
+        ++remakes;
+        auto mesh = std::make_shared<Mesh>(*Primitives::Cube());
+        mesh->Append(*Primitives::Quad(), Mat4::Compose({0, 5, 0}));
+        for (std::size_t vertex = Primitives::Cube()->vertices.size(); vertex < mesh->vertices.size(); ++vertex)
+            mesh->vertices[vertex].finish.sway = 200;
+        return mesh;
+    };
+    const MeshPtr mesh = make();
+    const std::vector<Vertex> stirring = SwayingTriangles(*mesh, 0)->vertices;
+    mesh->RemakeWhenAsked(make);
+    mesh->LetGo();
+    const MeshPtr swaying = mesh->Swaying(0);
+    ASSERT_NE(swaying, nullptr) << "known without the vertices";
+    EXPECT_FALSE(swaying->HoldsVertices());
+    EXPECT_EQ(swaying->Part(0).indexCount, 6u);
+    EXPECT_TRUE(Near(swaying->LocalBounds().min, Primitives::Quad()->LocalBounds().min + kUp * 5));
+
+    // Back with the mesh, made once; gone again once a device holds it; alone, it makes the mesh again for itself.
+    remakes = 0;
+    mesh->Restore();
+    EXPECT_EQ(remakes, 1);
+    ASSERT_TRUE(swaying->HoldsVertices());
+    EXPECT_EQ(swaying->vertices.size(), stirring.size());
+    EXPECT_EQ(swaying->vertices[3].finish.sway, 200);
+    EXPECT_EQ(mesh->Swaying(0), swaying);
+    swaying->Uploaded();
+    EXPECT_FALSE(swaying->HoldsVertices());
+    swaying->Restore();
+    EXPECT_EQ(remakes, 2);
+    EXPECT_EQ(swaying->indices, (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}));
+}
+
 TEST_F(ShadowTest, AWindowThatMovesOwesWhatItNewlyCoversInPiecesThatDoNotWrap) {
     constexpr int kSide = 8;
     // How many times each texel of the window at `to` is covered by what it kept and the pieces that it owes.
