@@ -20,6 +20,7 @@ const MeshPtr& Mesh::Swaying(int part) {
         swaying.parts.clear();
         for (int index = 0; index < PartCount(); ++index) swaying.parts.push_back(SwayingTriangles(*this, index));
         swaying.revision = revision;
+        if (remake) MakeSwayingAgainWithThis();
     }
     return swaying.parts.at(static_cast<std::size_t>(part));
 }
@@ -29,7 +30,12 @@ void Mesh::RemakeWhenAsked(std::function<MeshPtr()> remaker) { remake = std::mov
 void Mesh::LetGo() {
     if (!remake || vertices.empty()) return;
     LocalBounds();
-    if (!isSwayingPart) LetGoOfSwaying();
+    if (!isSwayingPart && swaying.revision != revision) {
+        Swaying(0);
+        for (const MeshPtr& stirring : swaying.parts) {
+            if (stirring) stirring->LetGo();
+        }
+    }
     if (parts.empty()) parts.push_back(Part(0));
     heldVertices = vertices.size();
     heldIndices = indices.size();
@@ -37,24 +43,27 @@ void Mesh::LetGo() {
     std::vector<std::uint32_t>().swap(indices);
 }
 
-// The swaying triangles are a copy of some of the mesh's own, so they go with its vertices and can be made again as
-// it is. They come back with the mesh at no cost; one that a device asks for first makes the mesh again for itself.
-void Mesh::LetGoOfSwaying() {
-    Swaying(0);
+// The swaying triangles are a copy of some of the mesh's own: first let go with its vertices, they come back with
+// them at no cost. Once a device holds them they go on their own, and one asked for again brings the mesh back.
+void Mesh::MakeSwayingAgainWithThis() {
     for (std::size_t part = 0; part < swaying.parts.size(); ++part) {
         const MeshPtr& stirring = swaying.parts[part];
         if (!stirring) continue;
         stirring->isSwayingPart = true;
+        stirring->swayingOf = weak_from_this();
         stirring->RemakeWhenAsked([remaker = remake, part] {
             const MeshPtr again = remaker();
             return again ? SwayingTriangles(*again, static_cast<int>(part)) : nullptr;
         });
-        stirring->LetGo();
     }
 }
 
 void Mesh::Restore() {
     if (!vertices.empty() || heldVertices == 0) return;
+    if (const MeshPtr owner = swayingOf.lock()) {
+        owner->Restore();
+        if (!vertices.empty()) return;
+    }
     if (!remake) Fail("A mesh was changed after its vertices were let go");
     TakeVerticesOf(remake());
     for (std::size_t part = 0; part < swaying.parts.size(); ++part) {

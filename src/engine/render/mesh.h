@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -75,7 +76,7 @@ struct MeshPart {
 inline constexpr std::array<std::uint32_t, 6> kQuadCorners{0, 1, 2, 0, 2, 3};
 
 /// Indexed triangles. The front of triangle (a, b, c) faces `Cross(b - a, c - a)`: clockwise as the camera sees it.
-class Mesh {
+class Mesh : public std::enable_shared_from_this<Mesh> {
 public:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -127,13 +128,15 @@ public:
     bool HoldsVertices() const { return !vertices.empty(); }
 
 private:
-    void LetGoOfSwaying();
+    /// Lets the swaying meshes go and come back with this one's vertices.
+    void MakeSwayingAgainWithThis();
     /// Fails unless `again` has as many vertices and indices as were let go.
     void TakeVerticesOf(const MeshPtr& again);
 
     std::function<MeshPtr()> remake;
     std::size_t heldVertices = 0, heldIndices = 0;  ///< What was let go.
     bool isSwayingPart = false;                     ///< All of its triangles sway.
+    std::weak_ptr<Mesh> swayingOf;  ///< The mesh whose swaying triangles these are, if it can be made again.
     /// Made from the vertices, so a copy, which may be edited, starts without.
     struct SwayingParts {
         std::vector<MeshPtr> parts;

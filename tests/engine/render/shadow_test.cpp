@@ -99,7 +99,8 @@ TEST_F(ShadowTest, TheSwayingTrianglesOfAMeshThatCanBeMadeAgainGoAndComeBackWith
     EXPECT_EQ(swaying->Part(0).indexCount, 6u);
     EXPECT_TRUE(Near(swaying->LocalBounds().min, Primitives::Quad()->LocalBounds().min + kUp * 5));
 
-    // Back with the mesh, made once; gone again once a device holds it; alone, it makes the mesh again for itself.
+    // Back with the mesh, made once; gone again once a device holds it, on its own; asked for alone, it brings the
+    // mesh back with it.
     remakes = 0;
     mesh->Restore();
     EXPECT_EQ(remakes, 1);
@@ -109,8 +110,11 @@ TEST_F(ShadowTest, TheSwayingTrianglesOfAMeshThatCanBeMadeAgainGoAndComeBackWith
     EXPECT_EQ(mesh->Swaying(0), swaying);
     swaying->Uploaded();
     EXPECT_FALSE(swaying->HoldsVertices());
+    mesh->Uploaded();
+    EXPECT_FALSE(mesh->HoldsVertices());
     swaying->Restore();
     EXPECT_EQ(remakes, 2);
+    EXPECT_TRUE(mesh->HoldsVertices());
     EXPECT_EQ(swaying->indices, (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}));
 }
 
