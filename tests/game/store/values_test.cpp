@@ -99,6 +99,17 @@ TEST_F(ValuesTest, ExperienceCarriesOverLevelsAndTheTopLevelStillGivesPoints) {
     EXPECT_EQ(std::pair(Values::Level(), Values::UpgradePoints()), std::pair(50, 3));
 }
 
+// The level and its point are stored at once, while the experience that paid for them falls: a kill of the game must
+// not leave the new level with the old experience, to be spent on the next one again.
+TEST_F(ValuesTest, ALevelUpIsKeptWithTheExperienceItTookWhenTheGameIsKilled) {
+    OpenStore();
+    GameLvControl::Instance()->AddExperience(1100 + 150);
+    ASSERT_EQ(std::tuple(Values::Level(), Values::Experience(), Values::UpgradePoints()), std::tuple(2, 150, 1));
+    RunFrames(2);
+    KillRun();
+    EXPECT_EQ(std::tuple(Values::Level(), Values::Experience(), Values::UpgradePoints()), std::tuple(2, 150, 1));
+}
+
 TEST_F(ValuesTest, SavingAStatReachesTheLivingHeroAndSurvivesADamagedCount) {
     auto& ladders = Library::MakeAsset<GameUpgradeListCore>();
     ladders.Add({.stat = GameStatsListCore::Stamina, .values = {60, 120, 180}});

@@ -1,5 +1,6 @@
 #include "game/store/values/level_control.h"
 
+#include "game/core/save/data_manager.h"
 #include "game/hero/player/game_manager.h"
 #include "game/quests/event_control.h"
 #include "game/store/values/player_values.h"
@@ -25,13 +26,18 @@ int GameLvControl::CalculateExpForLvl(int lvl, int exp) const {
 
 void GameLvControl::AddExperience(int exp, bool useVIPmult) {
     Values::Instance()->ChangeInfoValue(GameCharInfoType::Experience, exp, useVIPmult);
+    bool leveledUp = false;
     while (Values::Experience() >= ExpForNextLevel) {
+        leveledUp = true;
         const int leftover = Values::Experience() - ExpForNextLevel;
         LevelUp();
         UpdateThreshold();
         Values::SetExperience(0);
         Values::Instance()->ChangeInfoValue(GameCharInfoType::Experience, leftover);
     }
+    // The level and its point are stored at once, while the fall in experience that paid for them waits for a full
+    // save: both go to the disk together.
+    if (leveledUp) DataManager::SavePaidState();
 }
 
 void GameLvControl::LevelUp() {
