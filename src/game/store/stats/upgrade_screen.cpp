@@ -1,6 +1,7 @@
 #include "game/store/stats/upgrade_screen.h"
 
 #include "engine/ui/ui.h"
+#include "game/core/save/data_manager.h"
 #include "game/hero/player/player.h"
 #include "game/hero/player/player_manager.h"
 #include "game/ui/popups/widgets.h"
@@ -83,6 +84,7 @@ void GameUpgradeControl::Raise(GameStatsListCore stat) {
     const int spent = GameStatsControl::GetStat(stat);
     CharacterInfoControl::SetUpgradePoints(CharacterInfoControl::UpgradePoints() - 1);
     GameStatsControl::SaveStat(stat, spent + 1);
+    DataManager::SavePaidState();  // The rung is stored at once, and the point it cost goes to the disk with it.
     PlayerManager::Instance()->Player->UpdateStats(true);
     RefreshRows();
 }
