@@ -65,7 +65,9 @@ public:
               {.run = {.seed = seed, .date = Moment::Of(2025, 6, 11, 12), .dataFolder = folder.path, .lockstep = true},
                .width = kPictureWidth,
                .height = kPictureHeight,
-               .scene = std::move(scene)}) {}
+               .scene = std::move(scene)}) {
+        driver.WatchFrames(false);
+    }
 
     /// The frame after R's steps runs half as slow again or more: a figure that R does not divide leaves them out, or
     /// that frame in sixty would be its slowest.

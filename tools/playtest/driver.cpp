@@ -144,7 +144,8 @@ void Driver::RunFrames(int count) {
         Loop::RunFrame(frameSeconds);
         ++framesRun;
         if (Loop::FailureCount() > 0) Fail("a callback threw: " + Loop::LastFailure());
-        for (const FrameWatch::Body watch : FrameWatches()) watch(*this);
+        if (watching)
+            for (const FrameWatch::Body watch : FrameWatches()) watch(*this);
     }
     // As the windowed game does when the player quits. Only `restart` runs frames again.
     if (Loop::QuitRequested()) Loop::NotifyQuit();

@@ -53,6 +53,10 @@ public:
     /// Runs one line of a script. Whatever goes wrong is thrown.
     void Execute(std::string_view line);
 
+    /// Whether each `FrameWatch` looks at the frames run from now on. A measure that times frames turns them off, or
+    /// it would time their looks too, which a player's frames do not make.
+    void WatchFrames(bool on) { watching = on; }
+
     /// These fail as soon as a callback of the game has thrown.
     void RunFrames(int count = 1);
     void RunSeconds(float seconds) { RunFrames(FramesIn(seconds)); }
@@ -97,6 +101,7 @@ private:
     std::map<std::string, HeldFinger> fingers;
     int64_t fingersUsed = 0;
     int64_t framesRun = 0;
+    bool watching = true;
 };
 
 /// A command of the script language. Define one as a constant in any file of this folder.
