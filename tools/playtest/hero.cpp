@@ -6,7 +6,9 @@
 #include "engine/anim/anim_player.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
+#include "engine/render/skinning.h"
 #include "engine/render/view.h"
+#include "engine/render/viewpoint.h"
 #include "engine/rig/orbit_rig.h"
 #include "engine/ui/query.h"
 #include "game/camerakit/collision/cam_collision.h"
@@ -171,67 +173,91 @@ float HeroInView(const Camera& camera, const Player& hero) {
     return joints > 0 ? float(seen) / float(joints) : 0;
 }
 
-/// How close a ray comes to the segment from `a` to `b`.
-float RayToSegment(const Ray& ray, Vec3 a, Vec3 b) {
-    const Vec3 along = b - a, from = ray.origin - a;
-    const float length = along.LengthSquared(), cosine = Dot(ray.direction, along), onRay = Dot(ray.direction, from);
-    const float across = length - cosine * cosine;
-    const float rayShare =
-        across > kNoLength ? std::max((cosine * Dot(along, from) - onRay * length) / across, 0.f) : 0;
-    const float segmentShare = length > kNoLength ? Saturate((cosine * rayShare + Dot(along, from)) / length) : 0;
-    const float kept = std::max(cosine * segmentShare - onRay, 0.f);
-    return Distance(ray.At(kept), a + along * segmentShare);
+/// A coarse picture of which of its cells something drawn covers: enough to weigh a share of the screen.
+class CoverRaster {
+public:
+    static constexpr int kColumns = 160, kRows = 90;
+
+    explicit CoverRaster(const Viewpoint& viewpoint) : viewpoint(viewpoint) {}
+
+    /// Marks the cells whose middles the triangle covers, as far as it lies beyond the near plane.
+    void Add(Vec3 a, Vec3 b, Vec3 c) {
+        // Cut at the near plane: what lies before it is not drawn, and would not project.
+        std::vector<Vec3> kept;
+        const std::array<Vec3, 3> corners{a, b, c};
+        const auto depth = [&](Vec3 p) { return Dot(p - viewpoint.pose.position, viewpoint.pose.rotation * kForward); };
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Vec3 from = corners[i], to = corners[(i + 1) % corners.size()];
+            const float fromBeyond = depth(from) - viewpoint.nearClip, toBeyond = depth(to) - viewpoint.nearClip;
+            if (fromBeyond >= 0) kept.push_back(from);
+            if ((fromBeyond >= 0) != (toBeyond >= 0))
+                kept.push_back(Mix(from, to, fromBeyond / (fromBeyond - toBeyond)));
+        }
+        std::vector<Vec2> shown;
+        for (const Vec3 point : kept) {
+            const Vec3 at = viewpoint.WorldToViewport(point);
+            shown.push_back({at.x * kColumns, at.y * kRows});
+        }
+        for (size_t i = 1; i + 1 < shown.size(); ++i) Fill(shown[0], shown[i], shown[i + 1]);
+    }
+
+    float Share() const { return float(std::ranges::count(cells, true)) / float(cells.size()); }
+
+private:
+    void Fill(Vec2 a, Vec2 b, Vec2 c) {
+        const auto edge = [](Vec2 from, Vec2 to, Vec2 p) {
+            return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+        };
+        const float area = edge(a, b, c);
+        if (std::abs(area) < kNoLength) return;
+        const int left = std::max(int(std::floor(std::min({a.x, b.x, c.x}))), 0);
+        const int right = std::min(int(std::ceil(std::max({a.x, b.x, c.x}))), kColumns);
+        const int bottom = std::max(int(std::floor(std::min({a.y, b.y, c.y}))), 0);
+        const int top = std::min(int(std::ceil(std::max({a.y, b.y, c.y}))), kRows);
+        for (int row = bottom; row < top; ++row)
+            for (int column = left; column < right; ++column) {
+                const Vec2 middle{column + 0.5f, row + 0.5f};
+                // Either way round: a triangle seen from behind is drawn too where it has no back to cull.
+                const float ab = edge(a, b, middle) * area, bc = edge(b, c, middle) * area,
+                            ca = edge(c, a, middle) * area;
+                if (ab >= 0 && bc >= 0 && ca >= 0) cells[size_t(row * kColumns + column)] = true;
+            }
+    }
+
+    Viewpoint viewpoint;
+    std::vector<bool> cells = std::vector<bool>(size_t(kColumns * kRows));
+};
+
+/// What `view` draws, posed as it is drawn, in world space.
+std::vector<Vec3> DrawnCorners(const MeshView& view) {
+    const Mesh& mesh = *view.mesh;
+    std::vector<Vec3> corners;
+    if (const auto* skinned = dynamic_cast<const SkinnedView*>(&view); skinned && !mesh.skin.empty()) {
+        std::vector<Mat4> bones;
+        skinned->AppendSkinMatrices(bones);
+        std::vector<Vertex> posed;
+        AppendPosed(mesh, bones, posed);
+        for (const Vertex& vertex : posed) corners.push_back(vertex.position);
+    } else {
+        const Mat4 world = view.Object().WorldMatrix();
+        for (const Vertex& vertex : mesh.vertices) corners.push_back(world.Point(vertex.position));
+    }
+    return corners;
 }
 
-/// How much of the picture the hero's body covers, as rods of a limb's or a trunk's girth along his bones: the share of
-/// a grid of points on the picture whose rays meet one. None while the close-up fade has thinned him out.
+/// How much of the picture the hero covers as he is drawn: the share of a coarse grid over the picture that the
+/// triangles of his shown meshes, posed by his bones, lie on. None while the close-up fade has thinned him out.
 float HeroCover(const Camera& camera, const Player& hero) {
-    struct Rod {
-        HumanBone from, to;
-        float radius;
-    };
-    static constexpr Rod kRods[] = {
-        {HumanBone::Hips, HumanBone::Chest, 0.17f},
-        {HumanBone::Chest, HumanBone::Neck, 0.17f},
-        {HumanBone::Neck, HumanBone::Head, 0.07f},
-        {HumanBone::LeftUpperArm, HumanBone::RightUpperArm, 0.1f},
-        {HumanBone::LeftUpperArm, HumanBone::LeftForearm, 0.07f},
-        {HumanBone::LeftForearm, HumanBone::LeftHand, 0.06f},
-        {HumanBone::RightUpperArm, HumanBone::RightForearm, 0.07f},
-        {HumanBone::RightForearm, HumanBone::RightHand, 0.06f},
-        {HumanBone::LeftThigh, HumanBone::LeftShin, 0.09f},
-        {HumanBone::LeftShin, HumanBone::LeftFoot, 0.07f},
-        {HumanBone::LeftFoot, HumanBone::LeftToes, 0.05f},
-        {HumanBone::RightThigh, HumanBone::RightShin, 0.09f},
-        {HumanBone::RightShin, HumanBone::RightFoot, 0.07f},
-        {HumanBone::RightFoot, HumanBone::RightToes, 0.05f},
-    };
-    // The head, a ball over its joint.
-    constexpr float kHeadRadius = 0.13f, kHeadLift = 0.1f;
-    constexpr int kColumns = 48, kRows = 27;
-    const Ref<AnimPlayer> animation = hero.Get<AnimPlayer>();
-    if (!animation || IsFadedOut(hero)) return 0;
-    struct Segment {
-        Vec3 a, b;
-        float radius;
-    };
-    std::vector<Segment> body;
-    for (const Rod& rod : kRods) {
-        const Ref<SceneObject> from = animation->Bone(rod.from), to = animation->Bone(rod.to);
-        if (from && to) body.push_back({from->Position(), to->Position(), rod.radius});
+    if (IsFadedOut(hero)) return 0;
+    CoverRaster raster(camera.ViewpointFor(camera.Aspect()));
+    for (const Ref<MeshView>& view : hero.Object().GetAllBelow<MeshView>()) {
+        if (!view->Enabled() || !view->IsShown() || !view->mesh) continue;
+        const std::vector<Vec3> corners = DrawnCorners(*view);
+        const std::vector<std::uint32_t>& indices = view->mesh->indices;
+        for (size_t i = 0; i + 2 < indices.size(); i += 3)
+            raster.Add(corners[indices[i]], corners[indices[i + 1]], corners[indices[i + 2]]);
     }
-    if (const Ref<SceneObject> head = animation->Bone(HumanBone::Head)) {
-        const Vec3 middle = head->Position() + kUp * kHeadLift;
-        body.push_back({middle, middle, kHeadRadius});
-    }
-    int covered = 0;
-    for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column) {
-            const Ray ray = camera.ViewportRay({(column + 0.5f) / kColumns, (row + 0.5f) / kRows});
-            covered += std::ranges::any_of(
-                body, [&](const Segment& rod) { return RayToSegment(ray, rod.a, rod.b) < rod.radius; });
-        }
-    return float(covered) / float(kColumns * kRows);
+    return raster.Share();
 }
 
 Json Describe(const Camera& camera, const Player& hero) {

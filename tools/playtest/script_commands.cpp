@@ -123,6 +123,20 @@ const Command kUntilWithin("until-within", "SECONDS CONDITION  (as until, for wh
                                RunUntilHolds(driver, args.From(1), args.Number(0));
                            });
 
+const Command kThroughout("throughout",
+                          "SECONDS CONDITION  (fails in the first frame of those seconds in which it does not hold)",
+                          [](Driver& driver, const Args& args) {
+                              const Args condition = args.From(1);
+                              const int frames = driver.FramesIn(args.Number(0));
+                              for (int frame = 0; frame < frames; ++frame) {
+                                  driver.RunFrames();
+                                  if (!Holds(driver, condition))
+                                      Fail(Format("after {:.2f} s {}",
+                                                  float(frame + 1) / float(frames) * args.Number(0),
+                                                  Finding(driver, condition)));
+                              }
+                          });
+
 const Command kExpect("expect", kConditions, [](Driver& driver, const Args& args) {
     if (!Holds(driver, args)) Fail(Finding(driver, args));
 });
