@@ -26,7 +26,16 @@ constexpr float kCrampedShoulder = 0.9f;
 constexpr float kShoulderSwapSeconds = 0.9f;
 /// Seconds in which the view makes up two thirds of the way as it turns toward the followed object beside it: going
 /// over to the other shoulder turns it round by some hundred degrees, and that pans rather than whips.
-constexpr float kFramingTurnSeconds = 0.75f;
+constexpr float kFramingTurnSeconds = 0.8f;
+/// Degrees by which a view held on the followed object beside it may have turned off him and still be held: one
+/// held only partly lies just off the edge.
+constexpr float kFramedSlackDegrees = 1;
+/// Steered to look down from the top orbit, the camera stands this many times as far aside and back past the
+/// shoulder: from any closer, his shoulder and body would fill the picture that it looks down on.
+constexpr float kAsideLookingDown = 2;
+/// Beside the followed object by less than this share, as on the way over behind his head to the other shoulder, the
+/// view is not held on him as it turns: the side on which he stands in the picture changes on the way.
+constexpr float kHeldBeside = 0.5f;
 /// The walls are first looked for from this share of the way up from the followed object's origin to the aim point,
 /// within its body.
 constexpr float kBodyMiddle = 0.5f;
@@ -70,24 +79,36 @@ Quat KeptInView(Vec3 forward, Vec3 toSubject, float radius, float halfField) {
     return Quat::Facing(level * std::cos(kept) + kUp * std::sin(kept));
 }
 
+/// Degrees by which `forward` looks up from the level.
+float Pitch(Vec3 forward) { return Degrees(std::atan2(forward.y, forward.Flat().Length())); }
+
+/// The view along the heading of `forward`, looking up by `degrees`.
+Quat Pitched(Vec3 forward, float degrees) {
+    const Vec3 level = forward.Flat().Normalized();
+    return level.IsZero() ? Quat::Facing(forward)
+                          : Quat::Facing(level * std::cos(Radians(degrees)) + kUp * std::sin(Radians(degrees)));
+}
+
 /// The view pitched up to look down by no more than `degrees`; its heading stays.
 Quat LookingDownAtMost(Quat rotation, float degrees) {
     const Vec3 forward = rotation * kForward;
-    const Vec3 level = forward.Flat().Normalized();
-    const float down = Degrees(std::atan2(-forward.y, forward.Flat().Length()));
-    if (down <= degrees || level.IsZero()) return rotation;
-    return Quat::Facing(level * std::cos(Radians(degrees)) - kUp * std::sin(Radians(degrees)));
+    return -Pitch(forward) <= degrees || forward.Flat().Normalized().IsZero() ? rotation : Pitched(forward, -degrees);
 }
 
-/// Degrees by which a view along `forward` turns about the upright, as few as it takes, for the point at `toSubject`
-/// from the eye to lie within `halfWidth` degrees of its middle, left or right: the subject then stands at the edge of
-/// the picture. Never more than still looks on the way that the view was steered.
-float TurnToFrame(Vec3 forward, Vec3 toSubject, float halfWidth) {
+/// The turns about the upright, in degrees, by which a view along `forward` keeps the point at `toSubject` from the eye
+/// within `halfWidth` degrees of its middle, left or right, and the fewest of them: that one puts the subject at the
+/// edge of the picture. Never more than still looks on the way that the view was steered.
+struct FramingTurns {
+    float least = 0, lowest = 0, highest = 0;
+};
+
+FramingTurns TurnToFrame(Vec3 forward, Vec3 toSubject, float halfWidth) {
     constexpr float kMarginDegrees = 6, kMostTurnDegrees = 55;
-    if (toSubject.Flat().Length() < kNoLength || forward.Flat().IsZero()) return 0;
+    if (toSubject.Flat().Length() < kNoLength || forward.Flat().IsZero()) return {};
     const float off = TurnBetween(Heading(forward), Heading(toSubject));
     const float within = std::max(halfWidth - kMarginDegrees, 0.f);
-    return Clamp(off - Clamp(off, -within, within), -kMostTurnDegrees, kMostTurnDegrees);
+    const auto kept = [&](float turn) { return Clamp(turn, -kMostTurnDegrees, kMostTurnDegrees); };
+    return {kept(off - Clamp(off, -within, within)), kept(off - within), kept(off + within)};
 }
 
 /// Where `value` is after `seconds` of easing by `kFramingTurnSeconds` after a goal that went evenly from `from` to
@@ -125,6 +146,7 @@ void OrbitRig::OnEnable() {
     anchored = false;
     freeShare = riseShare = side = shoulderRoom = 1;
     roomVelocity = turnToFrame = turnWanted = 0;
+    framing = false;
 }
 
 void OrbitRig::OnDisable() { RemoveFirst(*enabledRigs, this); }
@@ -135,6 +157,7 @@ void OrbitRig::ForcePose(Vec3 position, Quat rotation) {
     elevation = kMiddleElevation;
     anchored = false;
     turnToFrame = turnWanted = 0;
+    framing = false;
 }
 
 void OrbitRig::Steer(Vec2 change) {
@@ -207,26 +230,36 @@ Vec3 OrbitRig::AvoidWalls(Vec3 aim, Vec3 wanted, float seconds) {
     // has room the camera stays low, beside the head; it rises over the head as far as walls leave it no room there.
     const Vec3 pivot = Clear(Start(aim), aim);
     const float size = follow->WorldScale().y;
-    const Vec3 aside = Aside(Clear(pivot, pivot + kUp * (shoulderRise * size)), size, seconds);
+    const Vec3 aside = Aside(Clear(pivot, pivot + kUp * (ShoulderRise() * size)), size, seconds);
     const float highest = std::max(overheadRise, shoulderRise) * size;
     if (highest > 0) riseShare = Tighten(riseShare, Room(pivot, pivot + kUp * highest) / highest, seconds);
-    const float rise = Mix(overheadRise, shoulderRise, PastShoulder()) * size;
-    const Vec3 raised = pivot + kUp * std::min(rise, highest * riseShare);
+    const float rise = Mix(overheadRise, ShoulderRise(), PastShoulder()) * size;
+    const Vec3 raised = Clear(pivot, pivot + kUp * std::min(rise, highest * riseShare));
     const Vec3 beside = Clear(raised, raised + aside);
     // What a wall takes of the way back is made up aside, along it, as far as walls leave room there: the camera keeps
     // its distance from the followed object, which it would otherwise look at from too close.
-    const float reach = std::abs(shoulderSide * size);
+    const float reach = std::abs(ShoulderSide() * size);
     const Vec3 back = Quat::FromYaw(heading) * kForward * -reach;
     const std::optional<CastHit> behind = reach > 0 ? FirstWall(beside, beside + back) : std::nullopt;
     const float lost = behind ? 1 - behind->distance / reach : 0;
     const Vec3 along = behind ? aside - behind->normal * std::min(Dot(aside, behind->normal), 0.f) : aside;
     const Vec3 further = Clear(beside, beside + along * lost);
-    closeUp = Clear(further, further + back);
+    closeUp = OffTheHead(pivot, Clear(further, further + back));
 
     const float distance = Distance(closeUp, wanted);
     if (distance < kNoLength) return wanted;
     freeShare = Tighten(freeShare, Room(closeUp, wanted) / distance, seconds);
     return ClearFrom(closeUp, Mix(closeUp, wanted, freeShare));
+}
+
+Vec3 OrbitRig::OffTheHead(Vec3 pivot, Vec3 position) const {
+    const float keep = std::hypot(shoulderSide, shoulderRise) * follow->WorldScale().y;
+    const Vec3 off = position - pivot;
+    const float level = off.Flat().Length();
+    if (keep <= 0 || off.LengthSquared() >= Square(keep)) return position;
+    // Round the head, over it from above the pivot and under it from below.
+    const float height = std::sqrt(Square(keep) - Square(level)) * (off.y < 0 ? -1.f : 1.f);
+    return Clear(position, {position.x, pivot.y + height, position.z});
 }
 
 float OrbitRig::PulledIn(Vec3 eye, Vec3 wanted) const {
@@ -246,9 +279,28 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
                  : rotation;
     const float halfWidth = Degrees(std::atan(std::tan(Radians(fieldOfView / 2)) * aspect));
     const float aside = Saturate(PastShoulder() / kBlockedShoulder);
-    const float turn = pulledIn * aside * TurnToFrame(pitched * kForward, subject - eye, halfWidth);
-    turnToFrame = Follow(turnToFrame, std::exchange(turnWanted, turn), turn, seconds);
-    return Quat::FromYaw(turnToFrame) * pitched;
+    const float beside = pulledIn * aside;
+    const FramingTurns turns = TurnToFrame(pitched * kForward, subject - eye, halfWidth);
+    // Eased, but once beside him with him in the picture never so far behind that he leaves it, as when the view is
+    // turned away from the wall quicker than the ease follows. Going over behind his head to the other shoulder, it
+    // glides, and eases in on him again beside the other one.
+    const float goal = turns.least * beside;
+    const float eased = Follow(turnToFrame, std::exchange(turnWanted, goal), goal, seconds);
+    const float held = Clamp(eased, turns.lowest, turns.highest);
+    turnToFrame = framing ? Mix(eased, held, Saturate((beside - kHeldBeside) / (1 - kHeldBeside))) : eased;
+    // Where no turn frames him, as with him behind the camera on the way over, it is not held on him.
+    framing = turns.lowest < turns.highest && turnToFrame >= turns.lowest - kFramedSlackDegrees &&
+              turnToFrame <= turns.highest + kFramedSlackDegrees;
+    const Quat turned = Quat::FromYaw(turnToFrame) * pitched;
+    // Past a shoulder the view keeps its steered pitch only as far as the followed object stays within the picture's
+    // height: from beside his head, a look up or down would leave him under or over it. It comes back toward the level
+    // for that, never past it: it goes on looking along the way it was steered.
+    const Vec3 forward = turned * kForward;
+    if (beside <= 0 || Dot(forward.Flat(), (subject - eye).Flat()) <= 0) return turned;
+    const float steered = Pitch(forward),
+                kept = Pitch(KeptInView(forward, subject - eye, radius, fieldOfView / 2) * kForward);
+    const float leveled = steered > 0 ? Clamp(kept, 0.f, steered) : Clamp(kept, steered, 0.f);
+    return Slerp(turned, Pitched(forward, leveled), beside);
 }
 
 Vec3 OrbitRig::AroundPosts(Vec3 position) const {
@@ -354,6 +406,14 @@ float OrbitRig::Room(Vec3 from, Vec3 to) const {
     return wall ? wall->distance : distance;
 }
 
+float OrbitRig::ShoulderSide() const {
+    return shoulderSide * Mix(1.f, kAsideLookingDown, Saturate(elevation / kMiddleElevation - 1));
+}
+
+float OrbitRig::ShoulderRise() const {
+    return Mix(-shoulderDrop, shoulderRise, Saturate(elevation / kMiddleElevation));
+}
+
 float OrbitRig::Sideways() const { return 2 * Smooth((side + 1) / 2) - 1; }
 
 float OrbitRig::PastShoulder() const { return shoulderSide != 0 ? shoulderRoom * std::abs(Sideways()) : 0; }
@@ -362,14 +422,15 @@ Vec3 OrbitRig::Aside(Vec3 low, float size, float seconds) {
     const Vec3 shoulder = Quat::FromYaw(heading) * kRight * (shoulderSide * size);
     const float reach = shoulder.Length();
     if (reach < kNoLength) return {};
-    // Past the other shoulder, where walls leave more room there than past most of this one.
+    // Past the other shoulder, where walls leave more room there than past most of this one. Which shoulder, and how
+    // far past it, goes by the room beside his head; further aside, to look down, goes as far as walls leave room.
     const float room = Room(low, low + shoulder);
     const float otherRoom = room < kCrampedShoulder * reach ? Room(low, low - shoulder) : 0;
     const bool swaps = otherRoom > room;
     side = Approach(side, swaps ? -1.f : 1.f, 2 * seconds / kShoulderSwapSeconds);
     shoulderRoom =
         Damp(shoulderRoom, std::max(room, otherRoom) / reach, roomVelocity, kShoulderSwapSeconds / 4, seconds);
-    return shoulder * Sideways();
+    return shoulder * (Sideways() * ShoulderSide() / shoulderSide);
 }
 
 Physics::Filter OrbitRig::Walls(LayerMask layers) const { return Physics::Solids(layers).Except(ownBody); }

@@ -81,9 +81,13 @@ public:
     float shoulderSide = 0;
     /// Metres over the aim point from which the camera looks past the shoulder, along the view that it was steered to.
     float shoulderRise = 0;
+    /// Metres under the aim point to which the camera past the shoulder comes down instead as the view is steered to
+    /// look up from the bottom orbit, so that it looks up past the followed object rather than over it into the sky.
+    float shoulderDrop = 0;
     /// Metres about the aim point that stay in view as walls pull the camera in over it: the view tilts down or up as
-    /// far as it must, the more the closer the camera comes. Past a shoulder it keeps the orbit's pitch, and turns
-    /// toward the aim point as far as it must for that to lie just within the edge of the picture. 0 keeps the aim.
+    /// far as it must, the more the closer the camera comes. Past a shoulder it keeps the orbit's pitch as far as that
+    /// leaves them within the picture's height, and turns toward the aim point as far as it must for that to lie just
+    /// within the edge of the picture, never so far behind in easing that it leaves it. 0 keeps the aim.
     float framedRadius = 0;
     /// Degrees that the view looks down at most once walls have pulled the camera in beside the followed object's head
     /// past its shoulder, eased in as they pull it in.
@@ -143,8 +147,18 @@ private:
     void TakeOwnBody();
     /// From `low` over the aim point, to the shoulder that the camera looks past, as far as the walls leave room there.
     Vec3 Aside(Vec3 low, float size, float seconds);
+    /// `position`, moved up or down as far as the walls let it so that it stands no nearer to `pivot` than the camera
+    /// past the shoulder does: going over from one shoulder to the other, it goes round the followed object's head
+    /// rather than past it so close that it would have to be hidden.
+    Vec3 OffTheHead(Vec3 pivot, Vec3 position) const;
     /// How far past a shoulder the camera stands once walls pull it all the way in: 0 right over the aim point.
     float PastShoulder() const;
+    /// Metres aside, and as far back, from which the camera looks past the shoulder: more as the view is steered from
+    /// the middle orbit toward the top one, to look down.
+    float ShoulderSide() const;
+    /// Metres over the aim point from which the camera looks past the shoulder: fewer, down to under it, as the view
+    /// is steered from the middle orbit toward the bottom one.
+    float ShoulderRise() const;
     /// `side` eased in and out, as the camera moves over from one shoulder to the other.
     float Sideways() const;
     /// As far toward `to` as the walls let it go.
@@ -181,6 +195,7 @@ private:
     /// Degrees by which the view is turned toward the followed object beside it, to the right if positive: eased, and
     /// as far as it would go in the last shot.
     float turnToFrame = 0, turnWanted = 0;
+    bool framing = false;  ///< The last shot's turn kept the followed object in the picture.
 };
 
 }  // namespace Engine

@@ -200,7 +200,8 @@ TEST_F(CloseRigTest, AWallRightBehindPutsTheCameraBesideHisHeadWithHimInThePictu
 }
 
 // Steered to look steeply down, the camera looks down as steered in the open; backed against a wall under an awning,
-// where it stands beside his head, it looks down only so far, rather than onto his own shoulder and body.
+// where it stands beside his head, it looks down only so far, rather than onto his own shoulder and body, and less
+// where that would leave him over the picture.
 TEST_F(CloseRigTest, BesideHisHeadTheViewLooksDownOnlySoSteeply) {
     OrbitRig& rig = AddCloseRig();
     rig.shoulderSide = 0.65f;
@@ -216,7 +217,8 @@ TEST_F(CloseRigTest, BesideHisHeadTheViewLooksDownOnlySoSteeply) {
     AddBox({-10, 0, -0.35f}, {10, 10, -4});
     AddBox({-10, 2.8f, -0.35f}, {10, 3, 1.5f});
     RunSeconds(1);
-    EXPECT_NEAR(down(), 35, 1);
+    EXPECT_LT(down(), 35.5f);
+    EXPECT_GT(down(), 15);
     EXPECT_LT(eye.Position().y, 2.1f);
 }
 

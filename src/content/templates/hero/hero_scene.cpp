@@ -63,6 +63,7 @@ OrbitRig& AddCharacterRig(SceneObject& rigs, float heading) {
     rig.overheadRise = 1;
     rig.shoulderSide = 0.8f;
     rig.shoulderRise = 0.3f;
+    rig.shoulderDrop = 0.3f;
     rig.framedRadius = 0.4f;
     rig.steepestDownBeside = 35;
     rig.Object().SetActive(true);
