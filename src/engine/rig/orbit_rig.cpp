@@ -96,19 +96,21 @@ Quat LookingDownAtMost(Quat rotation, float degrees) {
 }
 
 /// The turns about the upright, in degrees, by which a view along `forward` keeps the point at `toSubject` from the eye
-/// within `halfWidth` degrees of its middle, left or right, and the fewest of them: that one puts the subject at the
+/// within `halfWidth` degrees of its middle, left or right, and the fewest of them, which puts the subject near the
 /// edge of the picture. Never more than still looks on the way that the view was steered.
 struct FramingTurns {
     float least = 0, lowest = 0, highest = 0;
 };
 
 FramingTurns TurnToFrame(Vec3 forward, Vec3 toSubject, float halfWidth) {
-    constexpr float kMarginDegrees = 6, kMostTurnDegrees = 55;
+    // The fewest keeps it this far in from the edge; the others keep it only just within.
+    constexpr float kMarginDegrees = 6, kLeastMarginDegrees = 2, kMostTurnDegrees = 55;
     if (toSubject.Flat().Length() < kNoLength || forward.Flat().IsZero()) return {};
     const float off = TurnBetween(Heading(forward), Heading(toSubject));
-    const float within = std::max(halfWidth - kMarginDegrees, 0.f);
+    const float within = std::max(halfWidth - kMarginDegrees, 0.f),
+                inside = std::max(halfWidth - kLeastMarginDegrees, 0.f);
     const auto kept = [&](float turn) { return Clamp(turn, -kMostTurnDegrees, kMostTurnDegrees); };
-    return {kept(off - Clamp(off, -within, within)), kept(off - within), kept(off + within)};
+    return {kept(off - Clamp(off, -within, within)), kept(off - inside), kept(off + inside)};
 }
 
 /// Where `value` is after `seconds` of easing by `kFramingTurnSeconds` after a goal that went evenly from `from` to

@@ -199,6 +199,45 @@ TEST_F(CloseRigTest, AWallRightBehindPutsTheCameraBesideHisHeadWithHimInThePictu
     }
 }
 
+// With his back to a wall, steered to look up, the camera beside his head comes down and looks up past him rather than
+// into the sky over him; turned on away from the wall all at once, it holds him in the picture in every frame of the
+// turn, where the ease of its framing turn alone would lose him for most of a second.
+TEST_F(CloseRigTest, BesideHisHeadHeStaysInThePictureLookingUpAndTurningAway) {
+    OrbitRig& rig = AddCloseRig();
+    rig.shoulderSide = 0.8f;
+    rig.shoulderRise = 0.3f;
+    rig.shoulderDrop = 0.3f;
+    rig.framedRadius = 0.3f;
+    rig.bottom = {0.4f, 2.2f, 35};
+    target.Add<CapsuleCollider>(0.35f, 2, kUp);
+    AddBox({-10, 0, -0.35f}, {10, 10, -4});
+    const Vec3 head{0, 1.65f, 0}, shoulders[] = {{-0.22f, 1.42f, 0}, {0.22f, 1.42f, 0}};
+    const auto inView = [&](Vec3 point) {
+        const Vec3 seen = camera.WorldToViewport(point);
+        return seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 && seen.z > camera.nearClip;
+    };
+    const auto seesHim = [&] { return inView(head) || inView(shoulders[0]) || inView(shoulders[1]); };
+    constexpr int kFrames = 120;
+
+    RunSeconds(3);
+    rig.elevation = 0.1f;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        RunFrames();
+        EXPECT_TRUE(seesHim()) << "looking up, frame " << frame;
+    }
+    EXPECT_GT(Degrees(std::asin(eye.Forward().y)), 5) << "looking up";
+    // Beside the same shoulder all the way.
+    rig.elevation = 0.5f;
+    rig.heading = -45;
+    RunSeconds(3);
+    ASSERT_TRUE(seesHim());
+    rig.heading = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        RunFrames();
+        EXPECT_TRUE(seesHim()) << "turning, frame " << frame;
+    }
+}
+
 // Steered to look steeply down, the camera looks down as steered in the open; backed against a wall under an awning,
 // where it stands beside his head, it looks down only so far, rather than onto his own shoulder and body, and less
 // where that would leave him over the picture.
