@@ -100,7 +100,7 @@ TEST_F(PoolTest, AFullPoolFailsAndHoldsNoOtherUp) {
     EXPECT_TRUE(pool.GetFromPool(prefab));
 }
 
-TEST_F(PoolTest, EveryTakeThatEmptiesAPoolQueuesARefillOfWhatItStillLacks) {
+TEST_F(PoolTest, EveryTakeThatEmptiesAPoolQueuesARefillAndStocksItForTwiceWhatIsOut) {
     std::vector<Ref<Pooled>> taken;
     for (int i = 0; i < 10; ++i)
         taken.push_back(pool.GetFromPool(prefab));  // Each take after the second one empties it.
@@ -116,19 +116,27 @@ TEST_F(PoolTest, EveryTakeThatEmptiesAPoolQueuesARefillOfWhatItStillLacks) {
     EXPECT_EQ(census[0].pendingRefills, 9 * 3);
     EXPECT_EQ(census[1].pendingRefills, 3);
 
-    // However many requests queued for a pool, it is filled up to three spares and no more.
+    // However many requests queued for a pool, it is made up to twice the most that was out at once, and no more.
     RunSeconds(60);
-    EXPECT_EQ(pool.Censuses()[0].made, 10 + 3);
+    EXPECT_EQ(pool.Censuses()[0].made, 2 * 10);
     EXPECT_EQ(pool.PendingRefills(), 0);
-    EXPECT_EQ(pool.TotalItemsCount, 10 + 3 + 2 + 3);
+    EXPECT_EQ(pool.TotalItemsCount, 2 * 10 + 2 + 3);
 
-    // What is given back before the refill comes round meets the request: nothing more is made.
-    for (int i = 0; i < 3; ++i) pool.GetFromPool(prefab);
-    EXPECT_EQ(pool.PendingRefills(), 3);
-    for (int i = 0; i < 5; ++i) pool.ReturnToPool(taken[i]);
-    RunSeconds(5);
-    EXPECT_EQ(pool.Censuses()[0].made, 10 + 3);
-    EXPECT_EQ(pool.PendingRefills(), 0);
+    // Play that keeps within that stock makes nothing more, however it comes and goes.
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 9; ++i) taken.push_back(pool.GetFromPool(prefab));
+        RunSeconds(5);
+        for (int i = 0; i < 9; ++i) pool.ReturnToPool(taken[Count(taken) - 1 - i]);
+        taken.resize(taken.size() - 9);
+    }
+    EXPECT_EQ(pool.Censuses()[0].made, 2 * 10);
+
+    // A new most out at once that empties it doubles the stock again, within the pool's limit.
+    for (const auto& [inUse, made] : {std::pair{20, 40}, {40, 80}, {80, 100}}) {
+        while (Count(taken) < inUse) taken.push_back(pool.GetFromPool(prefab));
+        RunSeconds(60);
+        EXPECT_EQ(pool.Censuses()[0].made, made);
+    }
 }
 
 TEST_F(PoolTest, APoolResamplesWhatItsKindPlaysAsItIsMadeNotAsAnInstanceFirstPlaysIt) {

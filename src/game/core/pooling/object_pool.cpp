@@ -135,7 +135,17 @@ void GamePoolControl::Refill() {
     if (!served || --fillRequests.front().ToFillCount <= 0) fillRequests.pop_front();
 }
 
-/// A round with nothing owed makes one instance for the first prepared pool below its stock.
+/// A take that empties a pool is a new most out at once: the stock is raised to that many again, so that play has to
+/// double it before the pool empties once more. The most that play ever has out of one kind is reached in a few such
+/// steps, early, rather than three instances at a time for as long as it keeps creeping up.
+void GamePoolControl::RaiseStock(Pool& pool) {
+    const int wanted = std::min(kStockPerMostInUse * pool.config.itemsInUse, pool.config.MaximumCount);
+    if (wanted <= pool.stock) return;
+    pool.stock = wanted;
+    belowStock.push_front(&pool);  // What play has shown that it takes comes before the stocks given ahead.
+}
+
+/// A round with nothing owed makes one instance for the first pool below its stock.
 void GamePoolControl::TopUp() {
     while (!belowStock.empty() && Instances(*belowStock.front()) >= belowStock.front()->stock) belowStock.pop_front();
     if (!belowStock.empty() && !Fill(*belowStock.front())) belowStock.pop_front();
@@ -189,9 +199,12 @@ Ref<SceneObject> GamePoolControl::GetFromPoolNotInitable(const std::string& pool
     itemsInUse[object] = {&pool, ++loansMade, Clock::SceneNow()};
     activeItems.push_back(object);
     pool.vacant.pop_back();
-    if (pool.vacant.empty()) fillRequests.push_back({&pool, kRefillCount});
-
     ++pool.config.itemsInUse;
+    if (pool.vacant.empty()) {
+        fillRequests.push_back({&pool, kRefillCount});
+        RaiseStock(pool);
+    }
+
     ++ItemInUseCount;
     object->SetActive(true);
     CallInitables(*object, pool.config, &GameActorIInitable::Init);

@@ -152,6 +152,8 @@ private:
 
     static constexpr float kReportSeconds = 10, kRefillSeconds = 0.6f;
     static constexpr int kRefillCount = 3;
+    /// The stock that a pool is made up to, for each of its kind out at once when a take empties it.
+    static constexpr int kStockPerMostInUse = 2;
 
     void OnCreate() override;
     void OnStart() override;
@@ -162,6 +164,7 @@ private:
     static bool HasSpares(const Pool& pool);
     static int Instances(const Pool& pool);
     void Refill();
+    void RaiseStock(Pool& pool);
     void TopUp();
     void ForgetDestroyed();
     void Report();
@@ -170,7 +173,7 @@ private:
     std::unordered_map<Ref<SceneObject>, Loan> itemsInUse;
     std::vector<Ref<SceneObject>> activeItems;
     std::deque<PoolFillRequest> fillRequests;
-    std::deque<Pool*> belowStock;  ///< Prepared pools with fewer instances than their stock, in the order given.
+    std::deque<Pool*> belowStock;  ///< Pools with fewer instances than their stock, in the order their stock was set.
     GamePoolEventProcessorCore eventProcessor;
     uint64_t loansMade = 0;
     GameSlowUpdateCore slowUpdateProc{{this, &GamePoolControl::Report}, kReportSeconds};
