@@ -178,6 +178,11 @@ TEST_F(CityCombatTest, AFightWithGunsAndABlastTakesOnlyFromPoolsMadeAsTheSceneSt
     EXPECT_EQ(kinds(), before);
 }
 
+TEST_F(CityCombatTest, KindsThatLongPlayFirstMeetsLateArePooledAsTheSceneStarts) {
+    // A metro ride's camera and a quest's start, first taken twenty minutes into some cities.
+    for (const char* kind : {"CutsceneCamera", "QuestStart"}) EXPECT_TRUE(Pool().GetConfig(kind)) << kind;
+}
+
 /// Writes down the names of the objects whose colliders enter its trigger.
 class SightRecorder : public Component {
 public:

@@ -17,7 +17,14 @@
 #include "content/templates/vehicles/chassis.h"
 #include "content/templates/vehicles/vehicles.h"
 #include "engine/anim/clip_player.h"
+#include "game/combat/pickups/pickups.h"
 #include "game/core/keys.h"
+#include "game/hero/player/player.h"
+#include "game/hero/player/player_die_manager.h"
+#include "game/hero/powers/transformer.h"
+#include "game/quests/cutscenes/cutscene.h"
+#include "game/quests/event_control.h"
+#include "game/store/items/power_up_strip.h"
 #include "game/ui/popups/base_popup.h"
 #include "game/vehicles/core/vehicle.h"
 #include "game/vehicles/core/vehicle_status.h"
@@ -36,6 +43,25 @@ std::vector<Ref<SceneObject>> VehicleKinds(const SceneObject& vehicle) {
     return kinds;
 }
 
+/// Templates with no path that what is placed in the city takes from the pools: the cutscenes' camera modes, the
+/// quests' pick-ups, the power-ups' status items and what the hero's skills and deaths bring on.
+std::vector<Ref<SceneObject>> PlacedKinds() {
+    std::vector<Ref<SceneObject>> kinds;
+    const auto of = [](const auto& component) { return component ? Ref<SceneObject>(component->Object()) : nullptr; };
+    for (const auto& shot : Scenes::FindAll<CustscenCameraControl>(Search::All)) kinds.push_back(shot->CameraMode);
+    for (const auto& quests : Scenes::FindAll<GameEventControl>(Search::All))
+        for (const auto& pickup : quests->questPickUps) kinds.push_back(of(pickup));
+    for (const auto& strip : Scenes::FindAll<HeroPowerUpTimeStatusPopup>(Search::All))
+        kinds.push_back(of(strip->StatusItemPrefab));
+    for (const auto& transformer : Scenes::FindAll<GameTransformer>(Search::All))
+        kinds.push_back(transformer->carPrefab);
+    for (const auto& deaths : Scenes::FindAll<PlayerDieManager>(Search::All))
+        for (const auto& changer : deaths->RagdolChangers) kinds.push_back(changer.ChangedRagdoll);
+    for (const auto& hero : Scenes::FindAll<HeroHumanBase>(Search::All)) kinds.push_back(hero->RagdollWakeUper);
+    for (const auto& player : Scenes::FindAll<Player>(Search::All)) kinds.push_back(player->DriverStatusPrefab);
+    return kinds;
+}
+
 /// Everything that the city takes from the pools: each look's person, ragdoll, driver and seat, the vehicles with their
 /// parts, gear and wrecks, the pick-ups, the weapon kits and the weapons, the minds, the blasts, shots and effects, the
 /// sounds, the lines of the message feed and the quests' points. Their pools are made as the scene starts, so that play
@@ -50,7 +76,8 @@ std::vector<GamePoolControl::PreparedPool> CityPoolTemplates() {
     constexpr const char* kKindsByPrefix[] = {"Vehicles/",    "VehicleGear/", "Pickups/",  "Kits/",
                                               "Weapons/",     "Brains/",      "Ragdolls/", "Explosions/",
                                               "Projectiles/", "Effects/",     "Audio/"};
-    constexpr const char* kKindsByPath[] = {"Hud/FeedLine", "Quests/QuestPoint", "Quests/QuestVehiclePoint"};
+    constexpr const char* kKindsByPath[] = {"Hud/FeedLine", "Quests/QuestStart", "Quests/QuestPoint",
+                                            "Quests/QuestVehiclePoint"};
     std::vector<GamePoolControl::PreparedPool> templates;
     std::set<const SceneObject*> added;
     const auto addTemplate = [&](const Ref<SceneObject>& found, int stock = 0) {
@@ -70,6 +97,7 @@ std::vector<GamePoolControl::PreparedPool> CityPoolTemplates() {
     for (const std::string& path : Library::Paths("Vehicles/"))
         if (const Ref<SceneObject> vehicle = Library::FindTemplate(path))
             for (const Ref<SceneObject>& kind : VehicleKinds(*vehicle)) addTemplate(kind);
+    for (const Ref<SceneObject>& kind : PlacedKinds()) addTemplate(kind);
     return templates;
 }
 
