@@ -9,12 +9,14 @@
 # - The pools' stock (their instances, vacant and taken, with all their parts) is left out of the object count. It
 #   starts with every kind that the city takes, made up to its stock over the first minutes, and grows with the most of
 #   each that is out at once, within the pools' limits: a pool asked for more than that fails, and so does the soak.
-#   Over the readings taken ten minutes or more into a city it is held to its own leeway, and the report names the
-#   pools that gained instances there: a new most of one kind out at once still adds three now and then (on nine
-#   seeds of thirty minutes, at most 28.4 objects a minute once every kind was pooled at the start and each look's
-#   person stocked to ten; 89 to 115 on the busiest seeds before, when kinds first met late each made a pool and the
-#   looks emptied theirs). The rest of the scene levels off within minutes, apart from a step of a few hundred
-#   objects when a popup is first shown, kept for its next showing.
+#   Over the readings taken ten minutes or more into a city it is held to its own leeway, by the whole of its rise
+#   over them a minute (the median rise passes over steps that come one reading in three), and the report names the
+#   pools that gained instances there. A take that empties a pool stocks it for twice what is out, so a new most of
+#   one kind out at once comes in fewer and larger steps. On eight seeds of thirty minutes, where a city had four rises
+#   or more ten minutes in, it rose by 13 to 163 objects a minute on five seeds before that and by 2 to 99 on four
+#   after, mostly the cars and the people's looks, of which play has more out at once as it goes on: the leeway of 60
+#   fails the busiest seeds of both, as the stock is not yet flat there. The rest of the scene levels off within
+#   minutes, apart from a step of a few hundred objects when a popup is first shown, kept for its next showing.
 # - The heap is judged net of the stock's share: each pool's instances times the heap that one of them takes, weighed
 #   by `weigh-pools` as each pool is first met (the median over five clones made as the pool makes them, so that an
 #   engine table that happens to grow under one of them does not count).
@@ -47,6 +49,8 @@ readonly kObjectsLeeway=60 kStockLeeway=60 kAssetsLeeway=0.5 kHeapLeewayKiB=120 
 # The heap is judged, and the pools' stock reported, over the readings taken this long into a city, from one to the
 # next within one city, when they give so many rises.
 readonly kSettledSeconds=600 kFewestSettledRises=7
+# The pools' stock is judged by the whole of its rise, which rare steps show as well over fewer readings.
+readonly kFewestStockRises=4
 # Seeds played at once; SOAK_PARALLEL may ask for more on a machine with cores to spare.
 readonly kParallel=${SOAK_PARALLEL:-3}
 # The heap in use is what the allocator has handed out and not had back. A block freed into the allocator's cache for
@@ -66,6 +70,16 @@ rate() {
             for (j = i; j > 1 && rise[j - 1] > rise[j]; --j) { swap = rise[j]; rise[j] = rise[j - 1]; rise[j - 1] = swap }
         median = count % 2 ? rise[(count + 1) / 2] : (rise[count / 2] + rise[count / 2 + 1]) / 2
         printf "%.1f", median / minutes
+    }' "$@"
+}
+
+# gain SECONDS_BETWEEN VALUE...: all the rises from one reading to the next, falls taken off, a minute of the readings'
+# span (a "|" parts two cities, as for `rate`). A count that grows in rare steps has a median rise of nothing.
+gain() {
+    awk 'BEGIN {
+        for (i = 2; i < ARGC - 1; ++i)
+            if (ARGV[i] != "|" && ARGV[i + 1] != "|") { total += ARGV[i + 1] - ARGV[i]; ++count }
+        printf "%.1f", count ? total / (count * ARGV[1] / 60) : 0
     }' "$@"
 }
 
@@ -191,9 +205,10 @@ soak_seed() {
             keeps_growing $kAssetsLeeway $between "${library[@]}" && problem=${problem:-"the assets keep growing"}
             FROM_FIRST=$heap_from_first keeps_growing $kHeapLeewayKiB $between "${judged_heap[@]}" &&
                 problem=${problem:-"the heap keeps growing"}
-            if (($(rises "${settled_stock[@]}") >= kFewestSettledRises)); then
-                report+=" ten minutes into a city, the pools' stock by $(FROM_FIRST=1 rate $between "${settled_stock[@]}")"
-                FROM_FIRST=1 keeps_growing $kStockLeeway $between "${settled_stock[@]}" &&
+            if (($(rises "${settled_stock[@]}") >= kFewestStockRises)); then
+                local stock_gain=$(gain $between "${settled_stock[@]}")
+                report+=" ten minutes into a city, the pools' stock by $stock_gain"
+                awk -v gain="$stock_gain" -v leeway=$kStockLeeway 'BEGIN { exit !(gain > leeway) }' &&
                     problem=${problem:-"the pools' stock keeps growing ten minutes into a city"}
             else
                 report+=" only $(rises "${settled_stock[@]}") rises ten minutes into a city"
