@@ -220,11 +220,10 @@ Vec3 StandingOnRing(float degrees, float ringMetres) {
     Fail(Format("no room to stand about the hero at {:.0f} degrees", degrees));
 }
 
-/// Five stars beside the lane, with twenty police on a ring 12 m about the hero and a blast every two seconds: what
-/// to arrange before each frame of the fight.
+/// Five stars, with twenty police on a ring 12 m about the hero and a blast every two seconds: what to arrange before
+/// each frame of the fight.
 std::function<void(int frame)> StartFight(Game& game) {
     constexpr int kFighters = 20;
-    game.Do({kBesideLane});
     GameHeroFactionsControl::Instance()->ChangePlayerRelations(GameHeroFaction::Police, GameHRelations::Hostile);
     game.Do({"expect stars == 5"});
     return [police = Content::NpcTemplatesOf(GameHeroFaction::Police),
@@ -367,6 +366,7 @@ void MeasureWindow() {
     game.takesReference = false;
     game.drawing = &renderer;
     Drive(game);
+    game.Do({kBesideLane});
     game.Play(kDrawnFightSeconds, StartFight(game));
     game.Do({"calm-cops"});
     game.drawing = nullptr;
