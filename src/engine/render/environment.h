@@ -36,6 +36,9 @@ struct Environment {
     /// Whether the screen's cameras smooth the steps of slanted edges. A picture drawn small and stretched is soft
     /// enough without.
     bool smoothEdges = true;
+    /// Whether `Material::grained` surfaces show their grain. Its look-up is among the dearest parts of the ground's
+    /// pixels on a software rasteriser, and a picture drawn small and stretched blurs it away.
+    bool grain = true;
 
     static Environment& Current();
 };

@@ -149,7 +149,7 @@ TEST_F(Popups, ASecondToastGetsItsWholeTime) {
 }
 
 // The level sets the size at which the 3D is drawn, on each axis a share of the screen, and whether its edges are
-// smoothed; the HUD keeps the screen's size.
+// smoothed and its ground grained; the HUD keeps the screen's size.
 TEST_F(Popups, QualityTicksAndTheDrawnSizeFollowTheChoice) {
     PopupPause::Show({}, {});
     RunSeconds(1);
@@ -163,7 +163,8 @@ TEST_F(Popups, QualityTicksAndTheDrawnSizeFollowTheChoice) {
         EXPECT_EQ(popup.itemQuality_Medium->objTickOn->Active(), type == QualityType::Medium) << name;
         EXPECT_EQ(popup.itemQuality_High->objTickOn->Active(), type == QualityType::High) << name;
         EXPECT_NEAR(Environment::Current().renderScale, scale, 0.005f) << name;
-        EXPECT_EQ(Environment::Current().smoothEdges, type != QualityType::Low) << name;
+        EXPECT_EQ(Environment::Current().smoothEdges, type == QualityType::High) << name;
+        EXPECT_EQ(Environment::Current().grain, type == QualityType::High) << name;
     }
 }
 

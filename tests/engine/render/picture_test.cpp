@@ -395,6 +395,23 @@ TEST_F(PictureTest, ThingsNearAndBuildingsFarCastShadowsThatFollowThem) {
     EXPECT_NEAR(darkness(20), 0, 0.02f);
 }
 
+// Grained ground is mottled, unless the level leaves the grain out; a plain one is even either way.
+TEST_F(PictureTest, GrainedGroundIsMottledUnlessTheGrainIsOff) {
+    camera.orthographicSize = 5;
+    camera.Object().SetPose({0, 25, 0}, Quat::FromAngles(90, 0, 0));
+    const MaterialPtr ground = Material::Lit({0.5f, 0.5f, 0.5f, 1});
+    MeshView& plane = Show(Primitives::Plane(), ground, {}, kOne * 20);
+    const auto spread = [&] {
+        const auto [darkest, lightest] = std::ranges::minmax(renderer.DrawPicture()->Pixels(), {}, &Rgba8::r);
+        return lightest.r - darkest.r;
+    };
+    EXPECT_LE(spread(), 1);
+    plane.OwnMaterial().grained = true;
+    EXPECT_GT(spread(), 8);
+    Environment::Current().grain = false;
+    EXPECT_LE(spread(), 1);
+}
+
 // A level drawn smaller has a near shadow map as much smaller on the same texels, which reaches less far.
 TEST_F(PictureTest, ASmallerPictureHasTheNearShadowsAsSharpButNotAsFar) {
     Environment::Current().toSun = {-1, 1, 0};

@@ -51,11 +51,12 @@ TEST_F(SaveTest, TheSavedQualityLevelSetsTheDrawnSizeAtTheNextStart) {
         RestartRun();
         // Whatever the start does not set stays visibly wrong.
         Environment::Current().renderScale = 0.5f;
-        Environment::Current().smoothEdges = type == QualityType::Low;
+        Environment::Current().smoothEdges = Environment::Current().grain = type != QualityType::High;
         (void)Manager::Instance();
         RunFrames();
         EXPECT_NEAR(Environment::Current().renderScale, scale, 0.005f) << EnumName(type);
-        EXPECT_EQ(Environment::Current().smoothEdges, type != QualityType::Low) << EnumName(type);
+        EXPECT_EQ(Environment::Current().smoothEdges, type == QualityType::High) << EnumName(type);
+        EXPECT_EQ(Environment::Current().grain, type == QualityType::High) << EnumName(type);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/render/builtin_textures.h"
+#include "engine/render/environment.h"
 #include "engine/render/mesh.h"
 #include "engine/render/skinning.h"
 #include "engine/render/view.h"
@@ -49,7 +50,9 @@ unsigned ColorFeatures(const DrawList::MeshItem& item, const ShadowReach& shadow
     switch (material.shading) {
         case Shading::Unlit: return features | textured;
         case Shading::Ripple: return features | kRipple;
-        case Shading::Lit: features |= kLit | textured | (material.grained ? kGrain : 0u); break;
+        case Shading::Lit:
+            features |= kLit | textured | (material.grained && Environment::Current().grain ? kGrain : 0u);
+            break;
         case Shading::Facade: features |= kLit | (textured ? kFacade : 0u); break;
         case Shading::Water: features |= kWater; break;
     }

@@ -50,7 +50,10 @@ bool Manager::ChangeQualityType(QualityType qualityType, bool force) {
     if (qualityType == QualityType::Medium) size = mediumQuality;
     if (qualityType == QualityType::Low) size = lowQuality;
     Environment::Current().SetRenderSize(size.width, size.height);
-    Environment::Current().smoothEdges = qualityType != QualityType::Low;
+    // Below High the stretch softens the picture, which hides the steps of edges and the ground's grain.
+    const bool fullSize = qualityType == QualityType::High;
+    Environment::Current().smoothEdges = fullSize;
+    Environment::Current().grain = fullSize;
     return true;
 }
 
