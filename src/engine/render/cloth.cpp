@@ -34,8 +34,13 @@ void Cloth::OnLateFrame() {
     if (Clock::Delta() <= 0) return;
     const bool restart = knots.empty() || Distance(lastPosition, Object().Position()) > kTeleportMetres;
     if (restart && !Weave()) return;
-    for (owed = std::min(owed + Clock::Delta(), kLongestFrame); owed > kStepSeconds - kRounding; owed -= kStepSeconds) {
-        Fall(kStepSeconds);
+    owed = std::min(owed + Clock::Delta(), kLongestFrame);
+    const int steps = static_cast<int>((owed + kRounding) / kStepSeconds);
+    owed -= static_cast<float>(steps) * kStepSeconds;
+    // The object went evenly through the frame, so each of its steps feels a like share of the way.
+    const Vec3 from = lastPosition, to = Object().Position();
+    for (int step = 1; step <= steps; ++step) {
+        Fall(kStepSeconds, Mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
         for (int pass = 0; pass < kTighteningPasses; ++pass) Tighten();
     }
     FollowPins();
@@ -71,16 +76,16 @@ bool Cloth::Weave() {
     return true;
 }
 
-void Cloth::Fall(float seconds) {
+void Cloth::Fall(float seconds, Vec3 at) {
     constexpr float kGustRadiansPerSecond = 13, kGustRadiansPerKnot = 0.9f;
-    const Vec3 moved = Object().Position() - std::exchange(lastPosition, Object().Position());
+    const Vec3 moved = at - std::exchange(lastPosition, at), behindNow = at - Object().Position();
     const Vec3 felt = LimitLength(moved, kFastestFelt * seconds), carried = moved - felt;
     const Vec3 gust = (Object().Forward() + kUp) * (felt.Length() * flutter * airDrag * seconds);
     const float kept = seconds / std::exchange(lastSeconds, seconds) / (1 + airDrag * seconds);
     for (std::size_t i = 0; i < knots.size(); ++i) {
         Knot& knot = knots[i];
         if (knot.pinned) {
-            knot.position = Object().ToWorld(modelled->vertices[i].position);
+            knot.position = Object().ToWorld(modelled->vertices[i].position) + behindNow;
             continue;
         }
         const float phase = Clock::Now() * kGustRadiansPerSecond + static_cast<float>(i) * kGustRadiansPerKnot;

@@ -42,7 +42,8 @@ private:
     void OnLateFrame() override;
 
     bool Weave();
-    void Fall(float seconds);
+    /// One step, through which the object came to `at`.
+    void Fall(float seconds, Vec3 at);
     void Tighten();
     void FollowPins();
     void Show();

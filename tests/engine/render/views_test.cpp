@@ -141,6 +141,34 @@ TEST_F(ViewsTest, ClothHangsFromItsPinsWithoutChangingTheSharedMesh) {
     EXPECT_TRUE(Near(view.mesh->vertices[0].position, {0, -0.1f, -1}));
 }
 
+// A frame's motion is the sheet's to feel over all the steps that the frame takes, not over its first alone.
+TEST_F(ViewsTest, ClothStreamsAsFarBehindAtAnyFrameRate) {
+    const auto trailing = [&](float framesPerSecond, float metresPerSecond) {
+        const auto flap = std::make_shared<Mesh>();
+        flap->AddQuad({0, -1, 0}, {0, 0, 0}, {1, 0, 0}, {1, -1, 0});
+        MeshView& view = Spawn<MeshView>([&](MeshView& it) { it.mesh = flap; });
+        view.Object().Add<Cloth>().flutter = 0;
+        const float frameSeconds = 1 / framesPerSecond;
+        float behind = 0;
+        int samples = 0;
+        for (float seconds = 0; seconds < 2; seconds += frameSeconds) {
+            view.Object().Move(kForward * (metresPerSecond * frameSeconds));
+            Loop::RunFrame(frameSeconds);
+            if (seconds < 1.5f) continue;
+            behind -= view.mesh->vertices[0].position.z;
+            ++samples;
+        }
+        view.Object().DestroyNow();
+        return behind / static_cast<float>(samples);
+    };
+    for (const float speed : {3.f, 8.f, 20.f}) {
+        const float atSixty = trailing(60, speed);
+        EXPECT_GT(atSixty, 0.1f) << speed;
+        for (const float rate : {30.f, 120.f})
+            EXPECT_NEAR(trailing(rate, speed), atSixty, 0.1f * atSixty) << speed << " m/s at " << rate;
+    }
+}
+
 TEST_F(ViewsTest, AnOccluderHidesOnlyWhatIsWhollyBehindIt) {
     Occluders& occluders = Spawn<Occluders>();
     for (const float yaw : {0.f, 45.f, 180.f, 270.f}) {
