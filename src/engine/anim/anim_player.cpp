@@ -74,6 +74,7 @@ void AnimPlayer::OnDisable() {
 void AnimPlayer::Restart() {
     run.layers.clear();
     run.behaviours.clear();
+    run.sincePosed = kInfinity;
     notices.clear();
     parameters.clear();
     if (!graph) return;
@@ -104,7 +105,7 @@ void AnimPlayer::Advance(float seconds) {
     SendNotices();
     if (stopped()) return;
     MoveRoot(travel, seconds);
-    if (stopped()) return;
+    if (stopped() || !PoseDue(seconds)) return;
     PoseBones();
     SolveIk();
     posed();

@@ -20,8 +20,9 @@ struct RootMotion {
 /// Runs an AnimGraph on the objects below its own.
 ///
 /// One step, after the frame's routines: states advance and send their events; behaviours update; each layer takes at
-/// most one transition; root motion; the bones are posed; IK; `posed`. A state is the current one from the moment its
-/// fade-in starts, and the state it replaces still sends its events while it fades out.
+/// most one transition; root motion; the bones are posed, IK and `posed`, on every step near a camera and less often
+/// far from one (`PoseRate`). A state is the current one from the moment its fade-in starts, and the state it replaces
+/// still sends its events while it fades out.
 ///
 /// Disabled, the player keeps its states and parameters and leaves the bones alone. Deactivating its object restarts
 /// it.
@@ -110,6 +111,7 @@ private:
         std::vector<LayerRun> layers;
         std::vector<BehaviourRun> behaviours;
         Skeleton skeleton;
+        float sincePosed = kInfinity;  ///< Game seconds since the bones were last posed.
 
         Playback() = default;
         Playback(const Playback&) {}
@@ -147,6 +149,8 @@ private:
     void TakeTransitions();
     void Enter(int layer, const Jump& jump);
     void MoveRoot(const Travel& travel, float seconds);
+    /// Whether this step poses the bones, which `PoseRate` does less often for a figure far from the cameras.
+    bool PoseDue(float seconds);
     void PoseBones();
     void SolveIk();
 

@@ -4,6 +4,7 @@
 
 #include "engine/anim/anim_player.h"
 #include "engine/anim/baked_clip.h"
+#include "engine/anim/pose_rate.h"
 #include "engine/physics/body.h"
 #include "engine/scene/scene_object.h"
 
@@ -134,6 +135,19 @@ void AnimPlayer::MoveRoot(const Travel& travel, float seconds) {
         body->SetVelocity(motion.velocity.WithY(body->Velocity().y));
     else if (motion.displacement != Vec3{})
         object.SetPosition(object.Position() + motion.displacement);
+}
+
+bool AnimPlayer::PoseDue(float seconds) {
+    const float step = std::abs(seconds), interval = PoseRate::IntervalAt(Object().Position());
+    if (run.sincePosed == kInfinity) {
+        run.sincePosed = PoseRate::Stagger() * interval;
+        return true;
+    }
+    run.sincePosed += step;
+    // Half a step's grace, so that 30 poses a second are every other step at 60 frames a second, not every third.
+    if (run.sincePosed < interval - step / 2) return false;
+    run.sincePosed = 0;
+    return true;
 }
 
 void AnimPlayer::PoseBones() {

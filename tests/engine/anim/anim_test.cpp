@@ -2,6 +2,7 @@
 #include "engine/anim/baked_clip.h"
 #include "engine/anim/clip_player.h"
 #include "engine/anim/skeleton.h"
+#include "engine/render/camera.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -262,6 +263,40 @@ TEST_F(AnimTest, IkTurnsTheTorsoAndBringsTheHandToItsGoalWithoutAddingUp) {
     EXPECT_NEAR(Heading(player.Bone(HumanBone::Chest)->Forward()), 45, 0.5f);
     EXPECT_TRUE(Near(player.Bone(HumanBone::LeftHand)->Position(), grip));
     EXPECT_LT(player.Bone(HumanBone::LeftForearm)->Position().x, -0.2f);
+}
+
+TEST_F(AnimTest, AFigureFarFromTheCameraIsPosedLessOftenAtAnyRateAndPlaysOnAlike) {
+    base.Add("Idle", Turned(30));
+    Begin();
+    int poses = 0;
+    player.posed.Add([&] { ++poses; });
+    const auto posesInASecond = [&](float framesPerSecond) {
+        player.Rebind();
+        poses = 0;
+        for (int frame = 0; frame < RoundInt(framesPerSecond); ++frame) player.Advance(1 / framesPerSecond);
+        EXPECT_NEAR(player.State().progress, 1, 1e-4f);
+        return poses;
+    };
+    EXPECT_EQ(posesInASecond(60), 60) << "with no camera";
+
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.Add<Camera>();
+    struct Case {
+        float ahead;         ///< Of the camera, metres; behind it where negative.
+        int posesPerSecond;  ///< 0 for every step.
+    };
+    for (const Case& at : {Case{5, 0}, {-5, 0}, {20, 30}, {60, 15}, {-20, 10}}) {
+        eye.SetPosition({0, 1.5f, -at.ahead});
+        RunFrames();
+        for (const float framesPerSecond : {30.f, 60.f, 120.f}) {
+            const int steps = RoundInt(framesPerSecond);
+            const int expected = at.posesPerSecond ? std::min(at.posesPerSecond, steps) : steps;
+            // Give or take the one that the first pose's stagger may add.
+            EXPECT_NEAR(posesInASecond(framesPerSecond), expected, 1)
+                << at.ahead << " m ahead at " << framesPerSecond << " frames a second";
+        }
+    }
+    EXPECT_NEAR(YawOf("spine"), 30, 0.01f);
 }
 
 TEST_F(AnimTest, TheClipPlayerDoesNotRestartARunningClipAndChainsWhilePaused) {
