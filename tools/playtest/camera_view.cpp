@@ -86,20 +86,67 @@ std::optional<float> DrawnDistance(const MeshView& view, Vec3 eye, float within)
     return nearest;
 }
 
-/// The part of the vehicle that the hero gets into, drives or leaves that comes nearest to `eye`, and how near, if
-/// any comes nearer than `within`.
-std::optional<std::pair<float, Ref<SceneObject>>> NearestOfHisVehicle(Vec3 eye, float within) {
+/// How far along `ray` it crosses triangle abc, from either side, if it does.
+std::optional<float> RayThroughTriangle(const Ray& ray, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a, ac = c - a, across = Cross(ray.direction, ac);
+    const float determinant = Dot(ab, across);
+    if (std::abs(determinant) < kNoLength) return std::nullopt;
+    const Vec3 fromA = ray.origin - a;
+    const float u = Dot(fromA, across) / determinant;
+    if (u < 0 || u > 1) return std::nullopt;
+    const Vec3 up = Cross(fromA, ab);
+    const float v = Dot(ray.direction, up) / determinant;
+    if (v < 0 || u + v > 1) return std::nullopt;
+    const float along = Dot(ac, up) / determinant;
+    return along >= 0 ? std::optional(along) : std::nullopt;
+}
+
+/// Whether a part of a mesh drawn with `material` lets what lies behind it show through, as glass does.
+bool SeenThrough(const MaterialPtr& material) {
+    return material && (material->blend == Blend::Alpha || material->blend == Blend::Additive || material->color.a < 1);
+}
+
+/// Whether what `view` draws, but for its see-through parts, crosses the line from `eye` to `point`.
+bool DrawnAcross(const MeshView& view, Vec3 eye, Vec3 point) {
+    const float length = Distance(eye, point);
+    if (length < kNoLength) return false;
+    const Ray ray{eye, (point - eye) / length};
+    const Mat4 world = view.Object().WorldMatrix();
+    const Mesh& mesh = *view.mesh;
+    const auto corner = [&](size_t i) { return world.Point(mesh.vertices[mesh.indices[i]].position); };
+    for (int index = 0; index < mesh.PartCount(); ++index) {
+        const MaterialPtr material = index < int(view.materials.size()) ? view.materials[index] : nullptr;
+        if (SeenThrough(material)) continue;
+        const MeshPart part = mesh.Part(index);
+        for (size_t i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3)
+            if (const auto along = RayThroughTriangle(ray, corner(i), corner(i + 1), corner(i + 2));
+                along && *along < length)
+                return true;
+    }
+    return false;
+}
+
+/// The rigid meshes shown of the vehicle that the hero gets into, drives or leaves.
+std::vector<Ref<MeshView>> PartsOfHisVehicle() {
     const Ref<CharacterInteractionController> interactions = CharacterInteractionController::Instance();
-    if (!interactions || !interactions->inVehicle || !interactions->LastDrivableVehicle) return std::nullopt;
-    std::optional<std::pair<float, Ref<SceneObject>>> nearest;
-    for (const Ref<MeshView>& part : interactions->LastDrivableVehicle->Object().GetAllBelow<MeshView>()) {
+    if (!interactions || !interactions->inVehicle || !interactions->LastDrivableVehicle) return {};
+    std::vector<Ref<MeshView>> parts = interactions->LastDrivableVehicle->Object().GetAllBelow<MeshView>();
+    std::erase_if(parts, [](const Ref<MeshView>& part) {
         const MeshView& drawn = *part;
         // His own meshes are bent by bones, and count as a person's do.
         const bool rigid = typeid(drawn) == typeid(MeshView), his = bool(drawn.Object().GetAbove<Player>());
-        if (!rigid || his || !drawn.mesh || !drawn.IsShown()) continue;
-        if (const auto distance = DrawnDistance(drawn, eye, nearest ? nearest->first : within))
+        return !rigid || his || !drawn.mesh || !drawn.IsShown();
+    });
+    return parts;
+}
+
+/// The part of the vehicle that the hero gets into, drives or leaves that comes nearest to `eye`, and how near, if
+/// any comes nearer than `within`.
+std::optional<std::pair<float, Ref<SceneObject>>> NearestOfHisVehicle(Vec3 eye, float within) {
+    std::optional<std::pair<float, Ref<SceneObject>>> nearest;
+    for (const Ref<MeshView>& part : PartsOfHisVehicle())
+        if (const auto distance = DrawnDistance(*part, eye, nearest ? nearest->first : within))
             nearest = {*distance, part->Object()};
-    }
     return nearest;
 }
 
@@ -141,6 +188,20 @@ const FrameWatch kNearPlaneWatch([](const Driver&) {
 });
 
 }  // namespace
+
+float ToHisVehicle(Vec3 eye) {
+    const auto nearest = NearestOfHisVehicle(eye, kFarFromHisVehicle);
+    return nearest ? nearest->first : kFarFromHisVehicle;
+}
+
+bool HisVehicleHides(Vec3 eye, Vec3 point) {
+    // Thinned out to less than this, a part is seen through.
+    constexpr float kSeenThrough = 0.5f;
+    return std::ranges::any_of(PartsOfHisVehicle(), [&](const Ref<MeshView>& part) {
+        return part->opacity >= kSeenThrough &&
+               part->WorldBounds().Overlaps(Bounds{Min(eye, point), Max(eye, point)}) && DrawnAcross(*part, eye, point);
+    });
+}
 
 int64_t CameraInsideFrames() { return Inside().frames; }
 const std::string& LastCameraInside() { return Inside().last; }

@@ -138,6 +138,13 @@ int64_t HeapInUseBytes();
 /// loose thing while it was drawn, and what the last of them was in.
 int64_t CameraInsideFrames();
 const std::string& LastCameraInside();
+/// Metres from which nothing of a vehicle could fill the picture.
+constexpr float kFarFromHisVehicle = 30;
+/// How near the eye the drawn vehicle that the hero gets into, drives or leaves comes, or `kFarFromHisVehicle` if he
+/// has none or it is further.
+float ToHisVehicle(Vec3 eye);
+/// Whether a part of that vehicle that is not thinned out to be seen through lies between `eye` and `point`.
+bool HisVehicleHides(Vec3 eye, Vec3 point);
 
 Json ToJson(Vec3 v);
 /// Rounded to three decimals.

@@ -158,17 +158,20 @@ bool IsFadedOut(const Player& hero) {
 }
 
 /// How much of the hero the picture shows: the share of his limbs' joints that lie within it, beyond the near plane,
-/// and none while the close-up fade has thinned him out to less than half.
-float HeroInView(const Camera& camera, const Player& hero) {
+/// and none while the close-up fade has thinned him out to less than half. With `unhidden`, only those that no part of
+/// the vehicle he gets into, drives or leaves hides.
+float HeroInView(const Camera& camera, const Player& hero, bool unhidden = false) {
     const Ref<AnimPlayer> animation = hero.Get<AnimPlayer>();
     if (!animation || IsFadedOut(hero)) return 0;
+    const Vec3 eye = camera.Object().Position();
     int joints = 0, seen = 0;
     for (int bone = int(HumanBone::Hips); bone <= int(HumanBone::RightToes); ++bone) {
         const Ref<SceneObject> joint = animation->Bone(HumanBone(bone));
         if (!joint) continue;
         ++joints;
         const Vec3 at = camera.WorldToViewport(joint->Position());
-        seen += at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1 && at.z > camera.nearClip;
+        seen += at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1 && at.z > camera.nearClip &&
+                !(unhidden && HisVehicleHides(eye, joint->Position()));
     }
     return joints > 0 ? float(seen) / float(joints) : 0;
 }
@@ -278,6 +281,8 @@ Json Describe(const Camera& camera, const Player& hero) {
     state.Set("insideFrames", CameraInsideFrames());
     state.Set("lastInside", LastCameraInside());
     state.Set("heroInView", ToJson(HeroInView(camera, hero)));
+    state.Set("heroUnhidden", ToJson(HeroInView(camera, hero, true)));
+    state.Set("toHisVehicle", ToJson(ToHisVehicle(camera.Object().Position())));
     state.Set("heroCover", ToJson(HeroCover(camera, hero)));
     return state;
 }

@@ -1,8 +1,10 @@
 #include "engine/rig/close_up_fade.h"
 
 #include "engine/kernel.h"
+#include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "engine/render/view.h"
 #include "engine/rig/orbit_rig.h"
 
@@ -13,6 +15,15 @@ namespace {
 float NearPlaneReach(const Camera& camera) {
     const Vec3 eye = camera.Object().Position();
     return Distance(eye, camera.ViewportToWorld({0, 0, camera.nearClip}));
+}
+
+/// The middle of the skinned meshes that `object` shows, if it shows any: where a rider's body is as he climbs in,
+/// wherever his own object stands.
+std::optional<Vec3> DrawnMiddle(const SceneObject& object) {
+    Bounds drawn = Bounds::Empty();
+    for (const Ref<SkinnedView>& view : object.GetAllBelow<SkinnedView>())
+        if (view->IsShown()) drawn.Include(view->WorldBounds());
+    return drawn.IsEmpty() ? std::nullopt : std::optional(drawn.Center());
 }
 
 RunStatic<std::vector<Ref<CloseUpFaded>>> marked;
@@ -55,6 +66,7 @@ void CloseUpFade::OnLateFrame() {
         Fade(owner, &owner == followed ? OpacityAt(distance, reach + followedMarginMetres, followedFadeMetres)
                                        : OpacityAt(distance, hiddenWithin, fadeMetres));
     }
+    FadeCarrier(eye, rig.Ptr());
     for (const Ref<CloseUpFaded>& floater : CloseUpFaded::All())
         for (const Ref<View>& view : floater->Object().GetAllBelow<View>(Search::All))
             if (const float opacity =
@@ -68,13 +80,41 @@ void CloseUpFade::OnLateFrame() {
     for (const Faded& now : faded) now.view->opacity = now.opacity;
 }
 
+void CloseUpFade::FadeCarrier(Vec3 eye, const OrbitRig* rig) {
+    const Ref<Body> now = rig ? rig->Carrier() : nullptr;
+    if (now && now != carrier) carrierShare = 0;
+    if (now) std::tie(carrier, carried) = std::pair(now, rig->follow);
+    if (!carrier || carrierOpacity >= 1) return;
+    const auto between = [&] {
+        // A ray would slip past a hull whose drawn shape stands out of its colliders.
+        constexpr float kSightRadius = 0.5f;
+        const Vec3 seen = DrawnMiddle(*carried).value_or(rig->AimPoint());
+        const float distance = Distance(eye, seen);
+        const std::vector<CastHit> hits =
+            Physics::CastSphereAll(eye, kSightRadius, seen - eye, distance, Physics::Solids());
+        return std::ranges::any_of(hits, [&](const CastHit& hit) { return hit.collider->AttachedBody() == carrier; });
+    };
+    const float step = carrierFadeSeconds > 0 ? Clock::Delta() / carrierFadeSeconds : 1;
+    carrierShare = Approach(carrierShare, now && between() ? 1.f : 0.f, step);
+    if (carrierShare > 0)
+        Fade(OwnerOf(carrier->Object()), Mix(1.f, carrierOpacity, carrierShare), carried.Ptr());
+    else
+        carrier = nullptr;
+}
+
 float CloseUpFade::OpacityAt(float distance, float hiddenWithin, float fadeWithin) {
     return fadeWithin > 0 ? Saturate((distance - hiddenWithin) / fadeWithin) : distance < hiddenWithin ? 0 : 1;
 }
 
-void CloseUpFade::Fade(SceneObject& owner, float opacity) {
+void CloseUpFade::Fade(SceneObject& owner, float opacity, const SceneObject* spared) {
     if (opacity >= 1) return;
+    const auto isSpared = [&](const View& view) {
+        for (const SceneObject* object = &view.Object(); object; object = object->Parent().Ptr())
+            if (object == spared) return true;
+        return false;
+    };
     for (const Ref<View>& view : owner.GetAllBelow<View>(Search::All)) {
+        if (spared && isSpared(*view)) continue;
         const auto same = std::ranges::find_if(faded, [&](const Faded& known) { return known.view == view; });
         if (same == faded.end())
             faded.push_back({view, opacity});

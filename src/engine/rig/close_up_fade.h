@@ -8,7 +8,9 @@
 
 namespace Engine {
 
+class Body;
 class Collider;
+class OrbitRig;
 class View;
 
 /// Thins out the people and loose things that come close to the camera on its object, so that they do not fill the
@@ -26,6 +28,11 @@ public:
     /// Metres over which what the live rig follows thins out instead, and kept hidden beyond the near plane's reach: a
     /// camera that walls pull in close to it keeps it in view for as long as its near plane stays out.
     float followedFadeMetres = 0.1f, followedMarginMetres = 0.05f;
+    /// How much shows of the body that carries what the live rig follows, as a vehicle that he is getting into, while
+    /// it stands between the eye and him (his skinned meshes, or else the rig's aim point): he is seen through it. 1
+    /// leaves it whole.
+    float carrierOpacity = 1;
+    float carrierFadeSeconds = 0.15f;  ///< In which it thins out or comes back.
 
     /// What one of these colliders belongs to: the highest of its ancestors that is still on its layer.
     static SceneObject& Owner(const Collider& collider);
@@ -43,10 +50,15 @@ private:
         float opacity;
     };
 
-    void Fade(SceneObject& owner, float opacity);
+    /// Thins out all that `owner` shows, but for what lies at or below `spared`.
+    void Fade(SceneObject& owner, float opacity, const SceneObject* spared = nullptr);
+    void FadeCarrier(Vec3 eye, const OrbitRig* rig);
     void RestoreAll();
 
     std::vector<Faded> faded, previous;
+    Ref<Body> carrier;         ///< The carrier last thinned out,
+    Ref<SceneObject> carried;  ///< and what it carried, which stays whole.
+    float carrierShare = 0;    ///< How far it is thinned out: 0 whole, 1 down to `carrierOpacity`.
 };
 
 /// Marks something without a collider that floats by a character, as a guide over his head does: every close-up fade

@@ -181,6 +181,7 @@ const Shot& OrbitRig::Advance(float seconds) {
     const float size = follow->WorldScale().y;
     const Vec3 target = (lookAt ? lookAt : follow)->Position() + (aimOffset + kUp * lift) * size;
     const Vec3 aim = target + (anchor - follow->Position());
+    aimPoint = target;
     Vec3 position = anchor + Quat::FromYaw(heading) * Vec3{0, orbit.height + lift, -orbit.radius} * size;
     const Quat rotation = Quat::Facing(aim - position) * Quat::FromAngles(-orbit.tilt, 0, 0);
     if (const Ref<RigOffset> shift = Get<RigOffset>(); shift && shift->Enabled())
@@ -442,6 +443,13 @@ Ref<Body> OrbitRig::OwnBody() const {
     for (Ref<SceneObject> object = follow; object; object = object->Parent())
         if (const Ref<Body> body = object->Get<Body>()) outermost = body;
     return outermost;
+}
+
+Ref<Body> OrbitRig::Carrier() const {
+    if (!follow || !ownBody) return nullptr;
+    for (Ref<SceneObject> object = follow; object; object = object->Parent())
+        if (const Ref<Body> body = object->Get<Body>()) return body == ownBody ? nullptr : ownBody;
+    return nullptr;
 }
 
 void OrbitRig::TakeOwnBody() {

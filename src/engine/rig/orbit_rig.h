@@ -109,6 +109,12 @@ public:
     /// him.
     static Quat Steered(Quat rotation);
 
+    /// The body that carries the followed object without being its own, as a vehicle that a rider sits in or is
+    /// getting into: none while it moves by itself, or is followed itself.
+    Ref<Body> Carrier() const;
+    /// Where the rig looked at in its last shot.
+    Vec3 AimPoint() const { return aimPoint; }
+
     /// The nearest point to `position` that the camera can see the followed object from, going no further into walls
     /// than the rig's last shot did, and out of the posts and of the followed object's own solids. A blend or an
     /// interpolation between two clear shots passes through it.
@@ -182,6 +188,7 @@ private:
     Vec3 PushedOut(Vec3 position, bool level, const std::function<std::vector<Ref<Collider>>(Vec3)>& reached) const;
 
     Shot shot;
+    Vec3 aimPoint;
     Ref<Body> ownBody;  ///< As `OwnBody` was at the last shot.
     Vec3 anchor;        ///< The followed position, lagging.
     bool anchored = false;

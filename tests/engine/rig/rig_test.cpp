@@ -504,6 +504,34 @@ TEST_F(CloseRigTest, AVehicleThatHeGetsIntoNoLongerPullsTheCameraIn) {
     }
 }
 
+// He gets into a van that stands between the camera and him: it thins out while it does, he stays whole, and the van
+// is whole again once it no longer stands between, or once he is out of it.
+TEST_F(CloseRigTest, AVehicleThatHeGetsIntoThinsOutWhileItStandsBetweenTheCameraAndHim) {
+    auto& fade = eye.Add<CloseUpFade>();
+    fade.layers = LayerBit(kBodyLayer);
+    fade.carrierOpacity = 0.4f;
+    OrbitRig& rig = AddCloseRig();
+    target.Add<Body>().SetGravity(false);
+    const MeshView& his = target.Add<MeshView>(Primitives::Quad());
+    SceneObject& van = AddBox({-1, 0, -3}, {1, 2.5f, -1});
+    van.Add<Body>().SetGravity(false);
+    const MeshView& hull = van.Add<MeshView>(Primitives::Quad());
+    RunSeconds(1);
+    EXPECT_EQ(hull.opacity, 1) << "a van that he is not in";
+    target.SetParent(van);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(hull.opacity, fade.carrierOpacity);
+    EXPECT_EQ(his.opacity, 1);
+    rig.heading = 180;
+    RunSeconds(1);
+    EXPECT_EQ(hull.opacity, 1) << "the camera looks at him from the other side, where the van is not in the way";
+    rig.heading = 0;
+    RunSeconds(1);
+    target.SetParent(nullptr);
+    RunSeconds(1);
+    EXPECT_EQ(hull.opacity, 1) << "out of it";
+}
+
 // A camera shown between two physics steps, as a vehicle's is, goes round a post in its way as each step's shot did.
 TEST_F(CloseRigTest, BetweenStepsTheCameraKeepsOutOfAPostAsEachStepDid) {
     OrbitRig& rig = AddCloseRig();

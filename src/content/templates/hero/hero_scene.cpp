@@ -146,7 +146,9 @@ CamManager& BuildGameCamera(SceneObject& target) {
     camera.nearClip = 0.2f;
     camera.layers = kAllLayers & ~(LayerBit(Layers::kUi) | LayerBit(kMiniMap) | LayerBit(kPreview));
     eye.Add<AudioListener>();
-    eye.Add<CloseUpFade>().layers = LayerBit(kCharacter) | LayerBit(kSmallDynamic);
+    auto& fade = eye.Add<CloseUpFade>();
+    fade.layers = LayerBit(kCharacter) | LayerBit(kSmallDynamic);
+    fade.carrierOpacity = 0.4f;
     AddRigs(root, eye.Add<RigBrain>(), Heading(target.Forward()));
 
     SceneObject& input = root.AddChild("CameraInput");
