@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/render/view.h"
+#include "engine/rig/close_up_fade.h"
 #include "game/vehicles/armed/helicopter_guns.h"
 #include "game/vehicles/armed/mech.h"
 #include "game/vehicles/armed/tank_controller.h"
@@ -129,6 +130,8 @@ void BuildHelicopter(SceneObject& root, const VehicleSpec& spec) {
     helicopter.SimpleModel = look;
     helicopter.BigBlade = Lift(look, "Rotor");
     helicopter.SmallBlade = Lift(look, "TailRotor");
+    // The blades have no collider that would keep a camera off them, as one blending over the cabin.
+    for (SceneObject* blades : {&*helicopter.BigBlade, &*helicopter.SmallBlade}) blades->Add<CloseUpFaded>();
     helicopter.MinigunPoint = Lift(look, "Minigun");
     helicopter.RocketsPoints = {Lift(look, "RocketL"), Lift(look, "RocketR")};
     helicopter.GunController = GearTemplate("HelicopterGuns").Get<GameHeroHelicopterGunManager>();
