@@ -360,13 +360,21 @@ Vec3 OrbitRig::PushedOut(Vec3 position, bool level,
 Vec3 OrbitRig::Start(Vec3 aim) const {
     // The followed object's body keeps walls at a distance, unless it is pressed into one, as a climber may be.
     const Vec3 middle = Mix(follow->Position(), aim, kBodyMiddle);
-    const Vec3 outOfWalls = PushedOut(middle, false, [&](Vec3 point) { return WallsAt(point); });
+    const auto walls = [&](Vec3 point) { return WallsAt(point); };
+    const Vec3 outOfWalls = PushedOut(middle, false, walls);
+    // A close-up left behind by a teleport lies nowhere near him.
+    const bool nearCloseUp = (closeUp - aim).LengthSquared() < Square(kTeleportMetres);
     const auto clear = [&](Vec3 start) { return WallsAt(start).empty(); };
     // Pushed out of the walls before the last close-up: each leg builds on its start, and a close-up that lies against
     // a wall, from which the way to the aim point runs a hair into it, would have the rise and the shoulder stacked on
     // it again in each frame.
-    for (const Vec3 start : {middle, aim, outOfWalls, closeUp})
+    for (const Vec3 start : {middle, aim, outOfWalls})
         if (clear(start)) return start;
+    if (nearCloseUp && clear(closeUp)) return closeUp;
+    // Thrown into a wall, as a ragdoll's limbs may pass into a building, or into the seam of two: the way out that the
+    // camera stands on, from the close-up that rests against the wall, rather than out through the floor or the far
+    // side of it.
+    if (const Vec3 outside = PushedOut(closeUp, false, walls); nearCloseUp && clear(outside)) return outside;
     // Buried in something that lies on him, from which no cast would see it.
     const Vec3 over = OverTheTop(aim);
     return clear(over) ? over : aim;

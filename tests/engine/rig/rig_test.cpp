@@ -81,6 +81,31 @@ protected:
         return rig;
     }
 
+    /// Set up as the hero's rig is for his ragdoll: following his hips, with its orbits brought down for a body lying.
+    OrbitRig& AddFallenRig() {
+        OrbitRig& rig = AddCloseRig();
+        rig.middle = {2.15f, 4.6f};
+        rig.aimOffset = kUp * 1.55f;
+        rig.lift = -1;
+        rig.overheadRise = 1;
+        rig.shoulderSide = 0.65f;
+        rig.shoulderRise = 0.3f;
+        rig.framedRadius = 0.4f;
+        rig.steepestDownBeside = 35;
+        rig.Object().Add<RigOffset>().offset = {0.55f, 0.25f, 0};
+        return rig;
+    }
+
+    /// A corner of the camera's near plane lies inside a wall.
+    bool NearPlaneInWalls() const {
+        for (const float x : {0.f, 1.f})
+            for (const float y : {0.f, 1.f})
+                if (Physics::AnyInSphere(camera.ViewportToWorld({x, y, camera.nearClip}), 0.002f,
+                                         Physics::Solids(LayerBit(kWallLayer))))
+                    return true;
+        return false;
+    }
+
     /// A box between two corners.
     static SceneObject& AddBox(Vec3 corner, Vec3 opposite, int layer = kWallLayer) {
         SceneObject& box = SceneObject::Create("Box");
@@ -362,25 +387,8 @@ TEST_F(CloseRigTest, ABroadFixtureRightBesideHimKeepsTheCameraOnHisSide) {
 // from sits against the front, and the way from there to the aim point runs a hair into it: the camera must neither
 // climb the front, nor go into it, from any side.
 TEST_F(CloseRigTest, LyingAgainstAShopFrontTheCameraNeitherClimbsNorEntersIt) {
-    OrbitRig& rig = AddCloseRig();
-    rig.middle = {2.15f, 4.6f};
-    rig.aimOffset = kUp * 1.55f;
-    rig.lift = -1;
-    rig.overheadRise = 1;
-    rig.shoulderSide = 0.65f;
-    rig.shoulderRise = 0.3f;
-    rig.framedRadius = 0.4f;
-    rig.steepestDownBeside = 35;
-    rig.Object().Add<RigOffset>().offset = {0.55f, 0.25f, 0};
+    OrbitRig& rig = AddFallenRig();
     AddBox({40, -1, -60}, {90, 0.1f, 0});
-    const auto inside = [&] {
-        for (const float x : {0.f, 1.f})
-            for (const float y : {0.f, 1.f})
-                if (Physics::AnyInSphere(camera.ViewportToWorld({x, y, camera.nearClip}), 0.002f,
-                                         Physics::Solids(LayerBit(kWallLayer))))
-                    return true;
-        return false;
-    };
     // The hips' way as they settle, frame by frame at 120 a second, and on along the front.
     const Vec3 settle[] = {{73.5f, 0.258f, -30.446f}, {73.405f, 0.209f, -30.297f}, {73.4f, 0.209f, -30.296f}};
     constexpr int kLegFrames = 15;
@@ -398,11 +406,37 @@ TEST_F(CloseRigTest, LyingAgainstAShopFrontTheCameraNeitherClimbsNorEntersIt) {
                 Loop::RunFrame(1.f / 120);
                 const std::string where = Format("front {} m out, heading {}, frame {}, the camera at {}", hair,
                                                  heading, frame, testing::PrintToString(eye.Position()));
-                ASSERT_FALSE(inside()) << where;
+                ASSERT_FALSE(NearPlaneInWalls()) << where;
                 ASSERT_LT(eye.Position().y, 2.5f) << where;
             }
         }
         front.DestroyNow();
+    }
+}
+
+// Knocked down beside a building, he is thrown into it, as a ragdoll's limbs may pass through a wall: the aim point
+// lies inside the building, higher than a pile on him could be, and no cast from there would see its walls. The camera
+// that stood outside stays outside, whichever way it was turned, and it comes back to him once he is out again.
+TEST_F(CloseRigTest, ThrownIntoABuildingHeLeavesTheCameraOutsideIt) {
+    OrbitRig& rig = AddFallenRig();
+    AddBox({-20, -1, -20}, {20, 0.1f, 20});
+    AddBox({-12, 0.1f, 0}, {0, 7.5f, 12});
+    AddBox({0, 0.1f, 0}, {12, 10.7f, 12});
+    const Vec3 outside{-0.1f, 0.3f, -0.3f}, thrownIn{-0.135f, 0.9f, 0.6f};
+    for (float heading = -180; heading < 180; heading += 15) {
+        rig.heading = heading;
+        target.SetPosition(outside);
+        RunSeconds(1);
+        const Vec3 before = eye.Position();
+        for (int frame = 0; frame < 60; ++frame) {
+            target.SetPosition(Mix(outside, thrownIn, std::min(frame / 10.f, 1.f)));
+            Loop::RunFrame(1.f / 60);
+            ASSERT_FALSE(NearPlaneInWalls()) << "heading " << heading << ", frame " << frame << ", the camera at "
+                                             << testing::PrintToString(eye.Position());
+        }
+        target.SetPosition(outside);
+        RunSeconds(2);
+        EXPECT_LT(Distance(eye.Position(), before), 0.2f) << "heading " << heading;
     }
 }
 
