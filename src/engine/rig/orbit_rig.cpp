@@ -231,7 +231,11 @@ Vec3 OrbitRig::AvoidWalls(Vec3 aim, Vec3 wanted, float seconds) {
     // Each leg starts where the last one ended, clear of walls: from within the followed object up to the aim point,
     // on up over it, and out to the orbit. A cast that started inside a wall would not see it. Past a shoulder that
     // has room the camera stays low, beside the head; it rises over the head as far as walls leave it no room there.
-    const Vec3 pivot = Clear(Start(aim), aim);
+    const Vec3 start = Start(aim);
+    // Where nothing near is clear, as in a gap narrower than the ball, no leg from there would see the walls that the
+    // ball already reaches into: the camera stays where the push-out left it, least far within them.
+    if (!WallsAt(start).empty()) return closeUp = start;
+    const Vec3 pivot = Clear(start, aim);
     const float size = follow->WorldScale().y;
     const Vec3 aside = Aside(Clear(pivot, pivot + kUp * (ShoulderRise() * size)), size, seconds);
     const float highest = std::max(overheadRise, shoulderRise) * size;
@@ -377,7 +381,7 @@ Vec3 OrbitRig::Start(Vec3 aim) const {
     if (const Vec3 outside = PushedOut(closeUp, false, walls); nearCloseUp && clear(outside)) return outside;
     // Buried in something that lies on him, from which no cast would see it.
     const Vec3 over = OverTheTop(aim);
-    return clear(over) ? over : aim;
+    return clear(over) ? over : outOfWalls;
 }
 
 std::vector<Ref<Collider>> OrbitRig::WallsAt(Vec3 point) const {
@@ -487,14 +491,34 @@ Vec3 OrbitRig::ClearFrom(Vec3 from, Vec3 position) const {
     if (!ownBody) return cleared;
     // Out of the followed object's own solids and of the walls at once: the way out of the one may lead into the
     // other, as out of a vehicle parked along a building. Where no point near is out of both, it goes up over the
-    // followed object's solids as far as the walls let it, or else stays where it looked from.
+    // followed object's solids as far as the walls let it, or else out past another of their sides.
     const Vec3 out = PushedOut(cleared, false, [&](Vec3 point) { return OwnOrWallsAt(point); });
     if (OwnOrWallsAt(out).empty()) return out;
     float top = cleared.y;
     for (const Ref<Collider>& own : OwnAt(cleared))
         top = std::max(top, own->WorldBounds().max.y + wallClearance + kSkinMetres);
     const Vec3 over = Clear(cleared, {cleared.x, top, cleared.z});
-    return OwnOrWallsAt(over).empty() ? over : from;
+    if (OwnOrWallsAt(over).empty()) return over;
+    return PastOwnSides(from, cleared).value_or(out);
+}
+
+std::optional<Vec3> OrbitRig::PastOwnSides(Vec3 from, Vec3 position) const {
+    const auto reached = [&](Vec3 point) { return OwnOrWallsAt(point); };
+    std::optional<Vec3> nearest;
+    for (const Ref<Collider>& own : OwnAt(position)) {
+        const Bounds past = own->WorldBounds().Grown(wallClearance + kSkinMetres);
+        for (int axis = 0; axis < 3; ++axis)
+            for (const float end : {past.min[axis], past.max[axis]}) {
+                Vec3 beyond = position;
+                beyond[axis] = end;
+                // By way of `from`, which sees the followed object, so that it never ends up past a wall.
+                const Vec3 out = PushedOut(Clear(from, beyond), false, reached);
+                if (reached(out).empty() &&
+                    (!nearest || (out - position).LengthSquared() < (*nearest - position).LengthSquared()))
+                    nearest = out;
+            }
+    }
+    return nearest;
 }
 
 std::vector<Ref<Collider>> OrbitRig::OwnAt(Vec3 point) const {

@@ -172,6 +172,9 @@ private:
     /// As far toward `position` from `from` as the walls let it go, round the posts and out of the followed object and
     /// the walls at once: up over the followed object where nothing near is out of both, or else `from` itself.
     Vec3 ClearFrom(Vec3 from, Vec3 position) const;
+    /// The nearest point past a side of the followed object's own solids about `position`, found from `from`, that is
+    /// clear of them and of the walls, if any is: where the way out across the nearest side is shut.
+    std::optional<Vec3> PastOwnSides(Vec3 from, Vec3 position) const;
     /// The followed object's own solids that a ball of `wallClearance` at `point` reaches into: the walls leave them
     /// out, and a blend from another rig's shot may cross them.
     std::vector<Ref<Collider>> OwnAt(Vec3 point) const;

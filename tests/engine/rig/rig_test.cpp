@@ -440,6 +440,45 @@ TEST_F(CloseRigTest, ThrownIntoABuildingHeLeavesTheCameraOutsideIt) {
     }
 }
 
+// His aim point lies within a slab that hangs lower than his head, as the bed of a trailer that he has crawled under,
+// with less room under it than a ball of the clearance takes: no point near him is clear of both the bed and the
+// ground. The camera stays in the gap as far from both as it can, rather than within the bed at his aim point.
+TEST_F(CloseRigTest, WithItsAimPointWithinASlabTheCameraStaysInTheGapUnderIt) {
+    OrbitRig& rig = AddCloseRig();
+    AddBox({-10, -1, -10}, {10, 0, 10});
+    AddBox({-10, 0.55f, -10}, {10, 6, 10});
+    for (const float heading : {0.f, 90.f, 200.f}) {
+        rig.heading = heading;
+        RunFrames();
+        const Vec3 at = eye.Position();
+        EXPECT_GT(at.y, 0.1f) << "heading " << heading << ", the camera at " << testing::PrintToString(at);
+        EXPECT_LT(at.y, 0.45f) << "heading " << heading << ", the camera at " << testing::PrintToString(at);
+    }
+}
+
+// He drives a van through a tunnel that leaves less than the clearance beside and over it, and the camera is steered
+// to look from the side: the way out there runs into the tunnel's wall, and the van's top into its roof. The camera
+// goes out past the van's end instead, rather than staying within the van, and keeps out of the tunnel.
+TEST_F(CloseRigTest, AVanFillingATunnelKeepsTheCameraOutOfBothPastItsEnd) {
+    target.Add<Body>().SetGravity(false);
+    const Collider& van = target.Add<BoxCollider>(Vec3{2, 2.5f, 4}, Vec3{0, 1.25f, 0});
+    target.SetLayer(kWallLayer);
+    const Ref<BoxCollider> tunnel[] = {AddBox({-5, 0, -30}, {-1.1f, 10, 30}).Get<BoxCollider>(),
+                                       AddBox({1.1f, 0, -30}, {5, 10, 30}).Get<BoxCollider>(),
+                                       AddBox({-5, 2.6f, -30}, {5, 10, 30}).Get<BoxCollider>(),
+                                       AddBox({-5, -1, -30}, {5, 0, 30}).Get<BoxCollider>()};
+    OrbitRig& rig = AddCloseRig();
+    for (const float heading : {90.f, 270.f, 60.f}) {
+        rig.heading = heading;
+        RunSeconds(1);
+        const Vec3 at = eye.Position();
+        const std::string where = Format("heading {}, the camera at {}", heading, testing::PrintToString(at));
+        EXPECT_GT(Distance(at, van.NearestPoint(at)), rig.wallClearance - brain.nearPlaneSkin) << where;
+        for (const Ref<BoxCollider>& wall : tunnel)
+            EXPECT_GT(Distance(at, wall->NearestPoint(at)), rig.wallClearance - brain.nearPlaneSkin) << where;
+    }
+}
+
 // Getting into a van from its left, the camera blends to its rig's shot on the right: the straight way there runs
 // through the van, which the rigs, following it, look past.
 TEST_F(CloseRigTest, ABlendToTheRigOfAVanKeepsOutOfTheVan) {
