@@ -218,6 +218,15 @@ TEST_F(RewardsTest, TheDayBonusAndTheFollowBonusPayOnce) {
     EXPECT_EQ(follow.bonusText->text, "Follow us");
 }
 
+TEST_F(RewardsTest, ARewardAtTheCapKeepsTheBalanceAtTheCap) {
+    CharacterInfoControl::SetMoney(CharacterInfoControl::MoneyMaxValue);
+    PayReward({CurrencyType::coin, 500'000});
+    EXPECT_EQ(CharacterInfoControl::Money(), CharacterInfoControl::MoneyMaxValue);
+    CharacterInfoControl::SetGems(CharacterInfoControl::UniversalMaxValue - 10);
+    PayReward({CurrencyType::gem, std::numeric_limits<int>::max()});
+    EXPECT_EQ(CharacterInfoControl::Gems(), CharacterInfoControl::UniversalMaxValue);
+}
+
 TEST_F(RewardsTest, QuittingSchedulesTwelveRemindersAndStartingCancelsThem) {
     Calendar::Set(Moment::Of(2025, 5, 30, 21));
     NotificationManager::Instance();

@@ -8,10 +8,7 @@
 namespace Veltrane {
 
 void PayReward(const RewardInfo& reward) {
-    if (reward.rewardType == CurrencyType::coin)
-        CharacterInfoControl::SetMoney(CharacterInfoControl::Money() + reward.number);
-    else
-        CharacterInfoControl::SetGems(CharacterInfoControl::Gems() + reward.number);
+    CharacterInfoControl::AddToBalance(reward.rewardType == CurrencyType::gem, reward.number);
     DataManager::SavePaidState();
 }
 
