@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <numeric>
 
@@ -152,9 +153,7 @@ double LoadInReferences() {
     Reference().Restart();
     Reference().Take(kSteps);
     const Stopwatch watch;
-    {
-        const Game game(1, SceneKeys::GameMode);
-    }
+    { const Game game(1, SceneKeys::GameMode); }
     const double seconds = watch.Seconds();
     Reference().Take(kSteps);
     return seconds / Reference().Seconds();
@@ -356,6 +355,9 @@ void MeasureEarlyFrames(Game& game, Renderer& renderer, int count) {
 /// some 45 MiB.
 void MeasureWindow() {
     constexpr int kSamples = 60;
+    // A player's first start finds no compiled shaders on disk; without this, every run after the first would time
+    // the early frames with the driver's cache of the last run's shaders.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     Game game;
     game.GoTo(kOnPavement);
     game.Do({"key W down"});
