@@ -173,19 +173,17 @@ void OrbitRig::Steer(Vec2 change) {
 const Shot& OrbitRig::Advance(float seconds) {
     shot.fieldOfView = fieldOfView;
     if (!follow) return shot;
-    TakeOwnBody();
+    const bool boarded = TakeOwnBody();
     Recenter(seconds);
     FollowTarget(seconds);
 
-    const Orbit orbit = OrbitNow();
     const float size = follow->WorldScale().y;
     const Vec3 target = (lookAt ? lookAt : follow)->Position() + (aimOffset + kUp * lift) * size;
-    const Vec3 aim = target + (anchor - follow->Position());
     aimPoint = target;
-    Vec3 position = anchor + Quat::FromYaw(heading) * Vec3{0, orbit.height + lift, -orbit.radius} * size;
-    const Quat rotation = Quat::Facing(aim - position) * Quat::FromAngles(-orbit.tilt, 0, 0);
-    if (const Ref<RigOffset> shift = Get<RigOffset>(); shift && shift->Enabled())
-        position += rotation * shift->offset * size;
+    // Looking at him through the vehicle that he has just got into, from beyond it, the camera cuts to his side of it.
+    if (const std::optional<float> side = boarded ? SideOfCarrier(target, OnOrbit(target).position) : std::nullopt)
+        heading = *side;
+    const auto [position, rotation] = OnOrbit(target);
 
     const Vec3 eye = AvoidWalls(target, position, seconds);
     shot.pose = {eye, KeepInView(rotation, eye, position, target, seconds)};
@@ -195,6 +193,33 @@ const Shot& OrbitRig::Advance(float seconds) {
             LookingDownAtMost(shot.pose.rotation, Mix(kStraightDownDegrees, steepestDownBeside, beside));
     Object().SetPose(shot.pose.position, shot.pose.rotation);
     return shot;
+}
+
+Pose OrbitRig::OnOrbit(Vec3 target) const {
+    const Orbit orbit = OrbitNow();
+    const float size = follow->WorldScale().y;
+    const Vec3 aim = target + (anchor - follow->Position());
+    Vec3 position = anchor + Quat::FromYaw(heading) * Vec3{0, orbit.height + lift, -orbit.radius} * size;
+    const Quat rotation = Quat::Facing(aim - position) * Quat::FromAngles(-orbit.tilt, 0, 0);
+    if (const Ref<RigOffset> shift = Get<RigOffset>(); shift && shift->Enabled())
+        position += rotation * shift->offset * size;
+    return {position, rotation};
+}
+
+std::optional<float> OrbitRig::SideOfCarrier(Vec3 aim, Vec3 wanted) const {
+    const Ref<Body> carrier = Carrier();
+    if (!carrier || !CarrierBetween(aim, wanted)) return std::nullopt;
+    const Vec3 across = (carrier->WorldCenterOfMass() - aim).Flat();
+    return across.IsZero() ? std::nullopt : std::optional(Heading(across));
+}
+
+bool OrbitRig::CarrierBetween(Vec3 from, Vec3 to) const {
+    const Ref<Body> carrier = Carrier();
+    const float distance = Distance(from, to);
+    if (!carrier || distance < kNoLength) return false;
+    return std::ranges::any_of(
+        Physics::CastSphereAll(from, wallClearance, to - from, distance, Physics::Solids(wallLayers)),
+        [&](const CastHit& hit) { return hit.collider->AttachedBody() == carrier; });
 }
 
 Orbit OrbitRig::OrbitNow() const {
@@ -464,12 +489,13 @@ Ref<Body> OrbitRig::Carrier() const {
     return nullptr;
 }
 
-void OrbitRig::TakeOwnBody() {
+bool OrbitRig::TakeOwnBody() {
     const Ref<Body> body = OwnBody();
-    if (std::exchange(ownBody, body) == body) return;
+    if (std::exchange(ownBody, body) == body) return false;
     // What pulled the camera in may be part of what it follows now, as a vehicle that it boards: the camera goes out
     // at once as far as the walls leave room, rather than easing out through it.
     freeShare = riseShare = 1;
+    return true;
 }
 
 Vec3 OrbitRig::Clear(Vec3 from, Vec3 to) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/base/event.h"
 #include "engine/math/math.h"
@@ -125,6 +126,13 @@ private:
     void OnDisable() override;
 
     Orbit OrbitNow() const;
+    /// Where the camera wants to be on the orbit, looking at `target`, before walls pull it in.
+    Pose OnOrbit(Vec3 target) const;
+    /// The heading from which the camera looks at the followed object from its own side of the vehicle that it has
+    /// just got into, if that vehicle stands between `aim` and `wanted`: rather than at him through the vehicle.
+    std::optional<float> SideOfCarrier(Vec3 aim, Vec3 wanted) const;
+    /// Whether a ball of `wallClearance` going from `from` to `to` meets the carrier.
+    bool CarrierBetween(Vec3 from, Vec3 to) const;
     /// 0 with the camera where it wants to be, 1 with walls pulling it all the way in.
     float PulledIn(Vec3 eye, Vec3 wanted) const;
     void Recenter(float seconds);
@@ -150,7 +158,8 @@ private:
     /// rider sits in, or is getting into, counts as his own, and the camera keeps out of it rather than being pulled
     /// in by it.
     Ref<Body> OwnBody() const;
-    void TakeOwnBody();
+    /// Whether it changed.
+    bool TakeOwnBody();
     /// From `low` over the aim point, to the shoulder that the camera looks past, as far as the walls leave room there.
     Vec3 Aside(Vec3 low, float size, float seconds);
     /// `position`, moved up or down as far as the walls let it so that it stands no nearer to `pivot` than the camera

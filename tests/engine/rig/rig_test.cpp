@@ -551,27 +551,31 @@ TEST_F(CloseRigTest, ABlendToTheRigOfTheFallenKeepsClearOfTheFrontHeLiesBy) {
 }
 
 // He stands with his back to a van, which pulls the camera in beside him, and gets in: the van is his own body now, as
-// it would be for its own rig. The camera goes out at once to its orbit, rather than easing out through the van, and
-// keeps out of the van, behind it or, where its orbit lies within the van, pushed out of it.
-TEST_F(CloseRigTest, AVehicleThatHeGetsIntoNoLongerPullsTheCameraIn) {
-    const OrbitRig& rig = AddCloseRig();
+// it would be for its own rig. Rather than go out through the van to its orbit, to look at him through it from the far
+// side, the camera cuts to his side of it, and keeps out of it and on that side.
+TEST_F(CloseRigTest, AVehicleThatHeGetsIntoTurnsTheCameraToHisSideOfIt) {
+    OrbitRig& rig = AddCloseRig();
     target.Add<Body>().SetGravity(false);
+    const Vec3 aim = kUp * 1.5f;
     for (const float back : {3.f, 7.f}) {
+        rig.heading = 0;
         SceneObject& van = AddBox({-1, 0, -0.4f}, {1, 2.5f, -back});
         van.Add<Body>().SetGravity(false);
         const Collider& side = *van.Get<BoxCollider>();
         RunSeconds(1);
         ASSERT_GT(eye.Position().z, -0.4f) << "the van pulls the camera in while he stands outside it";
         target.SetParent(van);
-        for (int frame = 0; frame < 30; ++frame) {
+        for (int frame = 0; frame < 90; ++frame) {
             RunFrames();
-            const std::string where = Format("{} m long, frame {}, the camera at {}", back + 0.4f, frame,
-                                             testing::PrintToString(eye.Position()));
-            EXPECT_GT(Distance(eye.Position(), side.NearestPoint(eye.Position())),
-                      rig.wallClearance - brain.nearPlaneSkin)
-                << where;
-            EXPECT_NEAR(eye.Position().z, -6, 0.05f) << where;
+            const Vec3 at = eye.Position();
+            const std::string where =
+                Format("{} m long, frame {}, the camera at {}", back + 0.4f, frame, testing::PrintToString(at));
+            EXPECT_GT(Distance(at, side.NearestPoint(at)), rig.wallClearance - brain.nearPlaneSkin) << where;
+            const std::optional<CastHit> through = Physics::CastLine(at, aim, Physics::Solids(LayerBit(kWallLayer)));
+            EXPECT_FALSE(through && through->collider.Ptr() == &side) << "seen through the van, " << where;
         }
+        EXPECT_NEAR(rig.heading, 180, 1) << "looking past him at the van";
+        EXPECT_NEAR(eye.Position().z, 6, 0.1f) << "on his side, as far out as its orbit";
         target.SetParent(nullptr);
         van.DestroyNow();
     }
@@ -592,6 +596,8 @@ TEST_F(CloseRigTest, AVehicleThatHeGetsIntoThinsOutWhileItStandsBetweenTheCamera
     RunSeconds(1);
     EXPECT_EQ(hull.opacity, 1) << "a van that he is not in";
     target.SetParent(van);
+    RunFrames();
+    rig.Steer({-rig.heading, 0});  // Back to where it looks at him through the van.
     RunSeconds(1);
     EXPECT_FLOAT_EQ(hull.opacity, fade.carrierOpacity);
     EXPECT_EQ(his.opacity, 1);
