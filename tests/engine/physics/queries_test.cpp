@@ -61,6 +61,29 @@ TEST_F(QueriesTest, AColliderBelowItsBodyFollowsTheBodyAndThenItsOwnMoves) {
     EXPECT_NEAR(distanceAlong({-4, 0, 0}), 6, 1e-4f);
 }
 
+// A body the simulation moves carries its colliders without their refreshing their shapes; each must still hear of
+// a move of its own after that, though nothing but the simulation has read its pose.
+TEST_F(QueriesTest, AColliderCarriedByAMovingBodyStillHearsItsOwnMoves) {
+    SceneObject& root = Place("Walker", {0, 0, 5});
+    Body& body = root.Add<Body>();
+    body.SetGravity(false);
+    body.SetVelocity(kForward);
+    SceneObject& arm = root.AddChild("Arm", {2, 0, 0});
+    arm.Add<BoxCollider>(kOne);
+    const auto distanceAlong = [](Vec3 from) {
+        const auto hit = Physics::CastRay(from, kForward);
+        return hit ? hit->distance : -1;
+    };
+    for (int round = 0; round < 3; ++round) {
+        RunSteps(10);
+        const Vec3 side = root.Right() * (round % 2 == 0 ? -2.f : 2.f);
+        arm.SetLocalPosition(side);
+        const float front = 4.5f + 0.2f * float(round + 1);  // Where the last step left it, at 1 m/s.
+        EXPECT_NEAR(distanceAlong(side), front, 1e-3f) << "round " << round;
+        EXPECT_LT(distanceAlong(-side), 0) << "round " << round;
+    }
+}
+
 TEST_F(QueriesTest, ShapeCastsAndOverlapsUseTheRealShapes) {
     Block("Diamond", {0, 0, 10}, kOne * 2).Object().SetAngles({0, 45, 0});
     const float corner = 10 - std::sqrt(2.f);

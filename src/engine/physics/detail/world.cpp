@@ -61,7 +61,13 @@ void World::NoteReparented(Rigid& rigid) {
 
 void World::NoteChanged(Collider& collider, bool rebind) {
     collider.link->rebind |= rebind;
+    if (showing && !collider.link->rebind && IsCarried(collider)) return carriedColliders.push_back(&collider);
     if (!std::exchange(collider.link->queued, true)) changedColliders.emplace_back(collider);
+}
+
+bool World::IsCarried(const Collider& collider) {
+    const Fixture* fixture = collider.link->fixture;
+    return fixture && fixture->rigid && !collider.link->queued;
 }
 
 void World::Remove(Collider& collider) {
@@ -218,6 +224,7 @@ void World::WakeAround(const Fixture& fixture) {
 void World::ShowBodies(float fraction) {
     CatchUp();
     if (std::exchange(rigidsUnsorted, false)) std::ranges::stable_sort(rigids, {}, &Rigid::depth);
+    showing = true;
     for (const auto& rigid : rigids) {
         if (!rigid->IsDynamic()) continue;
         const Pose &from = rigid->earlier, &to = rigid->pose;
@@ -228,6 +235,10 @@ void World::ShowBodies(float fraction) {
             rigid->Show({Mix(from.position, to.position, fraction), turn});
         }
     }
+    showing = false;
+    // Reading each carried collider's pose is what asks for the next notice of a move of its own, such as a bone's.
+    for (const Collider* collider : carriedColliders) collider->Object().WorldPose();
+    carriedColliders.clear();
 }
 
 }  // namespace Engine::Dynamics

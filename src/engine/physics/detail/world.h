@@ -98,6 +98,9 @@ private:
     void ShowBodies(float fraction);
     void ShowExactPoses() { ShowBodies(1); }
     void ShowInterpolatedPoses() { ShowBodies(Clock::StepFraction()); }
+    /// Whether a notice of a move, heard while bodies are shown, is of a collider that its body carries as a whole:
+    /// its shape within the body is the same, and its fixture goes wherever the body's pose puts it.
+    static bool IsCarried(const Collider& collider);
     static Rigid* RigidAbove(const SceneObject& object);
 
     // world_step.cpp
@@ -174,6 +177,9 @@ private:
     bool allVisitsStale = false;
 
     std::vector<Ref<Collider>> changedColliders;
+    /// Heard of while bodies were shown, which destroys nothing: they are only read again once all are shown.
+    std::vector<const Collider*> carriedColliders;
+    bool showing = false;
     std::vector<Ref<Wheel>> changedWheels;
     bool anyBodyMoved = false, rigidsUnsorted = false;
     uint64_t fixturesMade = 0;
