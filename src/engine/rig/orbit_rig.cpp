@@ -1,5 +1,8 @@
 #include "engine/rig/orbit_rig.h"
 
+#include <array>
+#include <queue>
+
 #include "engine/kernel.h"
 #include "engine/math/half_spaces.h"
 #include "engine/physics/body.h"
@@ -119,6 +122,31 @@ float Follow(float value, float from, float to, float seconds) {
     if (seconds <= 0) return value;
     const float lag = kFramingTurnSeconds * (to - from) / seconds;
     return to - lag + (value - from + lag) * std::exp(-seconds / kFramingTurnSeconds);
+}
+
+/// The planes of the sides of `solid`, moved out by `margin` and facing out: a ball of that radius about a point in
+/// front of any one of them keeps out of it. A box's own sides; for other shapes, those of their bounds.
+std::array<Plane, 6> SidesOf(const Collider& solid, float margin) {
+    const Bounds bounds = solid.WorldBounds();
+    Vec3 center = bounds.Center(), half = bounds.HalfSize();
+    Quat rotation;
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&solid)) {
+        const Pose pose = solid.Object().WorldPose();
+        const Vec3 scale = solid.Object().WorldScale();
+        center = pose * (box->Center() * scale);
+        half = Abs(box->Size() * scale) / 2;
+        rotation = pose.rotation;
+    }
+    std::array<Plane, 6> sides;
+    for (int axis = 0; axis < 3; ++axis) {
+        Vec3 along;
+        along[axis] = 1;
+        for (const float sign : {-1.f, 1.f}) {
+            const Vec3 out = rotation * along * sign;
+            sides[2 * axis + (sign > 0)] = Plane::Through(center + out * (half[axis] + margin), out);
+        }
+    }
+    return sides;
 }
 
 /// Large in two directions, as a roof or a screen is and a post or a rail is not.
@@ -394,19 +422,65 @@ Vec3 OrbitRig::Start(Vec3 aim) const {
     // A close-up left behind by a teleport lies nowhere near him.
     const bool nearCloseUp = (closeUp - aim).LengthSquared() < Square(kTeleportMetres);
     const auto clear = [&](Vec3 start) { return WallsAt(start).empty(); };
-    // Pushed out of the walls before the last close-up: each leg builds on its start, and a close-up that lies against
-    // a wall, from which the way to the aim point runs a hair into it, would have the rise and the shoulder stacked on
-    // it again in each frame.
-    for (const Vec3 start : {middle, aim, outOfWalls})
+    for (const Vec3 start : {middle, aim})
         if (clear(start)) return start;
+    // Pressed into a wall, as a climber may be, it is pushed out of that before the last close-up is tried: each leg
+    // builds on its start, and a close-up that lies against a wall, from which the way to the aim point runs a hair
+    // into it, would have the rise and the shoulder stacked on it again in each frame.
+    const bool pressed = std::ranges::none_of(
+        WallsAt(middle), [&](const Ref<Collider>& wall) { return wall->NearestPoint(middle) == middle; });
+    if (pressed && clear(outOfWalls)) return outOfWalls;
+    // Within a wall, as a ragdoll's limbs may pass into a building, or into the seam of two, or as a teleport may put
+    // him, a push across its thinnest way may lead into the ground, into the next building or far over the roof: the
+    // nearest way out of it and of those joined to it instead. It goes by where he is alone, so that it stays put while
+    // he does, where a start from the last close-up would climb the front.
+    if (const std::optional<Vec3> out = OutOfAll(middle, kTeleportMetres, walls)) return *out;
     if (nearCloseUp && clear(closeUp)) return closeUp;
-    // Thrown into a wall, as a ragdoll's limbs may pass into a building, or into the seam of two: the way out that the
-    // camera stands on, from the close-up that rests against the wall, rather than out through the floor or the far
-    // side of it.
+    // With no way out near him: the way out that the camera stands on, from the close-up that rests against the wall,
+    // rather than out through the floor or the far side of it.
     if (const Vec3 outside = PushedOut(closeUp, false, walls); nearCloseUp && clear(outside)) return outside;
     // Buried in something that lies on him, from which no cast would see it.
     const Vec3 over = OverTheTop(aim);
     return clear(over) ? over : outOfWalls;
+}
+
+std::optional<Vec3> OrbitRig::OutOfAll(Vec3 position, float reach,
+                                       const std::function<std::vector<Ref<Collider>>(Vec3)>& reached) const {
+    // Each way out keeps in front of one side of each solid met on the way, and over the floor that the followed
+    // object stands on; where it leads into another solid, that one's sides are tried in turn. More sides never bring a
+    // way nearer, so the nearest way that meets no more solids is the nearest point out of them all.
+    constexpr int kMostWays = 96;
+    struct Way {
+        Vec3 at;
+        float distance = 0;
+        std::vector<Plane> sides;
+        std::vector<Ref<Collider>> met;
+    };
+    const auto further = [](const Way& a, const Way& b) { return a.distance > b.distance; };
+    std::priority_queue<Way, std::vector<Way>, decltype(further)> ways(further);
+    const auto add = [&](Way way) {
+        way.at = NearestInFront(position, way.sides);
+        way.distance = Distance(position, way.at);
+        // Sides that face one another closer than the ball leave no way between them.
+        const bool inFront = std::ranges::all_of(
+            way.sides, [&](const Plane& side) { return side.DistanceTo(way.at) > -kSkinMetres / 2; });
+        if (inFront && way.distance <= reach) ways.push(std::move(way));
+    };
+    add({.sides = {Plane::Through(follow->Position(), kUp)}});
+    for (int tried = 0; tried < kMostWays && !ways.empty(); ++tried) {
+        const Way way = ways.top();
+        ways.pop();
+        std::vector<Ref<Collider>> solids = reached(way.at);
+        std::erase_if(solids, [&](const Ref<Collider>& solid) { return Has(way.met, solid); });
+        if (solids.empty()) return way.at;
+        for (const Plane& side : SidesOf(*solids.front(), wallClearance + kSkinMetres)) {
+            Way next = way;
+            next.sides.push_back(side);
+            next.met.push_back(solids.front());
+            add(std::move(next));
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<Ref<Collider>> OrbitRig::WallsAt(Vec3 point) const {

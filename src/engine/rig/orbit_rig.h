@@ -198,6 +198,12 @@ private:
     /// `reached` finds about it, nor about where that moves it: in a corner, out of both walls at once rather than out
     /// of one into the other. `level` moves it level.
     Vec3 PushedOut(Vec3 position, bool level, const std::function<std::vector<Ref<Collider>>(Vec3)>& reached) const;
+    /// The nearest point to `position`, within `reach` of it and no lower than the followed object, at which a ball of
+    /// `wallClearance` reaches into none of the solids that `reached` finds: out across whichever side of those it lies
+    /// within is nearest, and round the solids joined to them on the way, as the buildings of a row are, rather than
+    /// into them or into the ground.
+    std::optional<Vec3> OutOfAll(Vec3 position, float reach,
+                                 const std::function<std::vector<Ref<Collider>>(Vec3)>& reached) const;
 
     Shot shot;
     Vec3 aimPoint;

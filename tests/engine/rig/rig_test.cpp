@@ -416,13 +416,16 @@ TEST_F(CloseRigTest, LyingAgainstAShopFrontTheCameraNeitherClimbsNorEntersIt) {
 
 // Knocked down beside a building, he is thrown into it, as a ragdoll's limbs may pass through a wall: the aim point
 // lies inside the building, higher than a pile on him could be, and no cast from there would see its walls. The camera
-// that stood outside stays outside, whichever way it was turned, and it comes back to him once he is out again.
+// that stood outside stays outside, whichever way it was turned, near him at the front: it neither climbs the front
+// onto the roof nor goes round the row. It comes back to him once he is out again.
 TEST_F(CloseRigTest, ThrownIntoABuildingHeLeavesTheCameraOutsideIt) {
     OrbitRig& rig = AddFallenRig();
     AddBox({-20, -1, -20}, {20, 0.1f, 20});
     AddBox({-12, 0.1f, 0}, {0, 7.5f, 12});
     AddBox({0, 0.1f, 0}, {12, 10.7f, 12});
     const Vec3 outside{-0.1f, 0.3f, -0.3f}, thrownIn{-0.135f, 0.9f, 0.6f};
+    // Over his head beside the front, and as far as the orbit.
+    constexpr float kHighest = 3, kFurthest = 5.5f;
     for (float heading = -180; heading < 180; heading += 15) {
         rig.heading = heading;
         target.SetPosition(outside);
@@ -433,6 +436,10 @@ TEST_F(CloseRigTest, ThrownIntoABuildingHeLeavesTheCameraOutsideIt) {
             Loop::RunFrame(1.f / 60);
             ASSERT_FALSE(NearPlaneInWalls()) << "heading " << heading << ", frame " << frame << ", the camera at "
                                              << testing::PrintToString(eye.Position());
+            if (frame < 10) continue;
+            ASSERT_LT(eye.Position().y, kHighest) << "climbed the front, heading " << heading << ", frame " << frame;
+            ASSERT_LT(Distance(eye.Position(), target.Position()), kFurthest)
+                << "went round the row, heading " << heading << ", frame " << frame;
         }
         target.SetPosition(outside);
         RunSeconds(2);
@@ -440,13 +447,48 @@ TEST_F(CloseRigTest, ThrownIntoABuildingHeLeavesTheCameraOutsideIt) {
     }
 }
 
-// His aim point lies within a slab that hangs lower than his head, as the bed of a trailer that he has crawled under,
-// with less room under it than a ball of the clearance takes: no point near him is clear of both the bed and the
-// ground. The camera stays in the gap as far from both as it can, rather than within the bed at his aim point.
+// He is put into a building of a row from a street away, as by a teleport: his body and aim point lie within it, no
+// close-up of the camera lies near him, the nearest side of the building is the one that it shares with the next, and
+// the side that the camera last stood toward is the far one. The camera comes out across the nearest open side of the
+// row, over the ground and near him, rather than staying within the buildings, going out into the next one or into
+// the ground, or looking for him from the far side; with its orbit out in the street, he is in the picture.
+TEST_F(CloseRigTest, PutIntoABuildingOfARowTheCameraComesOutOfTheRowNearHim) {
+    OrbitRig& rig = AddCloseRig();
+    AddBox({-40, -1, -40}, {40, 0.1f, 40});
+    AddBox({-12, 0.1f, 0}, {0, 7.5f, 12});
+    AddBox({0, 0.1f, 0}, {12, 10.7f, 12});
+    const Vec3 street{-30, 0.1f, 6}, within{-0.4f, 0.1f, 2.5f}, aim = within + rig.aimOffset;
+    // As far as its orbit, out in the street; the side of the row that it last stood toward is further.
+    constexpr float kNear = 6.1f;
+    for (const float heading : {0.f, 90.f, 180.f, 270.f}) {
+        rig.heading = 90;
+        target.SetPosition(street);
+        RunSeconds(1);
+        target.SetPosition(within);
+        rig.ForcePose(within, Quat::FromYaw(heading));
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames();
+            const std::string where = Format("heading {}, frame {}, the camera at {}", heading, frame,
+                                             testing::PrintToString(eye.Position()));
+            ASSERT_FALSE(NearPlaneInWalls()) << where;
+            ASSERT_LT(Distance(eye.Position(), aim), kNear) << where;
+        }
+        if (heading == 0) {
+            const Vec3 seen = camera.WorldToViewport(aim);
+            EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 && seen.z > 0)
+                << testing::PrintToString(seen);
+        }
+    }
+}
+
+// His aim point lies within a slab that hangs lower than his head, as the deck of a building raised on piers that he
+// has crawled under, with less room under it than a ball of the clearance takes and tens of metres of it about him: no
+// point near him is clear of both the deck and the ground. The camera stays in the gap as far from both as it can,
+// rather than within the deck at his aim point.
 TEST_F(CloseRigTest, WithItsAimPointWithinASlabTheCameraStaysInTheGapUnderIt) {
     OrbitRig& rig = AddCloseRig();
-    AddBox({-10, -1, -10}, {10, 0, 10});
-    AddBox({-10, 0.55f, -10}, {10, 6, 10});
+    AddBox({-30, -1, -30}, {30, 0, 30});
+    AddBox({-30, 0.55f, -30}, {30, 30, 30});
     for (const float heading : {0.f, 90.f, 200.f}) {
         rig.heading = heading;
         RunFrames();
