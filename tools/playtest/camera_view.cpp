@@ -2,6 +2,7 @@
 #include "driver.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawn_shape.h"
 #include "engine/render/mesh.h"
 #include "engine/render/view.h"
 #include "engine/rig/close_up_fade.h"
@@ -49,81 +50,6 @@ Ref<Collider> SolidAt(Vec3 point) {
         if (IsDrawn(CloseUpFade::Owner(*collider))) return collider;
     }
     return nullptr;
-}
-
-/// The point of triangle abc nearest to `p`.
-Vec3 NearestOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
-    const Vec3 ab = b - a, ac = c - a, ap = p - a;
-    const float d1 = Dot(ab, ap), d2 = Dot(ac, ap);
-    if (d1 <= 0 && d2 <= 0) return a;
-    const Vec3 bp = p - b;
-    const float d3 = Dot(ab, bp), d4 = Dot(ac, bp);
-    if (d3 >= 0 && d4 <= d3) return b;
-    const float vc = d1 * d4 - d3 * d2;
-    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
-    const Vec3 cp = p - c;
-    const float d5 = Dot(ab, cp), d6 = Dot(ac, cp);
-    if (d6 >= 0 && d5 <= d6) return c;
-    const float vb = d5 * d2 - d1 * d6;
-    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
-    const float va = d3 * d6 - d5 * d4;
-    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-    const float denominator = 1 / (va + vb + vc);
-    return a + ab * (vb * denominator) + ac * (vc * denominator);
-}
-
-/// How near what `view` draws comes to `eye`, if nearer than `within`.
-std::optional<float> DrawnDistance(const MeshView& view, Vec3 eye, float within) {
-    if (Distance(eye, view.WorldBounds().Nearest(eye)) >= within) return std::nullopt;
-    const Mat4 world = view.Object().WorldMatrix();
-    const Mesh& mesh = *view.mesh;
-    const auto corner = [&](size_t i) { return world.Point(mesh.vertices[mesh.indices[i]].position); };
-    std::optional<float> nearest;
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
-        if (const float distance = Distance(eye, NearestOnTriangle(eye, corner(i), corner(i + 1), corner(i + 2)));
-            distance < nearest.value_or(within))
-            nearest = distance;
-    return nearest;
-}
-
-/// How far along `ray` it crosses triangle abc, from either side, if it does.
-std::optional<float> RayThroughTriangle(const Ray& ray, Vec3 a, Vec3 b, Vec3 c) {
-    const Vec3 ab = b - a, ac = c - a, across = Cross(ray.direction, ac);
-    const float determinant = Dot(ab, across);
-    if (std::abs(determinant) < kNoLength) return std::nullopt;
-    const Vec3 fromA = ray.origin - a;
-    const float u = Dot(fromA, across) / determinant;
-    if (u < 0 || u > 1) return std::nullopt;
-    const Vec3 up = Cross(fromA, ab);
-    const float v = Dot(ray.direction, up) / determinant;
-    if (v < 0 || u + v > 1) return std::nullopt;
-    const float along = Dot(ac, up) / determinant;
-    return along >= 0 ? std::optional(along) : std::nullopt;
-}
-
-/// Whether a part of a mesh drawn with `material` lets what lies behind it show through, as glass does.
-bool SeenThrough(const MaterialPtr& material) {
-    return material && (material->blend == Blend::Alpha || material->blend == Blend::Additive || material->color.a < 1);
-}
-
-/// Whether what `view` draws, but for its see-through parts, crosses the line from `eye` to `point`.
-bool DrawnAcross(const MeshView& view, Vec3 eye, Vec3 point) {
-    const float length = Distance(eye, point);
-    if (length < kNoLength) return false;
-    const Ray ray{eye, (point - eye) / length};
-    const Mat4 world = view.Object().WorldMatrix();
-    const Mesh& mesh = *view.mesh;
-    const auto corner = [&](size_t i) { return world.Point(mesh.vertices[mesh.indices[i]].position); };
-    for (int index = 0; index < mesh.PartCount(); ++index) {
-        const MaterialPtr material = index < int(view.materials.size()) ? view.materials[index] : nullptr;
-        if (SeenThrough(material)) continue;
-        const MeshPart part = mesh.Part(index);
-        for (size_t i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3)
-            if (const auto along = RayThroughTriangle(ray, corner(i), corner(i + 1), corner(i + 2));
-                along && *along < length)
-                return true;
-    }
-    return false;
 }
 
 /// The rigid meshes shown of the vehicle that the hero gets into, drives or leaves.
@@ -198,8 +124,7 @@ bool HisVehicleHides(Vec3 eye, Vec3 point) {
     // Thinned out to less than this, a part is seen through.
     constexpr float kSeenThrough = 0.5f;
     return std::ranges::any_of(PartsOfHisVehicle(), [&](const Ref<MeshView>& part) {
-        return part->opacity >= kSeenThrough &&
-               part->WorldBounds().Overlaps(Bounds{Min(eye, point), Max(eye, point)}) && DrawnAcross(*part, eye, point);
+        return part->opacity >= kSeenThrough && DrawnAcross(*part, eye, point);
     });
 }
 
