@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawn_shape.h"
 #include "engine/render/mesh.h"
 #include "engine/render/view.h"
 #include "engine/rig/orbit_rig.h"
@@ -17,13 +18,18 @@ float NearPlaneReach(const Camera& camera) {
     return Distance(eye, camera.ViewportToWorld({0, 0, camera.nearClip}));
 }
 
-/// The middle of the skinned meshes that `object` shows, if it shows any: where a rider's body is as he climbs in,
+/// Of the half height of a rider's drawn body, how far over its middle his chest is.
+constexpr float kChestHeight = 0.4f;
+/// Metres by which a part of a vehicle may stand out of the bounds of another and still count as within it.
+constexpr float kWithinMetres = 0.05f;
+
+/// The bounds of the skinned meshes that `object` shows, if it shows any: where a rider's body is as he climbs in,
 /// wherever his own object stands.
-std::optional<Vec3> DrawnMiddle(const SceneObject& object) {
+std::optional<Bounds> DrawnBounds(const SceneObject& object) {
     Bounds drawn = Bounds::Empty();
     for (const Ref<SkinnedView>& view : object.GetAllBelow<SkinnedView>())
         if (view->IsShown()) drawn.Include(view->WorldBounds());
-    return drawn.IsEmpty() ? std::nullopt : std::optional(drawn.Center());
+    return drawn.IsEmpty() ? std::nullopt : std::optional(drawn);
 }
 
 RunStatic<std::vector<Ref<CloseUpFaded>>> marked;
@@ -82,45 +88,62 @@ void CloseUpFade::OnLateFrame() {
 
 void CloseUpFade::FadeCarrier(Vec3 eye, const OrbitRig* rig) {
     const Ref<Body> now = rig ? rig->Carrier() : nullptr;
-    if (now && now != carrier) carrierShare = 0;
+    if (now && now != carrier) thinned.clear();
     if (now) std::tie(carrier, carried) = std::pair(now, rig->follow);
     if (!carrier || carrierOpacity >= 1) return;
-    const auto between = [&] {
-        // A ray would slip past a hull whose drawn shape stands out of its colliders.
-        constexpr float kSightRadius = 0.5f;
-        const Vec3 seen = DrawnMiddle(*carried).value_or(rig->AimPoint());
-        const float distance = Distance(eye, seen);
-        const std::vector<CastHit> hits =
-            Physics::CastSphereAll(eye, kSightRadius, seen - eye, distance, Physics::Solids());
-        return std::ranges::any_of(hits, [&](const CastHit& hit) { return hit.collider->AttachedBody() == carrier; });
-    };
+    // His middle and his chest, or else the rig's aim point: the lines to them from the eye are those that a part of
+    // the carrier crosses to hide him. Once he is out, what was thinned out comes back.
+    const std::optional<Bounds> his = carried ? DrawnBounds(*carried) : std::nullopt;
+    const Vec3 middle = his ? his->Center() : rig ? rig->AimPoint() : eye;
+    const Vec3 chest = his ? middle + kUp * (his->HalfSize().y * kChestHeight) : middle;
     const float step = carrierFadeSeconds > 0 ? Clock::Delta() / carrierFadeSeconds : 1;
-    carrierShare = Approach(carrierShare, now && between() ? 1.f : 0.f, step);
-    if (carrierShare > 0)
-        Fade(OwnerOf(carrier->Object()), Mix(1.f, carrierOpacity, carrierShare), carried.Ptr());
-    else
-        carrier = nullptr;
+    for (const Ref<MeshView>& part : OwnerOf(carrier->Object()).GetAllBelow<MeshView>()) {
+        if (Spared(*part, carried.Ptr()) || dynamic_cast<const SkinnedView*>(part.Ptr())) continue;
+        const bool hides = now && (DrawnAcross(*part, eye, middle) || DrawnAcross(*part, eye, chest));
+        auto known = std::ranges::find_if(thinned, [&](const Thinned& one) { return one.view == part; });
+        if (known == thinned.end()) {
+            if (!hides) continue;
+            known = thinned.insert(thinned.end(), {part, 0});
+        }
+        known->share = Approach(known->share, hides ? 1.f : 0.f, step);
+    }
+    std::erase_if(thinned, [](const Thinned& one) { return !one.view || one.share <= 0; });
+    for (const Thinned& one : thinned) ThinOut(*one.view, Mix(1.f, carrierOpacity, one.share));
+    if (!now && thinned.empty()) carrier = nullptr;
+}
+
+void CloseUpFade::ThinOut(View& part, float opacity) {
+    FadeView(part, opacity);
+    // What lies within it would show whole through it, as a door within the hull does.
+    const Bounds around = part.WorldBounds().Grown(kWithinMetres);
+    for (const Ref<MeshView>& other : OwnerOf(carrier->Object()).GetAllBelow<MeshView>())
+        if (const Bounds bounds = other->WorldBounds();
+            !Spared(*other, carried.Ptr()) && around.Contains(bounds.min) && around.Contains(bounds.max))
+            FadeView(*other, opacity);
 }
 
 float CloseUpFade::OpacityAt(float distance, float hiddenWithin, float fadeWithin) {
     return fadeWithin > 0 ? Saturate((distance - hiddenWithin) / fadeWithin) : distance < hiddenWithin ? 0 : 1;
 }
 
-void CloseUpFade::Fade(SceneObject& owner, float opacity, const SceneObject* spared) {
+bool CloseUpFade::Spared(const View& view, const SceneObject* spared) {
+    for (const SceneObject* object = &view.Object(); spared && object; object = object->Parent().Ptr())
+        if (object == spared) return true;
+    return false;
+}
+
+void CloseUpFade::Fade(SceneObject& owner, float opacity) {
     if (opacity >= 1) return;
-    const auto isSpared = [&](const View& view) {
-        for (const SceneObject* object = &view.Object(); object; object = object->Parent().Ptr())
-            if (object == spared) return true;
-        return false;
-    };
-    for (const Ref<View>& view : owner.GetAllBelow<View>(Search::All)) {
-        if (spared && isSpared(*view)) continue;
-        const auto same = std::ranges::find_if(faded, [&](const Faded& known) { return known.view == view; });
-        if (same == faded.end())
-            faded.push_back({view, opacity});
-        else
-            same->opacity = std::min(same->opacity, opacity);
-    }
+    for (const Ref<View>& view : owner.GetAllBelow<View>(Search::All)) FadeView(*view, opacity);
+}
+
+void CloseUpFade::FadeView(View& view, float opacity) {
+    if (opacity >= 1) return;
+    const auto same = std::ranges::find_if(faded, [&](const Faded& known) { return known.view == &view; });
+    if (same == faded.end())
+        faded.push_back({view, opacity});
+    else
+        same->opacity = std::min(same->opacity, opacity);
 }
 
 void CloseUpFade::OnDisable() { RestoreAll(); }

@@ -28,11 +28,12 @@ public:
     /// Metres over which what the live rig follows thins out instead, and kept hidden beyond the near plane's reach: a
     /// camera that walls pull in close to it keeps it in view for as long as its near plane stays out.
     float followedFadeMetres = 0.1f, followedMarginMetres = 0.05f;
-    /// How much shows of the body that carries what the live rig follows, as a vehicle that he is getting into, while
-    /// it stands between the eye and him (his skinned meshes, or else the rig's aim point): he is seen through it. 1
-    /// leaves it whole.
+    /// How much shows of each opaque part of the body that carries what the live rig follows, as a vehicle that he is
+    /// getting into, while that part stands between the eye and him (his skinned meshes, or else the rig's aim point):
+    /// he is seen through it, and through what lies within it. The other parts, and those that he is seen through
+    /// anyway, as its glass, stay whole. 1 leaves it all whole.
     float carrierOpacity = 1;
-    float carrierFadeSeconds = 0.15f;  ///< In which it thins out or comes back.
+    float carrierFadeSeconds = 0.15f;  ///< In which a part thins out or comes back.
 
     /// What one of these colliders belongs to: the highest of its ancestors that is still on its layer.
     static SceneObject& Owner(const Collider& collider);
@@ -50,15 +51,25 @@ private:
         float opacity;
     };
 
-    /// Thins out all that `owner` shows, but for what lies at or below `spared`.
-    void Fade(SceneObject& owner, float opacity, const SceneObject* spared = nullptr);
+    /// Whether `view` lies at or below `spared`.
+    static bool Spared(const View& view, const SceneObject* spared);
+    /// Thins out all that `owner` shows.
+    void Fade(SceneObject& owner, float opacity);
+    void FadeView(View& view, float opacity);
     void FadeCarrier(Vec3 eye, const OrbitRig* rig);
+    /// Thins out a part of the carrier, and the parts within it.
+    void ThinOut(View& part, float opacity);
     void RestoreAll();
 
+    struct Thinned {
+        Ref<View> view;
+        float share;  ///< How far it is thinned out: 0 whole, 1 down to `carrierOpacity`.
+    };
+
     std::vector<Faded> faded, previous;
-    Ref<Body> carrier;         ///< The carrier last thinned out,
-    Ref<SceneObject> carried;  ///< and what it carried, which stays whole.
-    float carrierShare = 0;    ///< How far it is thinned out: 0 whole, 1 down to `carrierOpacity`.
+    Ref<Body> carrier;             ///< The carrier last followed, until all of it is whole again,
+    Ref<SceneObject> carried;      ///< what it carried, which stays whole,
+    std::vector<Thinned> thinned;  ///< and its parts that are thinned out.
 };
 
 /// Marks something without a collider that floats by a character, as a guide over his head does: every close-up fade

@@ -623,9 +623,10 @@ TEST_F(CloseRigTest, AVehicleThatHeGetsIntoTurnsTheCameraToHisSideOfIt) {
     }
 }
 
-// He gets into a van that stands between the camera and him: it thins out while it does, he stays whole, and the van
-// is whole again once it no longer stands between, or once he is out of it.
-TEST_F(CloseRigTest, AVehicleThatHeGetsIntoThinsOutWhileItStandsBetweenTheCameraAndHim) {
+// He gets into a van that stands between the camera and him: the part of it that hides him thins out while it does,
+// with what lies within it, its other parts and he stay whole, and it is whole again once it no longer stands between,
+// or once he is out of it. A part that he is seen through anyway, as glass, stays whole.
+TEST_F(CloseRigTest, APartOfAVehicleThatHeGetsIntoThinsOutWhileItHidesHim) {
     auto& fade = eye.Add<CloseUpFade>();
     fade.layers = LayerBit(kBodyLayer);
     fade.carrierOpacity = 0.4f;
@@ -634,7 +635,14 @@ TEST_F(CloseRigTest, AVehicleThatHeGetsIntoThinsOutWhileItStandsBetweenTheCamera
     const MeshView& his = target.Add<MeshView>(Primitives::Quad());
     SceneObject& van = AddBox({-1, 0, -3}, {1, 2.5f, -1});
     van.Add<Body>().SetGravity(false);
-    const MeshView& hull = van.Add<MeshView>(Primitives::Quad());
+    const auto addPart = [&](Vec3 corner, Vec3 opposite) -> MeshView& {
+        SceneObject& part = van.AddChild("Part", (corner + opposite) / 2);
+        part.SetLocalScale(Abs(opposite - corner));
+        return part.Add<MeshView>(Primitives::Cube());
+    };
+    MeshView& hull = addPart({-1, 0, -3}, {1, 2.5f, -1});
+    const MeshView& mirror = addPart({2, 1, -1.2f}, {2.3f, 1.2f, -1});
+    const MeshView& seat = addPart({-0.5f, 0.5f, -2.5f}, {0.5f, 1, -2});
     RunSeconds(1);
     EXPECT_EQ(hull.opacity, 1) << "a van that he is not in";
     target.SetParent(van);
@@ -642,7 +650,15 @@ TEST_F(CloseRigTest, AVehicleThatHeGetsIntoThinsOutWhileItStandsBetweenTheCamera
     rig.Steer({-rig.heading, 0});  // Back to where it looks at him through the van.
     RunSeconds(1);
     EXPECT_FLOAT_EQ(hull.opacity, fade.carrierOpacity);
+    EXPECT_EQ(mirror.opacity, 1) << "off the way to him";
+    EXPECT_FLOAT_EQ(seat.opacity, fade.carrierOpacity) << "within what is thinned out, it would show through it";
     EXPECT_EQ(his.opacity, 1);
+    hull.SetMaterial(Material::Unlit({1, 1, 1, 0.3f}, nullptr, Blend::Alpha));
+    RunSeconds(1);
+    EXPECT_EQ(hull.opacity, 1) << "he is seen through it anyway";
+    hull.SetMaterial(nullptr);
+    RunSeconds(1);
+    ASSERT_FLOAT_EQ(hull.opacity, fade.carrierOpacity);
     rig.heading = 180;
     RunSeconds(1);
     EXPECT_EQ(hull.opacity, 1) << "the camera looks at him from the other side, where the van is not in the way";

@@ -148,7 +148,7 @@ CamManager& BuildGameCamera(SceneObject& target) {
     eye.Add<AudioListener>();
     auto& fade = eye.Add<CloseUpFade>();
     fade.layers = LayerBit(kCharacter) | LayerBit(kSmallDynamic);
-    fade.carrierOpacity = 0.4f;
+    fade.carrierOpacity = 0.25f;
     AddRigs(root, eye.Add<RigBrain>(), Heading(target.Forward()));
 
     SceneObject& input = root.AddChild("CameraInput");
