@@ -592,14 +592,18 @@ Vec3 OrbitRig::ClearFrom(Vec3 from, Vec3 position) const {
     // Out of the followed object's own solids and of the walls at once: the way out of the one may lead into the
     // other, as out of a vehicle parked along a building. Where no point near is out of both, it goes up over the
     // followed object's solids as far as the walls let it, or else out past another of their sides.
-    const Vec3 out = PushedOut(cleared, false, [&](Vec3 point) { return OwnOrWallsAt(point); });
-    if (OwnOrWallsAt(out).empty()) return out;
+    const auto reached = [&](Vec3 point) { return OwnOrWallsAt(point); };
+    const Vec3 out = PushedOut(cleared, false, reached);
+    if (reached(out).empty()) return out;
     float top = cleared.y;
     for (const Ref<Collider>& own : OwnAt(cleared))
         top = std::max(top, own->WorldBounds().max.y + wallClearance + kSkinMetres);
     const Vec3 over = Clear(cleared, {cleared.x, top, cleared.z});
-    if (OwnOrWallsAt(over).empty()) return over;
-    return PastOwnSides(from, cleared).value_or(out);
+    if (reached(over).empty()) return over;
+    if (const std::optional<Vec3> past = PastOwnSides(from, cleared)) return *past;
+    // Shut in on every side, as a vehicle that fills a garage is: the nearest point out of them all, though past a
+    // wall, rather than within them.
+    return OutOfAll(cleared, kTeleportMetres, reached).value_or(out);
 }
 
 std::optional<Vec3> OrbitRig::PastOwnSides(Vec3 from, Vec3 position) const {

@@ -179,7 +179,8 @@ private:
     /// As far toward `to` as the walls let it go.
     Vec3 Clear(Vec3 from, Vec3 to) const;
     /// As far toward `position` from `from` as the walls let it go, round the posts and out of the followed object and
-    /// the walls at once: up over the followed object where nothing near is out of both, or else `from` itself.
+    /// the walls at once: up over the followed object where nothing near is out of both, or else past another of its
+    /// sides, or where all of them are shut, to the nearest point out of them all.
     Vec3 ClearFrom(Vec3 from, Vec3 position) const;
     /// The nearest point past a side of the followed object's own solids about `position`, found from `from`, that is
     /// clear of them and of the walls, if any is: where the way out across the nearest side is shut.

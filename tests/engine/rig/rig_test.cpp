@@ -521,6 +521,29 @@ TEST_F(CloseRigTest, AVanFillingATunnelKeepsTheCameraOutOfBothPastItsEnd) {
     }
 }
 
+// The same van shut in a garage that it fills, with less than the clearance at its ends as well: no way past any of
+// its sides is clear. The camera goes out of the garage by its thinnest wall rather than staying within the van or
+// the walls.
+TEST_F(CloseRigTest, AVanShutInAGarageThatItFillsLeavesTheCameraOutOfBoth) {
+    target.Add<Body>().SetGravity(false);
+    target.Add<BoxCollider>(Vec3{2, 2.5f, 4}, Vec3{0, 1.25f, 0});
+    target.SetLayer(kWallLayer);
+    AddBox({-5, -1, -30}, {5, 0, 30});
+    AddBox({-2.1f, 0, -30}, {-1.1f, 2.6f, 30});
+    AddBox({1.1f, 0, -30}, {2.1f, 2.6f, 30});
+    AddBox({-5, 2.6f, -30}, {5, 10, 30});
+    AddBox({-5, 0, -30}, {5, 2.6f, -2.1f});
+    AddBox({-5, 0, 2.1f}, {5, 2.6f, 30});
+    OrbitRig& rig = AddCloseRig();
+    for (const float heading : {90.f, 270.f, 0.f}) {
+        rig.heading = heading;
+        RunSeconds(1);
+        const Vec3 at = eye.Position();
+        EXPECT_FALSE(Physics::AnyInSphere(at, rig.wallClearance - brain.nearPlaneSkin, LayerBit(kWallLayer)))
+            << "heading " << heading << ", the camera at " << testing::PrintToString(at);
+    }
+}
+
 // Getting into a van from its left, the camera blends to its rig's shot on the right: the straight way there runs
 // through the van, which the rigs, following it, look past.
 TEST_F(CloseRigTest, ABlendToTheRigOfAVanKeepsOutOfTheVan) {
