@@ -105,12 +105,14 @@ public:
         return frames;
     }
 
-    /// One frame as a player gets it, drawn and presented by `renderer`: its wall time.
-    double PlayDrawn(Renderer& renderer) {
+    /// One frame as a player gets it, drawn and presented by `renderer`: its wall time, settled by `reference` when
+    /// D is timed beside it.
+    double PlayDrawn(Renderer& renderer, ReferenceDraw* reference = nullptr) {
         KeepHeroGoing();
         const Stopwatch watch;
         driver.RunFrames();
         renderer.DrawFrame();
+        if (reference) reference->Settle();
         const double seconds = watch.Seconds();
         GoOnReading();
         return seconds;
@@ -313,19 +315,22 @@ void MeasureDrawing() {
     game.Do({"key W down"});
     Window window({.width = kPictureWidth, .height = kPictureHeight, .offscreen = true});
     Renderer renderer(window);
-    const std::function<void()> reference = MakeReferenceDraw();
+    ReferenceDraw reference;
     std::vector<double> references, calls, triangles;
     std::array<std::vector<double>, std::size(kLevels)> frames;
     for (int sample = 0; sample < kSamples; ++sample) {
         for (std::size_t level = 0; level < std::size(kLevels); ++level) {
             game.Play(kSecondsBetweenSamples / std::size(kLevels));
             Manager::Instance()->ChangeQualityType(kLevels[level].type, true);
-            frames[level].push_back(WallSeconds([&] { renderer.DrawFrame(); }));
+            frames[level].push_back(WallSeconds([&] {
+                renderer.DrawFrame();
+                reference.Settle();
+            }));
             if (level == 0) {
                 calls.push_back(renderer.Stats().drawCalls);
                 triangles.push_back(renderer.Stats().triangles);
             }
-            references.push_back(WallSeconds(reference));
+            references.push_back(WallSeconds([&] { reference.Draw(); }));
         }
     }
     const double median = Quantile(references, 0.5);
@@ -378,11 +383,11 @@ void MeasureWindow() {
     game.Play(kTrafficGatherSeconds);
     game.Do({"key W down"});
     for (int sample = 0; sample < kSamples; ++sample) game.PlayDrawn(renderer);
-    const std::function<void()> reference = MakeReferenceDraw();
+    ReferenceDraw reference;
     std::vector<double> frames, references;
     for (int sample = 0; sample < kSamples; ++sample) {
-        frames.push_back(game.PlayDrawn(renderer));
-        references.push_back(WallSeconds(reference));
+        frames.push_back(game.PlayDrawn(renderer, &reference));
+        references.push_back(WallSeconds([&] { reference.Draw(); }));
     }
     Print("window_ms", Quantile(frames, 0.5) * 1000);
     Print("window_vs_reference", Quantile(frames, 0.5) / Quantile(references, 0.5));

@@ -89,28 +89,40 @@ Mesh Sheet() {
     return mesh;
 }
 
-struct ReferenceScene {
+}  // namespace
+
+struct ReferenceDraw::Scene {
     Gl::Device device;
     Gl::Stage stage{{kPictureWidth, kPictureHeight}, Gl::Smoothing::None};
+    Gl::Canvas pixel{{1, 1}};
     MeshPtr sheet = std::make_shared<Mesh>(Sheet());
     TexturePtr texture = std::make_shared<Texture>(256, 256, Colors::kGrey);
-
-    void Draw() {
-        stage.Bind();
-        Gl::Clear(Colors::kBlack);
-        Gl::ClearDepth();
-        Gl::Device::SetBlend(Blend::Opaque);
-        glEnable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        device.Use(kLitTextured, 0);
-        device.Bind(Gl::kSurfaceUnit, texture);
-        device.Bind(sheet);
-        device.Draw(0, sheet->indices.size());
-        glFinish();
-    }
 };
 
-}  // namespace
+ReferenceDraw::ReferenceDraw() : scene(std::make_unique<Scene>()) {}
+
+ReferenceDraw::~ReferenceDraw() = default;
+
+void ReferenceDraw::Draw() {
+    scene->stage.Bind();
+    Gl::Clear(Colors::kBlack);
+    Gl::ClearDepth();
+    Gl::Device::SetBlend(Blend::Opaque);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    scene->device.Use(kLitTextured, 0);
+    scene->device.Bind(Gl::kSurfaceUnit, scene->texture);
+    scene->device.Bind(scene->sheet);
+    scene->device.Draw(0, scene->sheet->indices.size());
+    glFinish();
+    Settle();
+}
+
+void ReferenceDraw::Settle() {
+    scene->pixel.Bind();
+    Gl::Clear(Colors::kBlack);
+    glFinish();
+}
 
 double Quantile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);
@@ -131,10 +143,6 @@ void ReferenceStep::Take(int count) {
         world->Step();
         steps.push_back(ThreadCpuSeconds() - start);
     }
-}
-
-std::function<void()> MakeReferenceDraw() {
-    return [scene = std::make_shared<ReferenceScene>()] { scene->Draw(); };
 }
 
 }  // namespace Bench

@@ -31,8 +31,22 @@ private:
     std::vector<double> steps;
 };
 
-/// Returns what makes D: one lit, textured draw of 150,000 triangles, waited for. It needs a current GL context, and
-/// must not outlive it.
-std::function<void()> MakeReferenceDraw();
+/// D: one lit, textured draw of 150,000 triangles, waited for. It needs a current GL context, and must not outlive it.
+class ReferenceDraw {
+public:
+    ReferenceDraw();
+    ~ReferenceDraw();
+
+    /// One D, settled.
+    void Draw();
+    /// Has the graphics driver let go of what the draws before left it holding. A software rasteriser does that as the
+    /// next picture starts, whoever draws it, so that a frame timed after D would pay for D's bins and D for the
+    /// frame's: each timed draw ends with this, and pays for its own.
+    void Settle();
+
+private:
+    struct Scene;
+    std::unique_ptr<Scene> scene;
+};
 
 }  // namespace Bench
