@@ -43,6 +43,9 @@ public:
     Lighting lighting = Lighting::Daylight;
     bool smoothEdges = true;  ///< Only a camera with a target can do without; a flat map should.
     TexturePtr target;        ///< A `Texture::RenderTarget` to draw into instead of the screen.
+    /// For a camera with a target that is shown on the screen, such as the mini-map's: the target is drawn at
+    /// `Environment::renderScale` of its size on each axis, as the screen's 3D is, and sampled as it stands.
+    bool targetAtRenderScale = false;
     /// For an orthographic camera with a target, such as a map that follows someone by a fraction of a pixel a frame:
     /// while it has slid by less than this many of its pixels, without turning or zooming, since its picture was
     /// drawn in this frame of play or the one before, the picture is kept. Every other drawing at least draws it

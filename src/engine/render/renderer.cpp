@@ -83,25 +83,36 @@ private:
         std::vector<Camera*> cameras = Camera::Active();
         std::erase_if(lastPictures, [&](const LastPicture& last) { return !Has(cameras, last.camera); });
         for (const Camera* camera : cameras) {
-            if (camera->target && !KeepsPicture(*camera)) DrawInto(device.CanvasOf(camera->target), *camera);
+            if (!camera->target) continue;
+            const Gl::Size size = TargetSize(*camera);
+            if (!KeepsPicture(*camera, size)) DrawInto(device.CanvasOf(camera->target, size), *camera);
         }
         std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
         return cameras;
     }
 
-    /// Notes what the camera's picture shows when it is to be drawn anew, and keeps it while `keepWithinPixels` allows.
-    bool KeepsPicture(const Camera& camera) {
+    static Gl::Size TargetSize(const Camera& camera) {
+        const Gl::Size full{camera.target->Width(), camera.target->Height()};
+        if (!camera.targetAtRenderScale) return full;
+        const float scale = Environment::Current().renderScale;
+        return {std::max(RoundInt(static_cast<float>(full.width) * scale), 1),
+                std::max(RoundInt(static_cast<float>(full.height) * scale), 1)};
+    }
+
+    /// Notes what the camera's picture of `size` shows when it is to be drawn anew, and keeps it while
+    /// `keepWithinPixels` allows.
+    bool KeepsPicture(const Camera& camera, Gl::Size size) {
         auto last = std::ranges::find(lastPictures, &camera, &LastPicture::camera);
         if (last == lastPictures.end()) last = lastPictures.insert(last, {&camera});
         const Pose pose = camera.Object().WorldPose();
-        const float metresPerPixel = 2 * camera.orthographicSize / static_cast<float>(camera.target->Height());
+        const float metresPerPixel = 2 * camera.orthographicSize / static_cast<float>(size.height);
         const int64_t frame = Clock::FrameNumber();
         const bool keeps = camera.orthographic && camera.keepWithinPixels > 0 && !last->kept &&
-                           last->frame >= frame - 1 && last->target == camera.target &&
+                           last->frame >= frame - 1 && last->target == camera.target && last->pixels == size &&
                            last->size == camera.orthographicSize && last->pose.rotation == pose.rotation &&
                            Distance(last->pose.position, pose.position) < camera.keepWithinPixels * metresPerPixel;
         last->kept = keeps;
-        if (!keeps) *last = {&camera, camera.target, pose, camera.orthographicSize, frame};
+        if (!keeps) *last = {&camera, camera.target, size, pose, camera.orthographicSize, frame};
         return keeps;
     }
 
@@ -146,6 +157,7 @@ private:
     struct LastPicture {
         const Camera* camera;
         TexturePtr target;
+        Gl::Size pixels;
         Pose pose;
         float size = 0;
         int64_t frame = 0;  ///< Of play, in which it was drawn.

@@ -601,6 +601,39 @@ TEST_F(PictureTest, AMapThatSlidesByLessThanItsLimitKeepsItsPictureForOneFrame) 
     EXPECT_TRUE(Is(shows(kBlue, 0), kBlue));
 }
 
+// Stretched over the screen, a picture drawn smaller blurs its edges over more of the screen's pixels.
+TEST_F(PictureTest, AMapShownOnTheScreenIsDrawnAtTheRenderScaleWhenAsked) {
+    Camera& map = Spawn<Camera>();
+    map.target = Texture::RenderTarget(20, 20);
+    map.orthographic = true;
+    map.orthographicSize = 10;
+    map.backdrop = Backdrop::Color;
+    map.background = kRed;
+    map.smoothEdges = false;
+    map.keepWithinPixels = 0.5f;
+    map.Object().SetPosition({0, 0, -10});
+    Show(Primitives::Quad(), Material::Unlit(kGreen), {-5, 0, 0}, {10, 20, 1});
+    Overlay::AddPainter(0, [&](Overlay& overlay) {
+        overlay.AddRect({.texture = map.target}, {0, 0, kSide, kSide}, {0, 0, 1, 1}, kWhite);
+    });
+    const auto blurredPixels = [&](int renderSide, bool atRenderScale) {
+        Environment::Current().SetRenderSize(renderSide, renderSide);
+        map.targetAtRenderScale = atRenderScale;
+        const TexturePtr picture = renderer.DrawPicture();
+        int blurred = 0;
+        for (int x = 0; x < kSide; ++x) {
+            const Color color = picture->Pixel(x, kSide / 2).ToColor();
+            blurred += !Is(color, kRed) && !Is(color, kGreen);
+        }
+        return blurred;
+    };
+    const int full = blurredPixels(kSide, true);
+    EXPECT_GT(full, 0);
+    EXPECT_EQ(blurredPixels(kSide / 2, false), full);
+    EXPECT_GE(blurredPixels(kSide / 2, true), 2 * full - 1) << "half as many pixels a side, and not kept";
+    EXPECT_EQ(blurredPixels(kSide, true), full);
+}
+
 TEST_F(EngineTest, AScreenshotNeedsNeitherRendererNorCamera) {
     Screen::SetSize(40, 20);
     const std::string file = settings.dataFolder + "/shot.png";

@@ -143,6 +143,7 @@ GameCoreMiniMap& AddMapCore(SceneObject& root) {
     map.WorldSpace = worldSpace.Add<UiRect>();
     map.WorldSpace->SetSize({side, side});
     map.MiniMapCamera = AddMapCamera(map.Object(), "Camera", kMiniPixels);
+    map.MiniMapCamera->targetAtRenderScale = true;
     map.MapPlaneShader = Material::Unlit();
     map.MapTexture = MapPicture();
     map.tintColor = Colors::kWhite;

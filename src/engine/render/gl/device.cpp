@@ -179,9 +179,15 @@ void Device::Upload(const Mesh& mesh, const DeviceMesh& to) {
 }
 
 const Canvas& Device::CanvasOf(const TexturePtr& renderTarget) {
+    const auto held = textures.find(renderTarget.get());
+    if (held != textures.end() && held->second.canvas) return *held->second.canvas;
+    return CanvasOf(renderTarget, {renderTarget->Width(), renderTarget->Height()});
+}
+
+const Canvas& Device::CanvasOf(const TexturePtr& renderTarget, Size size) {
     DeviceTexture& held = textures[renderTarget.get()];
     held.owner = renderTarget;
-    if (!held.canvas) held.canvas.emplace(Size{renderTarget->Width(), renderTarget->Height()});
+    if (!held.canvas || held.canvas->size != size) held.canvas.emplace(size);
     return *held.canvas;
 }
 

@@ -68,7 +68,10 @@ public:
     /// Binds its vertex array; the instance inputs are left for the caller to point.
     void Bind(const MeshPtr& mesh);
 
+    /// What a render target is drawn into and sampled from: of the size it was last drawn at, else of its own.
     const Canvas& CanvasOf(const TexturePtr& renderTarget);
+    /// The same, to be drawn at `size`, which may be smaller than the target's own.
+    const Canvas& CanvasOf(const TexturePtr& renderTarget, Size size);
     /// Scratch targets, shared by all who ask for the same size and kept while they are in use.
     const Stage& ScratchStage(Size size, bool smooth);
     const Canvas& ScratchCanvas(Size size);
