@@ -155,7 +155,9 @@ double LoadInReferences() {
     Reference().Restart();
     Reference().Take(kSteps);
     const Stopwatch watch;
-    { const Game game(1, SceneKeys::GameMode); }
+    {
+        const Game game(1, SceneKeys::GameMode);
+    }
     const double seconds = watch.Seconds();
     Reference().Take(kSteps);
     return seconds / Reference().Seconds();
