@@ -48,17 +48,26 @@ bool SeenThrough(const MaterialPtr& material) {
     return material && (material->blend == Blend::Alpha || material->blend == Blend::Additive || material->color.a < 1);
 }
 
-std::optional<float> DrawnDistance(const MeshView& view, Vec3 point, float within) {
+std::optional<DrawnPoint> DrawnNearest(const MeshView& view, Vec3 point, float within) {
     if (!view.mesh || Distance(point, view.WorldBounds().Nearest(point)) >= within) return std::nullopt;
     const Mat4 world = view.Object().WorldMatrix();
     const Mesh& mesh = *view.mesh;
     const auto corner = [&](size_t i) { return world.Point(mesh.vertices[mesh.indices[i]].position); };
-    std::optional<float> nearest;
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
-        if (const float distance = Distance(point, NearestOnTriangle(point, corner(i), corner(i + 1), corner(i + 2)));
-            distance < nearest.value_or(within))
-            nearest = distance;
+    std::optional<DrawnPoint> nearest;
+    float reach = within;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec3 a = corner(i), b = corner(i + 1), c = corner(i + 2);
+        if (const Vec3 on = NearestOnTriangle(point, a, b, c); Distance(point, on) < reach) {
+            nearest = {on, Cross(b - a, c - a).Normalized()};
+            reach = Distance(point, on);
+        }
+    }
     return nearest;
+}
+
+std::optional<float> DrawnDistance(const MeshView& view, Vec3 point, float within) {
+    const std::optional<DrawnPoint> nearest = DrawnNearest(view, point, within);
+    return nearest ? std::optional(Distance(point, nearest->point)) : std::nullopt;
 }
 
 bool DrawnAcross(const MeshView& view, Vec3 from, Vec3 to) {

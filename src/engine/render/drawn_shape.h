@@ -14,6 +14,14 @@ class MeshView;
 /// Whether the parts of a mesh drawn with `material` let what lies behind them show through, as glass does.
 bool SeenThrough(const MaterialPtr& material);
 
+/// A point on what a view draws, and the way that the triangle it lies on faces.
+struct DrawnPoint {
+    Vec3 point;
+    Vec3 normal;
+};
+
+/// The point of what `view` draws nearest to `point`, if it is nearer than `within`.
+std::optional<DrawnPoint> DrawnNearest(const MeshView& view, Vec3 point, float within);
 /// How near what `view` draws comes to `point`, if nearer than `within`.
 std::optional<float> DrawnDistance(const MeshView& view, Vec3 point, float within);
 

@@ -7,6 +7,9 @@
 #include "engine/math/half_spaces.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
+#include "engine/render/drawn_shape.h"
+#include "engine/render/view.h"
+#include "engine/rig/close_up_fade.h"
 
 namespace Engine {
 namespace {
@@ -587,6 +590,44 @@ Vec3 OrbitRig::KeptClear(Vec3 position) const {
 }
 
 Vec3 OrbitRig::ClearFrom(Vec3 from, Vec3 position) const {
+    const Vec3 solid = OutOfSolids(from, position);
+    if (!ownBody) return solid;
+    // The drawn parts are kept off last, and only where that leaves the camera out of the solids.
+    const Vec3 off = OffOwnDrawn(solid);
+    return OwnOrWallsAt(off).empty() ? off : solid;
+}
+
+std::vector<Ref<MeshView>> OrbitRig::OwnDrawnParts() const {
+    std::vector<Ref<MeshView>> parts = ownBody->Object().GetAllBelow<MeshView>();
+    std::erase_if(parts, [&](const Ref<MeshView>& part) {
+        // What thins out as the camera comes close, as a rotor's blades that sweep by, is left to do so.
+        return dynamic_cast<const SkinnedView*>(part.Ptr()) || !part->IsShown() ||
+               !InMask(wallLayers, part->Object().Layer()) || part->Object().GetAbove<CloseUpFaded>();
+    });
+    return parts;
+}
+
+Vec3 OrbitRig::OffOwnDrawn(Vec3 position) const {
+    // Off one part may be onto another: a few times over at most.
+    constexpr int kMostRounds = 3;
+    const float keep = wallClearance + kSkinMetres;
+    const std::vector<Ref<MeshView>> parts = OwnDrawnParts();
+    Vec3 moved = position;
+    for (int round = 0; round < kMostRounds; ++round) {
+        std::optional<DrawnPoint> nearest;
+        for (const Ref<MeshView>& part : parts)
+            if (const auto on = DrawnNearest(*part, moved, nearest ? Distance(moved, nearest->point) : keep))
+                nearest = on;
+        if (!nearest) break;
+        // From behind what it draws, as from within a boom, out across the face that it lies behind.
+        const Vec3 away = moved - nearest->point;
+        const bool behind = Dot(away, nearest->normal) < 0 || away.LengthSquared() < Square(kNoLength);
+        moved = nearest->point + (behind ? nearest->normal : away.Normalized()) * keep;
+    }
+    return moved;
+}
+
+Vec3 OrbitRig::OutOfSolids(Vec3 from, Vec3 position) const {
     const Vec3 cleared = Clear(from, AroundPosts(position));
     if (!ownBody) return cleared;
     // Out of the followed object's own solids and of the walls at once: the way out of the one may lead into the

@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class MeshView;
+
 /// Where a rig wants the camera.
 struct Shot {
     Pose pose;
@@ -178,10 +180,18 @@ private:
     float Sideways() const;
     /// As far toward `to` as the walls let it go.
     Vec3 Clear(Vec3 from, Vec3 to) const;
-    /// As far toward `position` from `from` as the walls let it go, round the posts and out of the followed object and
-    /// the walls at once: up over the followed object where nothing near is out of both, or else past another of its
-    /// sides, or where all of them are shut, to the nearest point out of them all.
+    /// As far toward `position` from `from` as the walls let it go, round the posts, out of the followed object and
+    /// the walls at once, and off the followed object's drawn solid parts, as its mirrors, that stand out of its
+    /// solids.
     Vec3 ClearFrom(Vec3 from, Vec3 position) const;
+    /// The first steps of that: up over the followed object where nothing near is out of both, or else past another of
+    /// its sides, or where all of them are shut, to the nearest point out of them all.
+    Vec3 OutOfSolids(Vec3 from, Vec3 position) const;
+    /// The rigid parts shown of the followed object's own body that are on the wall layers, those of a vehicle and not
+    /// of its rider, but for those that thin out as the camera comes close.
+    std::vector<Ref<MeshView>> OwnDrawnParts() const;
+    /// Moved as little as it takes to stand as far off those as off the walls.
+    Vec3 OffOwnDrawn(Vec3 position) const;
     /// The nearest point past a side of the followed object's own solids about `position`, found from `from`, that is
     /// clear of them and of the walls, if any is: where the way out across the nearest side is shut.
     std::optional<Vec3> PastOwnSides(Vec3 from, Vec3 position) const;

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawn_shape.h"
 #include "engine/render/mesh.h"
 #include "engine/render/view.h"
 #include "engine/rig/close_up_fade.h"
@@ -690,6 +691,33 @@ TEST_F(CloseRigTest, APartOfAVehicleThatHeGetsIntoThinsOutWhileItHidesHim) {
     target.SetParent(nullptr);
     RunSeconds(1);
     EXPECT_EQ(hull.opacity, 1) << "out of it";
+}
+
+// A drawn part of a vehicle that stands out of its colliders, as a boom, lies where its camera would be: the camera
+// keeps as far off it as off the colliders, from every side, and keeps its distance from the vehicle's colliders too. A
+// part that is not solid, as a rider's, is left to the close-up fade.
+TEST_F(CloseRigTest, ADrawnPartOutsideAVehiclesCollidersKeepsTheCameraOffIt) {
+    OrbitRig& rig = AddCloseRig();
+    target.SetLayer(kWallLayer);
+    target.Add<Body>().SetGravity(false);
+    const Collider& hull = target.Add<BoxCollider>(Vec3{2, 2, 2}, kUp);
+    SceneObject& boom = target.AddChild("Boom", {0, 2, -4});
+    boom.SetLayer(kWallLayer);
+    boom.SetLocalScale({0.2f, 0.2f, 4});
+    const MeshView& drawn = boom.Add<MeshView>(Primitives::Cube());
+    for (const float heading : {0.f, 3.f, 357.f}) {
+        rig.heading = heading;
+        RunSeconds(0.5f);
+        const Vec3 at = eye.Position();
+        const std::string where = Format("heading {}, the camera at {}", heading, testing::PrintToString(at));
+        EXPECT_GT(DrawnDistance(drawn, at, kInfinity).value_or(0), rig.wallClearance - brain.nearPlaneSkin) << where;
+        EXPECT_GT(Distance(at, hull.NearestPoint(at)), rig.wallClearance - brain.nearPlaneSkin) << where;
+        EXPECT_GT(Distance(at, target.Position()), 5) << "near its orbit still, " << where;
+    }
+    boom.SetLayer(kBodyLayer);
+    rig.heading = 0;
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Near(eye.Position(), {0, 2, -6}, 0.01f)) << "not solid";
 }
 
 // A camera shown between two physics steps, as a vehicle's is, goes round a post in its way as each step's shot did.
