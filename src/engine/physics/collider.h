@@ -36,6 +36,10 @@ public:
     /// Makes a trigger on a body of a kin pass over the colliders of other bodies of that kin (`Body::kin`). Set it
     /// before the collider is live.
     bool overlooksKin = false;
+    /// Lets a trigger on a body lag its body's moves by up to this many metres: it looks again for what is inside it
+    /// only once some point of it has moved further than that since it last looked, or it has changed. What moves
+    /// into it or out of it is still noticed at the next step. Set it before the collider is live.
+    float lagAllowed = 0;
 
     bool IsTrigger() const { return trigger; }
     Collider& SetTrigger(bool value = true);

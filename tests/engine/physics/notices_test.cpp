@@ -222,5 +222,42 @@ TEST_F(NoticesTest, ATriggerThatOverlooksItsKinNoticesAllBodiesButThoseOfItsKin)
     EXPECT_THAT(picky.left, testing::UnorderedElementsAre("Stranger", "Loner"));
 }
 
+// A wide sight that lags its body by a metre looks again only once it has gone that far, but whatever moves into it or
+// out of it is noticed at once.
+TEST_F(NoticesTest, ATriggerThatMayLagLooksAgainOnlyOnceItHasMovedFurther) {
+    const auto still = [](std::string name, Vec3 position) -> SceneObject& {
+        SceneObject& object = Block(std::move(name), position, kOne).Object();
+        object.Add<Body>().SetKinematic(true);
+        return object;
+    };
+    SceneObject& watcher = Place("Watcher", {});
+    watcher.Add<Body>().SetKinematic(true);
+    watcher.Add<SphereCollider>(3.f).SetTrigger().lagAllowed = 1;
+    Witness& witness = watcher.Add<Witness>();
+    still("Ahead", {3.6f, 0, 0});
+    SceneObject& behind = still("Behind", {-2.9f, 0, 0});
+    RunSteps(1);
+    EXPECT_EQ(witness.entered, Names{"Behind"});
+
+    for (const float metres : {0.3f, 0.3f, 0.3f}) {
+        watcher.Move({metres, 0, 0});
+        RunSteps(1);
+    }
+    EXPECT_EQ(witness.entered, Names{"Behind"}) << "0.9 m on, it still sees what it saw";
+    EXPECT_TRUE(witness.left.empty());
+
+    SceneObject& passer = still("Passer", {0.9f, 0, 5});
+    RunSteps(1);
+    passer.Move({0, 0, -5});
+    behind.Move({-5, 0, 0});
+    RunSteps(1);
+    EXPECT_EQ(witness.entered, (Names{"Behind", "Passer"}));
+    EXPECT_EQ(witness.left, Names{"Behind"});
+
+    watcher.Move({0.2f, 0, 0});
+    RunSteps(1);
+    EXPECT_EQ(witness.entered, (Names{"Behind", "Passer", "Ahead"})) << "1.1 m on, it looks again";
+}
+
 }  // namespace
 }  // namespace Engine

@@ -39,9 +39,11 @@ struct Fixture {
     int kin = 0;  ///< Its body's.
     bool trigger = false;
     bool overlooksKin = false;
+    float lagAllowed = 0;
     int pairCount = 0;
     int edition = 0;         ///< Rises when remembered contact points no longer fit.
-    Vec3 sweptFrom;          ///< Where a trigger was at the last step.
+    Vec3 sweptFrom;          ///< Where a trigger was when it last looked for what is inside it.
+    Pose lookedFrom;         ///< Of its shape, when it last looked for the triggers it is in or what is inside it.
     bool searchDue = false;  ///< Moved or changed since it last looked for the triggers it is in.
 };
 

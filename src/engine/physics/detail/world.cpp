@@ -158,6 +158,7 @@ void World::Refresh(Collider& collider) {
     fixture->localPose = form.pose;
     fixture->layer = object.Layer();
     ++fixture->edition;
+    MarkSearchDue(*fixture);
     if (rigid && !fixture->trigger) {
         rigid->massStale = true;
         rigid->Wake();
@@ -175,6 +176,7 @@ Fixture& World::MakeFixture(Collider& collider, Rigid* rigid) {
     fixture.trigger = collider.trigger;
     fixture.kin = rigid ? rigid->body.kin : 0;
     fixture.overlooksKin = collider.overlooksKin;
+    fixture.lagAllowed = collider.lagAllowed;
     if (rigid) rigid->fixtures.push_back(&fixture);
     collider.link->fixture = &fixture;
     return fixture;
@@ -184,7 +186,6 @@ void World::Place(Fixture& fixture) {
     // A moving leaf is kept this much larger than its shape, so that most steps leave the tree alone.
     constexpr float kSlack = 0.4f;
 
-    MarkSearchDue(fixture);
     const bool disturbs = !fixture.trigger && !fixture.IsDynamic();
     const bool wasPlaced = fixture.leaf != BoundsTree::kNone;
     if (disturbs && wasPlaced) {
@@ -192,6 +193,7 @@ void World::Place(Fixture& fixture) {
         ++fixture.edition;
     }
     if (fixture.rigid) fixture.shape.pose = fixture.rigid->pose * fixture.localPose;
+    if (!wasPlaced || !LagsBehind(fixture)) MarkSearchDue(fixture);
     fixture.bounds = fixture.shape.WorldBounds();
     if (disturbs) WakeAround(fixture);
 
@@ -209,6 +211,17 @@ void World::Place(Fixture& fixture) {
     fixture.leaf = fixture.rigid ? MovingTreeOf(fixture).Insert(fixture.bounds.Grown(kSlack), fixture.leafGroup,
                                                                 &fixture, fixture.kin)
                                  : staticGrid.Insert(fixture.bounds, fixture.leafGroup, &fixture);
+}
+
+/// Whether a trigger that may lag its body is still within its lag of where it last looked.
+bool World::LagsBehind(const Fixture& fixture) {
+    if (fixture.lagAllowed <= 0) return false;
+    const Pose& now = fixture.shape.pose;
+    // How far a turn about its middle can carry a point of it: a ball's none.
+    const Shape& shape = fixture.shape;
+    const float reach = shape.kind == Shape::Kind::Round ? shape.halfLength : shape.LocalBounds().HalfSize().Length();
+    const float turned = reach > 0 ? Radians(AngleBetween(now.rotation, fixture.lookedFrom.rotation)) : 0;
+    return Distance(now.position, fixture.lookedFrom.position) + turned * reach <= fixture.lagAllowed;
 }
 
 void World::PlaceFixtures(Rigid& rigid) {

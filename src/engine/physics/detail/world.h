@@ -94,6 +94,7 @@ private:
     Fixture& MakeFixture(Collider& collider, Rigid* rigid);
     void Place(Fixture& fixture);
     void PlaceFixtures(Rigid& rigid);
+    static bool LagsBehind(const Fixture& fixture);
     void WakeAround(const Fixture& fixture);
     void ShowBodies(float fraction);
     void ShowExactPoses() { ShowBodies(1); }

@@ -145,6 +145,7 @@ bool World::IsKept(const Visit& visit) const {
 World::Seeker World::SeekerFor(Fixture& fixture) const {
     Seeker seeker{.fixture = &fixture, .trail = TrailOf(fixture), .region = fixture.bounds};
     fixture.sweptFrom = fixture.shape.pose.position;
+    fixture.lookedFrom = fixture.shape.pose;
     if (seeker.trail) seeker.region.Include(seeker.trail->WorldBounds());
     // A trigger looks for everything, a solid for triggers only.
     const LayerMask layers = layersMeeting[fixture.layer];
