@@ -118,7 +118,9 @@ void AddFeelers(GameSmartHumanoidManager& brain) {
 }
 
 void BuildSmartBrain(SceneObject& root, bool robot) {
-    constexpr float kSightRadius = 20;
+    // The sight's edge may lag its NPC by a metre, so that it looks again about each metre walked rather than at every
+    // step: its brain chooses among what it has seen only twice a second.
+    constexpr float kSightRadius = 20, kSightLag = 1;
     auto& brain = root.Add<GameSmartHumanoidManager>();
     brain.AnimatorWithController = AddGraphHolder(root, "Animations/FightingNpc");
     brain.navigationAgent = root.Add<NavAgent>();
@@ -144,7 +146,9 @@ void BuildSmartBrain(SceneObject& root, bool robot) {
     SceneObject& sight = root.AddChild("Sight");
     sight.SetLayer(kNpcSightLayer);
     // Those of the NPC's own faction are always its friends, never its targets: the sight passes over their bodies.
-    sight.Add<SphereCollider>(kSightRadius).SetTrigger().overlooksKin = true;
+    auto& sightVolume = sight.Add<SphereCollider>(kSightRadius).SetTrigger();
+    sightVolume.overlooksKin = true;
+    sightVolume.lagAllowed = kSightLag;
     sight.Add<GameNPCSensorCore>().SmartNpcController = brain;
     AddFeelers(brain);
 
