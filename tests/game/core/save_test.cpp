@@ -5,6 +5,7 @@
 #include "game/core/save/base_profile.h"
 #include "game/core/save/data_manager.h"
 #include "game/core/wiring/event_hub.h"
+#include "game/store/equip/loadout.h"
 #include "game/store/values/player_values.h"
 #include "support/engine_test.h"
 
@@ -176,6 +177,40 @@ TEST_F(SaveTest, OneBadValueInAGoodFileIsNamedAndTheFileKeptAsItWasRead) {
         const std::string aside = "preferences.json.damaged" + (++kept == 1 ? "" : std::to_string(kept));
         EXPECT_EQ(Files::Read(Files::DataPath(aside)), asRead) << aside;
         BaseProfile::ClearValue(key);
+    }
+}
+
+// An array is stored again with defaults where its elements could not be read, and the loadout at its next change.
+TEST_F(SaveTest, AnUnreadableElementOrLoadoutIsNamedAndTheFileKeptAsItWasRead) {
+    BaseProfile::StoreArray(std::vector{4, 5, 6}, "List");
+    const std::tuple<std::string, std::string, std::function<void()>, std::string> bad[] = {
+        {"List1", R"({"$content":1e300,"$type":"int32"})",
+         [] {
+             EXPECT_EQ(BaseProfile::ResolveArray<int>("List"), (std::vector{4, 0, 6}));
+         },
+         "key = v1_3_List1"},
+        {"List2", "abc",
+         [] {
+             EXPECT_EQ(BaseProfile::ResolveArray<int>("List"), (std::vector{4, 0, 0}));
+         },
+         "key = v1_3_List1, and 1 more of the array v1_3_List"},
+        {"Loadout", R"({"Weapons":5})",
+         [] {
+             GameCharrStoreProfile::LoadLoadout();
+             EXPECT_TRUE(GameCharrStoreProfile::CurrentLoadout->Weapons.empty());
+         },
+         "key = v1_3_Loadout cannot be used"}};
+    int kept = 0;
+    for (const auto& [key, stored, read, named] : bad) {
+        SCOPED_TRACE(key);
+        Preferences::SetString("v1_3_" + key, stored);
+        ASSERT_TRUE(Preferences::FlushAndWait());
+        KillRun();
+        const std::string asRead = *Files::Read(Files::DataPath("preferences.json"));
+        read();
+        EXPECT_TRUE(Logged(named));
+        const std::string aside = "preferences.json.damaged" + (++kept == 1 ? "" : std::to_string(kept));
+        EXPECT_EQ(Files::Read(Files::DataPath(aside)), asRead);
     }
 }
 

@@ -34,11 +34,17 @@ void Detail::LogUnreadable(const std::string& key) {
     Log::Info("BaseProfile: Error loading value with key = {0}", EntryName(key));
 }
 
-void Detail::LogUnreadableElements(const std::string& key, int first, int count) {
+void Detail::LogUnreadableElements(const std::string& key, int first, int count, bool unusable) {
+    const Log::Level level = unusable ? Log::Level::Warning : Log::Level::Info;
     const std::string firstKey = EntryName(key + std::to_string(first));
-    if (count == 1) return Log::Info("BaseProfile: Error loading value with key = {0}", firstKey);
-    Log::Info("BaseProfile: Error loading value with key = {0}, and {1} more of the array {2}", firstKey, count - 1,
-              EntryName(key));
+    if (count == 1) {
+        Log::Write(level, "BaseProfile: Error loading value with key = {0}", firstKey);
+    } else {
+        Log::Write(level, "BaseProfile: Error loading value with key = {0}, and {1} more of the array {2}", firstKey,
+                   count - 1, EntryName(key));
+    }
+    // The array is stored again with defaults in those places, so the file as it was read goes aside first.
+    if (unusable) Preferences::KeepAsRead();
 }
 
 int ArrayLength(const std::string& key) {

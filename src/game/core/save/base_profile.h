@@ -31,8 +31,9 @@ bool Stored(const std::string& key);
 /// was read before it is written over.
 void WarnUnusable(const std::string& key, std::string_view why);
 void LogUnreadable(const std::string& key);
-/// One line for the `count` elements of an array that could not be read, the first of them at `first`.
-void LogUnreadableElements(const std::string& key, int first, int count);
+/// One line for the `count` elements of an array that could not be read, the first of them at `first`. When some of
+/// them were stored but unusable, a warning, and the file kept aside as it was read before it is written over.
+void LogUnreadableElements(const std::string& key, int first, int count, bool unusable);
 
 enum class Outcome { Read, Missing, Null, Unusable };
 
@@ -99,14 +100,16 @@ std::vector<T> ResolveArray(const std::string& key) {
     const int length = ArrayLength(key);
     std::vector<T> values(length);
     int unreadable = 0, first = 0;
+    bool unusable = false;
     for (int i = 0; i < length; ++i) {
         std::optional<T> stored;
         const Detail::Outcome outcome = Detail::TryRead(key + std::to_string(i), stored);
         if (stored) values[i] = std::move(*stored);
         if (outcome != Detail::Outcome::Missing && outcome != Detail::Outcome::Unusable) continue;
+        unusable |= outcome == Detail::Outcome::Unusable;
         if (unreadable++ == 0) first = i;
     }
-    if (unreadable > 0) Detail::LogUnreadableElements(key, first, unreadable);
+    if (unreadable > 0) Detail::LogUnreadableElements(key, first, unreadable, unusable);
     return values;
 }
 

@@ -103,12 +103,20 @@ Ref<GameCharrStoreProfile> GameCharrStoreProfile::Instance() {
 void GameCharrStoreProfile::SaveLoadout() { BaseProfile::StoreValue(*CurrentLoadout, loadoutSavingKey); }
 
 void GameCharrStoreProfile::LoadLoadout() {
-    try {
-        *CurrentLoadout = BaseProfile::GetValue<GameLoadout>(loadoutSavingKey);
-    } catch (const BaseProfile::NullValueStoredExeption&) {
-        Log::Warning("Cant find saved loadout. Creating new one.");
-        *CurrentLoadout = {};
+    using BaseProfile::Detail::Outcome;
+    std::optional<GameLoadout> stored;
+    std::string why;
+    const Outcome outcome = BaseProfile::Detail::TryRead(loadoutSavingKey, stored, &why);
+    if (outcome == Outcome::Read) {
+        *CurrentLoadout = std::move(*stored);
+        return;
     }
+    // The new one is stored over the old at the next change of the loadout.
+    if (outcome == Outcome::Unusable)
+        BaseProfile::Detail::WarnUnusable(loadoutSavingKey, why);
+    else
+        Log::Warning("Cant find saved loadout. Creating new one.");
+    *CurrentLoadout = {};
 }
 
 void GameCharrStoreProfile::ClearLoadout() { BaseProfile::ClearValue(loadoutSavingKey); }
