@@ -8,10 +8,6 @@
 
 namespace Veltrane {
 
-void GameHeroDummyNPCSensor::OnFrame() {
-    if (counter > 0) counter -= Clock::Delta();
-}
-
 void GameSimpleHumanoidManager::Init(Ref<GameBaseNPCCore> controlledNPC) {
     GameBaseManagerNPC::Init(controlledNPC);
     MovePoint = controlledNPC->Object().Position();

@@ -5,16 +5,19 @@
 
 namespace Veltrane {
 
-/// A trigger in front of a quiet NPC, who waits until it has been clear for a second.
+/// A trigger in front of a quiet NPC, who waits until it has been clear for a second of game time.
 class GameHeroDummyNPCSensor : public Component {
 public:
-    bool CanMove() const { return counter <= 0; }
+    bool CanMove() const { return Counter() <= 0; }
 
 private:
-    void OnTriggerStay(Collider&) override { counter = 1; }
-    void OnFrame() override;
+    static constexpr float kBlockSeconds = 1;
 
-    float counter = 0;
+    void OnTriggerStay(Collider&) override { blockedUntil = Clock::Now() + kBlockSeconds; }
+    /// The seconds of blocking left, which fall with game time.
+    float Counter() const { return blockedUntil - Clock::Now(); }
+
+    float blockedUntil = 0;  ///< Game time.
 };
 
 /// Walks straight to a point, and hands over to the combat brain when the NPC is hurt.
