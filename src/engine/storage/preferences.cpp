@@ -174,10 +174,16 @@ void SetString(std::string_view key, std::string value) {
 }
 
 int GetInt(std::string_view key, int fallback) {
-    const std::string text = GetString(key);
+    const auto entry = store.entries.find(key);
+    if (entry == store.entries.end()) return fallback;
+    const std::string& text = entry->second;
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : fallback;
+    if (error == std::errc() && end == text.data() + text.size()) return value;
+    // Its reader is about to store over it.
+    Log::Warning("The saved entry {} is not a whole number, and {} is used in its place", key, fallback);
+    KeepAsRead();
+    return fallback;
 }
 
 void SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }

@@ -31,7 +31,8 @@ struct Notice {
 bool Has(std::string_view key);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetString(std::string_view key, std::string value);
-/// `fallback` also when the entry is not a whole number.
+/// `fallback` also when the entry is not a whole number; that one is warned of, and the file kept as it was read (see
+/// `KeepAsRead`), since its reader is likely to store over it.
 int GetInt(std::string_view key, int fallback = 0);
 void SetInt(std::string_view key, int value);
 void Delete(std::string_view key);

@@ -169,6 +169,25 @@ TEST_F(PreferencesTest, TheFileAsReadIsKeptAsideOnceBeforeItIsWrittenOver) {
     EXPECT_EQ(Files::Read(file + ".damaged"), asRead);
 }
 
+TEST_F(PreferencesTest, AnEntryThatIsNoWholeNumberIsNamedAndTheFileKeptAsItWasRead) {
+    int kept = 0;
+    for (const char* stored : {"abc", "1e300", "99999999999", "", "5 ", "NaN"}) {
+        SCOPED_TRACE(stored);
+        Preferences::SetString("wins", stored);
+        ASSERT_TRUE(Preferences::FlushAndWait());
+        const std::string asRead = *Files::Read(file);
+        Preferences::Open(folder);
+        log.clear();
+        EXPECT_EQ(Preferences::GetInt("wins", 4), 4);
+        EXPECT_THAT(log, HasSubstr("wins is not a whole number"));
+        const std::string aside = file + ".damaged" + (++kept == 1 ? "" : std::to_string(kept));
+        EXPECT_EQ(Files::Read(aside), asRead);
+    }
+    log.clear();
+    EXPECT_EQ(Preferences::GetInt("absent", 4), 4);
+    EXPECT_EQ(log, "");
+}
+
 // In a lockstep run a kill right after a frame loses that frame's write, and never anything older.
 TEST_F(PreferencesTest, AKillBetweenFramesLosesTheWriteNotYetDone) {
     ASSERT_TRUE(Save(1));
@@ -258,7 +277,7 @@ private:
     std::map<std::string, ino_t> List() const {
         std::map<std::string, ino_t> listing;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            struct stat status{};
+            struct stat status {};
             if (entry.is_regular_file() && ::stat(entry.path().c_str(), &status) == 0)
                 listing[entry.path().filename()] = status.st_ino;
         }
