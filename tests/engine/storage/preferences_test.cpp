@@ -277,7 +277,7 @@ private:
     std::map<std::string, ino_t> List() const {
         std::map<std::string, ino_t> listing;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            struct stat status {};
+            struct stat status{};
             if (entry.is_regular_file() && ::stat(entry.path().c_str(), &status) == 0)
                 listing[entry.path().filename()] = status.st_ino;
         }

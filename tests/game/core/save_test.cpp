@@ -185,14 +185,8 @@ TEST_F(SaveTest, AnUnreadableElementOrLoadoutIsNamedAndTheFileKeptAsItWasRead) {
     BaseProfile::StoreArray(std::vector{4, 5, 6}, "List");
     const std::tuple<std::string, std::string, std::function<void()>, std::string> bad[] = {
         {"List1", R"({"$content":1e300,"$type":"int32"})",
-         [] {
-             EXPECT_EQ(BaseProfile::ResolveArray<int>("List"), (std::vector{4, 0, 6}));
-         },
-         "key = v1_3_List1"},
-        {"List2", "abc",
-         [] {
-             EXPECT_EQ(BaseProfile::ResolveArray<int>("List"), (std::vector{4, 0, 0}));
-         },
+         [] { EXPECT_EQ(BaseProfile::ResolveArray<int>("List"), (std::vector{4, 0, 6})); }, "key = v1_3_List1"},
+        {"List2", "abc", [] { EXPECT_EQ(BaseProfile::ResolveArray<int>("List"), (std::vector{4, 0, 0})); },
          "key = v1_3_List1, and 1 more of the array v1_3_List"},
         {"Loadout", R"({"Weapons":5})",
          [] {
