@@ -180,8 +180,9 @@ TEST_F(SaveTest, OneBadValueInAGoodFileIsNamedAndTheFileKeptAsItWasRead) {
     }
 }
 
-// An array is stored again with defaults where its elements could not be read, and the loadout at its next change.
-TEST_F(SaveTest, AnUnreadableElementOrLoadoutIsNamedAndTheFileKeptAsItWasRead) {
+// Read without a default, each is stored over by its reader: an array with defaults where its elements could not be
+// read, the loadout at its next change, a power-up's timer as it starts again.
+TEST_F(SaveTest, AnUnreadableElementLoadoutOrTimerIsNamedAndTheFileKeptAsItWasRead) {
     BaseProfile::StoreArray(std::vector{4, 5, 6}, "List");
     const std::tuple<std::string, std::string, std::function<void()>, std::string> bad[] = {
         {"List1", R"({"$content":1e300,"$type":"int32"})",
@@ -193,7 +194,9 @@ TEST_F(SaveTest, AnUnreadableElementOrLoadoutIsNamedAndTheFileKeptAsItWasRead) {
              GameCharrStoreProfile::LoadLoadout();
              EXPECT_TRUE(GameCharrStoreProfile::CurrentLoadout->Weapons.empty());
          },
-         "key = v1_3_Loadout cannot be used"}};
+         "key = v1_3_Loadout cannot be used"},
+        {"Timer", "abc", [] { EXPECT_EQ(BaseProfile::ResolveValueWitoutDefault<int>("Timer"), 0); },
+         "key = v1_3_Timer cannot be used"}};
     int kept = 0;
     for (const auto& [key, stored, read, named] : bad) {
         SCOPED_TRACE(key);

@@ -66,12 +66,15 @@ T ResolveValue(const std::string& key, const T& defaultValue) {
 }
 
 /// Writes nothing. A missing or unreadable value is logged and gives `T{}`: ask for a `std::shared_ptr` to a `Record`,
-/// or `HasKey` first, to tell that from a stored value.
+/// or `HasKey` first, to tell that from a stored value. An unreadable one is warned of as by `ResolveValue`, since its
+/// reader is likely to store over it.
 template <class T>
 T ResolveValueWitoutDefault(const std::string& key) {
     std::optional<T> stored;
-    const Detail::Outcome outcome = Detail::TryRead(key, stored);
-    if (outcome == Detail::Outcome::Missing || outcome == Detail::Outcome::Unusable) Detail::LogUnreadable(key);
+    std::string why;
+    const Detail::Outcome outcome = Detail::TryRead(key, stored, &why);
+    if (outcome == Detail::Outcome::Missing) Detail::LogUnreadable(key);
+    if (outcome == Detail::Outcome::Unusable) Detail::WarnUnusable(key, why);
     return std::move(stored).value_or(T{});
 }
 
