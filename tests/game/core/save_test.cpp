@@ -211,6 +211,13 @@ TEST_F(SaveTest, AnUnreadableElementLoadoutOrTimerIsNamedAndTheFileKeptAsItWasRe
     }
 }
 
+TEST_F(SaveTest, TheSoundVolumeIsReadWithinItsRange) {
+    for (const auto& [stored, volume] : {std::pair{-1e308, 0.f}, {1e308, 1.f}, {0.25, 0.25f}}) {
+        BaseProfile::StoreValue(stored, "SoundVolume");
+        EXPECT_EQ(BaseProfile::SoundVolume(), volume) << stored;
+    }
+}
+
 TEST_F(SaveTest, AHostileArrayLengthIsReadOnceWithOneLogLine) {
     using namespace BaseProfile;
     StoreValue(100'000, "HugeLength");

@@ -1,5 +1,7 @@
 #include "game/core/save/base_profile.h"
 
+#include <algorithm>
+
 #include "engine/storage/preferences.h"
 #include "game/core/save/serializer.h"
 
@@ -67,7 +69,11 @@ void ClearValue(const std::string& key) { Preferences::Delete(EntryName(key)); }
 
 bool HasKey(const std::string& key) { return Preferences::Has(EntryName(key)); }
 
-float SoundVolume() { return static_cast<float>(ResolveValue(EnumName(GameSystemSetupList::SoundVolume), 1.0)); }
+float SoundVolume() {
+    // Stored as a double: it is brought into the volume's range first, since a huge one does not fit a float.
+    const double volume = ResolveValue(EnumName(GameSystemSetupList::SoundVolume), 1.0);
+    return static_cast<float>(std::clamp(volume, 0.0, 1.0));
+}
 void SetSoundVolume(float volume) { StoreValue(double{volume}, EnumName(GameSystemSetupList::SoundVolume)); }
 
 float MusicVolume() { return ResolveValue(EnumName(GameSystemSetupList::MusicVolume), 1.f); }
