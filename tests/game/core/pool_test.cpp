@@ -18,15 +18,15 @@ protected:
     const Ref<Pooled> prefab = Library::MakeTemplate("t").Add<Pooled>();
 };
 
-TEST_F(PoolTest, ItStartsWithTwoAndRefillsOneAtATime) {
+TEST_F(PoolTest, ItStartsWithTwoAndRefillsWhatATakeThatEmptiesItAsksFor) {
     const Ref<Pooled> first = pool.GetFromPool(prefab, {1, 2, 3});
     EXPECT_TRUE(Near(first->Object().Position(), {1, 2, 3}));
     EXPECT_FALSE(first->Object().Parent());
     RunSeconds(1);
     EXPECT_EQ(pool.TotalItemsCount, 2);
 
-    pool.GetFromPool(prefab);
-    for (const int total : {3, 4, 5, 5}) {
+    pool.GetFromPool(prefab);  // Emptied: three owed, one a round, and a stock of twice the two out.
+    for (const int total : {4, 5, 5, 5}) {
         RunSeconds(0.6f);
         EXPECT_EQ(pool.TotalItemsCount, total);
     }
@@ -51,21 +51,23 @@ TEST_F(PoolTest, ThePreparedKindsArePooledAsTheSceneStartsSoThatTakingOneClonesN
     EXPECT_EQ(pool.PendingRefills(), 0);
 }
 
-TEST_F(PoolTest, APreparedStockIsMadeUpInRoundsThatOweNothingAfterWhatTakesEmptied) {
+TEST_F(PoolTest, APreparedStockIsMadeUpTwentyARoundAfterWhatTakesAskFor) {
     const Ref<Pooled> other = Library::MakeTemplate("u").Add<Pooled>();
     pool.PreparedPrefabs = {{Ref<SceneObject>(prefab->Object()), 4}, {Ref<SceneObject>(other->Object()), 200}};
     RunFrames();
     EXPECT_EQ(pool.TotalItemsCount, 4);
     pool.GetFromPool(other);
-    pool.GetFromPool(other);  // Emptied: three owed, made before any of the stock.
-    for (const auto& [total, ofT] : {std::pair{5, 2}, {6, 2}, {7, 2}, {8, 3}, {9, 4}, {10, 4}}) {
+    pool.GetFromPool(other);  // Emptied: one of the three owed comes first in a round.
+    // Then twenty towards the stocks, in the order they were given.
+    for (const auto& [total, ofT] : {std::pair{25, 4}, {45, 4}, {65, 4}}) {
         RunSeconds(0.6f);
         EXPECT_EQ(pool.TotalItemsCount, total);
         EXPECT_EQ(pool.Censuses().front().instances, ofT);
     }
     // Made up to the limit, not beyond it.
-    RunSeconds(0.6f * 100);
+    RunSeconds(0.6f * 10);
     EXPECT_EQ(pool.Censuses().back().instances, 100);
+    EXPECT_EQ(pool.Censuses().back().stock, 100);
 }
 
 TEST_F(PoolTest, CallbacksRunNewestFirstOnceAndDespiteAFailureOrASecondReturn) {

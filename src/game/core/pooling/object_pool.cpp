@@ -127,12 +127,16 @@ int GamePoolControl::Instances(const Pool& pool) {
     return pool.config.itemsInUse + static_cast<int>(vacant);
 }
 
+/// Each round makes one instance that a take has asked for, and then a few towards the pools' stocks: a city's crowd
+/// and traffic empty some pool every few rounds, and the stocks would wait for minutes behind them.
 void GamePoolControl::Refill() {
     while (!fillRequests.empty() && HasSpares(*fillRequests.front().pool)) fillRequests.pop_front();
-    if (fillRequests.empty()) return TopUp();
-    // A request that a full pool cannot serve is dropped, or it would block those behind it.
-    const bool served = Fill(*fillRequests.front().pool);
-    if (!served || --fillRequests.front().ToFillCount <= 0) fillRequests.pop_front();
+    if (!fillRequests.empty()) {
+        // A request that a full pool cannot serve is dropped, or it would block those behind it.
+        const bool served = Fill(*fillRequests.front().pool);
+        if (!served || --fillRequests.front().ToFillCount <= 0) fillRequests.pop_front();
+    }
+    TopUp();
 }
 
 /// A take that empties a pool is a new most out at once: the stock is raised to that many again, so that play has to
@@ -145,10 +149,16 @@ void GamePoolControl::RaiseStock(Pool& pool) {
     belowStock.push_front(&pool);  // What play has shown that it takes comes before the stocks given ahead.
 }
 
-/// A round with nothing owed makes one instance for the first pool below its stock.
+/// Makes a few instances for the first pools below their stock: an instance that nobody takes yet costs tens of
+/// microseconds to make, so the stocks given as the scene starts are made up within its first minute.
 void GamePoolControl::TopUp() {
-    while (!belowStock.empty() && Instances(*belowStock.front()) >= belowStock.front()->stock) belowStock.pop_front();
-    if (!belowStock.empty() && !Fill(*belowStock.front())) belowStock.pop_front();
+    for (int made = 0; made < kTopUpCount && !belowStock.empty();) {
+        Pool& pool = *belowStock.front();
+        if (Instances(pool) >= pool.stock || !Fill(pool))
+            belowStock.pop_front();
+        else
+            ++made;
+    }
 }
 
 int GamePoolControl::PendingRefills() const {
@@ -160,7 +170,11 @@ int GamePoolControl::PendingRefills() const {
 std::vector<GamePoolControl::Census> GamePoolControl::Censuses() const {
     std::vector<Census> censuses;
     for (const auto& [name, pool] : pools) {
-        Census census{.name = name, .instances = Instances(pool), .inUse = pool.config.itemsInUse, .made = pool.made};
+        Census census{.name = name,
+                      .instances = Instances(pool),
+                      .inUse = pool.config.itemsInUse,
+                      .made = pool.made,
+                      .stock = pool.stock};
         for (const PoolFillRequest& request : fillRequests)
             if (request.pool == &pool) census.pendingRefills += request.ToFillCount;
         censuses.push_back(std::move(census));

@@ -48,8 +48,8 @@ public:
     std::vector<Ref<SceneObject>> DebugArray;
     int TotalItemsCount = 0;
     int ItemInUseCount = 0;
-    /// A kind whose pool is made, with its first instances, as the scene starts, and the instances that rounds of the
-    /// refill queue with nothing owed make it up to.
+    /// A kind whose pool is made, with its first instances, as the scene starts, and the instances that the refill
+    /// queue's rounds make it up to, after what takes have asked for.
     struct PreparedPool {
         Ref<SceneObject> prefab;
         int stock = 0;
@@ -111,6 +111,7 @@ public:
         int inUse = 0;
         int made = 0;  ///< Ever, counting any that a user has destroyed.
         int pendingRefills = 0;
+        int stock = 0;  ///< What the refill queue's rounds make it up to.
     };
     /// Every pool, by name.
     std::vector<Census> Censuses() const;
@@ -135,7 +136,7 @@ private:
         PoolConfig config;
         std::vector<Ref<SceneObject>> vacant;
         int made = 0;
-        int stock = 0;  ///< The instances, taken and vacant, that idle refill rounds make it up to.
+        int stock = 0;  ///< The instances, taken and vacant, that refill rounds make it up to.
     };
 
     struct PoolFillRequest {
@@ -152,6 +153,8 @@ private:
 
     static constexpr float kReportSeconds = 10, kRefillSeconds = 0.6f;
     static constexpr int kRefillCount = 3;
+    /// The instances that a refill round makes towards the pools' stocks.
+    static constexpr int kTopUpCount = 20;
     /// The stock that a pool is made up to, for each of its kind out at once when a take empties it.
     static constexpr int kStockPerMostInUse = 2;
 
