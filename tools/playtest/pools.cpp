@@ -54,7 +54,8 @@ const StateSource pools([](Json& state) {
         section.Set(census.name, Json::Object{{"instances", census.instances},
                                               {"inUse", census.inUse},
                                               {"made", census.made},
-                                              {"pendingRefills", census.pendingRefills}});
+                                              {"pendingRefills", census.pendingRefills},
+                                              {"stock", census.stock}});
     state.Set("pools", std::move(section));
 });
 

@@ -3,6 +3,7 @@
 #include "content/scenes/store.h"
 
 #include "content/city/city.h"
+#include "content/scenes/city_stocks.h"
 #include "content/scenes/workshops/workshops.h"
 #include "content/screens/combat/combat_hud.h"
 #include "content/screens/core/radio_panel.h"
@@ -65,14 +66,12 @@ std::vector<Ref<SceneObject>> PlacedKinds() {
 /// Everything that the city takes from the pools: each look's person, ragdoll, driver and seat, the vehicles with their
 /// parts, gear and wrecks, the pick-ups, the weapon kits and the weapons, the minds, the blasts, shots and effects, the
 /// sounds, the lines of the message feed and the quests' points. Their pools are made as the scene starts, so that play
-/// that meets one of them late clones nothing for it. The crowd draws each person's look at random, so the most of one
-/// look out at once keeps creeping up long after the first minutes, and each time it empties that look's pool, three
-/// more are made: each look's person is stocked to about what half an hour of play had out at once. A look's driver and
-/// seat are stocked as their pools stand once play first has two cars of that look out at once, the two and the three
-/// more that emptying a pool asks for. Both stocks are made up in the refill queue's rounds that owe nothing, within
-/// the first minutes.
+/// that meets one of them late clones nothing for it. The kinds that the parking places, the traffic and the crowd
+/// bring out in numbers are stocked to the most that the city can have out at once, made up in the refill queue's
+/// rounds within the first minute: a stock sized by the most out so far would grow each time play reached a new high,
+/// long after the first minutes.
 std::vector<GamePoolControl::PreparedPool> CityPoolTemplates() {
-    constexpr int kDriverStock = 5, kPersonStock = 10;
+    const std::map<Ref<SceneObject>, int> mostOut = CityMostOutAtOnce();
     constexpr const char* kKindsByPrefix[] = {"Vehicles/",    "VehicleGear/", "Pickups/",  "Kits/",
                                               "Weapons/",     "Brains/",      "Ragdolls/", "Explosions/",
                                               "Projectiles/", "Effects/",     "Audio/"};
@@ -80,16 +79,18 @@ std::vector<GamePoolControl::PreparedPool> CityPoolTemplates() {
                                             "Quests/QuestVehiclePoint"};
     std::vector<GamePoolControl::PreparedPool> templates;
     std::set<const SceneObject*> added;
-    const auto addTemplate = [&](const Ref<SceneObject>& found, int stock = 0) {
-        if (found && added.insert(found.Ptr()).second) templates.push_back({found, stock});
+    const auto addTemplate = [&](const Ref<SceneObject>& found) {
+        if (!found || !added.insert(found.Ptr()).second) return;
+        const auto stock = mostOut.find(found);
+        templates.push_back({found, stock == mostOut.end() ? 0 : stock->second});
     };
-    const auto add = [&](std::string_view path, int stock = 0) { addTemplate(Library::FindTemplate(path), stock); };
+    const auto add = [&](std::string_view path) { addTemplate(Library::FindTemplate(path)); };
     for (const std::string& path : Library::Paths("Npcs/")) {
         const std::string_view look = std::string_view(path).substr(path.rfind('/') + 1);
-        add(path, kPersonStock);
+        add(path);
         add(Format("Ragdolls/{}Ragdoll", look));
-        add(GearPath(Format("{}AtTheWheel", look)), kDriverStock);
-        add(GearPath(Format("{}Seat", look)), kDriverStock);
+        add(GearPath(Format("{}AtTheWheel", look)));
+        add(GearPath(Format("{}Seat", look)));
     }
     for (const char* prefix : kKindsByPrefix)
         for (const std::string& path : Library::Paths(prefix)) add(path);
@@ -98,6 +99,7 @@ std::vector<GamePoolControl::PreparedPool> CityPoolTemplates() {
         if (const Ref<SceneObject> vehicle = Library::FindTemplate(path))
             for (const Ref<SceneObject>& kind : VehicleKinds(*vehicle)) addTemplate(kind);
     for (const Ref<SceneObject>& kind : PlacedKinds()) addTemplate(kind);
+    for (const auto& [kind, stock] : mostOut) addTemplate(kind);
     return templates;
 }
 

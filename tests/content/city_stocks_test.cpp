@@ -1,0 +1,86 @@
+#include "content/scenes/city_stocks.h"
+#include "content/city/city_plan.h"
+#include "game/combat/hero_lookup.h"
+#include "game/combat/npc/npc.h"
+#include "game/core/keys.h"
+#include "game/core/quality/quality_control.h"
+#include "game/hero/player/player.h"
+#include "game/vehicles/core/vehicle.h"
+#include "game/vehicles/interaction/parking.h"
+#include "support/engine_test.h"
+
+namespace Content {
+namespace {
+
+TEST(CityStocksTest, TheMostWithinReachOfOnePlaceCountsNoFewerAndFewMore) {
+    const auto row = [](int count, float spacing) {
+        std::vector<Vec3> points;
+        for (int i = 0; i < count; ++i) points.push_back({i * spacing, 0, 0});
+        return points;
+    };
+    std::vector<Vec3> cluster = {{0, 0, 0}, {1, 5, 1}, {-2, 0, 2}, {2, 0, -1}, {0, 0, 3}, {100, 0, 0}};
+    struct Case {
+        std::vector<Vec3> points;
+        float reach;
+        int most;
+    };
+    const Case cases[] = {
+        {{}, 10, 0},           {cluster, 10, 5},  // Heights do not count; the one far away does not either.
+        {row(10, 5), 10, 5},                      // A circle of ten metres spans five of them.
+        {row(3, 25), 10, 1},                      // Further apart than a circle spans.
+        {row(40, 2), 100, 40},                    // All of them.
+    };
+    for (const Case& test : cases) EXPECT_EQ(MostWithinReach(test.points, test.reach), test.most) << test.reach;
+}
+
+class CityStocksSceneTest : public EngineTest {
+protected:
+    CityStocksSceneTest() {
+        DefineContent();
+        Scenes::Load(SceneKeys::GameMode);
+        RunSeconds(kMadeUpSeconds);
+        Clock::SetTimeScale(1);
+    }
+
+    static std::map<std::string, int> Made() {
+        std::map<std::string, int> made;
+        for (const GamePoolControl::Census& census : GamePoolControl::Instance()->Censuses())
+            made[census.name] = census.made;
+        return made;
+    }
+
+    static constexpr float kMadeUpSeconds = 60, kStepsOfThePlaces = 10;
+};
+
+TEST_F(CityStocksSceneTest, TheBusiestParkingWithTrafficAtItsCapOfOneModelTakesNoNewVehicle) {
+    const std::vector<Ref<VehiclePoint>> places = Scenes::FindAll<VehiclePoint>(Search::All);
+    const auto near = [&](Vec3 spot) {
+        return std::ranges::count_if(places, [&](const Ref<VehiclePoint>& place) {
+            return Distance(place->Object().Position(), spot) < VehiclePoint::kNearDistance;
+        });
+    };
+    const Ref<VehiclePoint> busiest = *std::ranges::max_element(
+        places, {}, [&](const Ref<VehiclePoint>& place) { return near(place->Object().Position()); });
+    ASSERT_GT(near(busiest->Object().Position()), 10);
+    const std::map<std::string, int> before = Made();
+
+    CurrentHero()->Object().SetPose(City::ThePlan().NearestSidewalk(busiest->Object().Position()).position, {});
+    RunSeconds(kStepsOfThePlaces);
+    int parked = 0;
+    for (const Ref<VehiclePoint>& place : places)
+        parked += place->controlledObject && place->ObjectPrefab == busiest->ObjectPrefab;
+    EXPECT_GT(parked, 2);
+    // As many more of that model as traffic may have out, all drawn alike.
+    GamePoolControl& pool = *GamePoolControl::Instance();
+    for (int i = 0; i < GameQualityControl::MaxCountVehicles; ++i)
+        pool.GetFromPool(busiest->ObjectPrefab, {i * 10.0f, -500, 0});
+
+    for (const auto& [name, made] : Made()) {
+        const Ref<SceneObject> kind = pool.GetConfig(name)->Prefab;
+        if (kind->Get<GameHeroDrivableVehicle>() || kind->Get<GameBaseNPCCore>())
+            EXPECT_EQ(made, before.contains(name) ? before.at(name) : 0) << name;
+    }
+}
+
+}  // namespace
+}  // namespace Content
