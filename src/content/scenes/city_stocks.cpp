@@ -76,18 +76,25 @@ Stocks CrowdMostOut(const CrowdControl& crowd) {
 
 /// The parked vehicles of each model that can be out at once. A place brings its vehicle out as the hero comes near,
 /// and it goes back once it lies outside the active sectors: those around the camera's sector and, at speed, those
-/// around the sector ahead of it too.
+/// around the sector ahead of it too. A vehicle that stays when far away never goes back, so every place of its model
+/// can have it out.
 Stocks ParkedMostOut(const GameSectorControl& grid) {
     const int sectors = grid.SectorLineCount * grid.SectorLineCount;
     std::map<Ref<SceneObject>, std::vector<int>> placesBySector;
+    Stocks stocks;
     for (const Ref<VehiclePoint>& place : Scenes::FindAll<VehiclePoint>(Search::All)) {
         const int sector = grid.GetSector(place->Object().Position());
-        if (!place->ObjectPrefab || sector < 0) continue;
+        if (!place->ObjectPrefab) continue;
+        const auto vehicle = place->ObjectPrefab->Get<GameHeroDrivableVehicle>();
+        if (vehicle && vehicle->updateDestroyVehicleWhenPlayerTooFar) {
+            ++stocks[place->ObjectPrefab];
+            continue;
+        }
+        if (sector < 0) continue;
         std::vector<int>& places = placesBySector[place->ObjectPrefab];
         places.resize(sectors);
         ++places[sector];
     }
-    Stocks stocks;
     for (int centre = 0; centre < sectors; ++centre) {
         const GameSectorControl::Sectors around = grid.GetAroundSectors(centre);
         const auto [x, z] = grid.GetSectorCoords(centre);

@@ -53,21 +53,42 @@ TEST_F(PoolTest, ThePreparedKindsArePooledAsTheSceneStartsSoThatTakingOneClonesN
 
 TEST_F(PoolTest, APreparedStockIsMadeUpTwentyARoundAfterWhatTakesAskFor) {
     const Ref<Pooled> other = Library::MakeTemplate("u").Add<Pooled>();
+    const Ref<SceneObject> unforeseen = Library::MakeTemplate("w");
     pool.PreparedPrefabs = {{Ref<SceneObject>(prefab->Object()), 4}, {Ref<SceneObject>(other->Object()), 200}};
     RunFrames();
     EXPECT_EQ(pool.TotalItemsCount, 4);
-    pool.GetFromPool(other);
-    pool.GetFromPool(other);  // Emptied: one of the three owed comes first in a round.
+    pool.GetFromPool(unforeseen);
+    pool.GetFromPool(unforeseen);  // Emptied: one of the three owed comes first in each round.
+    const auto instances = [&](const std::string& name) {
+        for (const GamePoolControl::Census& census : pool.Censuses())
+            if (census.name == name) return census.instances;
+        return 0;
+    };
     // Then twenty towards the stocks, in the order they were given.
-    for (const auto& [total, ofT] : {std::pair{25, 4}, {45, 4}, {65, 4}}) {
+    for (const auto& [total, ofT] : {std::pair{27, 4}, {48, 4}, {68, 4}, {88, 4}}) {
         RunSeconds(0.6f);
         EXPECT_EQ(pool.TotalItemsCount, total);
-        EXPECT_EQ(pool.Censuses().front().instances, ofT);
+        EXPECT_EQ(instances("t"), ofT);
     }
+    EXPECT_EQ(instances("w"), 5);
     // Made up to the limit, not beyond it.
     RunSeconds(0.6f * 10);
-    EXPECT_EQ(pool.Censuses().back().instances, 100);
-    EXPECT_EQ(pool.Censuses().back().stock, 100);
+    EXPECT_EQ(instances("u"), 100);
+}
+
+TEST_F(PoolTest, APoolStockedForTheMostOutAtOnceAsksForNothingMoreWhenAllOfItIsOut) {
+    pool.PreparedPrefabs = {{Ref<SceneObject>(prefab->Object()), 4}};
+    RunSeconds(1);
+    for (int i = 0; i < 4; ++i) pool.GetFromPool(prefab);
+    RunSeconds(5);
+    EXPECT_EQ(pool.Censuses().front().made, 4);
+    EXPECT_EQ(pool.Censuses().front().stock, 4);
+
+    // One more than foreseen is made there and then, and asks for more as any pool that empties does.
+    pool.GetFromPool(prefab);
+    EXPECT_EQ(pool.PendingRefills(), 3);
+    RunSeconds(5);
+    EXPECT_EQ(pool.Censuses().front().made, 2 * 5);
 }
 
 TEST_F(PoolTest, CallbacksRunNewestFirstOnceAndDespiteAFailureOrASecondReturn) {

@@ -61,6 +61,7 @@ void GamePoolControl::OnStart() {
         InitPoolingPrefab(prefab);
         Pool& pool = pools.at(prefab->Name());
         pool.stock = std::max(pool.stock, std::min(stock, pool.config.MaximumCount));
+        pool.foreseen = pool.stock;
         if (Instances(pool) < pool.stock) belowStock.push_back(&pool);
     }
 }
@@ -214,7 +215,7 @@ Ref<SceneObject> GamePoolControl::GetFromPoolNotInitable(const std::string& pool
     activeItems.push_back(object);
     pool.vacant.pop_back();
     ++pool.config.itemsInUse;
-    if (pool.vacant.empty()) {
+    if (pool.vacant.empty() && pool.config.itemsInUse > pool.foreseen) {
         fillRequests.push_back({&pool, kRefillCount});
         RaiseStock(pool);
     }

@@ -137,6 +137,9 @@ private:
         std::vector<Ref<SceneObject>> vacant;
         int made = 0;
         int stock = 0;  ///< The instances, taken and vacant, that refill rounds make it up to.
+        /// The most that play can have out at once, as given when the scene started: a take that empties the pool
+        /// with no more out than that asks for nothing more.
+        int foreseen = 0;
     };
 
     struct PoolFillRequest {
