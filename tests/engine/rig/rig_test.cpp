@@ -97,6 +97,28 @@ protected:
         return rig;
     }
 
+    /// Set up as the hero's rig is to come in beside his head past a shoulder, with his body, 2 m tall and 0.35 m
+    /// round, on its own layer.
+    OrbitRig& AddShoulderRig() {
+        OrbitRig& rig = AddCloseRig();
+        rig.shoulderSide = 0.8f;
+        rig.shoulderRise = 0.3f;
+        rig.shoulderDrop = 0.3f;
+        rig.framedRadius = 0.3f;
+        rig.bottom = {0.4f, 2.2f, 35};
+        target.SetLayer(kBodyLayer);
+        target.Add<CapsuleCollider>(0.35f, 2, kUp);
+        return rig;
+    }
+
+    bool InView(Vec3 point) const {
+        const Vec3 seen = camera.WorldToViewport(point);
+        return seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 && seen.z > camera.nearClip;
+    }
+
+    /// His head or a shoulder, as the rig set up by `AddShoulderRig` frames him, lies within the picture.
+    bool SeesHim() const { return InView(kHead) || InView(kShoulders[0]) || InView(kShoulders[1]); }
+
     /// A corner of the camera's near plane lies inside a wall.
     bool NearPlaneInWalls() const {
         for (const float x : {0.f, 1.f})
@@ -116,6 +138,7 @@ protected:
     }
 
     static constexpr int kWallLayer = 9, kFixtureLayer = 10, kBodyLayer = 11;
+    static constexpr Vec3 kHead{0, 1.65f, 0}, kShoulders[] = {{-0.22f, 1.42f, 0}, {0.22f, 1.42f, 0}};
 };
 
 TEST_F(CloseRigTest, PulledInByAWallTheCameraRisesOverTheAimPointAsFarAsTheCeilingLets) {
@@ -172,20 +195,11 @@ TEST_F(CloseRigTest, TwoPostsWhereTheCameraWouldStandMoveItOutOfBoth) {
 // away from the wall; he is still steered along the heading. Whatever is in view of him is drawn whole, and nothing of
 // him within reach of the near plane, which keeps out of the wall.
 TEST_F(CloseRigTest, AWallRightBehindPutsTheCameraBesideHisHeadWithHimInThePicture) {
-    OrbitRig& rig = AddCloseRig();
-    rig.shoulderSide = 0.8f;
-    rig.shoulderRise = 0.3f;
-    rig.framedRadius = 0.3f;
-    target.SetLayer(kBodyLayer);
-    const Collider& body = target.Add<CapsuleCollider>(0.35f, 2, kUp);
+    OrbitRig& rig = AddShoulderRig();
+    const Collider& body = *target.Get<CapsuleCollider>();
     MeshView& look = target.AddChild("Look").Add<MeshView>(Primitives::Quad());
     look.Object().SetLayer(kBodyLayer);
     eye.Add<CloseUpFade>().layers = LayerBit(kBodyLayer);
-    const auto inView = [&](Vec3 point) {
-        const Vec3 seen = camera.WorldToViewport(point);
-        return seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 && seen.z > camera.nearClip;
-    };
-    const Vec3 head{0, 1.65f, 0}, shoulders[] = {{-0.22f, 1.42f, 0}, {0.22f, 1.42f, 0}};
     constexpr float kSettleSeconds = 3, kMostTurn = 56;
 
     for (const float gap : {1.f, 0.3f, 0.f}) {
@@ -201,15 +215,15 @@ TEST_F(CloseRigTest, AWallRightBehindPutsTheCameraBesideHisHeadWithHimInThePictu
             const Vec3 steered = OrbitRig::Steered(eye.Rotation()) * kForward;
             EXPECT_NEAR(TurnBetween(heading, Heading(steered)), 0, 0.5f) << where << ": steered by the framing turn";
             EXPECT_LT(eye.Position().y, 2.1f) << where << ": high over his head";
-            EXPECT_GT(Distance(eye.Position(), head), 1.1f) << where << ": looking at him from too close";
+            EXPECT_GT(Distance(eye.Position(), kHead), 1.1f) << where << ": looking at him from too close";
             if (gap >= 1)
                 for (const float metres : {3.f, 8.f})
-                    EXPECT_TRUE(inView(along * metres + kUp)) << where << ": the street " << metres << " m ahead";
+                    EXPECT_TRUE(InView(along * metres + kUp)) << where << ": the street " << metres << " m ahead";
 
-            EXPECT_TRUE(inView(head) || inView(shoulders[0]) || inView(shoulders[1])) << where << ": out of view";
+            EXPECT_TRUE(SeesHim()) << where << ": out of view";
             if (gap >= 1) {
-                EXPECT_TRUE(inView(head)) << where << ": his head out of view";
-                EXPECT_TRUE(inView(shoulders[0]) || inView(shoulders[1])) << where << ": his shoulders out of view";
+                EXPECT_TRUE(InView(kHead)) << where << ": his head out of view";
+                EXPECT_TRUE(InView(kShoulders[0]) || InView(kShoulders[1])) << where << ": his shoulders out of view";
             }
             EXPECT_EQ(look.opacity, 1) << where << ": thinned out";
             const float nearReach = Distance(eye.Position(), camera.ViewportToWorld({0, 0, camera.nearClip}));
@@ -229,38 +243,26 @@ TEST_F(CloseRigTest, AWallRightBehindPutsTheCameraBesideHisHeadWithHimInThePictu
 // into the sky over him; turned on away from the wall all at once, it holds him in the picture in every frame of the
 // turn, where the ease of its framing turn alone would lose him for most of a second.
 TEST_F(CloseRigTest, BesideHisHeadHeStaysInThePictureLookingUpAndTurningAway) {
-    OrbitRig& rig = AddCloseRig();
-    rig.shoulderSide = 0.8f;
-    rig.shoulderRise = 0.3f;
-    rig.shoulderDrop = 0.3f;
-    rig.framedRadius = 0.3f;
-    rig.bottom = {0.4f, 2.2f, 35};
-    target.Add<CapsuleCollider>(0.35f, 2, kUp);
+    OrbitRig& rig = AddShoulderRig();
     AddBox({-10, 0, -0.35f}, {10, 10, -4});
-    const Vec3 head{0, 1.65f, 0}, shoulders[] = {{-0.22f, 1.42f, 0}, {0.22f, 1.42f, 0}};
-    const auto inView = [&](Vec3 point) {
-        const Vec3 seen = camera.WorldToViewport(point);
-        return seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 && seen.z > camera.nearClip;
-    };
-    const auto seesHim = [&] { return inView(head) || inView(shoulders[0]) || inView(shoulders[1]); };
     constexpr int kFrames = 120;
 
     RunSeconds(3);
     rig.elevation = 0.1f;
     for (int frame = 0; frame < kFrames; ++frame) {
         RunFrames();
-        EXPECT_TRUE(seesHim()) << "looking up, frame " << frame;
+        EXPECT_TRUE(SeesHim()) << "looking up, frame " << frame;
     }
     EXPECT_GT(Degrees(std::asin(eye.Forward().y)), 5) << "looking up";
     // Beside the same shoulder all the way.
     rig.elevation = 0.5f;
     rig.heading = -45;
     RunSeconds(3);
-    ASSERT_TRUE(seesHim());
+    ASSERT_TRUE(SeesHim());
     rig.heading = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
         RunFrames();
-        EXPECT_TRUE(seesHim()) << "turning, frame " << frame;
+        EXPECT_TRUE(SeesHim()) << "turning, frame " << frame;
     }
 }
 
