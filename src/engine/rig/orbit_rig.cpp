@@ -33,6 +33,12 @@ constexpr float kShoulderSwapSeconds = 0.9f;
 /// Seconds in which the view makes up two thirds of the way as it turns toward the followed object beside it: going
 /// over to the other shoulder turns it round by some hundred degrees, and that pans rather than whips.
 constexpr float kFramingTurnSeconds = 0.8f;
+/// Degrees of the way left to the framing turn's goal by which its ease takes that much less time again: far off, as
+/// just over at the other shoulder, it makes up the way quicker.
+constexpr float kFramingGapDegrees = 20;
+/// Degrees a second at which the framing turn, as it eases or pans, and the steering together turn the view at most: a
+/// glance, not a whip. Held on the followed object, it turns as quick as a steering that would take him out of view.
+constexpr float kMostTurnSpeed = 110;
 /// Degrees by which a view held on the followed object beside it may have turned off him and still be held: one
 /// held only partly lies just off the edge.
 constexpr float kFramedSlackDegrees = 1;
@@ -119,12 +125,20 @@ FramingTurns TurnToFrame(Vec3 forward, Vec3 toSubject, float halfWidth) {
     return {kept(off - Clamp(off, -within, within)), kept(off - inside), kept(off + inside)};
 }
 
-/// Where `value` is after `seconds` of easing by `kFramingTurnSeconds` after a goal that went evenly from `from` to
-/// `to` meanwhile: the same at any frame rate, for a goal that moves as well as for one that stands.
-float Follow(float value, float from, float to, float seconds) {
+/// Where `value` is after `seconds` of easing by `easeSeconds` after a goal that went evenly from `from` to `to`
+/// meanwhile: the same at any frame rate, for a goal that moves as well as for one that stands.
+float Follow(float value, float from, float to, float seconds, float easeSeconds) {
     if (seconds <= 0) return value;
-    const float lag = kFramingTurnSeconds * (to - from) / seconds;
-    return to - lag + (value - from + lag) * std::exp(-seconds / kFramingTurnSeconds);
+    const float lag = easeSeconds * (to - from) / seconds;
+    return to - lag + (value - from + lag) * std::exp(-seconds / easeSeconds);
+}
+
+/// As far from `from` toward `to` as the framing turn goes in `seconds`, beside a steering that turns the view by
+/// `steering` degrees a second: the two together never turn it quicker than `kMostTurnSpeed`.
+float Paced(float from, float to, float steering, float seconds) {
+    const float way = to - from;
+    const float most = Clamp(kMostTurnSpeed - (way < 0 ? -steering : steering), 0.f, kMostTurnSpeed) * seconds;
+    return from + Clamp(way, -most, most);
 }
 
 /// The planes of the sides of `solid`, moved out by `margin` and facing out: a ball of that radius about a point in
@@ -179,6 +193,8 @@ void OrbitRig::OnEnable() {
     anchored = false;
     freeShare = riseShare = side = shoulderRoom = 1;
     roomVelocity = turnToFrame = turnWanted = 0;
+    sideWanted = 1;
+    headingSteered = heading;
     framing = false;
 }
 
@@ -190,6 +206,7 @@ void OrbitRig::ForcePose(Vec3 position, Quat rotation) {
     elevation = kMiddleElevation;
     anchored = false;
     turnToFrame = turnWanted = 0;
+    headingSteered = heading;
     framing = false;
 }
 
@@ -345,10 +362,19 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
     const float beside = pulledIn * aside;
     const FramingTurns turns = TurnToFrame(pitched * kForward, subject - eye, halfWidth);
     // Eased, but once beside him with him in the picture never so far behind that he leaves it, as when the view is
-    // turned away from the wall quicker than the ease follows. Going over behind his head to the other shoulder, it
-    // glides, and eases in on him again beside the other one.
-    const float goal = turns.least * beside;
-    const float eased = Follow(turnToFrame, std::exchange(turnWanted, goal), goal, seconds);
+    // turned away from the wall quicker than the ease follows. Going over his head to the other shoulder, it lets go
+    // of the turn toward the one that it leaves as it leaves it, and eases in on him again beside the other one: the
+    // quicker the further it has to go, and where he is out of the picture there, it pans in on him at its full pace.
+    const float goal = turns.least * (side * sideWanted < 0 ? pulledIn * Square(Sideways()) : beside);
+    const float easeSeconds = kFramingTurnSeconds / (1 + std::abs(goal - turnToFrame) / kFramingGapDegrees);
+    const float steering = seconds > 0 ? TurnBetween(std::exchange(headingSteered, heading), heading) / seconds : 0;
+    const float followed = Follow(turnToFrame, std::exchange(turnWanted, goal), goal, seconds, easeSeconds);
+    float eased = Paced(turnToFrame, followed, steering, seconds);
+    if (!framing && turns.lowest < turns.highest && beside > kHeldBeside) {
+        const auto outside = [&](float turn) { return std::abs(turn - Clamp(turn, turns.lowest, turns.highest)); };
+        const float panned = Paced(turnToFrame, Clamp(turnToFrame, turns.lowest, turns.highest), steering, seconds);
+        if (outside(panned) < outside(eased)) eased = panned;
+    }
     const float held = Clamp(eased, turns.lowest, turns.highest);
     turnToFrame = framing ? Mix(eased, held, Saturate((beside - kHeldBeside) / (1 - kHeldBeside))) : eased;
     // Where no turn frames him, as with him behind the camera on the way over, it is not held on him.
@@ -544,7 +570,8 @@ Vec3 OrbitRig::Aside(Vec3 low, float size, float seconds) {
     const float room = Room(low, low + shoulder);
     const float otherRoom = room < kCrampedShoulder * reach ? Room(low, low - shoulder) : 0;
     const bool swaps = otherRoom > room;
-    side = Approach(side, swaps ? -1.f : 1.f, 2 * seconds / kShoulderSwapSeconds);
+    sideWanted = swaps ? -1.f : 1.f;
+    side = Approach(side, sideWanted, 2 * seconds / kShoulderSwapSeconds);
     shoulderRoom =
         Damp(shoulderRoom, std::max(room, otherRoom) / reach, roomVelocity, kShoulderSwapSeconds / 4, seconds);
     return shoulder * (Sideways() * ShoulderSide() / shoulderSide);

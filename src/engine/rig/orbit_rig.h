@@ -224,14 +224,16 @@ private:
     /// Where the camera stops once walls pull it all the way in, over, beside and behind the aim point; always clear of
     /// them.
     Vec3 closeUp;
-    float riseShare = 1;  ///< How much of the highest rise the ceilings leave.
-    float side = 1;       ///< 1 past the shoulder that `shoulderSide` names, -1 past the other one, evenly between.
+    float riseShare = 1;   ///< How much of the highest rise the ceilings leave.
+    float side = 1;        ///< 1 past the shoulder that `shoulderSide` names, -1 past the other one, evenly between.
+    float sideWanted = 1;  ///< The shoulder that it goes over to, or stays past.
     float shoulderRoom = 1, roomVelocity = 0;  ///< How much of the way past that shoulder the walls leave, eased.
     float freeShare = 1;  ///< How much of the way out from `overhead` to the orbit the walls leave.
     /// Degrees by which the view is turned toward the followed object beside it, to the right if positive: eased, and
     /// as far as it would go in the last shot.
     float turnToFrame = 0, turnWanted = 0;
-    bool framing = false;  ///< The last shot's turn kept the followed object in the picture.
+    float headingSteered = 0;  ///< `heading` as it was in the last shot.
+    bool framing = false;      ///< The last shot's turn kept the followed object in the picture.
 };
 
 }  // namespace Engine

@@ -266,6 +266,37 @@ TEST_F(CloseRigTest, BesideHisHeadHeStaysInThePictureLookingUpAndTurningAway) {
     }
 }
 
+// Looking up beside his head with his back to a wall, the view is steered on to look level along the wall past his
+// other shoulder, at once or in a quick turn: the camera goes over his head to that shoulder, where he is out of the
+// picture for as long as it takes to pass over him, and the view is turned onto him again as it comes down beside him
+// rather than easing in on him a second later. Alike at any frame rate.
+TEST_F(CloseRigTest, GoingOverToHisOtherShoulderTheViewComesBackOntoHimAsTheCameraDoes) {
+    OrbitRig& rig = AddShoulderRig();
+    AddBox({-10, 0, -0.35f}, {10, 10, -4});
+    constexpr float kTo = 45, kLongestLostSeconds = 1, kSeconds = 3;
+    for (const int rate : {30, 60, 120})
+        for (const float turnSeconds : {0.f, 0.6f}) {
+            rig.heading = 0;
+            rig.elevation = 0.1f;
+            RunSeconds(3);
+            ASSERT_TRUE(SeesHim());
+            const float frameSeconds = 1.f / static_cast<float>(rate);
+            float lostSeconds = 0, lastLost = 0;
+            for (float time = frameSeconds; time <= kSeconds; time += frameSeconds) {
+                const float turned = turnSeconds > 0 ? Saturate(time / turnSeconds) : 1;
+                rig.heading = kTo * turned;
+                rig.elevation = Mix(0.1f, 0.5f, turned);
+                Loop::RunFrame(frameSeconds);
+                if (SeesHim()) continue;
+                lostSeconds += frameSeconds;
+                lastLost = time;
+            }
+            const std::string where = Format("{} fps, turned in {} s", rate, turnSeconds);
+            EXPECT_LT(lostSeconds, kLongestLostSeconds) << where;
+            EXPECT_LT(lastLost, kLongestLostSeconds + turnSeconds) << where;
+        }
+}
+
 // Steered to look steeply down, the camera looks down as steered in the open; backed against a wall under an awning,
 // where it stands beside his head, it looks down only so far, rather than onto his own shoulder and body, and less
 // where that would leave him over the picture.
