@@ -251,7 +251,7 @@ Pose OrbitRig::OnOrbit(Vec3 target) const {
     const Quat rotation = Quat::Facing(aim - position) * Quat::FromAngles(-orbit.tilt, 0, 0);
     if (const Ref<RigOffset> shift = Get<RigOffset>(); shift && shift->Enabled())
         position += rotation * shift->offset * size;
-    return {position, rotation};
+    return {position, KeptLow(rotation, position, aim)};
 }
 
 std::optional<float> OrbitRig::SideOfCarrier(Vec3 aim, Vec3 wanted) const {
@@ -268,6 +268,17 @@ bool OrbitRig::CarrierBetween(Vec3 from, Vec3 to) const {
     return std::ranges::any_of(
         Physics::CastSphereAll(from, wallClearance, to - from, distance, Physics::Solids(wallLayers)),
         [&](const CastHit& hit) { return hit.collider->AttachedBody() == carrier; });
+}
+
+Quat OrbitRig::KeptLow(Quat rotation, Vec3 position, Vec3 aim) const {
+    if (middleHeight <= 0) return rotation;
+    // Raised over the aim point no further than leaves his middle halfway up the lower third of the picture.
+    constexpr float kMiddleLow = 2.f / 3;
+    const Vec3 middle = anchor + kUp * ((middleHeight + lift) * follow->WorldScale().y);
+    const float lowest = Degrees(std::atan(std::tan(Radians(fieldOfView / 2)) * kMiddleLow));
+    const Vec3 forward = rotation * kForward;
+    const float highest = std::max(Pitch(middle - position) + lowest, Pitch(aim - position));
+    return Pitch(forward) > highest ? Pitched(forward, highest) : rotation;
 }
 
 Orbit OrbitRig::OrbitNow() const {

@@ -95,6 +95,10 @@ public:
     /// Degrees that the view looks down at most once walls have pulled the camera in beside the followed object's head
     /// past its shoulder, eased in as they pull it in.
     float steepestDownBeside = 90;
+    /// Metres over the followed object's origin of its middle, which stays in the lower third of the picture as an
+    /// orbit's tilt raises the view to look up: raised further, the followed object would sit on the bottom edge of the
+    /// picture or under it. 0 leaves the tilt alone.
+    float middleHeight = 0;
     float aspect = 16.f / 9;  ///< Width over height of the picture: the brain sets it from its camera.
 
     /// Starts again from this place, with no lag: the heading becomes that of `rotation`.
@@ -135,6 +139,9 @@ private:
     std::optional<float> SideOfCarrier(Vec3 aim, Vec3 wanted) const;
     /// Whether a ball of `wallClearance` going from `from` to `to` meets the carrier.
     bool CarrierBetween(Vec3 from, Vec3 to) const;
+    /// `rotation`, the view from `position` raised over `aim` by an orbit's tilt, raised no further than leaves the
+    /// followed object's middle in the lower third of the picture.
+    Quat KeptLow(Quat rotation, Vec3 position, Vec3 aim) const;
     /// 0 with the camera where it wants to be, 1 with walls pulling it all the way in.
     float PulledIn(Vec3 eye, Vec3 wanted) const;
     void Recenter(float seconds);

@@ -297,6 +297,29 @@ TEST_F(CloseRigTest, GoingOverToHisOtherShoulderTheViewComesBackOntoHimAsTheCame
         }
 }
 
+// In the open, steered from the middle orbit to look up from the bottom one, which lies low and close behind him and
+// whose tilt raises the view by 35 degrees over his head: the view looks up steeply, but only so far that his head and
+// chest stay in the picture, his middle no lower than halfway up its lower third, rather than leaving him under its
+// bottom edge, at every elevation on the way.
+TEST_F(CloseRigTest, LookingUpInTheOpenHeStaysInTheLowerPartOfThePicture) {
+    OrbitRig& rig = AddShoulderRig();
+    rig.fieldOfView = 55;
+    rig.aimOffset = kUp * 1.55f;
+    rig.bottom = {0.15f, 1.4f, 35};
+    rig.middleHeight = 1.3f;
+    rig.Object().Add<RigOffset>().offset = {0.55f, 0.25f, 0};
+    const Vec3 middle{0, rig.middleHeight, 0};
+    for (float elevation = 0.5f; elevation >= 0; elevation -= 0.05f) {
+        rig.elevation = elevation;
+        RunSeconds(1);
+        const std::string where = Format("elevation {}", elevation);
+        EXPECT_TRUE(InView(kHead)) << where;
+        EXPECT_TRUE(InView(middle)) << where;
+        EXPECT_GT(camera.WorldToViewport(middle).y, 0.16f) << where << ": his middle low in the picture";
+    }
+    EXPECT_GT(Degrees(std::asin(eye.Forward().y)), 35) << "looking up";
+}
+
 // Steered to look steeply down, the camera looks down as steered in the open; backed against a wall under an awning,
 // where it stands beside his head, it looks down only so far, rather than onto his own shoulder and body, and less
 // where that would leave him over the picture.

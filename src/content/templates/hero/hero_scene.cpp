@@ -51,7 +51,7 @@ OrbitRig& AddCharacterRig(SceneObject& rigs, float heading) {
     OrbitRig& rig = AddRig(rigs, "Character", 1.55f);
     rig.top = {6.2f, 1.8f};
     rig.middle = {2.15f, 4.6f};
-    rig.bottom = {0.4f, 2.2f, 35};
+    rig.bottom = {0.15f, 1.4f, 35};
     rig.damping = {0.25f, 0.5f, 0.3f};
     rig.maxLag = 0.6f;
     rig.heading = heading;
@@ -66,6 +66,7 @@ OrbitRig& AddCharacterRig(SceneObject& rigs, float heading) {
     rig.shoulderDrop = 0.3f;
     rig.framedRadius = 0.4f;
     rig.steepestDownBeside = 35;
+    rig.middleHeight = 1.3f;
     rig.Object().SetActive(true);
     return rig;
 }
