@@ -45,6 +45,9 @@ constexpr float kFramedSlackDegrees = 1;
 /// Steered to look down from the top orbit, the camera stands this many times as far aside and back past the
 /// shoulder: from any closer, his shoulder and body would fill the picture that it looks down on.
 constexpr float kAsideLookingDown = 2;
+/// Steered to look down by more than this many degrees, the view beside the followed object turns on toward him, the
+/// more by as many again, until it frames him this share of the way from the edge of the picture to its middle.
+constexpr float kLevelDownDegrees = 20, kLookingDownDegrees = 30, kNearerLookingDown = 0.5f;
 /// Beside the followed object by less than this share, as on the way over behind his head to the other shoulder, the
 /// view is not held on him as it turns: the side on which he stands in the picture changes on the way.
 constexpr float kHeldBeside = 0.5f;
@@ -109,19 +112,21 @@ Quat LookingDownAtMost(Quat rotation, float degrees) {
 
 /// The turns about the upright, in degrees, by which a view along `forward` keeps the point at `toSubject` from the eye
 /// within `halfWidth` degrees of its middle, left or right, and the fewest of them, which puts the subject near the
-/// edge of the picture. Never more than still looks on the way that the view was steered.
+/// edge of the picture, or `nearer` of the way from there to the middle. Never more than still looks on the way that
+/// the view was steered, which looking down is the ground about the subject: as much again by `nearer`.
 struct FramingTurns {
     float least = 0, lowest = 0, highest = 0;
 };
 
-FramingTurns TurnToFrame(Vec3 forward, Vec3 toSubject, float halfWidth) {
+FramingTurns TurnToFrame(Vec3 forward, Vec3 toSubject, float halfWidth, float nearer) {
     // The fewest keeps it this far in from the edge; the others keep it only just within.
     constexpr float kMarginDegrees = 6, kLeastMarginDegrees = 2, kMostTurnDegrees = 55;
     if (toSubject.Flat().Length() < kNoLength || forward.Flat().IsZero()) return {};
     const float off = TurnBetween(Heading(forward), Heading(toSubject));
-    const float within = std::max(halfWidth - kMarginDegrees, 0.f),
+    const float within = std::max(halfWidth - kMarginDegrees, 0.f) * (1 - nearer),
                 inside = std::max(halfWidth - kLeastMarginDegrees, 0.f);
-    const auto kept = [&](float turn) { return Clamp(turn, -kMostTurnDegrees, kMostTurnDegrees); };
+    const float most = kMostTurnDegrees * (1 + nearer);
+    const auto kept = [&](float turn) { return Clamp(turn, -most, most); };
     return {kept(off - Clamp(off, -within, within)), kept(off - inside), kept(off + inside)};
 }
 
@@ -371,7 +376,10 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
     const float halfWidth = Degrees(std::atan(std::tan(Radians(fieldOfView / 2)) * aspect));
     const float aside = Saturate(PastShoulder() / kBlockedShoulder);
     const float beside = pulledIn * aside;
-    const FramingTurns turns = TurnToFrame(pitched * kForward, subject - eye, halfWidth);
+    // Looking down beside him, the picture is of the ground about him: he stands nearer its middle.
+    const float lookingDown = Smooth((-Pitch(rotation * kForward) - kLevelDownDegrees) / kLookingDownDegrees);
+    const FramingTurns turns =
+        TurnToFrame(pitched * kForward, subject - eye, halfWidth, kNearerLookingDown * lookingDown);
     // Eased, but once beside him with him in the picture never so far behind that he leaves it, as when the view is
     // turned away from the wall quicker than the ease follows. Going over his head to the other shoulder, it lets go
     // of the turn toward the one that it leaves as it leaves it, and eases in on him again beside the other one: the

@@ -322,7 +322,8 @@ TEST_F(CloseRigTest, LookingUpInTheOpenHeStaysInTheLowerPartOfThePicture) {
 
 // Steered to look steeply down, the camera looks down as steered in the open; backed against a wall under an awning,
 // where it stands beside his head, it looks down only so far, rather than onto his own shoulder and body, and less
-// where that would leave him over the picture.
+// where that would leave him over the picture; it turns on toward him until he stands nearer the middle of the picture
+// than its edge, looking straight out from the wall or along it either way.
 TEST_F(CloseRigTest, BesideHisHeadTheViewLooksDownOnlySoSteeply) {
     OrbitRig& rig = AddCloseRig();
     rig.shoulderSide = 0.65f;
@@ -337,10 +338,20 @@ TEST_F(CloseRigTest, BesideHisHeadTheViewLooksDownOnlySoSteeply) {
     EXPECT_GT(down(), 60);
     AddBox({-10, 0, -0.35f}, {10, 10, -4});
     AddBox({-10, 2.8f, -0.35f}, {10, 3, 1.5f});
-    RunSeconds(1);
-    EXPECT_LT(down(), 35.5f);
-    EXPECT_GT(down(), 15);
-    EXPECT_LT(eye.Position().y, 2.1f);
+    for (const float heading : {0.f, 20.f, -20.f}) {
+        rig.heading = heading;
+        RunSeconds(3);
+        const std::string where = Format("heading {}", heading);
+        EXPECT_LT(down(), 35.5f) << where;
+        EXPECT_GT(down(), 15) << where;
+        EXPECT_LT(eye.Position().y, 2.1f) << where;
+        // Nearer the middle of the picture than its edge, which what he looks down on is about.
+        for (const Vec3 his : {kHead, Vec3{0, 1, 0}}) {
+            const float across = camera.WorldToViewport(his).x;
+            EXPECT_GT(across, 0.25f) << where;
+            EXPECT_LT(across, 0.75f) << where;
+        }
+    }
 }
 
 // Turning the view a full circle with his back to the wall, the camera keeps looking ahead with its near plane out of
