@@ -411,13 +411,20 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
     return Slerp(turned, Pitched(forward, leveled), beside);
 }
 
-Vec3 OrbitRig::AroundPosts(Vec3 position) const {
+std::vector<Ref<Collider>> OrbitRig::PostsAt(Vec3 point) const {
+    std::vector<Ref<Collider>> posts = Physics::InSphere(point, wallClearance, Walls(fixtureLayers));
+    std::erase_if(posts, [](const Ref<Collider>& post) { return IsBroad(*post); });
+    return posts;
+}
+
+Vec3 OrbitRig::AroundPosts(Vec3 from, Vec3 position) const {
+    const auto posts = [&](Vec3 point) { return PostsAt(point); };
     // Level, so that the camera slides round a post as the way past it turns, rather than over it.
-    return PushedOut(position, true, [&](Vec3 point) {
-        std::vector<Ref<Collider>> posts = Physics::InSphere(point, wallClearance, Walls(fixtureLayers));
-        std::erase_if(posts, [](const Ref<Collider>& post) { return IsBroad(*post); });
-        return posts;
-    });
+    const Vec3 around = Clear(from, PushedOut(position, true, posts));
+    if (PostsAt(around).empty()) return around;
+    // A wall shuts the way round, as a car stopped along a low wall does: over the top of it instead.
+    const Vec3 over = Clear(from, PushedOut(position, false, posts));
+    return PostsAt(over).empty() ? over : around;
 }
 
 Plane OrbitRig::OutsideOf(const Collider& solid, Vec3 position, bool level) const {
@@ -636,7 +643,7 @@ Vec3 OrbitRig::KeptClear(Vec3 position) const {
 }
 
 Vec3 OrbitRig::ClearFrom(Vec3 from, Vec3 position) const {
-    const Vec3 solid = OutOfSolids(from, position);
+    const Vec3 solid = KeptOffPosts(OutOfSolids(from, position));
     if (!ownBody) return solid;
     // The drawn parts are kept off last, and only where that leaves the camera out of the solids.
     const Vec3 off = OffOwnDrawn(solid);
@@ -673,8 +680,14 @@ Vec3 OrbitRig::OffOwnDrawn(Vec3 position) const {
     return moved;
 }
 
+Vec3 OrbitRig::KeptOffPosts(Vec3 position) const {
+    if (PostsAt(position).empty()) return position;
+    const Vec3 off = AroundPosts(position, position);
+    return PostsAt(off).empty() && OwnOrWallsAt(off).empty() ? off : position;
+}
+
 Vec3 OrbitRig::OutOfSolids(Vec3 from, Vec3 position) const {
-    const Vec3 cleared = Clear(from, AroundPosts(position));
+    const Vec3 cleared = AroundPosts(from, position);
     if (!ownBody) return cleared;
     // Out of the followed object's own solids and of the walls at once: the way out of the one may lead into the
     // other, as out of a vehicle parked along a building. Where no point near is out of both, it goes up over the

@@ -194,6 +194,9 @@ private:
     /// The first steps of that: up over the followed object where nothing near is out of both, or else past another of
     /// its sides, or where all of them are shut, to the nearest point out of them all.
     Vec3 OutOfSolids(Vec3 from, Vec3 position) const;
+    /// Out of the posts again, where the way out of the walls led back into one, as past the end of a car stopped
+    /// along a low wall: round or over it, if that leaves it out of the walls too.
+    Vec3 KeptOffPosts(Vec3 position) const;
     /// The rigid parts shown of the followed object's own body that are on the wall layers, those of a vehicle and not
     /// of its rider, but for those that thin out as the camera comes close.
     std::vector<Ref<MeshView>> OwnDrawnParts() const;
@@ -207,8 +210,12 @@ private:
     std::vector<Ref<Collider>> OwnAt(Vec3 point) const;
     /// Those and the walls that the ball reaches into.
     std::vector<Ref<Collider>> OwnOrWallsAt(Vec3 point) const;
-    /// Moved sideways out of the posts and other narrow fixtures that do not count as walls.
-    Vec3 AroundPosts(Vec3 position) const;
+    /// The posts and other narrow fixtures that do not count as walls that a ball of `wallClearance` at `point`
+    /// reaches into.
+    std::vector<Ref<Collider>> PostsAt(Vec3 point) const;
+    /// As far toward `position` from `from` as the walls let it go, moved sideways out of the posts; or over them
+    /// where the walls leave no way round.
+    Vec3 AroundPosts(Vec3 from, Vec3 position) const;
     /// The plane that a ball of `wallClearance` at `position` keeps in front of to stay out of `solid`: across from its
     /// nearest point, or from within it out across its thinnest way; `level` keeps the plane upright.
     Plane OutsideOf(const Collider& solid, Vec3 position, bool level) const;

@@ -787,6 +787,34 @@ TEST_F(CloseRigTest, ADrawnPartOutsideAVehiclesCollidersKeepsTheCameraOffIt) {
     EXPECT_TRUE(Near(eye.Position(), {0, 2, -6}, 0.01f)) << "not solid";
 }
 
+// Fallen beside a low wall, with a car stopped along its far side: the way out of the car's end leads back into the
+// wall, and the way round the wall is shut by the car. The camera keeps out of the wall, whichever way it looks.
+TEST_F(CloseRigTest, FallenByALowWallWithACarAlongItTheCameraKeepsOutOfTheWall) {
+    AddBox({-20, -1, -20}, {20, 0, 20});
+    target.Add<Body>().SetGravity(false);
+    target.Add<BoxCollider>(Vec3{1.8f, 0.3f, 0.5f}, Vec3{0, 0.15f, 0});
+    target.SetLayer(kWallLayer);
+    for (const float nearFace : {-0.3f, -0.4f, -0.5f}) {
+        SceneObject& wall = AddBox({-20, 0, nearFace - 0.5f}, {20, 0.9f, nearFace}, kFixtureLayer);
+        SceneObject& car = AddBox({-2.2f, 0, nearFace - 2.5f}, {2.2f, 1.5f, nearFace - 0.5f});
+        for (float heading = -60; heading <= 60; heading += 15) {
+            OrbitRig& rig = AddFallenRig();
+            rig.heading = heading;
+            for (int frame = 0; frame < 30; ++frame) {
+                Loop::RunFrame(1 / 30.f);
+                const Vec3 at = eye.Position();
+                ASSERT_GT(Distance(at, wall.Get<BoxCollider>()->NearestPoint(at)),
+                          rig.wallClearance - brain.nearPlaneSkin)
+                    << "the wall's near face at " << nearFace << ", heading " << heading << ", frame " << frame
+                    << ", the camera at " << testing::PrintToString(at);
+            }
+            rig.Object().DestroyNow();
+        }
+        wall.DestroyNow();
+        car.DestroyNow();
+    }
+}
+
 // A camera shown between two physics steps, as a vehicle's is, goes round a post in its way as each step's shot did.
 TEST_F(CloseRigTest, BetweenStepsTheCameraKeepsOutOfAPostAsEachStepDid) {
     OrbitRig& rig = AddCloseRig();
