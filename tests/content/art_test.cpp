@@ -197,8 +197,14 @@ TEST_F(Art, ADialoguesPortraitSaysEachLetterWithItsOwnMouth) {
 }
 
 TEST_F(Art, PicturesThatAScreenMayShowArePaintedWhenFirstShownAndShowWhatTheyPaint) {
-    const SpritePtr pictures[] = {IconSprite("car", true), IconSprite("map-marker"),
-                                  Theme::Medallion("target", Theme::kRed), Theme::Button(Theme::kBlue), Theme::Panel()};
+    const SpritePtr pictures[] = {IconSprite("car", true),
+                                  IconSprite("map-marker"),
+                                  Theme::Medallion("target", Theme::kRed),
+                                  Theme::Button(Theme::kBlue),
+                                  Theme::Panel(),
+                                  ModelIcon("GemPile"),
+                                  OutfitIcon("Midnight"),
+                                  Portrait(AllLooks().front())};
     for (const SpritePtr& picture : pictures) EXPECT_FALSE(picture->texture->HoldsPixels()) << picture->name;
 
     Window window{{.offscreen = true}};

@@ -222,9 +222,11 @@ Shape HeroShape(std::string_view outfit, int firstSlot, int lastSlot) {
 
 SpritePtr OutfitIcon(std::string_view outfit, int firstSlot, int lastSlot) {
     return icons->Get(Format("{} {} {}", outfit, firstSlot, lastSlot), [=] {
-        return Sprite::Whole(
-            DrawPicture(HeroShape(outfit, firstSlot, lastSlot), {.width = 192, .height = 192, .pitch = 5}),
-            std::string(outfit));
+        const auto hero = [outfit = std::string(outfit), firstSlot, lastSlot] {
+            return HeroShape(outfit, firstSlot, lastSlot);
+        };
+        return Sprite::Whole(DrawPictureWhenShown(hero, {.width = 192, .height = 192, .pitch = 5}),
+                             std::string(outfit));
     });
 }
 

@@ -18,10 +18,14 @@ RunStatic<Shelf<MeshPtr>> meshes;
 RunStatic<Shelf<SpritePtr>> portraits;
 
 SpritePtr DrawBust(std::string_view look, float cut, Viseme saying) {
-    Shape bust = Saying(look == "Hero" ? HeroShape() : PersonShape(look), saying);
-    bust.Keep({{{0, cut, 0}, kUp}});
-    return Sprite::Whole(DrawPicture(bust, {.width = kPortraitSize, .height = kPortraitSize, .yaw = 158, .pitch = 0}),
-                         std::string(look));
+    const auto bust = [look = std::string(look), cut, saying] {
+        Shape shape = Saying(look == "Hero" ? HeroShape() : PersonShape(look), saying);
+        shape.Keep({{{0, cut, 0}, kUp}});
+        return shape;
+    };
+    return Sprite::Whole(
+        DrawPictureWhenShown(bust, {.width = kPortraitSize, .height = kPortraitSize, .yaw = 158, .pitch = 0}),
+        std::string(look));
 }
 
 }  // namespace

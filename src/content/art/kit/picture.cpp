@@ -108,4 +108,11 @@ TexturePtr DrawPicture(const Shape& shape, const PictureView& view) {
     return picture;
 }
 
+TexturePtr DrawPictureWhenShown(std::function<Shape()> shape, const PictureView& view) {
+    auto picture = Texture::PaintedWhenAsked(view.width, view.height,
+                                             [shape = std::move(shape), view] { return DrawPicture(shape(), view); });
+    picture->filter = TextureFilter::Mipmapped;
+    return picture;
+}
+
 }  // namespace Content

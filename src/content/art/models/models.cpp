@@ -169,7 +169,8 @@ MeshPtr ModelMesh(std::string_view name) {
 
 SpritePtr ModelIcon(std::string_view name) {
     return icons->Get(name, [name] {
-        return Sprite::Whole(DrawPicture(ModelNamed(name).Whole(), ViewFor(RowNamed(Makers(), name, "model").framing)),
+        return Sprite::Whole(DrawPictureWhenShown([name = std::string(name)] { return ModelNamed(name).Whole(); },
+                                                  ViewFor(RowNamed(Makers(), name, "model").framing)),
                              std::string(name));
     });
 }
