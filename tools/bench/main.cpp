@@ -358,21 +358,21 @@ void MeasureEarlyFrames(Game& game, Renderer& renderer, int count) {
 
 /// Whole frames as a player gets them, at the level a new game starts with: simulated, drawn and presented, each
 /// followed by D. Before them, the street, the drive and the fight are drawn in turn, and the peak of resident memory
-/// is read after them: the game's and its driver's, without the yardstick's, whose mesh and binned triangles come to
-/// some 45 MiB.
+/// is read after them: the game's and its driver's, without the yardsticks': D's mesh and binned triangles come to
+/// some 45 MiB, and R, which no figure of this process is divided by, is never built in it (its world holds 5.6 MB).
 void MeasureWindow() {
     constexpr int kSamples = 60;
     // A player's first start finds no compiled shaders on disk; without this, every run after the first would time
     // the early frames with the driver's cache of the last run's shaders.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     Game game;
+    game.takesReference = false;
     game.GoTo(kOnPavement);
     game.Do({"key W down"});
     Window window({.width = kPictureWidth, .height = kPictureHeight, .offscreen = true});
     Renderer renderer(window);
     MeasureEarlyFrames(game, renderer, kSamples);
     game.Do({"key W up"});
-    game.takesReference = false;
     game.drawing = &renderer;
     Drive(game);
     game.Do({kBesideLane});
