@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "services/device.h"
@@ -71,6 +74,23 @@ TEST_F(ServicesTest, AMalformedValuesFileAndNamesGivenTwiceAreWarnedOfUnquoted) 
     EXPECT_EQ(Settings::Get().bannerUnit, "a");
     EXPECT_TRUE(Logged(R"(settings.json in the data folder names "browser" more than once)"));
     EXPECT_FALSE(Logged("hush"));
+}
+
+TEST_F(ServicesTest, RemindersThatCannotBeStoredAreWarnedOfOncePerSpell) {
+    Notifications& notifications = Notifications::Get();
+    notifications.RegisterChannel({.id = "daily"});
+    const std::string blocker = Files::TemporaryOf(Files::DataPath("notifications.json"));
+    const auto warnings = [&] {
+        return std::ranges::count_if(logLines, [](const std::string& line) { return Contains(line, "notifications"); });
+    };
+    std::filesystem::create_directories(blocker);  // Fails each write, as a full disk would.
+    for (int i = 0; i < 13; ++i) notifications.Schedule({.channel = "daily"});
+    EXPECT_EQ(warnings(), 1);
+    std::filesystem::remove(blocker);
+    notifications.Schedule({.channel = "daily"});
+    std::filesystem::create_directories(blocker);
+    notifications.Schedule({.channel = "daily"});
+    EXPECT_EQ(warnings(), 2);
 }
 
 TEST_F(ServicesTest, AVideoSuspendsTheGameAndCannotBeSkipped) {

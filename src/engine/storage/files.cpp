@@ -9,12 +9,20 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/base/log.h"
+
 namespace Engine::Files {
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string dataFolder;
+bool mayWriteDataFolder = true;
+
+/// A path inside the data folder while another run holds it.
+bool Refused(const std::string& path) {
+    return !mayWriteDataFolder && !dataFolder.empty() && path.starts_with(dataFolder + "/");
+}
 
 /// An open file that closes itself. Each operation returns 0 or an `errno` value.
 class Descriptor {
@@ -120,9 +128,18 @@ std::string FindAssetFolder() {
 
 const std::string& DataFolder() { return dataFolder; }
 
-void SetDataFolder(std::string folder) { dataFolder = std::move(folder); }
+void SetDataFolder(std::string folder) {
+    dataFolder = std::move(folder);
+    mayWriteDataFolder = true;
+}
 
 std::string DataPath(std::string_view name) { return dataFolder.empty() ? "" : dataFolder + "/" + std::string(name); }
+
+bool MayWriteDataFolder() { return mayWriteDataFolder; }
+
+void SetMayWriteDataFolder(bool may) { mayWriteDataFolder = may; }
+
+std::string WritableDataPath(std::string_view name) { return mayWriteDataFolder ? DataPath(name) : ""; }
 
 std::string UserDataFolder(std::string_view appName) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -167,6 +184,10 @@ std::optional<std::string> Write(const std::string& path, std::string_view conte
         if (options.failedWith) *options.failedWith = ENOENT;
         return "There is no folder to write to";
     }
+    if (Refused(path)) {
+        if (options.failedWith) *options.failedWith = EBUSY;
+        return "Not writing " + path + ": another game holds the data folder";
+    }
     CreateFolderOf(path);
     const std::string temporary = TemporaryOf(path);
     const int error = WriteThrough(temporary, path, content, options);
@@ -177,7 +198,7 @@ std::optional<std::string> Write(const std::string& path, std::string_view conte
 }
 
 bool AppendLine(const std::string& path, std::string_view line, size_t maxBytes) {
-    if (path.empty()) return false;
+    if (path.empty() || Refused(path)) return false;
     std::error_code missing;
     const uintmax_t size = fs::file_size(path, missing);
     if (missing) CreateFolderOf(path);
@@ -197,6 +218,7 @@ std::string FreeAsidePath(const std::string& path) {
 }  // namespace
 
 std::optional<std::string> SetAside(const std::string& path) {
+    if (Refused(path)) return std::nullopt;
     const std::string aside = FreeAsidePath(path);
     if (Rename(path, aside)) return std::nullopt;
     return aside;
@@ -206,6 +228,11 @@ std::optional<std::string> KeepAside(const std::string& path, std::string_view c
     const std::string aside = FreeAsidePath(path);
     if (Write(aside, content)) return std::nullopt;
     return aside;
+}
+
+void FailureSpell::Report(const std::optional<std::string>& error) {
+    if (error && !failing) Log::Warning(*error);
+    failing = error.has_value();
 }
 
 }  // namespace Engine::Files

@@ -13,6 +13,15 @@ const std::string& DataFolder();
 void SetDataFolder(std::string folder);
 /// `name` inside the data folder; empty when there is no data folder, and an empty path is never read or written.
 std::string DataPath(std::string_view name);
+/// Whether this run may write into its data folder: false while another run holds the folder's lock (see
+/// `Preferences::Open`), and true again once the data folder is named anew. While it is false, `Write`, `AppendLine`,
+/// `SetAside` and `KeepAside` refuse every path inside the folder, so that no file of the other run is ever replaced,
+/// renamed or shares a temporary file with this one.
+bool MayWriteDataFolder();
+void SetMayWriteDataFolder(bool may);
+/// `DataPath(name)` for a file that this run writes; empty while it may not write the data folder, which lets its
+/// writers skip quietly.
+std::string WritableDataPath(std::string_view name);
 /// Where a player's saves belong by the desktop's conventions: `$XDG_DATA_HOME/<appName>`, or under `~/.local/share`.
 std::string UserDataFolder(std::string_view appName);
 
@@ -43,17 +52,27 @@ std::string TemporaryOf(const std::string& path);
 /// Replaces a file so that a crash or a full disk leaves either the old content or the new, never a mixture.
 /// The previous copy is a second name for the old file (a copy where the file system has none), so the folder holds a
 /// whole older file at every moment, whichever step fails. Creates missing folders. Returns what went wrong, or none
-/// once the content is on the disk.
+/// once the content is on the disk; a path in a data folder that this run may not write is refused with `EBUSY`.
 [[nodiscard]] std::optional<std::string> Write(const std::string& path, std::string_view content,
                                                const WriteOptions& options = {});
 
 /// Appends a line to a log-like file. A file that has reached `maxBytes` first becomes `<path>.old`, so the pair
-/// never holds much more than twice that. Not synced: a crash may lose the last lines.
+/// never holds much more than twice that. Not synced: a crash may lose the last lines. False when nothing was written.
 bool AppendLine(const std::string& path, std::string_view line, size_t maxBytes);
 
 /// Renames a file that cannot be used to `<path>.damaged` (numbered when that is taken) and returns the new path.
 std::optional<std::string> SetAside(const std::string& path);
 /// Keeps `content`, as a file of `path` was read, under the name that `SetAside` would give it. The new path, or none.
 std::optional<std::string> KeepAside(const std::string& path, std::string_view content);
+
+/// Logs a file's write failures once per spell: again only after a write has succeeded in between.
+class FailureSpell {
+public:
+    /// Takes what `Write` returned.
+    void Report(const std::optional<std::string>& error);
+
+private:
+    bool failing = false;
+};
 
 }  // namespace Engine::Files

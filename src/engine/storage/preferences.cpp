@@ -61,7 +61,6 @@ struct Store {
     bool flushWanted = false;  ///< Stays set while a write is under way, which is what coalesces flushes.
     bool failing = false;      ///< The last write failed; failures are reported once per spell.
     bool lockstep = false;
-    bool shared = false;  ///< Another game holds the folder: nothing is written.
     FolderLock lock;
     std::string readText;  ///< The file as it was read, until it has been kept aside.
     std::vector<Notice> notices;
@@ -95,8 +94,8 @@ std::optional<ReadFile> ReadOrSetAside(const std::string& path) {
     std::string text = Files::Read(path).value_or("");
     if (auto entries = Decode(text)) return ReadFile{std::move(*entries), std::move(text)};
     const auto aside = Files::SetAside(path);
-    Log::Warning("The save file {} is damaged and {}", path,
-                 aside ? "was set aside as " + *aside : "could not be set aside");
+    const char* untouched = CanSave() ? "could not be set aside" : "is left to the game that holds the folder";
+    Log::Warning("The save file {} is damaged and {}", path, aside ? "was set aside as " + *aside : untouched);
     AddNotice({Notice::Kind::SetAside});
     return std::nullopt;
 }
@@ -129,7 +128,7 @@ std::optional<ReadFile> ReadStore(const std::string& path) {
 
 void StartWrite() {
     store.flushWanted = false;
-    if (!store.changed || store.path.empty() || store.shared) return;
+    if (!store.changed || store.path.empty() || !CanSave()) return;
     store.changed = false;
     Write write = [entries = store.entries, path = store.path, fault = store.fault] {
         return Files::Write(path, Encode(entries),
@@ -206,14 +205,14 @@ std::optional<std::string> GetPreviousString(std::string_view key) {
 }
 
 std::optional<std::string> KeepAsRead() {
-    if (store.readText.empty() || store.path.empty()) return std::nullopt;
+    if (store.readText.empty() || store.path.empty() || !CanSave()) return std::nullopt;
     const auto aside = Files::KeepAside(store.path, std::exchange(store.readText, {}));
     Log::Warning("The save file {} as it was read {}", store.path,
                  aside ? "was kept as " + *aside : "could not be kept aside");
     return aside;
 }
 
-bool CanSave() { return !store.shared; }
+bool CanSave() { return Files::MayWriteDataFolder(); }
 
 int FailingWith() { return store.failing ? store.writeError : 0; }
 
@@ -228,7 +227,7 @@ void Open(const std::string& dataFolder, bool lockstep) {
     store.lockstep = lockstep;
     if (store.path.empty()) return;
     if (!store.lock.Take(dataFolder)) {
-        store.shared = true;
+        Files::SetMayWriteDataFolder(false);
         Log::Warning("Another game is using the data folder {}, so this one will not save", dataFolder);
         AddNotice({Notice::Kind::FolderInUse});
     }
@@ -256,7 +255,7 @@ bool FlushAndWait() {
     FinishWrite(false);
     StartWrite();
     BeginHandedWrite();
-    return FinishWrite(true) && !store.shared;
+    return FinishWrite(true) && CanSave();
 }
 
 void Close() {

@@ -33,18 +33,21 @@ public:
 
     void CancelAll() override {
         pending.clear();
-        if (Files::Exists(path)) Store();
+        if (Files::Exists(Path())) Store();
     }
 
 private:
     static constexpr size_t kMaxPending = 64;
 
-    void Store() const {
-        if (path.empty()) return;
-        if (const auto error = Files::Write(path, Json(pending).Text(2))) Log::Warning(*error);
+    /// Empty while another game holds the data folder: this one then keeps its reminders to itself.
+    static std::string Path() { return Files::WritableDataPath("notifications.json"); }
+
+    void Store() {
+        const std::string path = Path();
+        if (!path.empty()) writeFailures.Report(Files::Write(path, Json(pending).Text(2)));
     }
 
-    const std::string path = Files::DataPath("notifications.json");
+    Files::FailureSpell writeFailures;
     std::map<std::string, Channel> channels;
     Json::Array pending;
 };

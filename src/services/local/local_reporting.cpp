@@ -62,9 +62,8 @@ public:
         Local::Later([this] {
             if (!fetched.IsObject() || fetched.Text() == active.Text()) return;
             active = fetched;
-            const std::string path = Files::DataPath(kActiveFile);
-            if (path.empty()) return;
-            if (const auto error = Files::Write(path, active.Text(2))) Log::Warning(*error);
+            const std::string path = Files::WritableDataPath(kActiveFile);
+            if (!path.empty()) writeFailures.Report(Files::Write(path, active.Text(2)));
         });
     }
 
@@ -101,6 +100,7 @@ private:
         return *json;
     }
 
+    Files::FailureSpell writeFailures;
     Json fetched;
     Json active = Parse(Files::Read(Files::DataPath(kActiveFile)), kActiveFile, "the data folder");
 };

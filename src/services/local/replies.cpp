@@ -46,7 +46,7 @@ void Answer(ServiceName service, std::function<void(bool)> answer) {
 
 void Journal(std::string_view fileName, Json::Object entry) {
     entry.emplace(entry.begin(), "time", Calendar::Local().ToString());
-    Files::AppendLine(Files::DataPath(fileName), Json(std::move(entry)).Text(), kMaxJournalBytes);
+    Files::AppendLine(Files::WritableDataPath(fileName), Json(std::move(entry)).Text(), kMaxJournalBytes);
 }
 
 }  // namespace Services::Local

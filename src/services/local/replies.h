@@ -19,7 +19,8 @@ void Later(Action action);
 /// Answers in the next frame with whether the service is working, or never when it has been told to stay silent.
 void Answer(ServiceName service, std::function<void(bool)> answer);
 
-/// Appends `entry`, stamped with the time, to a file of bounded size in the data folder.
+/// Appends `entry`, stamped with the time, to a file of bounded size in the data folder; nothing while another game
+/// holds the folder.
 void Journal(std::string_view fileName, Engine::Json::Object entry);
 
 }  // namespace Services::Local

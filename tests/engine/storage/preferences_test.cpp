@@ -150,6 +150,17 @@ TEST_F(PreferencesTest, ASecondGameOnTheFolderSavesNothingAndSaysSo) {
     EXPECT_FALSE(Preferences::CanSave());
     EXPECT_EQ(Preferences::GetInt("money"), 1);
     EXPECT_FALSE(Save(2));
+    // Nothing else reaches the folder either: not a file of its own, not a journal, not a temporary file the first
+    // game may be writing through, and not a damaged file of the first game set aside.
+    const std::string own = Files::DataPath("notifications.json");
+    EXPECT_EQ(Files::WritableDataPath("notifications.json"), "");
+    EXPECT_THAT(Files::Write(own, "[]").value_or(""), HasSubstr("another game holds the data folder"));
+    EXPECT_FALSE(Files::AppendLine(Files::DataPath("links.log"), "{}", 1000));
+    EXPECT_FALSE(Files::KeepAside(file, "{}"));
+    EXPECT_FALSE(Files::SetAside(file));
+    EXPECT_FALSE(Preferences::KeepAsRead());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("preferences.json", "preferences.lock"));
     kill(first, SIGKILL);
     waitpid(first, nullptr, 0);
     close(opened[0]);
@@ -157,6 +168,33 @@ TEST_F(PreferencesTest, ASecondGameOnTheFolderSavesNothingAndSaysSo) {
     EXPECT_EQ(MoneyAfterRestart(), 1);
     EXPECT_TRUE(Preferences::CanSave());
     EXPECT_TRUE(Save(3));
+    EXPECT_FALSE(Files::Write(Files::WritableDataPath("notifications.json"), "[]"));
+}
+
+TEST_F(PreferencesTest, AFileThatKeepsFailingIsLoggedOncePerSpell) {
+    const std::string path = folder + "/notifications.json";
+    Files::FailureSpell failures;
+    const auto write = [&] { failures.Report(Files::Write(path, "[]")); };
+    const auto blocked = [&](bool on) {  // A folder in the way of the temporary file fails each write as a full disk.
+        if (on) return (void)std::filesystem::create_directories(Files::TemporaryOf(path));
+        std::filesystem::remove(Files::TemporaryOf(path));
+    };
+    const auto warnings = [&] {
+        int count = 0;
+        for (size_t at = log.find("Cannot write " + path); at != std::string::npos;
+             at = log.find("Cannot write", at + 1))
+            ++count;
+        return count;
+    };
+    blocked(true);
+    for (int i = 0; i < 13; ++i) write();
+    EXPECT_EQ(warnings(), 1);
+    blocked(false);
+    write();
+    blocked(true);
+    write();
+    write();
+    EXPECT_EQ(warnings(), 2);
 }
 
 TEST_F(PreferencesTest, TheFileAsReadIsKeptAsideOnceBeforeItIsWrittenOver) {

@@ -65,8 +65,8 @@ GameDataFileStream ReadCompanion() {
 }
 
 void WriteCompanion(const GameDataFileStream& record) {
-    const std::string path = Files::DataPath(DataManager::dataKey), text = ToJson(record).Text();
-    if (path.empty() || !Preferences::CanSave() || Files::Read(path) == text) return;
+    const std::string path = Files::WritableDataPath(DataManager::dataKey), text = ToJson(record).Text();
+    if (path.empty() || Files::Read(path) == text) return;
     if (const auto error = Files::Write(path, text)) Log::Error(*error);
 }
 
