@@ -1,7 +1,10 @@
+#include <filesystem>
+
 #include "content/data/catalogue.h"
 #include "content/data/story.h"
 #include "engine/physics/physics.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/graphics.h"
 #include "game/combat/factions/actor_registry.h"
 #include "game/combat/factions/factions_control.h"
@@ -9,6 +12,7 @@
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/core/keys.h"
 #include "game/core/pooling/object_pool.h"
+#include "game/core/save/base_profile.h"
 #include "game/core/world/respawner.h"
 #include "game/hero/player/player.h"
 #include "game/hero/player/player_manager.h"
@@ -324,6 +328,30 @@ TEST_F(QuestRulesTest, TaxiTimeAndStolenModelsAddUpOverRuns) {
         getInto(model);
     }
     EXPECT_TRUE(Achievement<CarThiefAchievement>().achiveParams.isDone);
+}
+
+TEST_F(QuestRulesTest, AHostileLengthOfAListStillToDoIsCutToTheConfiguredList) {
+    const std::vector deaths = Achievement<SuicideAchievment>().deathYouNeed;
+    const std::vector models = Achievement<CarThiefAchievement>().carsYouNeed;
+    const std::vector keys{Achievement<SuicideAchievment>().achievementName + "deathYouNeed",
+                           Achievement<CarThiefAchievement>().achievementName + "CarsList"};
+    for (const std::string& key : keys) {
+        BaseProfile::StoreValue(100'000, key + "Length");
+        BaseProfile::StoreValue(2, key + "0");
+        BaseProfile::StoreValue(2, key + "99999");
+    }
+    ASSERT_TRUE(Preferences::FlushAndWait());
+    KillRun();  // A quit would store the lists over.
+    Enter();
+    EXPECT_EQ(Achievement<SuicideAchievment>().deathYouNeed.size(), deaths.size());
+    EXPECT_EQ(Achievement<CarThiefAchievement>().carsYouNeed.size(), models.size());
+    for (const std::string& key : keys) {
+        EXPECT_TRUE(Logged("the array with key = v1_3_" + key + " holds 100000 values")) << key;
+        EXPECT_FALSE(BaseProfile::HasKey(key + "99999")) << key;
+    }
+    Quests().SaveAchievements();
+    ASSERT_TRUE(Preferences::FlushAndWait());
+    EXPECT_LT(std::filesystem::file_size(Files::DataPath("preferences.json")), 100'000u);
 }
 
 TEST_F(QuestRulesTest, ACutsceneEndsByItsMainStepOrIsForcedByItsTimeLimit) {

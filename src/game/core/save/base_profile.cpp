@@ -58,6 +58,18 @@ int ArrayLength(const std::string& key) {
     return 0;
 }
 
+int ArrayLength(const std::string& key, int bound) {
+    const int length = ArrayLength(key);
+    if (length <= bound) return length;
+    Log::Warning(
+        "BaseProfile: the array with key = {} holds {} values, more than the {} it can have, and is cut to them",
+        EntryName(key), length, bound);
+    Preferences::KeepAsRead();
+    for (int i = bound; i < length; ++i) ClearValue(key + std::to_string(i));
+    StoreValue(bound, key + ArrayLengthInteline);
+    return bound;
+}
+
 void ClearArray(const std::string& key) {
     const int length = ArrayLength(key);
     if (length == 0) return;

@@ -96,11 +96,15 @@ void StoreArray(const List& values, const std::string& key) {
 
 /// The stored count; an unreadable one is replaced by 0.
 int ArrayLength(const std::string& key);
+/// The stored count, for an array that the game never makes longer than `bound`. A longer one is cut to `bound`
+/// where it is stored, with a warning naming it, so that its length never reaches the disk again.
+int ArrayLength(const std::string& key, int bound);
 
 /// An absent array reads as an empty one. Elements that cannot be read are `T{}`, and one line tells of them all.
+/// `bound` is the most elements the game itself ever stores under `key` (see `ArrayLength`); none for no bound.
 template <class T>
-std::vector<T> ResolveArray(const std::string& key) {
-    const int length = ArrayLength(key);
+std::vector<T> ResolveArray(const std::string& key, std::optional<int> bound = std::nullopt) {
+    const int length = bound ? ArrayLength(key, *bound) : ArrayLength(key);
     std::vector<T> values(length);
     int unreadable = 0, first = 0;
     bool unusable = false;

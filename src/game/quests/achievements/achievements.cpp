@@ -13,10 +13,11 @@
 namespace Veltrane {
 namespace {
 
-/// With nothing stored, the list stays as it was configured.
+/// With nothing stored, the list stays as it was configured. Only ticking off shortens it, so the stored one is read
+/// to the configured length at most.
 template <class T>
 void LoadMissing(std::vector<T>& missing, const std::string& key) {
-    std::vector<T> stored = BaseProfile::ResolveArray<T>(key);
+    std::vector<T> stored = BaseProfile::ResolveArray<T>(key, Count(missing));
     if (!stored.empty()) missing = std::move(stored);
 }
 
