@@ -645,9 +645,13 @@ Vec3 OrbitRig::KeptClear(Vec3 position) const {
 Vec3 OrbitRig::ClearFrom(Vec3 from, Vec3 position) const {
     const Vec3 solid = KeptOffPosts(OutOfSolids(from, position));
     if (!ownBody) return solid;
-    // The drawn parts are kept off last, and only where that leaves the camera out of the solids.
-    const Vec3 off = OffOwnDrawn(solid);
-    return OwnOrWallsAt(off).empty() ? off : solid;
+    // The drawn parts are kept off last, and only where that leaves the camera out of the solids. Where it does not,
+    // as in a gap between a wall and a body that stands out of its colliders toward it, the camera comes in on its
+    // way from `from` until it is clear of both.
+    const std::vector<Ref<MeshView>> parts = OwnDrawnParts();
+    const Vec3 off = OffOwnDrawn(solid, parts);
+    if (OwnOrWallsAt(off).empty()) return off;
+    return InOffOwnDrawn(from, solid, parts).value_or(solid);
 }
 
 std::vector<Ref<MeshView>> OrbitRig::OwnDrawnParts() const {
@@ -660,17 +664,23 @@ std::vector<Ref<MeshView>> OrbitRig::OwnDrawnParts() const {
     return parts;
 }
 
-Vec3 OrbitRig::OffOwnDrawn(Vec3 position) const {
+std::optional<DrawnPoint> OrbitRig::NearestOwnDrawn(Vec3 position, const std::vector<Ref<MeshView>>& parts) const {
+    std::optional<DrawnPoint> nearest;
+    for (const Ref<MeshView>& part : parts)
+        if (const auto on = DrawnNearest(*part, position, nearest ? Distance(position, nearest->point) : DrawnKeep()))
+            nearest = on;
+    return nearest;
+}
+
+float OrbitRig::DrawnKeep() const { return wallClearance + kSkinMetres; }
+
+Vec3 OrbitRig::OffOwnDrawn(Vec3 position, const std::vector<Ref<MeshView>>& parts) const {
     // Off one part may be onto another: a few times over at most.
     constexpr int kMostRounds = 3;
-    const float keep = wallClearance + kSkinMetres;
-    const std::vector<Ref<MeshView>> parts = OwnDrawnParts();
+    const float keep = DrawnKeep();
     Vec3 moved = position;
     for (int round = 0; round < kMostRounds; ++round) {
-        std::optional<DrawnPoint> nearest;
-        for (const Ref<MeshView>& part : parts)
-            if (const auto on = DrawnNearest(*part, moved, nearest ? Distance(moved, nearest->point) : keep))
-                nearest = on;
+        const std::optional<DrawnPoint> nearest = NearestOwnDrawn(moved, parts);
         if (!nearest) break;
         // From behind what it draws, as from within a boom, out across the face that it lies behind.
         const Vec3 away = moved - nearest->point;
@@ -678,6 +688,16 @@ Vec3 OrbitRig::OffOwnDrawn(Vec3 position) const {
         moved = nearest->point + (behind ? nearest->normal : away.Normalized()) * keep;
     }
     return moved;
+}
+
+std::optional<Vec3> OrbitRig::InOffOwnDrawn(Vec3 from, Vec3 position, const std::vector<Ref<MeshView>>& parts) const {
+    // In steps of half the distance kept: no gap that the camera would fit in is passed over.
+    const int steps = static_cast<int>(std::ceil(Distance(from, position) / (DrawnKeep() / 2)));
+    for (int step = 1; step <= steps; ++step) {
+        const Vec3 at = Mix(position, from, static_cast<float>(step) / static_cast<float>(steps));
+        if (!NearestOwnDrawn(at, parts) && OwnOrWallsAt(at).empty()) return at;
+    }
+    return std::nullopt;
 }
 
 Vec3 OrbitRig::KeptOffPosts(Vec3 position) const {

@@ -11,6 +11,7 @@
 namespace Engine {
 
 class MeshView;
+struct DrawnPoint;
 
 /// Where a rig wants the camera.
 struct Shot {
@@ -200,8 +201,15 @@ private:
     /// The rigid parts shown of the followed object's own body that are on the wall layers, those of a vehicle and not
     /// of its rider, but for those that thin out as the camera comes close.
     std::vector<Ref<MeshView>> OwnDrawnParts() const;
+    /// How far the camera keeps off those: as far as off the walls.
+    float DrawnKeep() const;
+    /// The point of those nearest to `position`, if any is within that.
+    std::optional<DrawnPoint> NearestOwnDrawn(Vec3 position, const std::vector<Ref<MeshView>>& parts) const;
     /// Moved as little as it takes to stand as far off those as off the walls.
-    Vec3 OffOwnDrawn(Vec3 position) const;
+    Vec3 OffOwnDrawn(Vec3 position, const std::vector<Ref<MeshView>>& parts) const;
+    /// The first point on the way in from `position` to `from` that is as far off those as off the walls, and out of
+    /// the walls and the followed object's solids, if any is.
+    std::optional<Vec3> InOffOwnDrawn(Vec3 from, Vec3 position, const std::vector<Ref<MeshView>>& parts) const;
     /// The nearest point past a side of the followed object's own solids about `position`, found from `from`, that is
     /// clear of them and of the walls, if any is: where the way out across the nearest side is shut.
     std::optional<Vec3> PastOwnSides(Vec3 from, Vec3 position) const;

@@ -129,6 +129,29 @@ protected:
         return false;
     }
 
+    /// The followed object made a vehicle, 2 m each way, on the wall layer: its hull.
+    const Collider& AddVehicle() {
+        target.SetLayer(kWallLayer);
+        target.Add<Body>().SetGravity(false);
+        return target.Add<BoxCollider>(Vec3{2, 2, 2}, kUp);
+    }
+
+    /// Looking from straight behind and a little to each side, the camera keeps as far off the drawn part of the
+    /// vehicle and off its hull as off a wall; `also` checks more where it stands.
+    void ExpectOffAtEachHeading(OrbitRig& rig, const MeshView& drawn, const Collider& hull,
+                                const std::function<void(Vec3, const std::string&)>& also) {
+        for (const float heading : {0.f, 3.f, 357.f}) {
+            rig.heading = heading;
+            RunSeconds(0.5f);
+            const Vec3 at = eye.Position();
+            const std::string where = Format("heading {}, the camera at {}", heading, testing::PrintToString(at));
+            EXPECT_GT(DrawnDistance(drawn, at, kInfinity).value_or(0), rig.wallClearance - brain.nearPlaneSkin)
+                << where;
+            EXPECT_GT(Distance(at, hull.NearestPoint(at)), rig.wallClearance - brain.nearPlaneSkin) << where;
+            also(at, where);
+        }
+    }
+
     /// A box between two corners.
     static SceneObject& AddBox(Vec3 corner, Vec3 opposite, int layer = kWallLayer) {
         SceneObject& box = SceneObject::Create("Box");
@@ -765,26 +788,34 @@ TEST_F(CloseRigTest, APartOfAVehicleThatHeGetsIntoThinsOutWhileItHidesHim) {
 // part that is not solid, as a rider's, is left to the close-up fade.
 TEST_F(CloseRigTest, ADrawnPartOutsideAVehiclesCollidersKeepsTheCameraOffIt) {
     OrbitRig& rig = AddCloseRig();
-    target.SetLayer(kWallLayer);
-    target.Add<Body>().SetGravity(false);
-    const Collider& hull = target.Add<BoxCollider>(Vec3{2, 2, 2}, kUp);
+    const Collider& hull = AddVehicle();
     SceneObject& boom = target.AddChild("Boom", {0, 2, -4});
     boom.SetLayer(kWallLayer);
     boom.SetLocalScale({0.2f, 0.2f, 4});
     const MeshView& drawn = boom.Add<MeshView>(Primitives::Cube());
-    for (const float heading : {0.f, 3.f, 357.f}) {
-        rig.heading = heading;
-        RunSeconds(0.5f);
-        const Vec3 at = eye.Position();
-        const std::string where = Format("heading {}, the camera at {}", heading, testing::PrintToString(at));
-        EXPECT_GT(DrawnDistance(drawn, at, kInfinity).value_or(0), rig.wallClearance - brain.nearPlaneSkin) << where;
-        EXPECT_GT(Distance(at, hull.NearestPoint(at)), rig.wallClearance - brain.nearPlaneSkin) << where;
+    ExpectOffAtEachHeading(rig, drawn, hull, [&](Vec3 at, const std::string& where) {
         EXPECT_GT(Distance(at, target.Position()), 5) << "near its orbit still, " << where;
-    }
+    });
     boom.SetLayer(kBodyLayer);
     rig.heading = 0;
     RunSeconds(0.5f);
     EXPECT_TRUE(Near(eye.Position(), {0, 2, -6}, 0.01f)) << "not solid";
+}
+
+// A vehicle backed up to a wall, its drawn body standing out of its colliders toward it: the way off the body leads
+// into the wall. The camera comes in over the body until it is clear of both, whichever way it looks.
+TEST_F(CloseRigTest, BetweenAWallAndADrawnBodyThatStandsOutOfItsCollidersTheCameraComesIn) {
+    OrbitRig& rig = AddCloseRig();
+    rig.middle = {1, 6};
+    rig.overheadRise = 1.2f;
+    const Collider& hull = AddVehicle();
+    SceneObject& look = target.AddChild("Look", {0, 1.05f, -0.2f});
+    look.SetLayer(kWallLayer);
+    look.SetLocalScale({2.4f, 2.1f, 2.8f});
+    const MeshView& drawn = look.Add<MeshView>(Primitives::Cube());
+    AddBox({-10, 0, -2.5f}, {10, 10, -2});
+    ExpectOffAtEachHeading(rig, drawn, hull,
+                           [&](Vec3, const std::string& where) { EXPECT_FALSE(NearPlaneInWalls()) << where; });
 }
 
 // Fallen beside a low wall, with a car stopped along its far side: the way out of the car's end leads back into the
