@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays at random in the city on each seed, for so many simulated minutes, reading the scene's size and the memory in
-# use at even points. Fails on a crash, a failed callback, a hang, a hero out of the world, a body whose position or
-# speed is no number, a game that stands still with nothing to press, or a count that keeps growing.
+# use at even points. Fails on a crash, a failed callback, a hang, a hero out of the world or held inside its solids, a
+# body whose position or speed is no number, a view buried in a solid, a game that stands still with nothing to press,
+# or a count that keeps growing.
 # Usage: tools/soak.sh [BUILD_FOLDER [MINUTES [SEED...]]]  (by default build, 30 minutes, seeds 1 to 10)
 #        tools/soak.sh --judge LEEWAY SECONDS_BETWEEN VALUE...  (the growth rule alone, on readings in order)
 #

@@ -14,6 +14,10 @@ class Renderer;
 class Window;
 }  // namespace Engine
 
+namespace Veltrane {
+class Player;
+}  // namespace Veltrane
+
 /// Plays the real game from a script, with no display, at a simulated steady frame rate (60 frames a second unless
 /// told otherwise).
 namespace Playtest {
@@ -138,6 +142,13 @@ int64_t HeapInUseBytes();
 /// loose thing while it was drawn, and what the last of them was in.
 int64_t CameraInsideFrames();
 const std::string& LastCameraInside();
+/// The hero of the scene, if it has one.
+Ref<Veltrane::Player> FindHero();
+
+/// The frames in which the middle of the hero's body, ragdoll or driven vehicle had been inside a solid piece of the
+/// world, or under its ground with nothing beneath, for longer than a moment, and what the last of them found.
+int64_t HeroInsideFrames();
+const std::string& LastHeroInside();
 /// Metres from which nothing of a vehicle could fill the picture.
 constexpr float kFarFromHisVehicle = 30;
 /// How near the eye the drawn vehicle that the hero gets into, drives or leaves comes, or `kFarFromHisVehicle` if he

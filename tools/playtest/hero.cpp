@@ -53,11 +53,6 @@ constexpr float kCalmSeconds = 2;
 constexpr float kStartUpLimitSeconds = 180, kPopupPauseSeconds = 0.5f;
 constexpr float kSpawnDistance = 6;
 
-Ref<Player> FindHero() {
-    const Ref<PlayerManager> manager = PlayerManager::Existing();
-    return manager ? manager->Player : nullptr;
-}
-
 Player& Hero() {
     if (!FindHero()) Fail("this scene has no hero");
     return *FindHero();
@@ -126,6 +121,8 @@ Json Describe(Player& hero) {
     state.Set("fireballsAloft", Count(Scenes::FindAll<Skill_1>()));
     state.Set("fireballs", DataManager::Instance()->GameInfoPrefs().numberSkill_1_FireBall);
     state.Set("lightnings", DataManager::Instance()->GameInfoPrefs().numberSkill_2_Lightning);
+    state.Set("insideFrames", HeroInsideFrames());
+    state.Set("lastInside", LastHeroInside());
     if (!hero.IsTransformer) state.Set("looseParts", DescribeLooseParts(hero));
     return state;
 }
@@ -413,4 +410,10 @@ const Command kBecome("become", "robot|hero  (set-up)", [](Driver& driver, const
 });
 
 }  // namespace
+
+Ref<Player> FindHero() {
+    const Ref<PlayerManager> manager = PlayerManager::Existing();
+    return manager ? manager->Player : nullptr;
+}
+
 }  // namespace Playtest

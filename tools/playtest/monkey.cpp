@@ -32,6 +32,7 @@ public:
             CheckHero();
             CheckBodies();
             CheckCamera();
+            CheckHeroInside();
         }
         InputFeed::ReleaseAll();
         driver.RunFrames(2);
@@ -90,6 +91,13 @@ private:
             Fail(Format("{} more frames buried the view; {}", CameraInsideFrames() - insideFrames, LastCameraInside()));
     }
 
+    /// So is every frame in which the hero had stayed inside the world's solids.
+    void CheckHeroInside() {
+        if (HeroInsideFrames() > heroInsideFrames)
+            Fail(Format("{} more frames held the hero inside the world; {}", HeroInsideFrames() - heroInsideFrames,
+                        LastHeroInside()));
+    }
+
     /// A number gone bad in the simulation spreads from the body that first holds it, whoever's it is.
     static void CheckBodies() {
         for (const Ref<Body>& body : Scenes::FindAll<Body>())
@@ -103,6 +111,7 @@ private:
     double lastChoiceAt = driver.SimulatedSeconds();
     float lastGameTime = Clock::Now();
     int64_t insideFrames = CameraInsideFrames();
+    int64_t heroInsideFrames = HeroInsideFrames();
 };
 
 const Command kMonkey("monkey", "SECONDS  (seeded random play)", [](Driver& driver, const Args& args) {
