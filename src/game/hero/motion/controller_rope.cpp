@@ -214,8 +214,17 @@ void HeroAnimController::FinishRopeFlight() {
     rbody->SetVelocity({});
     EndRope();
     animState = State::WallClimb;
-    Object().SetPose(target.point + target.normal * kWallStandOff, Quat::Facing(-target.normal));
+    Object().SetPose(WallArrival(), Quat::Facing(-target.normal));
     rope->Disable();
+}
+
+Vec3 HeroAnimController::WallArrival() const {
+    const Vec3 arrival = target.point + target.normal * kWallStandOff;
+    // Looked for from the hook's height down, which lies in the open off the wall: a cast misses the ground it starts
+    // in.
+    const Vec3 overArrival = arrival + targetOffset;
+    const auto ground = Physics::CastLine(overArrival, arrival, Physics::Solids(advancedSettings.GroundLayerMask));
+    return ground ? ground->point : arrival;
 }
 
 void HeroAnimController::CancelRopeFlight() {

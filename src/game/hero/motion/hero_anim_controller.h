@@ -297,6 +297,9 @@ private:
     void TakeOff();
     void FlyOnRope();
     void FinishRopeFlight();
+    /// Where the flight to a wall leaves his feet: off the wall at the target point, or on the ground there when the
+    /// point lies under it, as it does below a hook lower on the wall than `targetOffset`.
+    Vec3 WallArrival() const;
     void CancelRopeFlight();
     void OnRopeContact(const Contact& contact);
     void BeginDragStage();
