@@ -103,6 +103,7 @@ ListPainter::ListPainter(Device& device) : device(device), posed(std::make_share
 void ListPainter::BeginFrame() {
     posings.clear();
     posed->vertices.clear();
+    posedVerticesHeld = 0;
 }
 
 void ListPainter::PaintDepth(const DrawList& list, unsigned features) {
@@ -169,7 +170,7 @@ void ListPainter::ClearBatches() {
     batches.clear();
     instances.clear();
     quadIndices.clear();
-    posed->indices.clear();
+    posedIndices.clear();
 }
 
 void ListPainter::AddToBatches(const DrawList& list, const MeshItem& item, unsigned features) {
@@ -195,7 +196,7 @@ void ListPainter::AddPosed(const DrawList& list, const MeshItem& item, unsigned 
                            .count = 1,
                            .nearest = item.distance,
                            .posed = true,
-                           .firstIndex = posed->indices.size()});
+                           .firstIndex = posedIndices.size()});
         const auto [row0, row1, row2] = Rows(Mat4{});
         instances.push_back({{row0, row1, row2}, item.tint, PaintOf(item)});
     }
@@ -206,8 +207,8 @@ void ListPainter::AddPosed(const DrawList& list, const MeshItem& item, unsigned 
     const MeshPart part = item.mesh->Part(item.part);
     const std::span<const std::uint32_t> indices(item.mesh->indices);
     for (const std::uint32_t index : indices.subspan(part.firstIndex, part.indexCount))
-        posed->indices.push_back(first + index);
-    batch.indexCount = posed->indices.size() - batch.firstIndex;
+        posedIndices.push_back(first + index);
+    batch.indexCount = posedIndices.size() - batch.firstIndex;
 }
 
 std::uint32_t ListPainter::FirstPosedVertex(const DrawList& list, const MeshItem& item) {
@@ -222,7 +223,14 @@ std::uint32_t ListPainter::FirstPosedVertex(const DrawList& list, const MeshItem
 
 void ListPainter::UploadBatches() {
     Fill<Instance>(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
-    if (!posed->indices.empty()) posed->MarkChanged();
+    if (posedIndices.empty()) return;
+    // The vertices go to the device once a frame, and again only if a later pass has posed more views.
+    if (posed->vertices.size() != posedVerticesHeld) {
+        posed->MarkChanged();
+        posedVerticesHeld = posed->vertices.size();
+    }
+    device.Bind(posed);
+    Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, posedIndexBuffer, posedIndices, GL_STREAM_DRAW);
 }
 
 void ListPainter::AddToBatches(const QuadRun& run) {
@@ -279,6 +287,7 @@ void ListPainter::DrawMeshes(const Batch& batch) {
     glFrontFace(Mirrors(item.toWorld) ? GL_CCW : GL_CW);
 
     device.Bind(batch.posed ? posed : item.mesh);
+    if (batch.posed) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, posedIndexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (GLuint input = 0; input < sizeof(Instance) / sizeof(Vec4); ++input) {
         PointInput(kFirstInstanceInput + input, 4, GL_FLOAT, sizeof(Instance),

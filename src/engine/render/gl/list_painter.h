@@ -73,10 +73,13 @@ private:
     std::vector<Instance> instances;
     std::vector<std::uint32_t> quadIndices;
     /// The skinned meshes of this frame, bent on the processor once for all its passes: their vertices in world
-    /// space, and the indices of the pass being drawn. Those of many people are one draw call.
+    /// space, handed to the device once a frame, and the indices of the pass being drawn, in a buffer of their own
+    /// bound over the mesh's. Those of many people are one draw call.
     MeshPtr posed;
+    std::size_t posedVerticesHeld = 0;  ///< By the device, of this frame's.
+    std::vector<std::uint32_t> posedIndices;
     std::unordered_map<const View*, Posing> posings;
-    Buffer instanceBuffer, quadVertexBuffer, quadIndexBuffer;
+    Buffer instanceBuffer, quadVertexBuffer, quadIndexBuffer, posedIndexBuffer;
     VertexArray quadArray;
 };
 
