@@ -23,10 +23,7 @@ Shape Collider::ShapeAt(const Pose& pose, Vec3 scale) const {
 Bounds Collider::WorldBounds() const { return ShapeAt(Object().WorldPose(), Object().WorldScale()).WorldBounds(); }
 
 Vec3 Collider::NearestPoint(Vec3 point) const {
-    const Shape shape = ShapeAt(Object().WorldPose(), Object().WorldScale());
-    if (shape.kind == Shape::Kind::Mesh) return shape.WorldBounds().Nearest(point);
-    const Dynamics::Gap gap = MeasureGap(Shape::Round({point}, 0), shape);
-    return gap.distance > 0 ? gap.point : point;
+    return Dynamics::NearestPoint(ShapeAt(Object().WorldPose(), Object().WorldScale()), point);
 }
 
 void Collider::Ignore(Collider& other, bool ignore) {

@@ -14,6 +14,12 @@ const Dynamics::World& CaughtUp() {
     return Simulation();
 }
 
+/// Where the simulation has a live collider, caught up with what code has done to it; none if it is not live.
+const Dynamics::Fixture* FixtureOf(const Collider& collider) {
+    CaughtUp();
+    return Dynamics::World::FixtureOf(collider);
+}
+
 std::vector<Ref<Collider>> Inside(const Shape& shape, const Filter& filter) {
     std::vector<Ref<Collider>> colliders;
     for (const Dynamics::Fixture* fixture : CaughtUp().Overlapping(shape, filter))
@@ -98,6 +104,23 @@ std::vector<Ref<Collider>> InBox(const Pose& pose, Vec3 halfSize, const Filter& 
 }
 
 bool AnyInSphere(Vec3 center, float radius, const Filter& filter) { return !InSphere(center, radius, filter).empty(); }
+
+Vec3 NearestPoint(const Collider& collider, Vec3 point) {
+    const Dynamics::Fixture* fixture = FixtureOf(collider);
+    return fixture ? Dynamics::NearestPoint(fixture->shape, point) : collider.NearestPoint(point);
+}
+
+Bounds WorldBounds(const Collider& collider) {
+    const Dynamics::Fixture* fixture = FixtureOf(collider);
+    return fixture ? fixture->shape.WorldBounds() : collider.WorldBounds();
+}
+
+PlacedBox Placed(const BoxCollider& box) {
+    if (const Dynamics::Fixture* fixture = FixtureOf(box)) return {fixture->shape.pose, Abs(fixture->shape.size)};
+    const Pose pose = box.Object().WorldPose();
+    const Vec3 scale = box.Object().WorldScale();
+    return {{pose * (box.Center() * scale), pose.rotation}, Abs(box.Size() * scale) / 2};
+}
 
 void SendTriggerEnter(SceneObject& receiver, Collider& other) {
     receiver.Dispatch(Hook::TriggerEnter, [&](Component& component) { component.OnTriggerEnter(other); });

@@ -70,6 +70,18 @@ std::vector<Ref<Collider>> InSphere(Vec3 center, float radius, const Filter& fil
 std::vector<Ref<Collider>> InCapsule(Vec3 capA, Vec3 capB, float radius, const Filter& filter = kAllLayers);
 std::vector<Ref<Collider>> InBox(const Pose& pose, Vec3 halfSize, const Filter& filter = kAllLayers);
 bool AnyInSphere(Vec3 center, float radius, const Filter& filter = {});
+/// The point of `collider` nearest to `point` as these searches find it: a collider on a moving body stands where the
+/// body's latest step left it, ahead of its object's pose in a frame between steps, which `Collider::NearestPoint`
+/// follows. `point` itself if it lies inside; for a mesh that is not convex, the nearest point of its bounds.
+Vec3 NearestPoint(const Collider& collider, Vec3 point);
+/// As these searches find it too.
+Bounds WorldBounds(const Collider& collider);
+/// A box collider's middle, turn and half size, as these searches find it.
+struct PlacedBox {
+    Pose pose;
+    Vec3 halfSize;
+};
+PlacedBox Placed(const BoxCollider& box);
 
 /// Raises `OnTriggerEnter(other)` on `receiver`, as if `other` had come in.
 void SendTriggerEnter(SceneObject& receiver, Collider& other);

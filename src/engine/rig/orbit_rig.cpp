@@ -147,17 +147,15 @@ float Paced(float from, float to, float steering, float seconds) {
 }
 
 /// The planes of the sides of `solid`, moved out by `margin` and facing out: a ball of that radius about a point in
-/// front of any one of them keeps out of it. A box's own sides; for other shapes, those of their bounds.
+/// front of any one of them keeps out of it. A box's own sides; for other shapes, those of their bounds. Both where the
+/// searches find it.
 std::array<Plane, 6> SidesOf(const Collider& solid, float margin) {
-    const Bounds bounds = solid.WorldBounds();
+    const Bounds bounds = Physics::WorldBounds(solid);
     Vec3 center = bounds.Center(), half = bounds.HalfSize();
     Quat rotation;
     if (const auto* box = dynamic_cast<const BoxCollider*>(&solid)) {
-        const Pose pose = solid.Object().WorldPose();
-        const Vec3 scale = solid.Object().WorldScale();
-        center = pose * (box->Center() * scale);
-        half = Abs(box->Size() * scale) / 2;
-        rotation = pose.rotation;
+        const Physics::PlacedBox placed = Physics::Placed(*box);
+        std::tie(center, half, rotation) = std::tuple(placed.pose.position, placed.halfSize, placed.pose.rotation);
     }
     std::array<Plane, 6> sides;
     for (int axis = 0; axis < 3; ++axis) {
@@ -430,18 +428,19 @@ Vec3 OrbitRig::AroundPosts(Vec3 from, Vec3 position) const {
 Plane OrbitRig::OutsideOf(const Collider& solid, Vec3 position, bool level) const {
     constexpr float kFarMetres = 10;
     const auto flatten = [&](Vec3 v) { return level ? v.Flat() : v; };
-    Vec3 nearest = solid.NearestPoint(position);
+    // Where the searches that found it see it: on a moving body, where its last step left it, ahead of what is shown.
+    Vec3 nearest = Physics::NearestPoint(solid, position);
     Vec3 away = flatten(position - nearest);
     if (away.LengthSquared() < Square(kNoLength)) {
         // Inside it: out across its thinnest way, on the side nearer the followed object. A rail or a low wall is
         // left across rather than along.
-        const Bounds bounds = solid.WorldBounds();
+        const Bounds bounds = Physics::WorldBounds(solid);
         int thinnest = 0;
         for (const int axis : {1, 2})
             if ((!level || axis != 1) && bounds.Size()[axis] < bounds.Size()[thinnest]) thinnest = axis;
         away = {};
         away[thinnest] = closeUp[thinnest] < bounds.Center()[thinnest] ? -1 : 1;
-        nearest = solid.NearestPoint(position + away * kFarMetres);
+        nearest = Physics::NearestPoint(solid, position + away * kFarMetres);
     }
     away = away.Normalized();
     return Plane::Through(nearest + away * (wallClearance + kSkinMetres), away);
@@ -483,7 +482,7 @@ Vec3 OrbitRig::Start(Vec3 aim) const {
     // builds on its start, and a close-up that lies against a wall, from which the way to the aim point runs a hair
     // into it, would have the rise and the shoulder stacked on it again in each frame.
     const bool pressed = std::ranges::none_of(
-        WallsAt(middle), [&](const Ref<Collider>& wall) { return wall->NearestPoint(middle) == middle; });
+        WallsAt(middle), [&](const Ref<Collider>& wall) { return Physics::NearestPoint(*wall, middle) == middle; });
     if (pressed && clear(outOfWalls)) return outOfWalls;
     // Within a wall, as a ragdoll's limbs may pass into a building, or into the seam of two, or as a teleport may put
     // him, a push across its thinnest way may lead into the ground, into the next building or far over the roof: the
@@ -562,7 +561,7 @@ std::optional<CastHit> OrbitRig::FirstWall(Vec3 from, Vec3 to) const {
     for (const CastHit& hit : Physics::CastSphereAll(from, wallClearance, to - from, reach, Walls(fixtureLayers))) {
         if (!IsBroad(*hit.collider)) continue;
         // A ball that starts against one, as where the last leg stopped, may leave it but not go on into it.
-        const bool into = hit.distance > 0 || Dot(to - from, hit.collider->NearestPoint(from) - from) > 0;
+        const bool into = hit.distance > 0 || Dot(to - from, Physics::NearestPoint(*hit.collider, from) - from) > 0;
         if (into && (!first || hit.distance < first->distance)) first = hit;
     }
     return first;
@@ -717,7 +716,7 @@ Vec3 OrbitRig::OutOfSolids(Vec3 from, Vec3 position) const {
     if (reached(out).empty()) return out;
     float top = cleared.y;
     for (const Ref<Collider>& own : OwnAt(cleared))
-        top = std::max(top, own->WorldBounds().max.y + wallClearance + kSkinMetres);
+        top = std::max(top, Physics::WorldBounds(*own).max.y + wallClearance + kSkinMetres);
     const Vec3 over = Clear(cleared, {cleared.x, top, cleared.z});
     if (reached(over).empty()) return over;
     if (const std::optional<Vec3> past = PastOwnSides(from, cleared)) return *past;
@@ -730,7 +729,7 @@ std::optional<Vec3> OrbitRig::PastOwnSides(Vec3 from, Vec3 position) const {
     const auto reached = [&](Vec3 point) { return OwnOrWallsAt(point); };
     std::optional<Vec3> nearest;
     for (const Ref<Collider>& own : OwnAt(position)) {
-        const Bounds past = own->WorldBounds().Grown(wallClearance + kSkinMetres);
+        const Bounds past = Physics::WorldBounds(*own).Grown(wallClearance + kSkinMetres);
         for (int axis = 0; axis < 3; ++axis)
             for (const float end : {past.min[axis], past.max[axis]}) {
                 Vec3 beyond = position;

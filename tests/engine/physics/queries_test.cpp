@@ -61,6 +61,28 @@ TEST_F(QueriesTest, AColliderBelowItsBodyFollowsTheBodyAndThenItsOwnMoves) {
     EXPECT_NEAR(distanceAlong({-4, 0, 0}), 6, 1e-4f);
 }
 
+// Between two steps a moving body is shown part of the way from the one to the other, and its collider's own nearest
+// point and bounds follow what is shown; the searches find it where the last step put it, and so do their measures.
+TEST_F(QueriesTest, BetweenStepsTheSearchesMeasureAMovingBoxWhereTheyFindIt) {
+    Body& crate = Crate({0, 5, 0});
+    crate.SetGravity(false);
+    crate.SetVelocity(kRight * 10);
+    const BoxCollider& box = *crate.Get<BoxCollider>();
+    RunSteps(2);
+    Loop::RunFrame(Clock::kStep / 2);
+    const Vec3 probe{5, 5, 0};
+    const float found = 5 - Physics::CastRay(probe, -kRight)->distance;
+    const float shown = box.NearestPoint(probe).x;
+    ASSERT_GT(found - shown, 0.05f) << "the crate shown behind where it is found";
+    EXPECT_NEAR(Physics::NearestPoint(box, probe).x, found, 1e-4f);
+    EXPECT_NEAR(Physics::WorldBounds(box).max.x, found, 1e-4f);
+    EXPECT_NEAR(box.WorldBounds().max.x, shown, 1e-4f);
+    const Physics::PlacedBox placed = Physics::Placed(box);
+    EXPECT_NEAR(placed.pose.position.x + placed.halfSize.x, found, 1e-4f);
+    EXPECT_TRUE(Near(placed.halfSize, kOne / 2));
+    EXPECT_EQ(Physics::NearestPoint(box, {found - 0.1f, 5, 0}), Vec3(found - 0.1f, 5, 0)) << "inside it";
+}
+
 // A body the simulation moves carries its colliders without their refreshing their shapes; each must still hear of
 // a move of its own after that, though nothing but the simulation has read its pose.
 TEST_F(QueriesTest, AColliderCarriedByAMovingBodyStillHearsItsOwnMoves) {

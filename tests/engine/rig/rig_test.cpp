@@ -846,6 +846,30 @@ TEST_F(CloseRigTest, FallenByALowWallWithACarAlongItTheCameraKeepsOutOfTheWall) 
     }
 }
 
+// A pickup drives past him at speed, close enough to pass through the ball of clearance about his body, as one that
+// has just knocked him down does. Between two steps it is shown where it was part of the way there, behind where the
+// last step put it and where every search finds it: the camera keeps out of it there, not only out of what is shown.
+TEST_F(CloseRigTest, APickupDrivingPastHimAtSpeedLeavesTheCameraOutOfItBetweenSteps) {
+    AddCloseRig();
+    for (const float side : {0.1f, 0.25f, 0.5f}) {
+        SceneObject& pickup = SceneObject::Create("Pickup");
+        pickup.SetLayer(kWallLayer);
+        pickup.SetPosition({-12, 0, side + 1});
+        pickup.Add<BoxCollider>(Vec3{4.5f, 2, 2}, kUp);
+        Body& body = pickup.Add<Body>();
+        body.SetGravity(false);
+        RunSeconds(1);
+        body.SetVelocity(kRight * 27);
+        for (int frame = 0; frame < 60; ++frame) {
+            Loop::RunFrame(1.f / 60);
+            ASSERT_FALSE(NearPlaneInWalls()) << side << " m off his middle, frame " << frame << ", the camera at "
+                                             << testing::PrintToString(eye.Position()) << ", the pickup at "
+                                             << testing::PrintToString(pickup.Position());
+        }
+        pickup.DestroyNow();
+    }
+}
+
 // A camera shown between two physics steps, as a vehicle's is, goes round a post in its way as each step's shot did.
 TEST_F(CloseRigTest, BetweenStepsTheCameraKeepsOutOfAPostAsEachStepDid) {
     OrbitRig& rig = AddCloseRig();

@@ -281,6 +281,12 @@ void CollectTouches(const Shape& a, const Shape& b, float margin, std::vector<Ga
         collect(b);
 }
 
+Vec3 NearestPoint(const Shape& shape, Vec3 point) {
+    if (shape.kind == Shape::Kind::Mesh) return shape.WorldBounds().Nearest(point);
+    const Gap gap = MeasureGap(Shape::Round({point}, 0), shape);
+    return gap.distance > 0 ? gap.point : point;
+}
+
 bool Overlap(const Shape& a, const Shape& b) {
     if (a.kind == Kind::Box && b.kind == Kind::Box) return BoxesOverlap(a, b);
     if (a.kind == Kind::Mesh) return b.kind != Kind::Mesh && Overlap(b, a);

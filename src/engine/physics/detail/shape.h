@@ -54,6 +54,8 @@ void VisitConvexPieces(const Shape& shape, const Bounds& region, const std::func
 
 /// Both shapes must be convex.
 Gap MeasureGap(const Shape& a, const Shape& b);
+/// `point` itself if it lies inside. For a mesh, which may not be convex, the nearest point of its bounds.
+Vec3 NearestPoint(const Shape& shape, Vec3 point);
 /// Appends the points where `a` is within `margin` of `b`: enough of them for `a` to rest on.
 void CollectTouches(const Shape& a, const Shape& b, float margin, std::vector<Gap>& touches);
 bool Overlap(const Shape& a, const Shape& b);

@@ -54,6 +54,8 @@ public:
                                      const Physics::Filter& filter) const;
     /// Oldest first.
     std::vector<const Fixture*> Overlapping(const Shape& shape, const Physics::Filter& filter) const;
+    /// The fixture of a live collider, or none.
+    static const Fixture* FixtureOf(const Collider& collider) { return collider.link->fixture; }
 
     static const Rigid* RigidOf(const Collider& collider) { return collider.link->fixture->rigid; }
 
