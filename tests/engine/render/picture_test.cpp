@@ -361,6 +361,16 @@ TEST_F(PictureTest, SkinFollowsItsBonesFarFromItsModelAndManySkinsAreOneCall) {
     EXPECT_EQ(renderer.Stats().triangles, 6);
 }
 
+// The skins are bent once a frame for all its passes; a skin that only a later pass draws joins them there.
+TEST_F(PictureTest, SkinsBentForALaterPassAreDrawnWithThoseOfTheEarlierOnes) {
+    ShowSkin(QuadOnTwoBones(1), Material::Unlit(kYellow), {3, 2, 0}, {});
+    ShowSkin(QuadOnTwoBones(1), Material::Unlit(kRed, nullptr, Blend::Alpha), {-1, -2, 0}, {});
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(Is(At({2, 2, 0}), kYellow)) << "solid, frame " << frame;
+        EXPECT_TRUE(Is(At({-2, -2, 0}), kRed)) << "see-through, frame " << frame;
+    }
+}
+
 TEST_F(PictureTest, ASkinIsLitAsTheSameMeshTurnedAndStretchedByItsBone) {
     const MaterialPtr grey = Material::Lit({0.4f, 0.4f, 0.4f, 1});
     const Quat turn = Quat::FromAngles(35, 50, 0);
