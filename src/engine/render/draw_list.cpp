@@ -1,10 +1,18 @@
 #include "engine/render/draw_list.h"
 
 #include "engine/render/debug_draw.h"
+#include "engine/render/environment.h"
 #include "engine/render/mesh.h"
 #include "engine/render/view.h"
 
 namespace Engine {
+namespace {
+
+/// Beyond this a skinned mesh, a person, spans few enough pixels to be drawn coarse; below High, this share of it
+/// as far as `Environment::reachScale` has it.
+constexpr float kCoarseMetres = 30;
+
+}  // namespace
 
 bool DrawList::MeshItem::IsSeeThrough() const {
     return material->blend == Blend::Alpha || material->blend == Blend::Additive || tint.a < 1 || !material->depthTest;
@@ -12,11 +20,18 @@ bool DrawList::MeshItem::IsSeeThrough() const {
 
 void DrawList::Begin(const Viewpoint& from) {
     viewpoint = from;
+    coarseBeyond = 0;
+    if (!from.orthographic) JudgeDetailFrom(from.pose.position);
     meshes.clear();
     bones.clear();
     quadRuns.clear();
     vertices.clear();
     decals.clear();
+}
+
+void DrawList::JudgeDetailFrom(Vec3 eye) {
+    detailEye = eye;
+    coarseBeyond = kCoarseMetres * Environment::Current().reachScale;
 }
 
 void DrawList::Add(const View& view, const Bounds& worldBounds) {
@@ -52,8 +67,10 @@ void DrawList::AddMesh(const MeshPtr& mesh, const Mat4& toWorld) {
 
 void DrawList::AddSkinnedMesh(const MeshPtr& mesh, std::size_t firstBone) {
     const std::size_t firstItem = meshes.size();
+    const bool far =
+        coarseBeyond > 0 && (currentBounds.Nearest(detailEye) - detailEye).LengthSquared() > Square(coarseBeyond);
     // The first bone tells whether the skin is mirrored.
-    AddMesh(mesh, firstBone < bones.size() ? bones[firstBone] : Mat4{});
+    AddMesh(far ? mesh->Coarse() : mesh, firstBone < bones.size() ? bones[firstBone] : Mat4{});
     for (MeshItem& item : std::span(meshes).subspan(firstItem)) {
         item.firstBone = firstBone;
         item.boneCount = bones.size() - firstBone;

@@ -52,8 +52,11 @@ public:
     std::vector<StreamVertex> vertices;
     std::vector<Decal> decals;
 
-    /// Empties the list.
+    /// Empties the list. Detail is judged from the viewpoint's eye, unless it is orthographic.
     void Begin(const Viewpoint& from);
+    /// Skinned meshes far enough from `eye` are drawn coarse (`Mesh::Coarse`): for a pass that draws a camera's
+    /// shadows.
+    void JudgeDetailFrom(Vec3 eye);
     /// Has `view` submit itself.
     void Add(const View& view, const Bounds& worldBounds);
     void AddDebugLines(float pictureHeight);
@@ -79,6 +82,8 @@ private:
     Item ItemOf(const Material& material) const;
 
     Viewpoint viewpoint;
+    Vec3 detailEye;
+    float coarseBeyond = 0;  ///< 0 is never.
     const View* current = nullptr;
     Bounds currentBounds;
 };

@@ -39,6 +39,8 @@ struct Environment {
     /// Whether `Material::grained` surfaces show their grain. Its look-up is among the dearest parts of the ground's
     /// pixels on a software rasteriser, and a picture drawn small and stretched blurs it away.
     bool grain = true;
+    /// What has a `View::drawDistance` is drawn out to this share of it: below 1, small and far things go sooner.
+    float reachScale = 1;
 
     static Environment& Current();
 };

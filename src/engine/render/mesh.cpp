@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/base/log.h"
+#include "engine/render/coarse_mesh.h"
 
 namespace Engine {
 
@@ -23,6 +24,15 @@ const MeshPtr& Mesh::Swaying(int part) {
         if (remake) MakeSwayingAgainWithThis();
     }
     return swaying.parts.at(static_cast<std::size_t>(part));
+}
+
+MeshPtr Mesh::Coarse() {
+    if (coarse.revision != revision) {
+        Restore();
+        coarse.mesh = Coarsened(*this, kCoarseCellMetres);
+        coarse.revision = revision;
+    }
+    return coarse.mesh ? coarse.mesh : shared_from_this();
 }
 
 void Mesh::RemakeWhenAsked(std::function<MeshPtr()> remaker) { remake = std::move(remaker); }

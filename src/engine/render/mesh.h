@@ -113,6 +113,10 @@ public:
     /// null when none do. Made when first asked for, and again after a change; a copy of the mesh makes its own.
     const MeshPtr& Swaying(int part);
 
+    /// A copy with fewer triangles (`Coarsened`), for a skinned mesh seen from afar; the mesh itself where that would
+    /// save little. Made when first asked for, and again after a change.
+    MeshPtr Coarse();
+
     /// Lets the graphics device drop the vertices and indices once it holds its own copy; `remake` makes the same mesh
     /// again when another device asks for them. For large meshes that are made once, never change and are read by
     /// nothing but a device, such as the city's scenery: the bounds and the parts stay, and the swaying meshes, whose
@@ -147,6 +151,16 @@ private:
         SwayingParts(SwayingParts&&) = default;
         SwayingParts& operator=(SwayingParts&&) = default;
     } swaying;
+    /// Made from the vertices, so a copy, which may be edited, starts without.
+    struct CoarseCopy {
+        MeshPtr mesh;
+        std::optional<std::uint32_t> revision;
+        CoarseCopy() = default;
+        CoarseCopy(const CoarseCopy&) {}
+        CoarseCopy& operator=(const CoarseCopy&) { return *this = CoarseCopy(); }
+        CoarseCopy(CoarseCopy&&) = default;
+        CoarseCopy& operator=(CoarseCopy&&) = default;
+    } coarse;
     std::uint32_t revision = 0;
     mutable Bounds bounds;
     mutable bool boundsKnown = false;

@@ -2,6 +2,7 @@
 
 #include "engine/base/run_static.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/environment.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
@@ -31,6 +32,8 @@ void View::OnDisable() {
 }
 
 std::span<View* const> View::Active() { return *liveViews; }
+
+float View::Reach() const { return drawDistance * Environment::Current().reachScale; }
 
 MaterialPtr View::SharedMaterial() const { return materials.empty() ? nullptr : materials.front(); }
 

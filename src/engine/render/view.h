@@ -36,6 +36,8 @@ public:
     bool receiveShadows = true;
 
     bool IsShown() const { return opacity > 0; }
+    /// `drawDistance` as the present level draws it, scaled by `Environment::reachScale`. 0 is no limit.
+    float Reach() const;
 
     /// The first material, or null.
     MaterialPtr SharedMaterial() const;

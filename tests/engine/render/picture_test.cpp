@@ -371,6 +371,34 @@ TEST_F(PictureTest, SkinsBentForALaterPassAreDrawnWithThoseOfTheEarlierOnes) {
     }
 }
 
+TEST_F(PictureTest, BelowHighThingsWithADrawDistanceGoSoonerAndFarSkinsAreDrawnCoarse) {
+    camera.orthographic = false;
+    camera.smoothEdges = false;
+    // A ball of 20 cm on one bone, 20 m ahead, and a quad with a draw distance of 30 m, 25 m ahead.
+    const auto ball = std::make_shared<Mesh>(*Primitives::Sphere());
+    for (Vertex& vertex : ball->vertices) vertex.position *= 0.2f;
+    ball->skin.assign(ball->vertices.size(), {});
+    ball->inverseBindPoses = {Mat4{}};
+    const int fine = static_cast<int>(ball->indices.size() / 3),
+              coarse = static_cast<int>(ball->Coarse()->indices.size() / 3);
+    ASSERT_LT(coarse, fine);
+    SkinnedView& skin = SceneObject::Create("Model").Add<SkinnedView>(ball, Material::Unlit(kYellow));
+    skin.bones = {SceneObject::Create("Bone")};
+    skin.bones[0]->SetPosition({0, 0, 10});
+    Show(Primitives::Quad(), Material::Unlit(kRed), {0, 0, 15}).drawDistance = 30;
+    const auto triangles = [&](float reachScale) {
+        Environment::Current().reachScale = reachScale;
+        renderer.DrawPicture(camera, kSide, kSide);
+        return renderer.Stats().triangles;
+    };
+    EXPECT_EQ(triangles(1), fine + 2);
+    skin.bones[0]->SetPosition({0, 0, 40});
+    EXPECT_EQ(triangles(1), coarse + 2) << "50 m away";
+    skin.bones[0]->SetPosition({0, 0, 10});
+    EXPECT_EQ(triangles(0.55f), coarse) << "a lower level: the quad is beyond 16.5 m, the ball coarse beyond 16.5 m";
+    Environment::Current().reachScale = 1;
+}
+
 TEST_F(PictureTest, ASkinIsLitAsTheSameMeshTurnedAndStretchedByItsBone) {
     const MaterialPtr grey = Material::Lit({0.4f, 0.4f, 0.4f, 1});
     const Quat turn = Quat::FromAngles(35, 50, 0);

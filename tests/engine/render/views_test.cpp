@@ -1,7 +1,10 @@
 // What needs no graphics device.
 
+#include <ranges>
+
 #include "engine/render/camera.h"
 #include "engine/render/cloth.h"
+#include "engine/render/coarse_mesh.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/lines.h"
 #include "engine/render/mesh.h"
@@ -186,6 +189,38 @@ TEST_F(ViewsTest, AnOccluderHidesOnlyWhatIsWhollyBehindIt) {
         EXPECT_FALSE(hides(kUp * 40, {0, 2, 60})) << "seen from above";
         EXPECT_FALSE(hides({0, 2, 20}, {0, 2, 60})) << "seen from inside";
     }
+}
+
+TEST_F(ViewsTest, ACoarseMeshIsMadeOfTheMeshsOwnVerticesInItsParts) {
+    Mesh ball = *Primitives::Sphere();
+    const auto half = static_cast<std::uint32_t>(ball.indices.size() / 2);
+    ball.parts = {{0, half}, {half, half}};
+    for (Vertex& vertex : ball.vertices) {
+        if (vertex.position.x > 0.2f) vertex.color = Rgba8(Colors::kRed);
+        ball.skin.push_back({.bones = {static_cast<std::uint8_t>(vertex.position.y > 0 ? 1 : 0), 0, 0, 0}});
+    }
+    ball.inverseBindPoses = {Mat4{}, Mat4{}};
+
+    const MeshPtr coarse = Coarsened(ball, 0.15f);
+    ASSERT_TRUE(coarse);
+    EXPECT_NO_THROW(coarse->Check());
+    EXPECT_LT(coarse->indices.size(), ball.indices.size() * 3 / 4);
+    ASSERT_EQ(coarse->parts.size(), 2u);
+    EXPECT_GT(coarse->parts[1].indexCount, 0u);
+    EXPECT_EQ(coarse->inverseBindPoses.size(), 2u);
+    // Each vertex left is one of the ball's, as it was.
+    for (std::size_t at = 0; at < coarse->vertices.size(); ++at) {
+        const Vertex& kept = coarse->vertices[at];
+        const auto same = [&](std::size_t own) {
+            const Vertex& vertex = ball.vertices[own];
+            return vertex.position == kept.position && vertex.color == kept.color &&
+                   Vec3(vertex.normal) == Vec3(kept.normal) && ball.skin[own].bones == coarse->skin[at].bones;
+        };
+        const auto owns = std::views::iota(std::size_t{0}, ball.vertices.size());
+        EXPECT_TRUE(std::ranges::any_of(owns, same)) << at;
+    }
+    // Every face of a cube faces its own way: nothing is joined, and there is no second mesh.
+    EXPECT_FALSE(Coarsened(*Primitives::Cube(), 0.15f));
 }
 
 TEST_F(ViewsTest, WhatSpansLessThanAPixelIsToldFromWhatShows) {

@@ -19,14 +19,14 @@ constexpr float kFadingShare = 0.1f;
 /// Whether some of the item lies where it thins out, or it is thinned out as a whole.
 bool Fades(const DrawList::MeshItem& item) {
     if (item.IsSeeThrough()) return false;
-    const float limit = item.view->drawDistance;
+    const float limit = item.view->Reach();
     return item.view->opacity < 1 ||
            (limit > 0 && item.distance + item.bounds.Size().Length() > limit * (1 - kFadingShare));
 }
 
 /// Where the item starts to thin out, one over the depth of that band, and its opacity.
 Vec4 FadeOf(const View& view) {
-    const float limit = view.drawDistance, band = limit * kFadingShare;
+    const float limit = view.Reach(), band = limit * kFadingShare;
     return limit > 0 ? Vec4{limit - band, 1 / band, view.opacity, 0} : Vec4{0, 0, view.opacity, 0};
 }
 
@@ -76,7 +76,7 @@ auto BatchKey(const DrawList::MeshItem& item, unsigned features) {
     const bool posed = item.boneCount > 0;
     return std::tuple(posed ? nullptr : item.mesh.get(), posed ? 0 : item.part, item.material, features, item.progress,
                       item.IsSeeThrough(), Mirrors(item.toWorld), item.view->opacity,
-                      features & kFadeOut ? item.view->drawDistance : 0, Channels(posed ? item.tint : Color{}),
+                      features & kFadeOut ? item.view->Reach() : 0, Channels(posed ? item.tint : Color{}),
                       Channels(posed ? PaintOf(item) : Color{}));
 }
 

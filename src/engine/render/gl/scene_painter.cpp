@@ -120,7 +120,8 @@ void ScenePainter::Collect(const Viewpoint& from, LayerMask layers, float pictur
     Horizon horizon(eye, from.orthographic ? 0 : layers);
     std::vector<std::pair<float, const Candidate*>> inView;
     for (const Candidate& candidate : candidates) {
-        if (candidate.view->IsShown() && candidate.Shows(layers, eye) && MayBeInside(volume, candidate.bounds) &&
+        if (candidate.view->IsShown() && candidate.Shows(layers, eye, candidate.view->Reach()) &&
+            MayBeInside(volume, candidate.bounds) &&
             from.PixelsAcross(candidate.bounds, pictureHeight) >= kLeastPixelsAcross) {
             inView.emplace_back(horizon.GroundDistance(candidate.bounds), &candidate);
         }

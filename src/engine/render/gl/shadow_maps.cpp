@@ -173,9 +173,8 @@ std::vector<TexelRect> WrappedPieces(const TexelRect& rect, int side) {
     return pieces;
 }
 
-bool Candidate::Shows(LayerMask layers, Vec3 eye) const {
-    const float limit = view->drawDistance;
-    return InMask(layers, layer) && (limit <= 0 || (bounds.Nearest(eye) - eye).LengthSquared() <= Square(limit));
+bool Candidate::Shows(LayerMask layers, Vec3 eye, float reach) const {
+    return InMask(layers, layer) && (reach <= 0 || (bounds.Nearest(eye) - eye).LengthSquared() <= Square(reach));
 }
 
 bool Stillness::Keeps(const View& view) {
@@ -305,14 +304,18 @@ void ShadowMaps::SortNearCasters(std::span<const Candidate> candidates, const Vi
     const std::array<Plane, 6> watchedVolume = watched.Planes();
     stillness.BeginDraw();
     list.Begin(sun);
+    list.JudgeDetailFrom(eye);
     stillCasters.clear();
     moving.clear();
     stillSignature = keptSignature = 0;
     for (const Candidate& candidate : candidates) {
-        if (!candidate.Shows(layers, eye) || !Casts(candidate) || !MayBeInside(watchedVolume, candidate.bounds))
+        // What the still map keeps casts out to its whole draw distance at every level, so that the map need not be
+        // drawn again as the camera brings it within the level's shorter reach and out again.
+        const bool keeps = Stillness::Keeps(*candidate.view);
+        const float reach = keeps ? candidate.view->drawDistance : candidate.view->Reach();
+        if (!candidate.Shows(layers, eye, reach) || !Casts(candidate) || !MayBeInside(watchedVolume, candidate.bounds))
             continue;
-        const std::optional<std::size_t> state =
-            Stillness::Keeps(*candidate.view) ? stillness.SettledState(*candidate.view) : std::nullopt;
+        const std::optional<std::size_t> state = keeps ? stillness.SettledState(*candidate.view) : std::nullopt;
         const std::size_t mark = state ? Mixed(std::hash<const void*>{}(candidate.view), *state) : 0;
         if (state && still.left && MayBeInside(*still.left, candidate.bounds)) keptSignature += mark;
         if (!MayBeInside(wide, candidate.bounds)) continue;

@@ -13,8 +13,8 @@ struct Candidate {
     Bounds bounds;
     int layer;
 
-    /// On one of the layers, and within its draw distance of `eye`.
-    bool Shows(LayerMask layers, Vec3 eye) const;
+    /// On one of the layers, and within `reach` of `eye` (0 is no limit).
+    bool Shows(LayerMask layers, Vec3 eye, float reach) const;
 };
 
 /// Tells the plain meshes that stand still from those that move, by what they showed at each draw.

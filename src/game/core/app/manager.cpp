@@ -15,6 +15,8 @@ namespace Veltrane {
 namespace {
 
 constexpr float kMediumScale = 0.85f, kLowScale = 0.7f;
+/// How far, as a share of their draw distances, the lower levels draw small things: people, props, the streets' detail.
+constexpr float kMediumReach = 0.75f, kLowReach = 0.55f;
 
 Manager::Resolution ScreenScaledBy(float scale) {
     const Vec2 size = Screen::Size() * scale;
@@ -54,6 +56,9 @@ bool Manager::ChangeQualityType(QualityType qualityType, bool force) {
     const bool fullSize = qualityType == QualityType::High;
     Environment::Current().smoothEdges = fullSize;
     Environment::Current().grain = fullSize;
+    Environment::Current().reachScale = qualityType == QualityType::Low      ? kLowReach
+                                        : qualityType == QualityType::Medium ? kMediumReach
+                                                                             : 1;
     return true;
 }
 
