@@ -10,6 +10,8 @@ namespace {
 
 /// An occluder this close to the eye may be cut by the near plane, and hides nothing.
 constexpr float kLeastMetres = 1;
+/// A side of an occluder is taken in pieces no longer than this.
+constexpr float kLongestPieceMetres = 12;
 
 RunStatic<std::vector<const Occluders*>> liveOccluders;
 
@@ -32,16 +34,38 @@ Horizon::Horizon(Vec3 eye, LayerMask layers) : eye(eye) {
     for (const Occluders* occluders : *liveOccluders) {
         if (!InMask(layers, occluders->Object().Layer())) continue;
         for (const Occluders::Box& box : occluders->boxes) {
-            const Bearing bearing = BearingOf(box.corners);
-            const float rise = box.top - eye.y;
-            if (bearing.nearest >= kLeastMetres)
-                waiting.push_back({bearing, rise / (rise > 0 ? bearing.furthest : bearing.nearest)});
+            const Bearing whole = BearingOf(box.corners);
+            if (whole.nearest < kLeastMetres) continue;
+            // The whole box also covers the sectors across the corners where two of its sides meet.
+            AddWall(whole, box.top);
+            AddFacingSides(box);
         }
     }
     std::ranges::sort(waiting, std::greater{}, [](const Wall& wall) { return wall.bearing.furthest; });
 }
 
-Horizon::Bearing Horizon::BearingOf(const std::array<Vec2, 4>& corners) const {
+void Horizon::AddFacingSides(const Occluders::Box& box) {
+    const Vec2 middle = (box.corners[0] + box.corners[2]) / 2, eyeAt = eye.XZ();
+    for (std::size_t i = 0; i < box.corners.size(); ++i) {
+        const Vec2 from = box.corners[i], side = box.corners[(i + 1) % box.corners.size()] - from;
+        // The eye and the middle on opposite sides of its line.
+        if (Turn(side, eyeAt - from) * Turn(side, middle - from) >= 0) continue;
+        // Pieces overlap by half, so that a sector across the joint of two lies within a third.
+        const int halves = 2 * std::max(1, CeilInt(side.Length() / kLongestPieceMetres));
+        for (int half = 0; half + 2 <= halves; half += halves > 2 ? 1 : 2) {
+            const std::array ends{from + side * (static_cast<float>(half) / static_cast<float>(halves)),
+                                  from + side * (static_cast<float>(half + 2) / static_cast<float>(halves))};
+            if (const Bearing bearing = BearingOf(ends); bearing.nearest >= kLeastMetres) AddWall(bearing, box.top);
+        }
+    }
+}
+
+void Horizon::AddWall(const Bearing& bearing, float top) {
+    const float rise = top - eye.y;
+    waiting.push_back({bearing, rise / (rise > 0 ? bearing.furthest : bearing.nearest)});
+}
+
+Horizon::Bearing Horizon::BearingOf(std::span<const Vec2> corners) const {
     constexpr float kSectorsPerRadian = kSectors / (2 * kPi);
     const Vec2 first = corners[0] - eye.XZ();
     Bearing bearing{.nearest = kInfinity};
@@ -75,8 +99,8 @@ bool Horizon::Hides(const Bounds& box) {
             SlopeAt(sector) = std::max(SlopeAt(sector), slope);
         }
     }
-    const Bearing bearing =
-        BearingOf({box.min.XZ(), Vec2{box.min.x, box.max.z}, box.max.XZ(), Vec2{box.max.x, box.min.z}});
+    const std::array corners{box.min.XZ(), Vec2{box.min.x, box.max.z}, box.max.XZ(), Vec2{box.max.x, box.min.z}};
+    const Bearing bearing = BearingOf(corners);
     const float rise = box.max.y - eye.y, slope = rise / (rise > 0 ? distance : bearing.furthest);
     for (int sector = FloorInt(bearing.from); sector <= FloorInt(bearing.to); ++sector) {
         if (SlopeAt(sector) <= slope) return false;

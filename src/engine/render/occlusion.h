@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/math/geometry.h"
@@ -51,7 +52,13 @@ private:
         float slope = 0;  ///< The least rise of its top over distance.
     };
 
-    Bearing BearingOf(const std::array<Vec2, 4>& corners) const;
+    /// Of a box's footprint, or of a piece of wall between two corners.
+    Bearing BearingOf(std::span<const Vec2> corners) const;
+    /// The sides of `box` that face the eye, in pieces, each as a wall as high as the box: a piece's furthest point is
+    /// much nearer than the box's, so it hides what stands nearer behind it.
+    void AddFacingSides(const Occluders::Box& box);
+    /// As high as `top`, all the way down.
+    void AddWall(const Bearing& bearing, float top);
     float& SlopeAt(int sector) { return slopes[(sector + kSectors) % kSectors]; }
 
     Vec3 eye;

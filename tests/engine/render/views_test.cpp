@@ -189,6 +189,12 @@ TEST_F(ViewsTest, AnOccluderHidesOnlyWhatIsWhollyBehindIt) {
         EXPECT_FALSE(hides(kUp * 40, {0, 2, 60})) << "seen from above";
         EXPECT_FALSE(hides({0, 2, 20}, {0, 2, 60})) << "seen from inside";
     }
+    // Close behind a long front, nearer than its far corners.
+    occluders.boxes.clear();
+    occluders.Add({{0, 10, 20}, {}}, {60, 20, 4});
+    EXPECT_TRUE(Horizon(kUp, kAllLayers).Hides(Bounds::Around({0, 2, 30}, kOne * 4)));
+    EXPECT_TRUE(Horizon(kUp, kAllLayers).Hides(Bounds::Around({-20, 2, 30}, kOne * 4)));
+    EXPECT_FALSE(Horizon(kUp, kAllLayers).Hides(Bounds::Around({56, 2, 30}, kOne * 4))) << "seen past its end";
 }
 
 TEST_F(ViewsTest, ACoarseMeshIsMadeOfTheMeshsOwnVerticesInItsParts) {
