@@ -41,6 +41,7 @@ class GameCarTransformer;
 class GameCharSurfaceSensor;
 class GameControlPopupManager;
 class GameDontGoThroughThings;
+class KeepOutOfSolids;
 class GameGunFX;
 class GameHeroInputCore;
 class GameHeroSource;

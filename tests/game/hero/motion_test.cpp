@@ -165,6 +165,36 @@ TEST_F(MotionTest, AThinRoofCatchesAFallAndAThinWallAPassWithoutLiftingIt) {
     }
 }
 
+TEST_F(MotionTest, ABodyLeftInsideASolidIsPutOutByItsNearestSideAndNeverDown) {
+    // The ground's top is at 0 and a wall stands on it from x = 10 on; the next wall from x = 12 on.
+    AddBlock({-20, -7, -20}, {20, 0, 20});
+    AddBlock({10, 0, -5}, {12, 20, 5});
+    AddBlock({12, 0, -5}, {14, 20, 5});
+    const struct {
+        Vec3 from, to;
+    } cases[] = {
+        {{0, -1.5f, 0}, {0, 0.05f, 0}},         // Sunk in the ground: up onto it, not down through its floor.
+        {{0, -6.5f, 0}, {0, 0.05f, 0}},         // Near the ground's floor all the same.
+        {{10.2f, 0, 0}, {9.45f, 0, 0}},         // Into a wall: back out by the side it came in by.
+        {{11.9f, 0, 0}, {9.45f, 0, 0}},         // Nearer the next wall, which that side leads into.
+        {{10.2f, 0, 4.9f}, {10.2f, 0, 5.55f}},  // Near its end: out round the end.
+    };
+    for (const auto& [from, to] : cases) {
+        auto& keeper = Spawn<KeepOutOfSolids>([&](KeepOutOfSolids& fresh) {
+            fresh.layerMask = kAllLayers;
+            fresh.Object().SetPosition(from);
+            fresh.Object().Add<Body>().SetKinematic(true);
+            fresh.Object().Add<CapsuleCollider>(0.5f, 2, kUp);
+        });
+        RunSeconds(0.1f);
+        EXPECT_TRUE(Near(keeper.Object().Position(), from)) << "put out before its patience ran out";
+        RunSeconds(0.2f);
+        EXPECT_TRUE(Near(keeper.Object().Position(), to, 0.01f))
+            << ::testing::PrintToString(from) << " -> " << ::testing::PrintToString(keeper.Object().Position());
+        keeper.Object().Destroy();
+    }
+}
+
 // Walls stand ahead (+z) and to the right (+x), each normal facing the flier.
 TEST_F(MotionTest, AFlightSlidesAlongEveryWallItTouchesAtFullSpeed) {
     constexpr Vec3 ahead = -kForward, right = -kRight, ceiling = -kUp;

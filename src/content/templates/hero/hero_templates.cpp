@@ -151,6 +151,7 @@ HeroAnimController& AddLocomotion(SceneObject& hero, SceneObject& model) {
     AddClimbing(moves);
     AddRope(moves, model);
     hero.Add<GameDontGoThroughThings>().layerMask = kScenery;
+    hero.Add<KeepOutOfSolids>().layerMask = kScenery;
     return moves;
 }
 

@@ -7,6 +7,10 @@ namespace Veltrane {
 namespace {
 
 constexpr float kSpeedAfterCatch = 5;
+/// The radius of a query that asks what holds a point.
+constexpr float kPointProbe = 0.002f;
+/// A side of a solid whose normal points further down than this is no way out of it.
+constexpr float kDownward = -0.5f;
 /// A dangling part is put back once it is this many times as far from its parent as at the start.
 constexpr float kFarthestStretch = 1.5f;
 
@@ -46,6 +50,54 @@ Vec3 GameDontGoThroughThings::PutBack(const CastHit& hit) const {
     const Vec3 position = Object().Position();
     const float depth = Dot(hit.point - position, hit.normal) + partialExtent;
     return depth > 0 ? position + hit.normal * depth : position;
+}
+
+void KeepOutOfSolids::OnStart() {
+    ownCollider = Get<Collider>();
+    body = Get<Body>();
+}
+
+void KeepOutOfSolids::OnPhysicsStep() {
+    const std::optional<Vec3> out = ownCollider && ownCollider->Enabled() ? WayOut() : std::nullopt;
+    if (!out) {
+        insideSince.reset();
+        return;
+    }
+    if (!insideSince) insideSince = Clock::StepNow();
+    if (Clock::StepNow() - *insideSince < patienceSeconds) return;
+    Object().Move(*out);
+    insideSince.reset();
+    if (!body) return;
+    // What carried it in would carry it back.
+    const Vec3 away = out->Normalized(), velocity = body->Velocity();
+    body->SetVelocity(velocity - away * std::min(Dot(velocity, away), 0.0f));
+}
+
+std::optional<Vec3> KeepOutOfSolids::WayOut() const {
+    const Physics::Filter solids = Physics::Solids(layerMask);
+    const Bounds bounds = ownCollider->WorldBounds();
+    const Vec3 middle = bounds.Center(), reach = bounds.HalfSize();
+    for (const Ref<Collider>& solid : Physics::InSphere(middle, kPointProbe, solids)) {
+        const auto* box = dynamic_cast<const BoxCollider*>(&*solid);
+        if (!box || solid->AttachedBody()) continue;
+        const SceneObject& holder = solid->Object();
+        const Vec3 local = holder.ToLocal(middle) - box->Center(), half = box->Size() / 2, scale = holder.WorldScale();
+        std::optional<Vec3> shortest;
+        for (int axis = 0; axis < 3; ++axis)
+            for (const float side : {-1.0f, 1.0f}) {
+                Vec3 normal;
+                normal[axis] = side;
+                const Vec3 world = holder.DirectionToWorld(normal);
+                if (world.y < kDownward) continue;
+                const float toSide = (half[axis] - side * local[axis]) * scale[axis];
+                const Vec3 move = world * (toSide + Dot(Abs(world), reach) + clearance);
+                const bool shorter = !shortest || move.LengthSquared() < shortest->LengthSquared();
+                // A side that gives onto the next solid, as a wall's does onto its neighbour's, leads nowhere.
+                if (shorter && !Physics::AnyInSphere(middle + move, kPointProbe, solids)) shortest = move;
+            }
+        if (shortest) return shortest;
+    }
+    return std::nullopt;
 }
 
 void RigidBodySlowDown::OnStart() {

@@ -34,6 +34,29 @@ private:
     Ref<HeroAnimController> controller;
 };
 
+/// Puts the body it is on out of a static box of the scenery that holds the body's middle, by the box's nearest side
+/// and never downwards, once it has stayed there a moment. The simulation pushes a body out of a solid only as far as
+/// its own moves let it, and a move that sets the body's place (a step up, a pull along a wall, a vault, a put-down)
+/// can leave it in one, from which it would go on through the ground.
+class KeepOutOfSolids : public Component {
+public:
+    LayerMask layerMask = 0;
+    /// Game time inside before the body is put out: what passes through in a move's tumble is let be.
+    float patienceSeconds = 0.2f;
+    /// How far clear of the side the body is set.
+    float clearance = 0.05f;
+
+private:
+    void OnStart() override;
+    void OnPhysicsStep() override;
+    /// The shortest move that takes the body's bounds out of the solid that holds its middle, if one does.
+    std::optional<Vec3> WayOut() const;
+
+    Ref<Collider> ownCollider;
+    Ref<Body> body;
+    std::optional<float> insideSince;
+};
+
 /// Keeps a dangling part from lagging behind what it hangs from.
 class RigidBodySlowDown : public Component {
 public:
