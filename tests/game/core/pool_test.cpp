@@ -25,8 +25,8 @@ TEST_F(PoolTest, ItStartsWithTwoAndRefillsWhatATakeThatEmptiesItAsksFor) {
     RunSeconds(1);
     EXPECT_EQ(pool.TotalItemsCount, 2);
 
-    pool.GetFromPool(prefab);  // Emptied: three owed, one a round, and a stock of twice the two out.
-    for (const int total : {4, 5, 5, 5}) {
+    pool.GetFromPool(prefab);  // Emptied: three owed, one a round, and a stock of twice the two out, one a step.
+    for (const int total : {5, 5, 5, 5}) {
         RunSeconds(0.6f);
         EXPECT_EQ(pool.TotalItemsCount, total);
     }
@@ -51,28 +51,32 @@ TEST_F(PoolTest, ThePreparedKindsArePooledAsTheSceneStartsSoThatTakingOneClonesN
     EXPECT_EQ(pool.PendingRefills(), 0);
 }
 
-TEST_F(PoolTest, APreparedStockIsMadeUpTwentyARoundAfterWhatTakesAskFor) {
+TEST_F(PoolTest, APreparedStockIsMadeUpOneAStepBesideWhatTakesAskFor) {
     const Ref<Pooled> other = Library::MakeTemplate("u").Add<Pooled>();
     const Ref<SceneObject> unforeseen = Library::MakeTemplate("w");
     pool.PreparedPrefabs = {{Ref<SceneObject>(prefab->Object()), 4}, {Ref<SceneObject>(other->Object()), 200}};
     RunFrames();
     EXPECT_EQ(pool.TotalItemsCount, 4);
     pool.GetFromPool(unforeseen);
-    pool.GetFromPool(unforeseen);  // Emptied: one of the three owed comes first in each round.
+    pool.GetFromPool(unforeseen);  // Emptied: three owed, one a round.
     const auto instances = [&](const std::string& name) {
         for (const GamePoolControl::Census& census : pool.Censuses())
             if (census.name == name) return census.instances;
         return 0;
     };
-    // Then twenty towards the stocks, in the order they were given.
-    for (const auto& [total, ofT] : {std::pair{27, 4}, {48, 4}, {68, 4}, {88, 4}}) {
-        RunSeconds(0.6f);
-        EXPECT_EQ(pool.TotalItemsCount, total);
-        EXPECT_EQ(instances("t"), ofT);
+    // One towards the stocks in each physics step, in the order they were given, and never a batch in one frame.
+    int total = pool.TotalItemsCount;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        EXPECT_LE(pool.TotalItemsCount - total, 2) << frame;  // A step's instance and an owed one.
+        total = pool.TotalItemsCount;
     }
+    EXPECT_EQ(instances("t"), 4);
     EXPECT_EQ(instances("w"), 5);
+    EXPECT_GT(instances("u"), 2 + 40);  // A second's steps, one each.
+    EXPECT_LT(instances("u"), 2 + 60);
     // Made up to the limit, not beyond it.
-    RunSeconds(0.6f * 10);
+    RunSeconds(3);
     EXPECT_EQ(instances("u"), 100);
 }
 
@@ -84,11 +88,20 @@ TEST_F(PoolTest, APoolStockedForTheMostOutAtOnceAsksForNothingMoreWhenAllOfItIsO
     EXPECT_EQ(pool.Censuses().front().made, 4);
     EXPECT_EQ(pool.Censuses().front().stock, 4);
 
-    // One more than foreseen is made there and then, and asks for more as any pool that empties does.
+    // One more than foreseen is made there and then, and asks for three more as its margin over the new high; the
+    // stock does not double, as it does for a pool stocked by play alone.
     pool.GetFromPool(prefab);
     EXPECT_EQ(pool.PendingRefills(), 3);
     RunSeconds(5);
-    EXPECT_EQ(pool.Censuses().front().made, 2 * 5);
+    EXPECT_EQ(pool.Censuses().front().made, 5 + 3);
+    std::vector<Ref<Pooled>> more;
+    for (int i = 0; i < 2; ++i) more.push_back(pool.GetFromPool(prefab));
+    for (const Ref<Pooled>& item : more) pool.ReturnToPool(item);
+    RunSeconds(5);
+    EXPECT_EQ(pool.Censuses().front().made, 5 + 3) << "within the margin";
+    for (int i = 0; i < 3; ++i) pool.GetFromPool(prefab);  // Eight out, beyond the high of five: it asks again.
+    RunSeconds(5);
+    EXPECT_EQ(pool.Censuses().front().made, 8 + 3);
 }
 
 TEST_F(PoolTest, CallbacksRunNewestFirstOnceAndDespiteAFailureOrASecondReturn) {

@@ -69,6 +69,7 @@ void GamePoolControl::OnStart() {
 void GamePoolControl::OnPhysicsStep() {
     slowUpdateProc.ProceedOnFixedUpdate();
     autoFillUpdateProc.ProceedOnFixedUpdate();
+    TopUp();
 }
 
 void GamePoolControl::InitPoolingPrefab(const Ref<SceneObject>& prefab, int initialCount) {
@@ -128,8 +129,8 @@ int GamePoolControl::Instances(const Pool& pool) {
     return pool.config.itemsInUse + static_cast<int>(vacant);
 }
 
-/// Each round makes one instance that a take has asked for, and then a few towards the pools' stocks: a city's crowd
-/// and traffic empty some pool every few rounds, and the stocks would wait for minutes behind them.
+/// Each round makes one instance that a take has asked for. The stocks are made up beside them, a step at a time: a
+/// city's crowd and traffic empty some pool every few rounds, and the stocks would wait for minutes behind them.
 void GamePoolControl::Refill() {
     while (!fillRequests.empty() && HasSpares(*fillRequests.front().pool)) fillRequests.pop_front();
     if (!fillRequests.empty()) {
@@ -137,7 +138,6 @@ void GamePoolControl::Refill() {
         const bool served = Fill(*fillRequests.front().pool);
         if (!served || --fillRequests.front().ToFillCount <= 0) fillRequests.pop_front();
     }
-    TopUp();
 }
 
 /// A take that empties a pool is a new most out at once: the stock is raised to that many again, so that play has to
@@ -150,10 +150,10 @@ void GamePoolControl::RaiseStock(Pool& pool) {
     belowStock.push_front(&pool);  // What play has shown that it takes comes before the stocks given ahead.
 }
 
-/// Makes a few instances for the first pools below their stock: an instance that nobody takes yet costs tens of
-/// microseconds to make, so the stocks given as the scene starts are made up within its first minute.
+/// Makes an instance for the first pool below its stock: one costs tens of microseconds to make, so the stocks given as
+/// the scene starts are made up within its first seconds, and no frame makes more than a step's worth of them.
 void GamePoolControl::TopUp() {
-    for (int made = 0; made < kTopUpCount && !belowStock.empty();) {
+    for (int made = 0; made < kTopUpPerStep && !belowStock.empty();) {
         Pool& pool = *belowStock.front();
         if (Instances(pool) >= pool.stock || !Fill(pool))
             belowStock.pop_front();
@@ -217,7 +217,12 @@ Ref<SceneObject> GamePoolControl::GetFromPoolNotInitable(const std::string& pool
     ++pool.config.itemsInUse;
     if (pool.vacant.empty() && pool.config.itemsInUse > pool.foreseen) {
         fillRequests.push_back({&pool, kRefillCount});
-        RaiseStock(pool);
+        // A pool stocked for a likely most that play has gone beyond takes the spares that are owed as its margin over
+        // the new high; one stocked by play itself doubles.
+        if (pool.foreseen > 0)
+            pool.foreseen = pool.config.itemsInUse;
+        else
+            RaiseStock(pool);
     }
 
     ++ItemInUseCount;

@@ -48,8 +48,8 @@ public:
     std::vector<Ref<SceneObject>> DebugArray;
     int TotalItemsCount = 0;
     int ItemInUseCount = 0;
-    /// A kind whose pool is made, with its first instances, as the scene starts, and the instances that the refill
-    /// queue's rounds make it up to, after what takes have asked for.
+    /// A kind whose pool is made, with its first instances, as the scene starts, and the instances that it is made up
+    /// to, one each physics step, beside what takes have asked for.
     struct PreparedPool {
         Ref<SceneObject> prefab;
         int stock = 0;
@@ -111,7 +111,7 @@ public:
         int inUse = 0;
         int made = 0;  ///< Ever, counting any that a user has destroyed.
         int pendingRefills = 0;
-        int stock = 0;  ///< What the refill queue's rounds make it up to.
+        int stock = 0;  ///< What it is made up to, an instance a physics step.
     };
     /// Every pool, by name.
     std::vector<Census> Censuses() const;
@@ -136,9 +136,9 @@ private:
         PoolConfig config;
         std::vector<Ref<SceneObject>> vacant;
         int made = 0;
-        int stock = 0;  ///< The instances, taken and vacant, that refill rounds make it up to.
-        /// The most that play can have out at once, as given when the scene started: a take that empties the pool
-        /// with no more out than that asks for nothing more.
+        int stock = 0;  ///< The instances, taken and vacant, that it is made up to, an instance a step.
+        /// The most that play is likely to have out at once, as given when the scene started and raised to each new
+        /// high beyond it: a take that empties the pool with no more out than that asks for nothing more.
         int foreseen = 0;
     };
 
@@ -156,8 +156,9 @@ private:
 
     static constexpr float kReportSeconds = 10, kRefillSeconds = 0.6f;
     static constexpr int kRefillCount = 3;
-    /// The instances that a refill round makes towards the pools' stocks.
-    static constexpr int kTopUpCount = 20;
+    /// The instances that each physics step makes towards the pools' stocks: one at a time, so that no frame pays for
+    /// a batch of clones.
+    static constexpr int kTopUpPerStep = 1;
     /// The stock that a pool is made up to, for each of its kind out at once when a take empties it.
     static constexpr int kStockPerMostInUse = 2;
 
