@@ -7,6 +7,7 @@
 #include "game/hero/player/player.h"
 #include "game/vehicles/core/vehicle.h"
 #include "game/vehicles/interaction/parking.h"
+#include "game/vehicles/traffic/traffic_control.h"
 #include "support/engine_test.h"
 
 namespace Content {
@@ -33,6 +34,20 @@ TEST(CityStocksTest, TheMostWithinReachOfOnePlaceCountsNoFewerAndFewMore) {
     for (const Case& test : cases) EXPECT_EQ(MostWithinReach(test.points, test.reach), test.most) << test.reach;
 }
 
+TEST(CityStocksTest, TheLikelyMostOfRandomDrawsIsPassedOnlyUnlikely) {
+    struct Case {
+        int draws;
+        double share;
+        int most;
+    };
+    const Case cases[] = {
+        {10, 0, 0},        {10, 1, 10}, {0, 0.5, 0},  // None, all, no draws.
+        {10, 1.0 / 13, 4},                            // A car model among thirteen: 4 or fewer 99.9 % of the time.
+        {10, 0.5, 9},      {1, 0.5, 1},               // Even odds: ten in a row one time in 1,024.
+    };
+    for (const Case& test : cases) EXPECT_EQ(LikelyMost(test.draws, test.share), test.most) << test.share;
+}
+
 class CityStocksSceneTest : public EngineTest {
 protected:
     CityStocksSceneTest() {
@@ -52,7 +67,7 @@ protected:
     static constexpr float kMadeUpSeconds = 60, kStepsOfThePlaces = 10;
 };
 
-TEST_F(CityStocksSceneTest, TheBusiestParkingWithTrafficAtItsCapOfOneModelTakesNoNewVehicle) {
+TEST_F(CityStocksSceneTest, TheBusiestParkingWithTrafficAtItsLikelyMostOfOneModelTakesNoNewVehicle) {
     const std::vector<Ref<VehiclePoint>> places = Scenes::FindAll<VehiclePoint>(Search::All);
     const auto near = [&](Vec3 spot) {
         return std::ranges::count_if(places, [&](const Ref<VehiclePoint>& place) {
@@ -70,10 +85,13 @@ TEST_F(CityStocksSceneTest, TheBusiestParkingWithTrafficAtItsCapOfOneModelTakesN
     for (const Ref<VehiclePoint>& place : places)
         parked += place->controlledObject && place->ObjectPrefab == busiest->ObjectPrefab;
     EXPECT_GT(parked, 2);
-    // As many more of that model as traffic may have out, all drawn alike.
+    // As many more of that model as traffic is likely to have out, drawn at random from its list.
+    const GameSpawnVehicleList& citizens = *Scenes::FindFirst<GameTrafficControl>()->m_CitizenSpawnVehicles;
+    const int traffic =
+        LikelyMost(GameQualityControl::MaxCountVehicles, 1.0 / Count(citizens.m_VehicleList->m_Details));
+    ASSERT_GE(traffic, 3);
     GamePoolControl& pool = *GamePoolControl::Instance();
-    for (int i = 0; i < GameQualityControl::MaxCountVehicles; ++i)
-        pool.GetFromPool(busiest->ObjectPrefab, {i * 10.0f, -500, 0});
+    for (int i = 0; i < traffic; ++i) pool.GetFromPool(busiest->ObjectPrefab, {i * 10.0f, -500, 0});
 
     for (const auto& [name, made] : Made()) {
         const Ref<SceneObject> kind = pool.GetConfig(name)->Prefab;

@@ -1,5 +1,6 @@
 #include "content/scenes/city_stocks.h"
 
+#include <cmath>
 #include <numbers>
 #include <unordered_map>
 
@@ -24,53 +25,80 @@ Ref<SceneObject> ObjectOf(const Ref<T>& component) {
     return component ? Ref<SceneObject>(component->Object()) : nullptr;
 }
 
-/// Each kind once: a kind that traffic draws from two lists still has no more out than traffic's cap.
-void AddEach(Stocks& stocks, const std::set<Ref<SceneObject>>& kinds, int count) {
-    for (const Ref<SceneObject>& kind : kinds)
-        if (kind) stocks[kind] += count;
+/// Of each kind, the share of a spawner's draws that bring one out: 1 for what comes with every draw.
+using Shares = std::map<Ref<SceneObject>, double>;
+
+void AddShares(Shares& shares, const Shares& more) {
+    for (const auto& [kind, share] : more) shares[kind] += share;
 }
 
-/// What traffic puts on the road, each drawn at random for each of the vehicles it may have out.
-std::set<Ref<SceneObject>> TrafficKinds(const GameTrafficControl& traffic) {
-    std::set<Ref<SceneObject>> kinds;
-    const auto addList = [&](const Ref<GameSpawnVehicleList>& list) {
-        if (!list) return;
-        kinds.insert(ObjectOf(list->m_AutoPilotPrefab));
-        if (list->m_VehicleList)
-            for (const Ref<GameHeroDrivableVehicle>& vehicle : list->m_VehicleList->m_Details)
-                kinds.insert(ObjectOf(vehicle));
-    };
-    addList(traffic.m_CitizenSpawnVehicles);
-    for (const Ref<GameSpawnVehicleList>& list : traffic.m_CopsSpawnList.m_Details) addList(list);
-    kinds.insert(ObjectOf(traffic.TransformerAutopilotPrefab));
-    for (const Ref<GameHeroDrivableVehicle>& vehicle : traffic.TransformerVehiclesPrefab)
-        kinds.insert(ObjectOf(vehicle));
-    if (const Ref<GameVehicleDriversInWeight> drivers = traffic.VehicleDriversWeight) {
-        std::vector<Ref<GameHeroDummyDriver>> seats = {drivers->DefaultDriver};
-        for (const auto& entry : drivers->VehicleDistributions)
-            for (const GamePrefabDistribution1::Chance& chance : entry.Distribution.Chances)
-                if (chance.Prefab) seats.push_back(chance.Prefab->Get<GameHeroDummyDriver>());
-        // A seat brings its driver at the wheel, who gets out as that look's person.
-        for (const Ref<GameHeroDummyDriver>& seat : seats) {
-            if (!seat) continue;
-            kinds.insert({ObjectOf(seat), seat->DriverModel, seat->DriverNPC});
+/// What a traffic list puts on the road: a vehicle drawn at random from the list, and the list's own driver with each.
+Shares ListShares(const Ref<Component>& driver, std::span<const Ref<GameHeroDrivableVehicle>> vehicles) {
+    Shares shares;
+    shares[ObjectOf(driver)] = 1;
+    for (const Ref<GameHeroDrivableVehicle>& vehicle : vehicles) shares[ObjectOf(vehicle)] += 1.0 / Count(vehicles);
+    return shares;
+}
+
+Shares ListShares(const Ref<GameSpawnVehicleList>& list) {
+    if (!list || !list->m_VehicleList) return {};
+    return ListShares(list->m_AutoPilotPrefab, list->m_VehicleList->m_Details);
+}
+
+/// The seat that each vehicle's table draws, and the driver at the wheel and the person who gets out that it brings.
+void AddSeats(Shares& shares, const GameVehicleDriversInWeight& drivers) {
+    Shares seats;
+    for (const auto& [kind, share] : shares) {
+        if (!kind || !kind->Get<GameHeroDrivableVehicle>()) continue;
+        const auto entry = std::ranges::find_if(drivers.VehicleDistributions, [&](const auto& distribution) {
+            return ObjectOf(distribution.Vehicle) == kind;
+        });
+        if (entry == drivers.VehicleDistributions.end()) {
+            seats[ObjectOf(drivers.DefaultDriver)] += share;
+            continue;
         }
+        float total = 0;
+        for (const GamePrefabDistribution1::Chance& chance : entry->Distribution.Chances) total += chance.Percent;
+        for (const GamePrefabDistribution1::Chance& chance : entry->Distribution.Chances)
+            if (chance.Prefab && total > 0) seats[chance.Prefab] += share * chance.Percent / total;
     }
-    kinds.erase(nullptr);
-    return kinds;
+    for (const auto& [seat, share] : seats) {
+        const auto dummy = seat ? seat->Get<GameHeroDummyDriver>() : nullptr;
+        if (!dummy) continue;
+        for (const Ref<SceneObject>& kind : {seat, dummy->DriverModel, dummy->DriverNPC}) shares[kind] += share;
+    }
 }
 
-/// The people of the crowd's places that can be open around one camera, by look: a place opens within its reach and
-/// closes once both it and its person are beyond it.
+/// Of each kind that traffic brings out, its share of the vehicles on the road: the citizens' list, the police's list
+/// for the stars of the moment (at most the largest share that any of them gives), the transformers, and the seats
+/// their vehicles draw.
+Shares TrafficShares(const GameTrafficControl& traffic) {
+    Shares shares = ListShares(traffic.m_CitizenSpawnVehicles), police;
+    for (const Ref<GameSpawnVehicleList>& list : traffic.m_CopsSpawnList.m_Details)
+        for (const auto& [kind, share] : ListShares(list)) police[kind] = std::max(police[kind], share);
+    AddShares(shares, police);
+    AddShares(shares, ListShares(traffic.TransformerAutopilotPrefab, traffic.TransformerVehiclesPrefab));
+    if (traffic.VehicleDriversWeight) AddSeats(shares, *traffic.VehicleDriversWeight);
+    shares.erase(nullptr);
+    return shares;
+}
+
+void AddLikelyMost(Stocks& stocks, const Shares& shares, int draws) {
+    for (const auto& [kind, share] : shares) stocks[kind] += LikelyMost(draws, share);
+}
+
+/// The people of the crowd's places that are likely to be open around one camera, by look: a place opens within its
+/// appearing distance and closes once both it and its person are beyond a further one, so a camera that goes on keeps a
+/// fringe of them behind it, which the refill makes up.
 Stocks CrowdMostOut(const CrowdControl& crowd) {
     std::map<Ref<SceneObject>, std::vector<Vec3>> people, bystanders;
     for (const CrowdControl::Place& place : crowd.places)
         if (place.point && place.point->ObjectPrefab)
             (place.bystander ? bystanders : people)[place.point->ObjectPrefab].push_back(place.position);
     Stocks stocks;
-    for (const auto& [look, positions] : people) stocks[look] += MostWithinReach(positions, crowd.vanishDistance);
+    for (const auto& [look, positions] : people) stocks[look] += MostWithinReach(positions, crowd.appearDistance);
     for (const auto& [look, positions] : bystanders)
-        stocks[look] += std::min(crowd.maxBystanders, MostWithinReach(positions, crowd.bystanderVanishDistance));
+        stocks[look] += std::min(crowd.maxBystanders, MostWithinReach(positions, crowd.bystanderAppearDistance));
     return stocks;
 }
 
@@ -116,6 +144,20 @@ Stocks ParkedMostOut(const GameSectorControl& grid) {
 
 }  // namespace
 
+int LikelyMost(int draws, double share) {
+    if (draws <= 0 || share <= 0) return 0;
+    if (share >= 1) return draws;
+    // The chances of 0, 1, 2 ... of the draws bringing it out, summed until what is left is unlikely.
+    double chance = std::pow(1 - share, draws), atMost = chance;
+    int most = 0;
+    while (most < draws && 1 - atMost > kUnlikely) {
+        chance *= (draws - most) / (most + 1.0) * share / (1 - share);
+        atMost += chance;
+        ++most;
+    }
+    return most;
+}
+
 int MostWithinReach(std::span<const Vec3> points, float reach) {
     if (points.empty()) return 0;
     // A circle of `reach` around any place lies within a circle of `around` about the nearest corner of the grid.
@@ -156,11 +198,16 @@ std::map<Ref<SceneObject>, int> CityMostOutAtOnce() {
     for (const Ref<GameSectorControl>& grid : Scenes::FindAll<GameSectorControl>(Search::All))
         for (const auto& [model, count] : ParkedMostOut(*grid)) stocks[model] += count;
     for (const Ref<GameTrafficControl>& traffic : Scenes::FindAll<GameTrafficControl>(Search::All))
-        AddEach(stocks, TrafficKinds(*traffic), Quality::MaxCountVehicles);
+        AddLikelyMost(stocks, TrafficShares(*traffic), Quality::MaxCountVehicles);
+    // A pedestrian comes from one of two lists and is drawn from it at random: each look is counted as likely as if
+    // every pedestrian came from its own list.
     for (const Ref<GameMode>& scene : Scenes::FindAll<GameMode>(Search::All)) {
-        std::set<Ref<SceneObject>> pedestrians(scene->npcPrefabs.begin(), scene->npcPrefabs.end());
-        pedestrians.insert(scene->monsterPrefabs.begin(), scene->monsterPrefabs.end());
-        AddEach(stocks, pedestrians, Quality::MaxCountPedestrians);
+        Shares pedestrians;
+        for (const std::vector<Ref<SceneObject>>* list : {&scene->npcPrefabs, &scene->monsterPrefabs})
+            for (const Ref<SceneObject>& look : *list)
+                pedestrians[look] = std::max(pedestrians[look], 1.0 / Count(*list));
+        pedestrians.erase(nullptr);
+        AddLikelyMost(stocks, pedestrians, Quality::MaxCountPedestrians);
     }
     for (const Ref<CrowdControl>& crowd : Scenes::FindAll<CrowdControl>(Search::All))
         for (const auto& [look, count] : CrowdMostOut(*crowd)) stocks[look] += count;

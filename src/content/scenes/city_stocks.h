@@ -7,13 +7,19 @@
 
 namespace Content {
 
-/// The most of each kind that the city as built can have out of the pools at once, by what has placed it: a vehicle
-/// for each parking place of its model, and the traffic's cap of every vehicle, lane driver, autopilot, seat and
-/// driver that traffic draws at random; each look's person for the crowd's places of that look that can be open around
-/// one camera (the bystanders among them within their cap), the pedestrians' cap where pedestrians are drawn from that
-/// look, and the traffic's cap where it drives. Stocked to these, a pool of those kinds never empties, however long
-/// play goes on, where a stock sized by the most out so far grows each time play reaches a new high.
+/// The most of each kind that the city as built is likely to have out of the pools at once, by what has placed it: a
+/// vehicle for each parking place of its model that can be active at once; of every vehicle, lane driver, autopilot,
+/// seat and driver that traffic draws at random, the likely most among the traffic's cap; each look's person for the
+/// crowd's places of that look that open around one camera (the bystanders among them within their cap), and the
+/// likely most among the pedestrians' cap and the traffic's. Stocked to these, a pool of those kinds seldom empties;
+/// when play goes beyond one, the refill makes up a few more.
 std::map<Ref<SceneObject>, int> CityMostOutAtOnce();
+
+/// Less often than this, play has more of a kind out than its likely most.
+constexpr double kUnlikely = 1e-3;
+
+/// The fewest of `draws`, each bringing a kind out with the chance `share`, that more of them do so only unlikely.
+int LikelyMost(int draws, double share);
 
 /// At least the most of `points` that lie within `reach` of any one place, measured along the ground, and at most a
 /// little more: the count around the corners of a fine grid, each within half the grid's diagonal more.

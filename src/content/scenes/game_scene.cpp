@@ -67,9 +67,9 @@ std::vector<Ref<SceneObject>> PlacedKinds() {
 /// parts, gear and wrecks, the pick-ups, the weapon kits and the weapons, the minds, the blasts, shots and effects, the
 /// sounds, the lines of the message feed and the quests' points. Their pools are made as the scene starts, so that play
 /// that meets one of them late clones nothing for it. The kinds that the parking places, the traffic and the crowd
-/// bring out in numbers are stocked to the most that the city can have out at once, made up in the refill queue's
-/// rounds within the first minute: a stock sized by the most out so far would grow each time play reached a new high,
-/// long after the first minutes.
+/// bring out in numbers are stocked to the most that the city is likely to have out at once, made up an instance a
+/// physics step within the first seconds: a stock sized by the most out so far would grow each time play reached a new
+/// high, long after the first minutes.
 std::vector<GamePoolControl::PreparedPool> CityPoolTemplates() {
     const std::map<Ref<SceneObject>, int> mostOut = CityMostOutAtOnce();
     constexpr const char* kKindsByPrefix[] = {"Vehicles/",    "VehicleGear/", "Pickups/",  "Kits/",
