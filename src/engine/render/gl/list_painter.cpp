@@ -59,9 +59,10 @@ unsigned ColorFeatures(const DrawList::MeshItem& item, const ShadowReach& shadow
     if (material.doubleSided) features |= kTwoSided;
     if (Fades(item)) features |= kFadeOut;
     if (!shadows.any) return features;
-    // A view that receives no shadows is spared its own and its neighbours', but still darkens in a tower's.
-    const bool near = item.view->receiveShadows && MayBeInside(shadows.nearVolume, item.bounds);
-    return features | kFarShadow | (near ? kNearShadow : 0u);
+    // A view that receives no shadows is spared its own and its neighbours', but still darkens in a tower's. Every
+    // other view looks in both maps, though it lies beyond the near one, where that look finds nothing: each program
+    // costs the driver some MiB, and those beyond the near map would need programs of their own.
+    return features | kFarShadow | (item.view->receiveShadows ? kNearShadow : 0u);
 }
 
 Color PaintOf(const DrawList::MeshItem& item) {

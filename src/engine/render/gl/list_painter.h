@@ -12,7 +12,6 @@ namespace Engine::Gl {
 /// Which shadow maps a pass may sample.
 struct ShadowReach {
     bool any = false;
-    std::array<Plane, 6> nearVolume;
 };
 
 /// Turns a draw list into draw calls on the bound target, joining what can be drawn together.

@@ -237,7 +237,7 @@ ShadowReach ShadowMaps::Prepare(std::span<const Candidate> candidates, const Vie
     frame.nearShadowPlace = nearPart.Placement();
     frame.farShadowPlace = farMap->Placement();
     BindTexture(kShadowUnit, nearMap->Texture());
-    return {true, sun.Planes()};
+    return {true};
 }
 
 void ShadowMaps::RefreshFarMap(std::span<const Candidate> candidates, Vec3 eye, LayerMask layers,
