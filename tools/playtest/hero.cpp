@@ -156,13 +156,15 @@ bool IsFadedOut(const Player& hero) {
 
 /// How much of the hero the picture shows: the share of his limbs' joints that lie within it, beyond the near plane,
 /// and none while the close-up fade has thinned him out to less than half. With `unhidden`, only those that no part of
-/// the vehicle he gets into, drives or leaves hides.
-float HeroInView(const Camera& camera, const Player& hero, bool unhidden = false) {
+/// the vehicle he gets into, drives or leaves hides. `last` ends the joints counted, from his hips: his hands' end
+/// those of his upper body.
+float HeroInView(const Camera& camera, const Player& hero, bool unhidden = false,
+                 HumanBone last = HumanBone::RightToes) {
     const Ref<AnimPlayer> animation = hero.Get<AnimPlayer>();
     if (!animation || IsFadedOut(hero)) return 0;
     const Vec3 eye = camera.Object().Position();
     int joints = 0, seen = 0;
-    for (int bone = int(HumanBone::Hips); bone <= int(HumanBone::RightToes); ++bone) {
+    for (int bone = int(HumanBone::Hips); bone <= int(last); ++bone) {
         const Ref<SceneObject> joint = animation->Bone(HumanBone(bone));
         if (!joint) continue;
         ++joints;
@@ -171,6 +173,13 @@ float HeroInView(const Camera& camera, const Player& hero, bool unhidden = false
                 !(unhidden && HisVehicleHides(eye, joint->Position()));
     }
     return joints > 0 ? float(seen) / float(joints) : 0;
+}
+
+/// Where his head lies in the picture, from its lower left corner to its upper right one, and how far ahead of the eye.
+Json HeadInPicture(const Camera& camera, const Player& hero) {
+    const Ref<AnimPlayer> animation = hero.Get<AnimPlayer>();
+    const Ref<SceneObject> head = animation ? animation->Bone(HumanBone::Head) : nullptr;
+    return head ? ToJson(camera.WorldToViewport(head->Position())) : Json();
 }
 
 /// A coarse picture of which of its cells something drawn covers: enough to weigh a share of the screen.
@@ -279,6 +288,8 @@ Json Describe(const Camera& camera, const Player& hero) {
     state.Set("lastInside", LastCameraInside());
     state.Set("heroInView", ToJson(HeroInView(camera, hero)));
     state.Set("heroUnhidden", ToJson(HeroInView(camera, hero, true)));
+    state.Set("heroUpperInView", ToJson(HeroInView(camera, hero, false, HumanBone::RightHand)));
+    state.Set("heroHeadAt", HeadInPicture(camera, hero));
     state.Set("toHisVehicle", ToJson(ToHisVehicle(camera.Object().Position())));
     state.Set("heroCover", ToJson(HeroCover(camera, hero)));
     return state;

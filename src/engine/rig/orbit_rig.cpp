@@ -232,8 +232,12 @@ const Shot& OrbitRig::Advance(float seconds) {
     const Vec3 target = (lookAt ? lookAt : follow)->Position() + (aimOffset + kUp * lift) * size;
     aimPoint = target;
     // Looking at him through the vehicle that he has just got into, from beyond it, the camera cuts to his side of it.
-    if (const std::optional<float> side = boarded ? SideOfCarrier(target, OnOrbit(target).position) : std::nullopt)
-        heading = *side;
+    // The framing turn that kept him in the picture from beyond it has nothing to do with the view from his side.
+    if (const std::optional<float> side = boarded ? SideOfCarrier(target, OnOrbit(target).position) : std::nullopt) {
+        heading = headingSteered = *side;
+        turnToFrame = turnWanted = 0;
+        framing = false;
+    }
     const auto [position, rotation] = OnOrbit(target);
 
     const Vec3 eye = AvoidWalls(target, position, seconds);
@@ -376,8 +380,8 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
     const float beside = pulledIn * aside;
     // Looking down beside him, the picture is of the ground about him: he stands nearer its middle.
     const float lookingDown = Smooth((-Pitch(rotation * kForward) - kLevelDownDegrees) / kLookingDownDegrees);
-    const FramingTurns turns =
-        TurnToFrame(pitched * kForward, subject - eye, halfWidth, kNearerLookingDown * lookingDown);
+    const float nearer = Mix(framedAside, std::max(framedAside, kNearerLookingDown), lookingDown);
+    const FramingTurns turns = TurnToFrame(pitched * kForward, subject - eye, halfWidth, nearer);
     // Eased, but once beside him with him in the picture never so far behind that he leaves it, as when the view is
     // turned away from the wall quicker than the ease follows. Going over his head to the other shoulder, it lets go
     // of the turn toward the one that it leaves as it leaves it, and eases in on him again beside the other one: the
@@ -400,13 +404,23 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
     const Quat turned = Quat::FromYaw(turnToFrame) * pitched;
     // Past a shoulder the view keeps its steered pitch only as far as the followed object stays within the picture's
     // height: from beside his head, a look up or down would leave him under or over it. It comes back toward the level
-    // for that, never past it: it goes on looking along the way it was steered.
+    // for that, never past it: it goes on looking along the way it was steered. Unless looking up, it also looks down
+    // on him as far as it takes to frame him from the head down, rather than show his head alone at its bottom edge.
     const Vec3 forward = turned * kForward;
     if (beside <= 0 || Dot(forward.Flat(), (subject - eye).Flat()) <= 0) return turned;
     const float steered = Pitch(forward),
                 kept = Pitch(KeptInView(forward, subject - eye, radius, fieldOfView / 2) * kForward);
-    const float leveled = steered > 0 ? Clamp(kept, 0.f, steered) : Clamp(kept, steered, 0.f);
+    const float leveled = steered > 0 ? Clamp(kept, 0.f, steered)
+                                      : std::min(Clamp(kept, steered, 0.f), FramedPitch(forward, subject - eye));
     return Slerp(turned, Pitched(forward, leveled), beside);
+}
+
+float OrbitRig::FramedPitch(Vec3 forward, Vec3 toSubject) const {
+    if (framedHigh <= 0) return kStraightDownDegrees;
+    // In the upright plane of the view, as the subject's height in the picture goes.
+    const float ahead = std::max(Dot(toSubject, forward.Flat().Normalized()), kNoLength);
+    const float over = Degrees(std::atan((2 * framedHigh - 1) * std::tan(Radians(fieldOfView / 2))));
+    return Degrees(std::atan2(toSubject.y, ahead)) - over;
 }
 
 std::vector<Ref<Collider>> OrbitRig::PostsAt(Vec3 point) const {

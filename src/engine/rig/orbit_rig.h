@@ -93,6 +93,13 @@ public:
     /// leaves them within the picture's height, and turns toward the aim point as far as it must for that to lie just
     /// within the edge of the picture, never so far behind in easing that it leaves it. 0 keeps the aim.
     float framedRadius = 0;
+    /// Share of the way in from the edge of the picture to its middle at which the view turned toward the followed
+    /// object beside it frames him: further in than the edge, his head and shoulders show whole rather than cut by it.
+    float framedAside = 0;
+    /// Share of the picture's height, from its bottom, over which the view beside the followed object keeps its aim
+    /// point, looking down on it as far as it must: from beside his head, a level view would show his head alone at
+    /// the bottom edge. 0 keeps the steered pitch. Looking up, it is left alone.
+    float framedHigh = 0;
     /// Degrees that the view looks down at most once walls have pulled the camera in beside the followed object's head
     /// past its shoulder, eased in as they pull it in.
     float steepestDownBeside = 90;
@@ -150,6 +157,9 @@ private:
     Vec3 AvoidWalls(Vec3 aim, Vec3 wanted, float seconds);
     /// The view from `eye`, where walls have pulled the camera in from `wanted`, with the followed object in it.
     Quat KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, float seconds);
+    /// Degrees that a view along `forward` looks up by, at most, to see the point at `toSubject` from the eye no lower
+    /// than `framedHigh` of the way up the picture; straight up where that is 0.
+    float FramedPitch(Vec3 forward, Vec3 toSubject) const;
     /// A point near the followed object and clear of walls, from which to look for them.
     Vec3 Start(Vec3 aim) const;
     /// Over whatever lies on the aim point, as a car that has landed on the followed object: where a ball of

@@ -101,10 +101,12 @@ protected:
     /// round, on its own layer.
     OrbitRig& AddShoulderRig() {
         OrbitRig& rig = AddCloseRig();
-        rig.shoulderSide = 0.8f;
-        rig.shoulderRise = 0.3f;
+        rig.shoulderSide = 1;
+        rig.shoulderRise = 0.45f;
         rig.shoulderDrop = 0.3f;
         rig.framedRadius = 0.3f;
+        rig.framedAside = 0.4f;
+        rig.framedHigh = 0.6f;
         rig.bottom = {0.4f, 2.2f, 35};
         target.SetLayer(kBodyLayer);
         target.Add<CapsuleCollider>(0.35f, 2, kUp);
@@ -211,19 +213,20 @@ TEST_F(CloseRigTest, TwoPostsWhereTheCameraWouldStandMoveItOutOfBoth) {
 }
 
 // A person 2 m tall and 0.35 m round, with a wall a metre behind him, a step behind him or at his back, seen from
-// behind him and from either side of behind: the camera comes in beside his head, past a shoulder, and keeps level. A
-// metre from the wall it looks on the way it was steered, with the street ahead and his head and shoulders in the
-// picture. Closer, where he would stand beside the picture, it stands further along the wall, as far from him as a
-// metre out, and turns toward him until his head or a shoulder comes into its edge, and no further than still looks
-// away from the wall; he is still steered along the heading. Whatever is in view of him is drawn whole, and nothing of
-// him within reach of the near plane, which keeps out of the wall.
+// behind him and from either side of behind: the camera comes in beside his head, past a shoulder and a little over
+// it, and looks down on him only so far that the street ahead stays in the picture. A metre from the wall it looks on
+// the way it was steered. Closer, where he would stand beside the picture, it stands further along the wall, further
+// from him than a metre out, and turns toward him until he stands well within the picture, his head and shoulders
+// whole and his head in its upper half, and no further than still looks away from the wall; he is still steered along
+// the heading. Whatever is in view of him is drawn whole, and nothing of him within reach of the near plane, which
+// keeps out of the wall.
 TEST_F(CloseRigTest, AWallRightBehindPutsTheCameraBesideHisHeadWithHimInThePicture) {
     OrbitRig& rig = AddShoulderRig();
     const Collider& body = *target.Get<CapsuleCollider>();
     MeshView& look = target.AddChild("Look").Add<MeshView>(Primitives::Quad());
     look.Object().SetLayer(kBodyLayer);
     eye.Add<CloseUpFade>().layers = LayerBit(kBodyLayer);
-    constexpr float kSettleSeconds = 3, kMostTurn = 56;
+    constexpr float kSettleSeconds = 3, kMostTurn = 70;
 
     for (const float gap : {1.f, 0.3f, 0.f}) {
         for (const float heading : {0.f, 35.f, -35.f}) {
@@ -233,21 +236,19 @@ TEST_F(CloseRigTest, AWallRightBehindPutsTheCameraBesideHisHeadWithHimInThePictu
             const std::string where = Format("{} m behind, heading {}", gap, heading);
             const Vec3 view = eye.Forward(), along = Quat::FromYaw(heading) * kForward;
             const float turn = std::abs(TurnBetween(heading, Heading(view)));
-            EXPECT_LT(AngleBetween(view, view.Flat()), 20) << where << ": pitched so far";
+            EXPECT_LT(AngleBetween(view, view.Flat()), 30) << where << ": pitched so far";
             EXPECT_LT(turn, kMostTurn) << where << ": turned so far";
             const Vec3 steered = OrbitRig::Steered(eye.Rotation()) * kForward;
             EXPECT_NEAR(TurnBetween(heading, Heading(steered)), 0, 0.5f) << where << ": steered by the framing turn";
-            EXPECT_LT(eye.Position().y, 2.1f) << where << ": high over his head";
+            EXPECT_LT(eye.Position().y, 2.3f) << where << ": high over his head";
             EXPECT_GT(Distance(eye.Position(), kHead), 1.1f) << where << ": looking at him from too close";
-            if (gap >= 1)
-                for (const float metres : {3.f, 8.f})
-                    EXPECT_TRUE(InView(along * metres + kUp)) << where << ": the street " << metres << " m ahead";
+            EXPECT_TRUE(InView(along * 3 + kUp)) << where << ": the street ahead";
 
-            EXPECT_TRUE(SeesHim()) << where << ": out of view";
-            if (gap >= 1) {
-                EXPECT_TRUE(InView(kHead)) << where << ": his head out of view";
-                EXPECT_TRUE(InView(kShoulders[0]) || InView(kShoulders[1])) << where << ": his shoulders out of view";
-            }
+            const Vec3 head = camera.WorldToViewport(kHead);
+            EXPECT_TRUE(head.x > 0.2f && head.x < 0.8f) << where << ": his head across the picture at " << head.x;
+            EXPECT_TRUE(head.y > 0.5f && head.y < 0.8f) << where << ": his head up the picture at " << head.y;
+            EXPECT_TRUE(InView(kShoulders[0]) && InView(kShoulders[1])) << where << ": his shoulders out of view";
+            EXPECT_TRUE(InView(kUp)) << where << ": his middle out of view";
             EXPECT_EQ(look.opacity, 1) << where << ": thinned out";
             const float nearReach = Distance(eye.Position(), camera.ViewportToWorld({0, 0, camera.nearClip}));
             if (Distance(eye.Position(), body.NearestPoint(eye.Position())) < nearReach)

@@ -61,11 +61,13 @@ OrbitRig& AddCharacterRig(SceneObject& rigs, float heading) {
     rig.recenterWithin = 70;
     rig.Get<RigOffset>()->offset = {0.55f, 0.25f, 0};
     rig.overheadRise = 1;
-    rig.shoulderSide = 0.8f;
-    rig.shoulderRise = 0.3f;
+    rig.shoulderSide = 1.0f;
+    rig.shoulderRise = 0.45f;
     rig.shoulderDrop = 0.3f;
     rig.framedRadius = 0.4f;
     rig.steepestDownBeside = 35;
+    rig.framedAside = 0.4f;
+    rig.framedHigh = 0.6f;
     rig.middleHeight = 1.3f;
     rig.Object().SetActive(true);
     return rig;
