@@ -716,7 +716,14 @@ std::optional<Vec3> OrbitRig::InOffOwnDrawn(Vec3 from, Vec3 position, const std:
 Vec3 OrbitRig::KeptOffPosts(Vec3 position) const {
     if (PostsAt(position).empty()) return position;
     const Vec3 off = AroundPosts(position, position);
-    return PostsAt(off).empty() && OwnOrWallsAt(off).empty() ? off : position;
+    if (PostsAt(off).empty() && OwnOrWallsAt(off).empty()) return off;
+    // Hemmed in by the walls as well, as beside a tree with a wreck fallen over him: the nearest point out of them all.
+    const auto reached = [&](Vec3 point) {
+        std::vector<Ref<Collider>> solids = OwnOrWallsAt(point);
+        for (Ref<Collider>& post : PostsAt(point)) solids.push_back(std::move(post));
+        return solids;
+    };
+    return OutOfAll(position, kTeleportMetres, reached).value_or(position);
 }
 
 Vec3 OrbitRig::OutOfSolids(Vec3 from, Vec3 position) const {

@@ -206,7 +206,8 @@ private:
     /// its sides, or where all of them are shut, to the nearest point out of them all.
     Vec3 OutOfSolids(Vec3 from, Vec3 position) const;
     /// Out of the posts again, where the way out of the walls led back into one, as past the end of a car stopped
-    /// along a low wall: round or over it, if that leaves it out of the walls too.
+    /// along a low wall: round or over it, if that leaves it out of the walls too, or else to the nearest point out of
+    /// them all.
     Vec3 KeptOffPosts(Vec3 position) const;
     /// The rigid parts shown of the followed object's own body that are on the wall layers, those of a vehicle and not
     /// of its rider, but for those that thin out as the camera comes close.
