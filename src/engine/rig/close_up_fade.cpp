@@ -73,6 +73,7 @@ void CloseUpFade::OnLateFrame() {
                                        : OpacityAt(distance, hiddenWithin, fadeMetres));
     }
     FadeCarrier(eye, rig.Ptr());
+    if (followed) FadeScreens(eye, *rig, *followed);
     for (const Ref<CloseUpFaded>& floater : CloseUpFaded::All())
         for (const Ref<View>& view : floater->Object().GetAllBelow<View>(Search::All))
             if (const float opacity =
@@ -110,6 +111,25 @@ void CloseUpFade::FadeCarrier(Vec3 eye, const OrbitRig* rig) {
     std::erase_if(thinned, [](const Thinned& one) { return !one.view || one.share <= 0; });
     for (const Thinned& one : thinned) ThinOut(*one.view, Mix(1.f, carrierOpacity, one.share));
     if (!now && thinned.empty()) carrier = nullptr;
+}
+
+void CloseUpFade::FadeScreens(Vec3 eye, const OrbitRig& rig, SceneObject& followed) {
+    if (screenMetres <= 0) return;
+    const float step = screenFadeSeconds > 0 ? Clock::Delta() / screenFadeSeconds : 1;
+    std::vector<Ref<SceneObject>> between;
+    const std::optional<Bounds> drawn = DrawnBounds(followed);
+    for (const Vec3 his : {rig.AimPoint(), drawn ? drawn->Center() : rig.AimPoint()})
+        for (const CastHit& hit : Physics::CastSphereAll(
+                 eye, screenRadius, his - eye, std::min(Distance(eye, his), screenMetres), Physics::Solids(layers)))
+            if (SceneObject& owner = Owner(*hit.collider);
+                &owner != &followed && !Has(between, Ref<SceneObject>(owner)))
+                between.emplace_back(owner);
+    for (const Ref<SceneObject>& owner : between)
+        if (std::ranges::none_of(screens, [&](const Screen& known) { return known.owner == owner; }))
+            screens.push_back({owner, 0});
+    for (Screen& screen : screens) screen.share = Approach(screen.share, Has(between, screen.owner) ? 1.f : 0.f, step);
+    std::erase_if(screens, [](const Screen& screen) { return !screen.owner || screen.share <= 0; });
+    for (const Screen& screen : screens) Fade(*screen.owner, 1 - screen.share);
 }
 
 void CloseUpFade::ThinOut(View& part, float opacity) {

@@ -14,8 +14,8 @@ class OrbitRig;
 class View;
 
 /// Thins out the people and loose things that come close to the camera on its object, so that they do not fill the
-/// view, and hides them before its near plane could reach into them. It runs after everything else that moves the
-/// camera in the late frame.
+/// view, and hides them before its near plane could reach into them, or while they stand close in front of what the
+/// live rig follows. It runs after everything else that moves the camera in the late frame.
 class CloseUpFade : public Component {
 public:
     static constexpr int kOrder = 10'000;
@@ -34,6 +34,13 @@ public:
     /// anyway, as its glass, stay whole. 1 leaves it all whole.
     float carrierOpacity = 1;
     float carrierFadeSeconds = 0.15f;  ///< In which a part thins out or comes back.
+    /// Metres from the eye within which one of them who stands between it and what the live rig follows (its aim point
+    /// or the middle of what it shows) is hidden, rather than filling the picture in front of him. 0 leaves them be.
+    float screenMetres = 0;
+    /// Metres about the lines from the eye to him within which one counts as standing in front of him: about as far
+    /// as his shoulders reach out from his middle.
+    float screenRadius = 0.3f;
+    float screenFadeSeconds = 0.2f;  ///< In which one is hidden or comes back.
 
     /// What one of these colliders belongs to: the highest of its ancestors that is still on its layer.
     static SceneObject& Owner(const Collider& collider);
@@ -57,6 +64,8 @@ private:
     void Fade(SceneObject& owner, float opacity);
     void FadeView(View& view, float opacity);
     void FadeCarrier(Vec3 eye, const OrbitRig* rig);
+    /// Hides those who stand between the eye and `followed`.
+    void FadeScreens(Vec3 eye, const OrbitRig& rig, SceneObject& followed);
     /// Thins out a part of the carrier, and the parts within it.
     void ThinOut(View& part, float opacity);
     void RestoreAll();
@@ -70,6 +79,12 @@ private:
     Ref<Body> carrier;             ///< The carrier last followed, until all of it is whole again,
     Ref<SceneObject> carried;      ///< what it carried, which stays whole,
     std::vector<Thinned> thinned;  ///< and its parts that are thinned out.
+
+    struct Screen {
+        Ref<SceneObject> owner;
+        float share;  ///< How far it is hidden: 0 whole, 1 not at all.
+    };
+    std::vector<Screen> screens;  ///< Those who stand, or stood until lately, in front of what the rig follows.
 };
 
 /// Marks something without a collider that floats by a character, as a guide over his head does: every close-up fade

@@ -935,6 +935,41 @@ TEST_F(RigTest, PeopleThinOutAsTheCameraComesCloseAndAreHiddenBeforeItsNearPlane
     EXPECT_EQ(opacityAt(3), 1) << "given back";
 }
 
+// A passer-by who stops between the camera and the hero it follows, a step in front of it, is hidden within a fifth of
+// a second, at any frame rate, and comes back as quickly once he walks on; one beside the way to the hero, or further
+// off than the fade reaches, stays whole.
+TEST_F(RigTest, APasserByInFrontOfTheFollowedObjectIsHidden) {
+    constexpr int kPeople = 13;
+    auto& fade = eye.Add<CloseUpFade>();
+    fade.layers = LayerBit(kPeople);
+    fade.screenMetres = 2.5f;
+    OrbitRig& rig = AddRig(4, 50);
+    rig.aimOffset = kUp * 1.5f;
+    target.Add<CapsuleCollider>(0.35f, 2, kUp);
+    target.SetLayerOfTree(kPeople);
+    SceneObject& person = SceneObject::Create("Person");
+    person.Add<CapsuleCollider>(0.3f, 2, kUp);
+    MeshView& look = person.AddChild("Look").Add<MeshView>(Primitives::Quad());
+    person.SetLayerOfTree(kPeople);
+    RunFrames();
+    const Vec3 camera = eye.Position(), ahead = (rig.AimPoint() - camera).Flat().Normalized();
+    const Vec3 across = Cross(kUp, ahead);
+    for (const int rate : {30, 60, 120}) {
+        const auto after = [&](Vec3 at, float seconds) {
+            person.SetPosition(at);
+            for (int frame = 0; frame < RoundInt(seconds * static_cast<float>(rate)); ++frame)
+                Loop::RunFrame(1.f / static_cast<float>(rate));
+            return look.opacity;
+        };
+        const Vec3 inFront = camera.Flat() + ahead * 1.5f;
+        EXPECT_EQ(after(inFront + across * 1.5f, 0.5f), 1) << rate << " fps, beside the way to him";
+        EXPECT_EQ(after(camera.Flat() + ahead * 3.2f + across * 0.6f, 0.5f), 1) << rate << " fps, by him";
+        EXPECT_GT(after(inFront, 0.1f), 0.25f) << rate << " fps, at once";
+        EXPECT_EQ(after(inFront, 0.15f), 0) << rate << " fps, in front of him";
+        EXPECT_EQ(after(inFront + across * 1.5f, 0.25f), 1) << rate << " fps, given back";
+    }
+}
+
 TEST_F(RigTest, AMarkedThingWithoutAColliderThinsOutByItsBoundsAsAPersonDoes) {
     auto& fade = eye.Add<CloseUpFade>();
     fade.layers = LayerBit(13);

@@ -152,6 +152,7 @@ CamManager& BuildGameCamera(SceneObject& target) {
     auto& fade = eye.Add<CloseUpFade>();
     fade.layers = LayerBit(kCharacter) | LayerBit(kSmallDynamic);
     fade.carrierOpacity = 0.25f;
+    fade.screenMetres = 2.5f;
     AddRigs(root, eye.Add<RigBrain>(), Heading(target.Forward()));
 
     SceneObject& input = root.AddChild("CameraInput");
