@@ -460,13 +460,21 @@ TEST_F(PictureTest, ASmallerPictureHasTheNearShadowsAsSharpButNotAsFar) {
     Show(Primitives::Cube(), nullptr, {0, 10, 0}, {6, 1, 6});
     Show(Primitives::Cube(), nullptr, {30, 10, 0}, {6, 1, 6});
     const auto darkness = [&](float x) { return At({-40, 0, 0}).r - At({x, 0, 0}).r; };
-    for (const auto& [side, reachesFar] : {std::pair{kSide, true}, {70, false}}) {
+    struct Case {
+        int side;
+        float reachScale;
+        bool reachesFar;
+    };
+    // A level's shorter reach for small things shortens the near shadows as a smaller picture does.
+    for (const auto& [side, reachScale, reachesFar] : {Case{kSide, 1, true}, {70, 1, false}, {kSide, 0.7f, false}}) {
         Environment::Current().SetRenderSize(side, side);
-        EXPECT_GT(darkness(10), 0.2f) << side;
-        EXPECT_NEAR(darkness(4), 0, 0.02f) << side;
-        EXPECT_NEAR(darkness(16), 0, 0.02f) << side;
-        EXPECT_EQ(darkness(40) > 0.2f, reachesFar) << side;
+        Environment::Current().reachScale = reachScale;
+        EXPECT_GT(darkness(10), 0.2f) << side << " " << reachScale;
+        EXPECT_NEAR(darkness(4), 0, 0.02f) << side << " " << reachScale;
+        EXPECT_NEAR(darkness(16), 0, 0.02f) << side << " " << reachScale;
+        EXPECT_EQ(darkness(40) > 0.2f, reachesFar) << side << " " << reachScale;
     }
+    Environment::Current().reachScale = 1;
 }
 
 TEST_F(PictureTest, ShadowsOfWhatHasStoodStillFollowEachChange) {

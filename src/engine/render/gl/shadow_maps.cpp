@@ -93,8 +93,10 @@ struct SunRect {
 };
 
 /// The near map of a level drawn at `renderScale` of the screen on each axis has that share of the whole map's side,
-/// on the same texels: it reaches as much less far, and costs as many fewer pixels, as the level's picture.
-int NearSide(float renderScale) { return std::clamp(RoundInt(kNearSide * renderScale), 1, kNearSide); }
+/// on the same texels: it reaches as much less far, and costs as many fewer pixels, as the level's picture. The
+/// level's shorter reach for small things (`Environment::reachScale`) shortens it as much again, and with it how many
+/// casters it draws.
+int NearSide(float share) { return std::clamp(RoundInt(kNearSide * share), 1, kNearSide); }
 
 /// The first texel of a near map of `side` texels of `texel` metres, for a camera at `eye`. Maps of any side reach
 /// ahead of the camera and behind it in the same shares of their sides, so a smaller one lies within a larger one.
@@ -221,7 +223,7 @@ ShadowReach ShadowMaps::Prepare(std::span<const Candidate> candidates, const Vie
     // The still map is placed for the whole near map, which holds the smaller one of a lower level.
     PlaceStillMap(rotation, texel, HeightFloor(camera.pose.position.y),
                   NearCorner(camera.pose, rotation, texel, environment.nearShadowDistance, kNearSide));
-    const int side = NearSide(environment.renderScale);
+    const int side = NearSide(environment.renderScale * environment.reachScale);
     const std::array<int, 2> corner = NearCorner(camera.pose, rotation, texel, environment.nearShadowDistance, side);
     const DepthMap nearPart = nearMap->Corner(side);
     const SunRect near(rotation, texel, still.floor, {corner[0], corner[1], corner[0] + side, corner[1] + side});
