@@ -8,16 +8,16 @@
 #
 # What is judged, and why so:
 # - The pools' stock (their instances, vacant and taken, with all their parts) is left out of the object count. It
-#   starts with every kind that the city takes, made up to its stock within the first minute: the vehicles, drivers
-#   and people that the parking places, the traffic and the crowd bring out are stocked for the most that the city can
-#   have out at once, and the other kinds grow with the most of each that is out at once, within the pools' limits: a
-#   pool asked for more than that fails, and so does the soak. Over the readings taken ten minutes or more into a city
-#   it is held to its own leeway, by the whole of its rise over them a minute (the median rise passes over steps that
-#   come one reading in three), and the report names the pools that gained instances there. With the stocks sized by
-#   the most out so far, eight seeds of thirty minutes rose there by 2 to 163 objects a minute, mostly the cars and the
-#   people's looks reaching new highs; with them sized by what the city can have out, by 0 to 22 on the same seeds,
-#   from sounds, kits, minds and ragdolls of the fights, a few instances now and then. The leeway of 60 failed the
-#   busiest seeds of the first.
+#   starts with every kind that the city takes, made up to its stock within the first seconds: the vehicles, drivers and
+#   people that the parking places, the traffic and the crowd bring out are stocked for the most that the city is likely
+#   to have out at once (a few more when play goes beyond that), and the other kinds grow with the most of each that is
+#   out at once, within the pools' limits: a pool asked for more than that fails, and so does the soak. Over the
+#   readings taken ten minutes or more into a city it is held to its own leeway, by the whole of its rise over them a
+#   minute (the median rise passes over steps that come one reading in three), and the report names the pools that
+#   gained instances there. With the stocks sized by the most out so far, eight seeds of thirty minutes rose there by 2
+#   to 163 objects a minute, mostly the cars and the people's looks reaching new highs; with them sized by what the city
+#   can have out, by 0 to 22 on the same seeds, from sounds, kits, minds and ragdolls of the fights, a few instances now
+#   and then. The leeway of 60 failed the busiest seeds of the first.
 # - The heap is judged net of the stock's share: each pool's instances times the heap that one of them takes, weighed
 #   by `weigh-pools` as each pool is first met (the median over five clones made as the pool makes them, so that an
 #   engine table that happens to grow under one of them does not count).
