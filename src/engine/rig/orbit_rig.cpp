@@ -55,6 +55,9 @@ constexpr float kHeldBeside = 0.5f;
 /// within its body.
 constexpr float kBodyMiddle = 0.5f;
 constexpr float kStraightDownDegrees = 90;
+/// Steered to look up by this many degrees beside the followed object, the view no longer looks down on him to frame
+/// him: from the level up to there it lets go of that evenly, rather than at once.
+constexpr float kFramedUpToDegrees = 10;
 /// Kept between a ball and what it is moved out of: one that only touches a collider still counts as reaching into it.
 constexpr float kSkinMetres = 0.005f;
 
@@ -405,13 +408,15 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
     // Past a shoulder the view keeps its steered pitch only as far as the followed object stays within the picture's
     // height: from beside his head, a look up or down would leave him under or over it. It comes back toward the level
     // for that, never past it: it goes on looking along the way it was steered. Unless looking up, it also looks down
-    // on him as far as it takes to frame him from the head down, rather than show his head alone at its bottom edge.
+    // on him as far as it takes to frame him from the head down, rather than show his head alone at its bottom edge;
+    // steered up from the level, it lets go of that evenly.
     const Vec3 forward = turned * kForward;
     if (beside <= 0 || Dot(forward.Flat(), (subject - eye).Flat()) <= 0) return turned;
     const float steered = Pitch(forward),
                 kept = Pitch(KeptInView(forward, subject - eye, radius, fieldOfView / 2) * kForward);
-    const float leveled = steered > 0 ? Clamp(kept, 0.f, steered)
-                                      : std::min(Clamp(kept, steered, 0.f), FramedPitch(forward, subject - eye));
+    const float level = steered > 0 ? Clamp(kept, 0.f, steered) : Clamp(kept, steered, 0.f);
+    const float leveled =
+        Mix(level, std::min(level, FramedPitch(forward, subject - eye)), 1 - Saturate(steered / kFramedUpToDegrees));
     return Slerp(turned, Pitched(forward, leveled), beside);
 }
 

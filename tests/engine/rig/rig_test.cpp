@@ -290,6 +290,25 @@ TEST_F(CloseRigTest, BesideHisHeadHeStaysInThePictureLookingUpAndTurningAway) {
     }
 }
 
+// With his back to a wall, the view steered slowly from the middle orbit down to the bottom one, from looking down
+// past his shoulder to looking up past it: the pitch eases over from the one to the other, with no jump where the
+// steered view crosses the level.
+TEST_F(CloseRigTest, BesideHisHeadTheViewPitchesUpEvenlyAsItIsSteeredUp) {
+    OrbitRig& rig = AddShoulderRig();
+    AddBox({-10, 0, -0.35f}, {10, 10, -4});
+    constexpr float kFrameSeconds = 1.f / 60, kMostStepDegrees = 1.5f;
+    RunSeconds(3);
+    float last = Degrees(std::asin(eye.Forward().y));
+    for (float elevation = 0.5f; elevation >= 0.1f; elevation -= 0.002f) {
+        rig.elevation = elevation;
+        Loop::RunFrame(kFrameSeconds);
+        const float pitch = Degrees(std::asin(eye.Forward().y));
+        EXPECT_LT(std::abs(pitch - last), kMostStepDegrees) << "elevation " << elevation;
+        last = pitch;
+    }
+    EXPECT_GT(last, 5) << "looking up";
+}
+
 // Looking up beside his head with his back to a wall, the view is steered on to look level along the wall past his
 // other shoulder, at once or in a quick turn: the camera goes over his head to that shoulder, where he is out of the
 // picture for as long as it takes to pass over him, and the view is turned onto him again as it comes down beside him
