@@ -106,11 +106,15 @@ void RunFrame(float realSeconds) {
     Run::Settings().lockstep ? Background::Finish() : Background::Collect();
     Preferences::BeginFrame();
 
+    // A frame is suspended or not from its start, as its time is: a tap that suspends the game, as by opening an ad,
+    // still has the rest of its frame, so that what it set off (a body turned, a camera to place) is played out before
+    // the game stops, rather than shown half done for as long as the game stands.
+    const bool suspended = Suspended();
     RunPhase(Phase::Input);
     RunPhase(Phase::Pointer);
-    Suspended() ? RunSuspendedPhases() : RunGamePhases();
+    suspended ? RunSuspendedPhases() : RunGamePhases();
     world->DestroyDoomed();
-    if (!Suspended()) Detail::ProceedWithSceneLoads();
+    if (!suspended) Detail::ProceedWithSceneLoads();
     world->FreeBuried();
     RunPhase(Phase::FrameEnd);
     Preferences::EndFrame();

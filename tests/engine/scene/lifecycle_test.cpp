@@ -175,6 +175,28 @@ TEST_F(LifecycleTest, PausingInsideAStepCancelsTheFramesOtherSteps) {
     EXPECT_EQ(Clock::Delta(), 0);
 }
 
+// A frame is suspended from its start or not at all: one whose input suspends the game still runs its hooks, and one
+// whose input resumes it runs none.
+TEST_F(LifecycleTest, ASuspensionAskedForByAFramesInputStartsWithTheNextFrame) {
+    int frames = 0;
+    Spawn<Scripted>().frame = [&] { ++frames; };
+    std::optional<bool> suspendNext;
+    Loop::At(Phase::Pointer).Add([&] {
+        if (suspendNext) Loop::SetSuspended(*std::exchange(suspendNext, std::nullopt));
+    });
+    RunFrames();
+    suspendNext = true;
+    for (const int expected : {2, 2, 2}) {
+        RunFrames();
+        EXPECT_EQ(frames, expected);
+    }
+    suspendNext = false;
+    for (const int expected : {2, 3, 4}) {
+        RunFrames();
+        EXPECT_EQ(frames, expected);
+    }
+}
+
 struct Holder : Component {
     std::vector<Ref<SceneObject>> objects;
     Event<> poked;
