@@ -36,12 +36,15 @@ public:
         if (handle >= 0) ::close(handle);
     }
 
-    /// False only when another holds it. A folder that cannot hold a lock file cannot be saved to either, and the
-    /// writes say so.
+    /// False only when another holds it. A lock file that exists but cannot be opened for writing is still locked
+    /// through a handle for reading, so that it keeps a second game out. A folder that cannot hold a lock file at all
+    /// cannot be saved to either, and the writes say so.
     bool Take(const std::string& folder) {
         std::error_code ignored;
         std::filesystem::create_directories(folder, ignored);
-        handle = ::open((folder + "/" + kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const std::string path = folder + "/" + kLockName;
+        handle = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (handle < 0) handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (handle < 0 || ::flock(handle, LOCK_EX | LOCK_NB) == 0) return true;
         const bool held = errno == EWOULDBLOCK;
         ::close(std::exchange(handle, -1));

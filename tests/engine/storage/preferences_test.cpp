@@ -40,6 +40,28 @@ protected:
         return Preferences::FlushAndWait();
     }
 
+    /// Forks a first game that holds the folder while it plays, and returns once it does.
+    pid_t HoldFolderInAnotherGame() const {
+        int opened[2];
+        EXPECT_EQ(pipe(opened), 0);
+        const pid_t first = fork();
+        if (first == 0) {
+            Preferences::Open(folder);
+            (void)!write(opened[1], "!", 1);
+            pause();
+        }
+        char signal = 0;
+        EXPECT_EQ(read(opened[0], &signal, 1), 1);
+        close(opened[0]);
+        close(opened[1]);
+        return first;
+    }
+
+    static void EndAnotherGame(pid_t game) {
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+    }
+
     int MoneyAfterRestart() const {
         Preferences::Open(folder);
         return Preferences::GetInt("money", -1);
@@ -133,16 +155,7 @@ TEST_F(PreferencesTest, AWholeNewCopyLeftBehindStandsInForAMissingFile) {
 TEST_F(PreferencesTest, ASecondGameOnTheFolderSavesNothingAndSaysSo) {
     ASSERT_TRUE(Save(1));
     Preferences::Close();
-    int opened[2];
-    ASSERT_EQ(pipe(opened), 0);
-    const pid_t first = fork();
-    if (first == 0) {  // The first game holds the folder while it plays.
-        Preferences::Open(folder);
-        (void)!write(opened[1], "!", 1);
-        pause();
-    }
-    char signal = 0;
-    ASSERT_EQ(read(opened[0], &signal, 1), 1);
+    const pid_t first = HoldFolderInAnotherGame();
     log.clear();
     Preferences::Open(folder);
     EXPECT_THAT(log, HasSubstr("Another game is using the data folder"));
@@ -161,16 +174,28 @@ TEST_F(PreferencesTest, ASecondGameOnTheFolderSavesNothingAndSaysSo) {
     EXPECT_FALSE(Preferences::KeepAsRead());
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("preferences.json", "preferences.lock"));
-    kill(first, SIGKILL);
-    waitpid(first, nullptr, 0);
-    close(opened[0]);
-    close(opened[1]);
+    EndAnotherGame(first);
     EXPECT_EQ(MoneyAfterRestart(), 1);
     EXPECT_TRUE(Preferences::CanSave());
     EXPECT_TRUE(Save(3));
     EXPECT_FALSE(Files::Write(Files::WritableDataPath("notifications.json"), "[]"));
 }
 
+TEST_F(PreferencesTest, ALockFileThatCannotBeOpenedForWritingStillKeepsASecondGameOut) {
+    Preferences::Close();
+    const std::string lock = folder + "/preferences.lock";
+    std::filesystem::remove(lock);
+    std::filesystem::create_directory(lock);  // Not to be opened for writing, not even by the system's administrator.
+    const pid_t first = HoldFolderInAnotherGame();
+    log.clear();
+    Preferences::Open(folder);
+    EXPECT_THAT(TakeNoticeKinds(), testing::ElementsAre(Kind::FolderInUse));
+    EXPECT_FALSE(Preferences::CanSave());
+    EndAnotherGame(first);
+    Preferences::Open(folder);
+    EXPECT_TRUE(Preferences::CanSave());
+    EXPECT_TRUE(Save(1));
+}
 TEST_F(PreferencesTest, AFileThatKeepsFailingIsLoggedOncePerSpell) {
     const std::string path = folder + "/notifications.json";
     Files::FailureSpell failures;
