@@ -411,21 +411,24 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
     // on him as far as it takes to frame him from the head down, rather than show his head alone at its bottom edge;
     // steered up from the level, it lets go of that evenly.
     const Vec3 forward = turned * kForward;
-    if (beside <= 0 || Dot(forward.Flat(), (subject - eye).Flat()) <= 0) return turned;
+    if (pulledIn <= 0) return turned;
+    // With him behind the view, as on the way over, there is no pitch that keeps him within its height.
+    const bool ahead = Dot(forward.Flat(), (subject - eye).Flat()) > 0;
     const float steered = Pitch(forward),
-                kept = Pitch(KeptInView(forward, subject - eye, radius, fieldOfView / 2) * kForward);
-    const float level = steered > 0 ? Clamp(kept, 0.f, steered) : Clamp(kept, steered, 0.f);
-    const float leveled =
-        Mix(level, std::min(level, FramedPitch(forward, subject - eye)), 1 - Saturate(steered / kFramedUpToDegrees));
-    return Slerp(turned, Pitched(forward, leveled), beside);
+                kept = ahead ? Pitch(KeptInView(forward, subject - eye, radius, fieldOfView / 2) * kForward) : steered;
+    const float level = Mix(steered, steered > 0 ? Clamp(kept, 0.f, steered) : Clamp(kept, steered, 0.f), beside);
+    // The look down goes by how far the walls pull the camera in, not by how far past a shoulder it stands: over his
+    // head on the way to the other shoulder it goes on looking down on him rather than nodding up and down again.
+    const float down = pulledIn * (1 - Saturate(steered / kFramedUpToDegrees));
+    return Pitched(forward, Mix(level, std::min(level, FramedPitch(subject - eye)), down));
 }
 
-float OrbitRig::FramedPitch(Vec3 forward, Vec3 toSubject) const {
+float OrbitRig::FramedPitch(Vec3 toSubject) const {
     if (framedHigh <= 0) return kStraightDownDegrees;
-    // In the upright plane of the view, as the subject's height in the picture goes.
-    const float ahead = std::max(Dot(toSubject, forward.Flat().Normalized()), kNoLength);
+    // By how far below the eye the subject lies for how far off it is across the ground: the same wherever he stands
+    // across the picture, or beside it while the view turns toward him, so that the pitch never swings with the turn.
     const float over = Degrees(std::atan((2 * framedHigh - 1) * std::tan(Radians(fieldOfView / 2))));
-    return Degrees(std::atan2(toSubject.y, ahead)) - over;
+    return std::max(Pitch(toSubject) - over, -steepestDownBeside);
 }
 
 std::vector<Ref<Collider>> OrbitRig::PostsAt(Vec3 point) const {

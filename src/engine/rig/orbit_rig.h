@@ -157,9 +157,10 @@ private:
     Vec3 AvoidWalls(Vec3 aim, Vec3 wanted, float seconds);
     /// The view from `eye`, where walls have pulled the camera in from `wanted`, with the followed object in it.
     Quat KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, float seconds);
-    /// Degrees that a view along `forward` looks up by, at most, to see the point at `toSubject` from the eye no lower
-    /// than `framedHigh` of the way up the picture; straight up where that is 0.
-    float FramedPitch(Vec3 forward, Vec3 toSubject) const;
+    /// Degrees that the view looks up by, at most, to see the point at `toSubject` from the eye no lower than
+    /// `framedHigh` of the way up the picture, looking down by no more than `steepestDownBeside`; straight up where
+    /// `framedHigh` is 0.
+    float FramedPitch(Vec3 toSubject) const;
     /// A point near the followed object and clear of walls, from which to look for them.
     Vec3 Start(Vec3 aim) const;
     /// Over whatever lies on the aim point, as a car that has landed on the followed object: where a ball of

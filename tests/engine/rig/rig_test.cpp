@@ -107,6 +107,7 @@ protected:
         rig.framedRadius = 0.3f;
         rig.framedAside = 0.4f;
         rig.framedHigh = 0.6f;
+        rig.steepestDownBeside = 35;
         rig.bottom = {0.4f, 2.2f, 35};
         target.SetLayer(kBodyLayer);
         target.Add<CapsuleCollider>(0.35f, 2, kUp);
@@ -160,6 +161,51 @@ protected:
         box.SetLayer(layer);
         box.Add<BoxCollider>(Abs(opposite - corner), (corner + opposite) / 2);
         return box;
+    }
+
+    /// How far the view may look off the level, and how far the camera may move and turn from one sample to the next.
+    struct Glide {
+        float mostPitch, mostStep, mostTurn;  ///< Degrees; metres and degrees.
+    };
+
+    /// Turning the view a full circle with his back to a wall 3 m thick.
+    void ExpectGlidesWhileTurning(OrbitRig& rig, const Glide& glide) {
+        AddBox({-10, 0, -0.35f}, {10, 10, -3});
+        constexpr float kFrom = -180, kTurn = 360, kTurnSeconds = 9, kSampleRate = 30, kWallBehindWithin = 75;
+        std::vector<Pose> atFirstRate;
+        for (const int rate : {30, 60, 120}) {
+            rig.heading = kFrom;
+            RunSeconds(1);
+            std::vector<std::pair<float, Pose>> samples;
+            const int frames = RoundInt(kTurnSeconds * static_cast<float>(rate)),
+                      perSample = rate / RoundInt(kSampleRate);
+            for (int frame = 1; frame <= frames; ++frame) {
+                rig.Steer({kTurn / static_cast<float>(frames), 0});
+                Loop::RunFrame(1.f / static_cast<float>(rate));
+                if (frame % perSample != 0) continue;
+                const float heading = kFrom + kTurn * static_cast<float>(frame) / static_cast<float>(frames);
+                samples.emplace_back(heading, eye.WorldPose());
+                const std::string where = Format("{} fps, heading {}", rate, heading);
+                EXPECT_LT(AngleBetween(eye.Forward(), eye.Forward().Flat()), glide.mostPitch) << where;
+                EXPECT_FALSE(Physics::AnyInSphere(eye.Position(), rig.wallClearance - brain.nearPlaneSkin)) << where;
+                if (!atFirstRate.empty()) {
+                    const Pose& first = atFirstRate[samples.size() - 1];
+                    EXPECT_LT(Distance(eye.Position(), first.position), 0.1f) << where;
+                    EXPECT_LT(AngleBetween(eye.WorldPose().rotation, first.rotation), 2) << where;
+                }
+            }
+            for (size_t i = 1; i < samples.size(); ++i) {
+                const auto& [heading, pose] = samples[i];
+                if (std::abs(heading) > kWallBehindWithin) continue;
+                const Pose& last = samples[i - 1].second;
+                EXPECT_LT(Distance(pose.position, last.position), glide.mostStep)
+                    << rate << " fps, heading " << heading;
+                EXPECT_LT(AngleBetween(pose.rotation, last.rotation), glide.mostTurn)
+                    << rate << " fps, heading " << heading;
+            }
+            if (atFirstRate.empty())
+                for (const auto& [heading, pose] : samples) atFirstRate.push_back(pose);
+        }
     }
 
     static constexpr int kWallLayer = 9, kFixtureLayer = 10, kBodyLayer = 11;
@@ -404,39 +450,14 @@ TEST_F(CloseRigTest, TurningWithHisBackToAWallTheCameraGlidesAlikeAtAnyFrameRate
     rig.shoulderSide = 0.65f;
     rig.shoulderRise = 0.3f;
     rig.framedRadius = 0.3f;
-    AddBox({-10, 0, -0.35f}, {10, 10, -3});
-    constexpr float kFrom = -180, kTurn = 360, kTurnSeconds = 9, kSampleRate = 30, kWallBehindWithin = 75;
-    std::vector<Pose> atFirstRate;
-    for (const int rate : {30, 60, 120}) {
-        rig.heading = kFrom;
-        RunSeconds(1);
-        std::vector<std::pair<float, Pose>> samples;
-        const int frames = RoundInt(kTurnSeconds * static_cast<float>(rate)), perSample = rate / RoundInt(kSampleRate);
-        for (int frame = 1; frame <= frames; ++frame) {
-            rig.Steer({kTurn / static_cast<float>(frames), 0});
-            Loop::RunFrame(1.f / static_cast<float>(rate));
-            if (frame % perSample != 0) continue;
-            const float heading = kFrom + kTurn * static_cast<float>(frame) / static_cast<float>(frames);
-            samples.emplace_back(heading, eye.WorldPose());
-            const std::string where = Format("{} fps, heading {}", rate, heading);
-            EXPECT_LT(AngleBetween(eye.Forward(), eye.Forward().Flat()), 20) << where;
-            EXPECT_FALSE(Physics::AnyInSphere(eye.Position(), rig.wallClearance - brain.nearPlaneSkin)) << where;
-            if (!atFirstRate.empty()) {
-                const Pose& first = atFirstRate[samples.size() - 1];
-                EXPECT_LT(Distance(eye.Position(), first.position), 0.1f) << where;
-                EXPECT_LT(AngleBetween(eye.WorldPose().rotation, first.rotation), 2) << where;
-            }
-        }
-        for (size_t i = 1; i < samples.size(); ++i) {
-            const auto& [heading, pose] = samples[i];
-            if (std::abs(heading) > kWallBehindWithin) continue;
-            const Pose& last = samples[i - 1].second;
-            EXPECT_LT(Distance(pose.position, last.position), 0.2f) << rate << " fps, heading " << heading;
-            EXPECT_LT(AngleBetween(pose.rotation, last.rotation), 4) << rate << " fps, heading " << heading;
-        }
-        if (atFirstRate.empty())
-            for (const auto& [heading, pose] : samples) atFirstRate.push_back(pose);
-    }
+    ExpectGlidesWhileTurning(rig, {.mostPitch = 20, .mostStep = 0.2f, .mostTurn = 4});
+}
+
+// The same with the hero's own set-up, which stands further aside and higher and looks down on him: it looks down no
+// further than its steepest beside him, and goes on doing so over his head on the way to the other shoulder rather
+// than nodding up and down again, nor ever turning the view about.
+TEST_F(CloseRigTest, TurningWithHisBackToAWallTheHerosCameraGlidesAlikeAtAnyFrameRate) {
+    ExpectGlidesWhileTurning(AddShoulderRig(), {.mostPitch = 36, .mostStep = 0.3f, .mostTurn = 6});
 }
 
 // A bus stop's back screen runs along the view, just past where the camera stops beside his head: the way out from
