@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/render/environment.h"
 #include "engine/scene/screen.h"
 #include "engine/storage/preferences.h"
@@ -211,10 +213,31 @@ TEST_F(SaveTest, AnUnreadableElementLoadoutOrTimerIsNamedAndTheFileKeptAsItWasRe
     }
 }
 
-TEST_F(SaveTest, TheSoundVolumeIsReadWithinItsRange) {
-    for (const auto& [stored, volume] : {std::pair{-1e308, 0.f}, {1e308, 1.f}, {0.25, 0.25f}}) {
-        BaseProfile::StoreValue(stored, "SoundVolume");
-        EXPECT_EQ(BaseProfile::SoundVolume(), volume) << stored;
+// Out of its range a stored volume is damage: named, the file kept as it was read, and full volume stored over it.
+TEST_F(SaveTest, AVolumeOutOfItsRangeIsNamedAndReplacedByFullVolume) {
+    const std::tuple<std::string, std::string, float> cases[] = {
+        {"SoundVolume", R"({"$content":1e300,"$type":"float64"})", 1.f},
+        {"SoundVolume", R"({"$content":-1e308,"$type":"float64"})", 1.f},
+        {"SoundVolume", R"({"$content":1.5,"$type":"float64"})", 1.f},
+        {"SoundVolume", R"({"$content":0.25,"$type":"float64"})", 0.25f},
+        {"MusicVolume", R"({"$content":5.0,"$type":"float32"})", 1.f},
+        {"MusicVolume", R"({"$content":-0.5,"$type":"float32"})", 1.f},
+        {"MusicVolume", R"({"$content":0.0,"$type":"float32"})", 0.f}};
+    for (const auto& [key, stored, volume] : cases) {
+        SCOPED_TRACE(stored);
+        Preferences::SetString("v1_3_" + key, stored);
+        ASSERT_TRUE(Preferences::FlushAndWait());
+        KillRun();
+        const std::string asRead = *Files::Read(Files::DataPath("preferences.json"));
+        logLines.clear();
+        EXPECT_EQ(key == "SoundVolume" ? BaseProfile::SoundVolume() : BaseProfile::MusicVolume(), volume);
+        const bool damaged = volume == 1.f;
+        EXPECT_EQ(Logged("key = v1_3_" + key + " cannot be used"), damaged);
+        if (damaged) {
+            EXPECT_EQ(Files::Read(Files::DataPath("preferences.json.damaged")), asRead);
+            EXPECT_TRUE(Contains(Preferences::GetString("v1_3_" + key), R"("$content":1.0)"));
+        }
+        std::filesystem::remove(Files::DataPath("preferences.json.damaged"));
     }
 }
 

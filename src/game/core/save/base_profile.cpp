@@ -1,7 +1,5 @@
 #include "game/core/save/base_profile.h"
 
-#include <algorithm>
-
 #include "engine/storage/preferences.h"
 #include "game/core/save/serializer.h"
 
@@ -12,6 +10,19 @@ namespace {
 constexpr int kMaxArrayLength = 100'000;
 
 std::string EntryName(const std::string& key) { return SerializationPrefix + key; }
+
+/// A volume is stored as `Stored`, from silence at 0 to full at 1: anything else under its key is damage, and is
+/// replaced by full volume as an unreadable value is (a huge one would not even fit a float).
+template <class Stored>
+float ResolveVolume(GameSystemSetupList setting) {
+    constexpr Stored kSilent{0}, kFull{1};
+    const std::string key{EnumName(setting)};
+    const Stored volume = ResolveValue(key, kFull);
+    if (volume >= kSilent && volume <= kFull) return static_cast<float>(volume);
+    Detail::WarnUnusable(key, Format("A volume of {} is out of range.", volume));
+    StoreValue(kFull, key);
+    return static_cast<float>(kFull);
+}
 
 }  // namespace
 
@@ -81,14 +92,10 @@ void ClearValue(const std::string& key) { Preferences::Delete(EntryName(key)); }
 
 bool HasKey(const std::string& key) { return Preferences::Has(EntryName(key)); }
 
-float SoundVolume() {
-    // Stored as a double: it is brought into the volume's range first, since a huge one does not fit a float.
-    const double volume = ResolveValue(EnumName(GameSystemSetupList::SoundVolume), 1.0);
-    return static_cast<float>(std::clamp(volume, 0.0, 1.0));
-}
+float SoundVolume() { return ResolveVolume<double>(GameSystemSetupList::SoundVolume); }
 void SetSoundVolume(float volume) { StoreValue(double{volume}, EnumName(GameSystemSetupList::SoundVolume)); }
 
-float MusicVolume() { return ResolveValue(EnumName(GameSystemSetupList::MusicVolume), 1.f); }
+float MusicVolume() { return ResolveVolume<float>(GameSystemSetupList::MusicVolume); }
 void SetMusicVolume(float volume) { StoreValue(volume, EnumName(GameSystemSetupList::MusicVolume)); }
 
 bool SkipTraining() { return ResolveValue("SkipTraining", false); }
