@@ -14,6 +14,12 @@ const Dynamics::World& CaughtUp() {
     return Simulation();
 }
 
+/// With what a search through `filter` may find.
+const Dynamics::World& CaughtUp(const Filter& filter) {
+    Simulation().CatchUp(filter);
+    return Simulation();
+}
+
 /// Where the simulation has a live collider, caught up with what code has done to it; none if it is not live.
 const Dynamics::Fixture* FixtureOf(const Collider& collider) {
     CaughtUp();
@@ -22,7 +28,7 @@ const Dynamics::Fixture* FixtureOf(const Collider& collider) {
 
 std::vector<Ref<Collider>> Inside(const Shape& shape, const Filter& filter) {
     std::vector<Ref<Collider>> colliders;
-    for (const Dynamics::Fixture* fixture : CaughtUp().Overlapping(shape, filter))
+    for (const Dynamics::Fixture* fixture : CaughtUp(filter).Overlapping(shape, filter))
         colliders.emplace_back(fixture->collider);
     return colliders;
 }
@@ -75,20 +81,20 @@ std::optional<CastHit> CastLine(Vec3 from, Vec3 to, const Filter& filter) {
 }
 
 std::optional<CastHit> CastSphere(Vec3 center, float radius, Vec3 direction, float reach, const Filter& filter) {
-    return CaughtUp().CastFirst(Shape::Round({center}, radius), direction, reach, filter);
+    return CaughtUp(filter).CastFirst(Shape::Round({center}, radius), direction, reach, filter);
 }
 
 std::vector<CastHit> CastSphereAll(Vec3 center, float radius, Vec3 direction, float reach, const Filter& filter) {
-    return CaughtUp().CastAll(Shape::Round({center}, radius), direction, reach, filter);
+    return CaughtUp(filter).CastAll(Shape::Round({center}, radius), direction, reach, filter);
 }
 
 std::optional<CastHit> CastCapsule(Vec3 capA, Vec3 capB, float radius, Vec3 direction, float reach,
                                    const Filter& filter) {
-    return CaughtUp().CastFirst(Shape::Capsule(capA, capB, radius), direction, reach, filter);
+    return CaughtUp(filter).CastFirst(Shape::Capsule(capA, capB, radius), direction, reach, filter);
 }
 
 std::optional<CastHit> CastBox(const Pose& pose, Vec3 halfSize, Vec3 direction, float reach, const Filter& filter) {
-    return CaughtUp().CastFirst(Shape::Box(pose, halfSize), direction, reach, filter);
+    return CaughtUp(filter).CastFirst(Shape::Box(pose, halfSize), direction, reach, filter);
 }
 
 std::vector<Ref<Collider>> InSphere(Vec3 center, float radius, const Filter& filter) {

@@ -48,6 +48,7 @@ float SceneNow() { return static_cast<float>(timeKeeper->Now() - timeKeeper->sce
 float RealNow() { return static_cast<float>(timeKeeper->real); }
 int64_t FrameNumber() { return timeKeeper->frame; }
 bool InStep() { return timeKeeper->inStep; }
+bool StepDue() { return timeKeeper->StepDue(); }
 float StepFraction() { return Saturate(static_cast<float>(timeKeeper->game - timeKeeper->step) / kStep); }
 float TimeScale() { return timeKeeper->scale; }
 void SetTimeScale(float scale) { timeKeeper->scale = std::max(scale, 0.f); }

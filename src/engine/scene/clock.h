@@ -26,6 +26,8 @@ float RealNow();
 int64_t FrameNumber();
 
 bool InStep();
+/// Whether the frame has a physics step still to take.
+bool StepDue();
 /// How far the frame lies beyond the latest physics step, in steps (0..1): what drawing interpolates by.
 float StepFraction();
 

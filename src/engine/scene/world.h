@@ -95,6 +95,7 @@ struct TimeKeeper {
     void BeginFrame(float realSeconds);
     /// Enters the next physics step if one is due.
     bool BeginStep();
+    bool StepDue() const { return step + Clock::kStep <= game + kSlack && !Stopped(); }
     double Now() const { return inStep ? step : game; }
     bool Stopped() const { return scale == 0 || suspended; }
 

@@ -106,6 +106,53 @@ TEST_F(QueriesTest, AColliderCarriedByAMovingBodyStillHearsItsOwnMoves) {
     }
 }
 
+// A search catches up only with what it can find. A collider that has only moved, where a search does not look (on
+// another layer, or a trigger to a search for solids), waits; the next search that looks there, and the next step,
+// find it where its object now is, however often it moved in between.
+TEST_F(QueriesTest, AMoveThatASearchCannotSeeWaitsForOneThatCan) {
+    struct Case {
+        const char* name;
+        bool trigger;
+        Physics::Filter blind, seeing;
+    };
+    constexpr int kArmLayer = 9;
+    const LayerMask arm = LayerBit(kArmLayer), empty = LayerBit(kArmLayer + 1);
+    for (const Case& test : {Case{"another layer", false, Physics::Filter(empty), Physics::Filter(arm)},
+                             Case{"a trigger", true, Physics::Solids(arm), Physics::Filter(arm)}}) {
+        SCOPED_TRACE(test.name);
+        Clock::SetTimeScale(0);
+        SceneObject& root = Place("Walker", {0, 0, 5});
+        root.Add<Body>().SetKinematic(true);
+        SceneObject& limb = root.AddChild("Arm", {2, 0, 0});
+        limb.SetLayer(kArmLayer);
+        limb.Add<BoxCollider>(kOne).SetTrigger(test.trigger);
+        auto& zone = Block("Zone", {-2, 0, 20}, kOne * 2);
+        zone.SetTrigger();
+        auto& witness = zone.Object().Add<Witness>();
+        const auto distanceAlong = [&](Vec3 from, const Physics::Filter& filter) {
+            const auto hit = Physics::CastRay(from, kForward, 30, filter);
+            return hit ? hit->distance : -1;
+        };
+        EXPECT_NEAR(distanceAlong({2, 0, 0}, test.seeing), 4.5f, 1e-4f);
+
+        limb.SetLocalPosition({-2, 0, 0});
+        EXPECT_LT(distanceAlong({-2, 0, 0}, test.blind), 0);
+        root.Move({0, 0, 1});
+        EXPECT_LT(distanceAlong({-2, 0, 0}, test.blind), 0);
+        EXPECT_NEAR(distanceAlong({-2, 0, 0}, test.seeing), 5.5f, 1e-4f);
+        EXPECT_LT(distanceAlong({2, 0, 0}, test.seeing), 0);
+
+        // Into the zone, seen only by a blind search before the step.
+        root.Move({0, 0, 14});
+        EXPECT_LT(distanceAlong({-2, 0, 0}, test.blind), 0);
+        Clock::SetTimeScale(1);
+        RunSteps(1);
+        EXPECT_EQ(witness.entered, std::vector<std::string>{"Arm"});
+        root.DestroyNow();
+        zone.Object().DestroyNow();
+    }
+}
+
 TEST_F(QueriesTest, ShapeCastsAndOverlapsUseTheRealShapes) {
     Block("Diamond", {0, 0, 10}, kOne * 2).Object().SetAngles({0, 45, 0});
     const float corner = 10 - std::sqrt(2.f);

@@ -17,7 +17,7 @@ World& World::Current() { return *theWorld; }
 
 World::World() : listenersEdition(SceneObject::TriggerListenersEdition()) {
     layersMeeting.fill(kAllLayers);
-    Loop::At(Phase::BeforeSteps).Add(this, &World::ShowExactPoses);
+    Loop::At(Phase::BeforeSteps).Add(this, &World::ShowBeforeSteps);
     Loop::At(Phase::Simulate).Add(this, &World::Step);
     Loop::At(Phase::AfterSteps).Add(this, &World::ShowInterpolatedPoses);
 }
@@ -114,17 +114,27 @@ Rigid* World::RigidAbove(const SceneObject& object) {
     return nullptr;
 }
 
-void World::CatchUp() {
+void World::CatchUp() { RefreshChanged(nullptr); }
+
+void World::CatchUp(const Physics::Filter& filter) { RefreshChanged(&filter); }
+
+/// Everything, or what a search through `seenBy` may find. The colliders left waiting keep their order.
+void World::RefreshChanged(const Physics::Filter* seenBy) {
     if (std::exchange(anyBodyMoved, false)) {
         for (const auto& rigid : rigids)
             if (rigid->objectMoved && rigid->AdoptObjectPose()) PlaceFixtures(*rigid);
     }
+    size_t waiting = 0;
     for (const Ref<Collider>& collider : changedColliders) {
         if (!collider) continue;
+        if (seenBy && IsUnseen(*collider, *seenBy)) {
+            changedColliders[waiting++] = collider;
+            continue;
+        }
         collider->link->queued = false;
         if (collider->IsLive()) Refresh(*collider);
     }
-    changedColliders.clear();
+    changedColliders.resize(waiting);
 
     for (const Ref<Wheel>& wheel : changedWheels) {
         if (!wheel || !wheel->IsLive() || wheel->state->rigid) continue;
@@ -135,6 +145,16 @@ void World::CatchUp() {
         rigid->Wake();
     }
     changedWheels.clear();
+}
+
+/// Whether a search through `filter` cannot find a live collider, and whether what is queued for it is no more than a
+/// move: its fixture stays bound to the same body as the same kind, so refreshing it later makes nothing new, and
+/// where it lies matters to nothing before then but searches, each of which catches up with what it can find.
+bool World::IsUnseen(const Collider& collider, const Physics::Filter& filter) {
+    const Fixture* fixture = collider.link->fixture;
+    if (!fixture || collider.link->rebind || fixture->trigger != collider.trigger || !collider.IsLive()) return false;
+    if (fixture->trigger && !filter.triggers) return true;
+    return !InMask(filter.layers, fixture->layer) && !InMask(filter.layers, collider.Object().Layer());
 }
 
 void World::Refresh(Collider& collider) {
@@ -232,6 +252,12 @@ void World::WakeAround(const Fixture& fixture) {
     movingSolids.Search(fixture.bounds, SolidsOn(layersMeeting[fixture.layer]), [&](const Fixture& other) {
         if (other.rigid->asleep) other.rigid->Wake();
     });
+}
+
+/// The hooks of the frame's steps read the exact poses. A frame with no step goes on to the interpolated ones, and
+/// nothing runs between: showing the exact ones too would only move every awake body and its bones twice.
+void World::ShowBeforeSteps() {
+    if (Clock::StepDue()) ShowExactPoses();
 }
 
 void World::ShowBodies(float fraction) {

@@ -45,6 +45,9 @@ public:
     void Add(Joint& joint);
     void Remove(Joint& joint);
     void CatchUp();
+    /// Catches up as far as a search through `filter` needs: a collider that has only moved, and that such a search
+    /// cannot find, waits for the next whole catching up, which comes before every step.
+    void CatchUp(const Physics::Filter& filter);
 
     // Searches. They do not catch up first.
 
@@ -98,12 +101,15 @@ private:
     void PlaceFixtures(Rigid& rigid);
     static bool LagsBehind(const Fixture& fixture);
     void WakeAround(const Fixture& fixture);
+    void ShowBeforeSteps();
     void ShowBodies(float fraction);
     void ShowExactPoses() { ShowBodies(1); }
     void ShowInterpolatedPoses() { ShowBodies(Clock::StepFraction()); }
     /// Whether a notice of a move, heard while bodies are shown, is of a collider that its body carries as a whole:
     /// its shape within the body is the same, and its fixture goes wherever the body's pose puts it.
     static bool IsCarried(const Collider& collider);
+    void RefreshChanged(const Physics::Filter* seenBy);
+    static bool IsUnseen(const Collider& collider, const Physics::Filter& filter);
     static Rigid* RigidAbove(const SceneObject& object);
 
     // world_step.cpp
