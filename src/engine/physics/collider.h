@@ -77,6 +77,7 @@ private:
     struct Link {
         Dynamics::Fixture* fixture = nullptr;
         bool queued = false, rebind = false;
+        bool waiting = false;  ///< Queued, but left for the first search that can find it.
     };
 
     /// The shape of an object with this pose and scale.

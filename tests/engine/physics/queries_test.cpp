@@ -142,6 +142,15 @@ TEST_F(QueriesTest, AMoveThatASearchCannotSeeWaitsForOneThatCan) {
         EXPECT_NEAR(distanceAlong({-2, 0, 0}, test.seeing), 5.5f, 1e-4f);
         EXPECT_LT(distanceAlong({2, 0, 0}, test.seeing), 0);
 
+        // Gone over to another layer while it waits.
+        const Physics::Filter otherLayer(LayerBit(kArmLayer + 2));
+        limb.SetLocalPosition({2, 0, 0});
+        EXPECT_LT(distanceAlong({2, 0, 0}, test.blind), 0);
+        limb.SetLayer(kArmLayer + 2);
+        EXPECT_NEAR(distanceAlong({2, 0, 0}, otherLayer), 5.5f, 1e-4f);
+        limb.SetLayer(kArmLayer);
+        limb.SetLocalPosition({-2, 0, 0});
+
         // Into the zone, seen only by a blind search before the step.
         root.Move({0, 0, 14});
         EXPECT_LT(distanceAlong({-2, 0, 0}, test.blind), 0);

@@ -36,6 +36,7 @@ void World::Remove(Body& body) {
         NoteChanged(collider, true);
     }
     while (!rigid->wheels.empty()) NoteChanged(*rigid->wheels.back());
+    std::erase(movedRigids, rigid);
     std::erase_if(rigids, [&](const auto& candidate) { return candidate.get() == rigid; });
 }
 
@@ -51,7 +52,9 @@ void World::Restart(Rigid& rigid) {
     PlaceFixtures(rigid);
 }
 
-void World::NoteMoved(Rigid& rigid) { rigid.objectMoved = anyBodyMoved = true; }
+void World::NoteMoved(Rigid& rigid) {
+    if (!std::exchange(rigid.objectMoved, true)) movedRigids.push_back(&rigid);
+}
 
 void World::NoteReparented(Rigid& rigid) {
     rigid.depth = 0;
@@ -61,6 +64,7 @@ void World::NoteReparented(Rigid& rigid) {
 
 void World::NoteChanged(Collider& collider, bool rebind) {
     collider.link->rebind |= rebind;
+    if (collider.link->waiting) return NoteWaitingChanged(collider);
     if (showing && !collider.link->rebind && IsCarried(collider)) return carriedColliders.push_back(&collider);
     if (!std::exchange(collider.link->queued, true)) changedColliders.emplace_back(collider);
 }
@@ -118,23 +122,18 @@ void World::CatchUp() { RefreshChanged(nullptr); }
 
 void World::CatchUp(const Physics::Filter& filter) { RefreshChanged(&filter); }
 
-/// Everything, or what a search through `seenBy` may find. The colliders left waiting keep their order.
+/// Everything, or what a search through `seenBy` may find. The colliders that wait come first, in their order, all of
+/// them once the search may see any of the layers that they lie on.
 void World::RefreshChanged(const Physics::Filter* seenBy) {
-    if (std::exchange(anyBodyMoved, false)) {
-        for (const auto& rigid : rigids)
-            if (rigid->objectMoved && rigid->AdoptObjectPose()) PlaceFixtures(*rigid);
+    // Each adopts its own object's pose and places its own fixtures, so the order in which they heard does not matter.
+    for (Rigid* rigid : movedRigids)
+        if (rigid->objectMoved && rigid->AdoptObjectPose()) PlaceFixtures(*rigid);
+    movedRigids.clear();
+    if (!seenBy || MaySeeWaiting(*seenBy)) {
+        waitingSolids = waitingTriggers = 0;
+        RefreshQueued(waitingColliders, nullptr);
     }
-    size_t waiting = 0;
-    for (const Ref<Collider>& collider : changedColliders) {
-        if (!collider) continue;
-        if (seenBy && IsUnseen(*collider, *seenBy)) {
-            changedColliders[waiting++] = collider;
-            continue;
-        }
-        collider->link->queued = false;
-        if (collider->IsLive()) Refresh(*collider);
-    }
-    changedColliders.resize(waiting);
+    RefreshQueued(changedColliders, seenBy);
 
     for (const Ref<Wheel>& wheel : changedWheels) {
         if (!wheel || !wheel->IsLive() || wheel->state->rigid) continue;
@@ -145,6 +144,40 @@ void World::RefreshChanged(const Physics::Filter* seenBy) {
         rigid->Wake();
     }
     changedWheels.clear();
+}
+
+void World::RefreshQueued(std::vector<Ref<Collider>>& queue, const Physics::Filter* seenBy) {
+    for (const Ref<Collider>& collider : queue) {
+        if (!collider) continue;
+        if (seenBy && IsUnseen(*collider, *seenBy)) {
+            Wait(*collider);
+            continue;
+        }
+        collider->link->queued = collider->link->waiting = false;
+        if (collider->IsLive()) Refresh(*collider);
+    }
+    queue.clear();
+}
+
+void World::Wait(Collider& collider) {
+    collider.link->waiting = true;
+    waitingColliders.emplace_back(collider);
+    (collider.trigger ? waitingTriggers : waitingSolids) |=
+        LayerBit(collider.link->fixture->layer) | LayerBit(collider.Object().Layer());
+}
+
+/// A collider that waits may have changed layer, kind or body since: the layers that wait widen to take that in.
+void World::NoteWaitingChanged(const Collider& collider) {
+    const Fixture* fixture = collider.link->fixture;
+    if (!fixture || collider.link->rebind || fixture->trigger != collider.trigger) {
+        waitingSolids = waitingTriggers = kAllLayers;
+        return;
+    }
+    (collider.trigger ? waitingTriggers : waitingSolids) |= LayerBit(collider.Object().Layer());
+}
+
+bool World::MaySeeWaiting(const Physics::Filter& filter) const {
+    return (filter.layers & waitingSolids) != 0 || (filter.triggers && (filter.layers & waitingTriggers) != 0);
 }
 
 /// Whether a search through `filter` cannot find a live collider, and whether what is queued for it is no more than a

@@ -109,7 +109,11 @@ private:
     /// its shape within the body is the same, and its fixture goes wherever the body's pose puts it.
     static bool IsCarried(const Collider& collider);
     void RefreshChanged(const Physics::Filter* seenBy);
+    void RefreshQueued(std::vector<Ref<Collider>>& queue, const Physics::Filter* seenBy);
     static bool IsUnseen(const Collider& collider, const Physics::Filter& filter);
+    void Wait(Collider& collider);
+    void NoteWaitingChanged(const Collider& collider);
+    bool MaySeeWaiting(const Physics::Filter& filter) const;
     static Rigid* RigidAbove(const SceneObject& object);
 
     // world_step.cpp
@@ -186,11 +190,16 @@ private:
     bool allVisitsStale = false;
 
     std::vector<Ref<Collider>> changedColliders;
+    /// Queued colliders that have only moved, which a search has left for the first search that can find them, and
+    /// the layers that they lie on, as solids and as triggers.
+    std::vector<Ref<Collider>> waitingColliders;
+    LayerMask waitingSolids = 0, waitingTriggers = 0;
     /// Heard of while bodies were shown, which destroys nothing: they are only read again once all are shown.
     std::vector<const Collider*> carriedColliders;
     bool showing = false;
     std::vector<Ref<Wheel>> changedWheels;
-    bool anyBodyMoved = false, rigidsUnsorted = false;
+    std::vector<Rigid*> movedRigids;  ///< Those whose objects code has moved since the last catching up.
+    bool rigidsUnsorted = false;
     uint64_t fixturesMade = 0;
     int64_t stepNumber = 0;
 
