@@ -75,19 +75,24 @@ struct Store {
 
 std::string Encode(const Entries& entries) { return Json(Json::Object(entries.begin(), entries.end())).Text(1) + "\n"; }
 
-std::optional<Entries> Decode(std::string_view text) {
+struct Decoded {
+    Entries entries;
+    std::optional<std::string> repeated;  ///< A key the file holds more than once; the last of them is used.
+};
+
+std::optional<Decoded> Decode(std::string_view text) {
     const auto json = Json::TryParse(text);
     if (!json || !json->IsObject()) return std::nullopt;
-    Entries entries;
+    Decoded decoded;
     for (const auto& [key, value] : json->Members()) {
         if (!value.IsString()) return std::nullopt;
-        entries[key] = value.AsString();
+        if (!decoded.entries.insert_or_assign(key, value.AsString()).second) decoded.repeated = key;
     }
-    return entries;
+    return decoded;
 }
 
 struct ReadFile {
-    Entries entries;
+    Decoded decoded;
     std::string text;
 };
 
@@ -95,7 +100,7 @@ struct ReadFile {
 std::optional<ReadFile> ReadOrSetAside(const std::string& path) {
     if (!Files::Exists(path)) return std::nullopt;
     std::string text = Files::Read(path).value_or("");
-    if (auto entries = Decode(text)) return ReadFile{std::move(*entries), std::move(text)};
+    if (auto decoded = Decode(text)) return ReadFile{std::move(*decoded), std::move(text)};
     const auto aside = Files::SetAside(path);
     const char* untouched = CanSave() ? "could not be set aside" : "is left to the game that holds the folder";
     Log::Warning("The save file {} is damaged and {}", path, aside ? "was set aside as " + *aside : untouched);
@@ -108,10 +113,10 @@ std::optional<ReadFile> ReadOrSetAside(const std::string& path) {
 std::optional<ReadFile> ReadLeftBehind(const std::string& path) {
     const std::string temporary = Files::TemporaryOf(path);
     std::string text = Files::Read(temporary).value_or("");
-    auto entries = Decode(text);
-    if (!entries) return std::nullopt;
+    auto decoded = Decode(text);
+    if (!decoded) return std::nullopt;
     Log::Warning("Going on from the save that was left unfinished, {}", temporary);
-    return ReadFile{std::move(*entries), std::move(text)};
+    return ReadFile{std::move(*decoded), std::move(text)};
 }
 
 std::optional<ReadFile> ReadStore(const std::string& path) {
@@ -201,10 +206,10 @@ void Flush() { store.flushWanted = true; }
 
 std::optional<std::string> GetPreviousString(std::string_view key) {
     if (store.path.empty()) return std::nullopt;
-    const auto entries = Decode(Files::Read(store.path + kPreviousSuffix).value_or(""));
-    if (!entries) return std::nullopt;
-    const auto entry = entries->find(key);
-    return entry == entries->end() ? std::nullopt : std::optional(entry->second);
+    const auto previous = Decode(Files::Read(store.path + kPreviousSuffix).value_or(""));
+    if (!previous) return std::nullopt;
+    const auto entry = previous->entries.find(key);
+    return entry == previous->entries.end() ? std::nullopt : std::optional(entry->second);
 }
 
 std::optional<std::string> KeepAsRead() {
@@ -235,9 +240,14 @@ void Open(const std::string& dataFolder, bool lockstep) {
         AddNotice({Notice::Kind::FolderInUse});
     }
     if (auto file = ReadStore(store.path)) {
-        store.entries = std::move(file->entries);
+        store.entries = std::move(file->decoded.entries);
         store.readText = std::move(file->text);
         store.changed = store.flushWanted = !Files::Exists(store.path);  // It came from another copy.
+        // The next write keeps only the last of a repeated key, so the file as it was read goes aside first.
+        if (const auto& repeated = file->decoded.repeated) {
+            Log::Warning("The save file {} names \"{}\" more than once, and the last is used", store.path, *repeated);
+            KeepAsRead();
+        }
     }
 }
 

@@ -181,6 +181,19 @@ TEST_F(PreferencesTest, ASecondGameOnTheFolderSavesNothingAndSaysSo) {
     EXPECT_FALSE(Files::Write(Files::WritableDataPath("notifications.json"), "[]"));
 }
 
+TEST_F(PreferencesTest, AKeyTheFileHoldsTwiceIsNamedAndTheFileKeptAsItWasRead) {
+    ASSERT_TRUE(Save(1));
+    Preferences::Close();
+    const std::string twice = "{\n \"money\": \"7\",\n \"money\": \"9\"\n}\n";
+    std::ofstream(file) << twice;
+    log.clear();
+    Preferences::Open(folder);
+    EXPECT_EQ(Preferences::GetInt("money"), 9);
+    EXPECT_THAT(log, HasSubstr("names \"money\" more than once"));
+    EXPECT_EQ(Files::Read(file + ".damaged"), twice);
+    EXPECT_TRUE(Save(2));
+}
+
 TEST_F(PreferencesTest, ALockFileThatCannotBeOpenedForWritingStillKeepsASecondGameOut) {
     Preferences::Close();
     const std::string lock = folder + "/preferences.lock";
