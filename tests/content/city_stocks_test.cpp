@@ -1,7 +1,10 @@
 #include "content/scenes/city_stocks.h"
 #include "content/city/city_plan.h"
+#include "game/combat/factions/factions_control.h"
 #include "game/combat/hero_lookup.h"
 #include "game/combat/npc/npc.h"
+#include "game/combat/npc/npc_weapons.h"
+#include "game/combat/npc/smart_brain.h"
 #include "game/core/keys.h"
 #include "game/core/quality/quality_control.h"
 #include "game/hero/player/player.h"
@@ -96,6 +99,35 @@ TEST_F(CityStocksSceneTest, TheBusiestParkingWithTrafficAtItsLikelyMostOfOneMode
     for (const auto& [name, made] : Made()) {
         const Ref<SceneObject> kind = pool.GetConfig(name)->Prefab;
         if (kind->Get<GameHeroDrivableVehicle>() || kind->Get<GameBaseNPCCore>())
+            EXPECT_EQ(made, before.contains(name) ? before.at(name) : 0) << name;
+    }
+}
+
+TEST_F(CityStocksSceneTest, AFiveStarFightThatDrawsInEveryoneOutTakesNoNewBrainOrKit) {
+    constexpr float kFiveStars = -10, kFightSeconds = 40;
+    GameHeroFactionsControl& factions = *GameHeroFactionsControl::Instance();
+    const std::map<std::string, int> before = Made();
+    // The police forget as time goes on: the crimes are kept up, so that the fight stays at five stars throughout.
+    const auto keepUpTheCrimes = [&] {
+        factions.ChangePlayerRelations(GameHeroFaction::Police,
+                                       kFiveStars - factions.GetPlayerRelationsValue(GameHeroFaction::Police));
+    };
+    for (int second = 0; second < kFightSeconds; ++second) {
+        keepUpTheCrimes();
+        RunSeconds(1);
+    }
+    keepUpTheCrimes();
+    ASSERT_EQ(GameCharRelations::StarsOf(factions.GetPlayerRelationsValue(GameHeroFaction::Police)), 5);
+    // Then every person out joins in at once, as a blow of the hero's draws in a whole crowd.
+    int fighting = 0;
+    for (const Ref<GameBaseNPCCore>& npc : Scenes::FindAll<GameBaseNPCCore>()) fighting += bool(npc->BecomeSmart());
+    RunSeconds(1);
+    EXPECT_GT(fighting, 20);
+
+    GamePoolControl& pool = *GamePoolControl::Instance();
+    for (const auto& [name, made] : Made()) {
+        const Ref<SceneObject> kind = pool.GetConfig(name)->Prefab;
+        if (kind->Get<GameSmartHumanoidManager>() || kind->Get<GameHeroWeaponForSmartHumanoidNPC>())
             EXPECT_EQ(made, before.contains(name) ? before.at(name) : 0) << name;
     }
 }

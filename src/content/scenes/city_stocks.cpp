@@ -5,6 +5,8 @@
 #include <unordered_map>
 
 #include "game/combat/npc/crowd_control.h"
+#include "game/combat/npc/npc.h"
+#include "game/combat/npc/npc_weapons.h"
 #include "game/core/quality/quality_control.h"
 #include "game/core/world/respawner.h"
 #include "game/core/world/sector_grid.h"
@@ -142,6 +144,24 @@ Stocks ParkedMostOut(const GameSectorControl& grid) {
     return stocks;
 }
 
+/// What a fight takes out for each person drawn into it: the brain that fights and the kit of the person's weapons. Any
+/// of the people out may be drawn in together: with stars every pedestrian that traffic brings out may come hostile,
+/// the officers and the drivers get out to fight, and a blow of the hero's turns a whole crowd. So these are stocked
+/// for every person stocked, within their pools' limits, and a fight long after the first minutes asks for nothing new.
+Stocks FightGearOf(const Stocks& people) {
+    using Brain = GameBaseNPCCore::NPCControllerType;
+    Stocks gear;
+    for (const auto& [kind, count] : people) {
+        const Ref<GameBaseNPCCore> npc = kind ? kind->Get<GameBaseNPCCore>() : nullptr;
+        if (!npc) continue;
+        for (const GameBaseNPCCore::NPCControllerLink& link : npc->Controllers)
+            if (link.ControllerType == Brain::Smart) gear[ObjectOf(link.Controller)] += count;
+        if (npc->SpecificNpcLinks) gear[ObjectOf(npc->SpecificNpcLinks->UsingWeapons)] += count;
+    }
+    gear.erase(nullptr);
+    return gear;
+}
+
 }  // namespace
 
 int LikelyMost(int draws, double share) {
@@ -211,6 +231,7 @@ std::map<Ref<SceneObject>, int> CityMostOutAtOnce() {
     }
     for (const Ref<CrowdControl>& crowd : Scenes::FindAll<CrowdControl>(Search::All))
         for (const auto& [look, count] : CrowdMostOut(*crowd)) stocks[look] += count;
+    for (const auto& [kind, count] : FightGearOf(stocks)) stocks[kind] += count;
     return stocks;
 }
 
