@@ -1,5 +1,6 @@
 #include "engine/storage/json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -76,6 +77,132 @@ private:
     std::vector<Container> open;
 };
 
+/// Collects the members of a flat object of texts as the library reads them.
+class TextMemberReader final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    Json::TextMembers members;
+
+    bool null() override { return false; }
+    bool boolean(bool) override { return false; }
+    bool number_integer(int64_t) override { return false; }
+    bool number_unsigned(uint64_t) override { return false; }
+    bool number_float(double, const std::string&) override { return false; }
+    bool binary(binary_t&) override { return false; }
+    bool start_array(size_t) override { return false; }
+    bool end_array() override { return false; }
+    bool start_object(size_t) override { return std::exchange(opened, true) == false; }
+    bool end_object() override { return true; }
+    bool key(std::string& name) override {
+        members.emplace_back(std::move(name), std::string());
+        return true;
+    }
+    bool string(std::string& text) override {
+        if (members.empty()) return false;  // A text alone is no object.
+        members.back().second = std::move(text);
+        return true;
+    }
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool opened = false;
+};
+
+/// Reads a flat object of texts that holds only ASCII and the plain escapes, which is what a save usually is, in one
+/// pass and without the library's work per token. Gives up on anything else, and then the library decides: so whatever
+/// this accepts the library accepts too, with the same members.
+class PlainTextMemberScanner {
+public:
+    explicit PlainTextMemberScanner(std::string_view text) : text(text) {}
+
+    std::optional<Json::TextMembers> Scan() {
+        Json::TextMembers members;
+        if (!Take('{')) return std::nullopt;
+        if (!Take('}')) {
+            do {
+                auto& [name, value] = members.emplace_back();
+                if (!String(name) || !Take(':') || !String(value)) return std::nullopt;
+            } while (Take(','));
+            if (!Take('}')) return std::nullopt;
+        }
+        SkipSpace();
+        if (at != text.size()) return std::nullopt;
+        return members;
+    }
+
+private:
+    void SkipSpace() {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) ++at;
+    }
+
+    bool Take(char wanted) {
+        SkipSpace();
+        if (at == text.size() || text[at] != wanted) return false;
+        ++at;
+        return true;
+    }
+
+    static bool Plain(char character) {
+        const auto code = static_cast<unsigned char>(character);
+        return code >= 0x20 && code < 0x80 && character != '"' && character != '\\';
+    }
+
+    static std::optional<char> Unescaped(char escape) {
+        switch (escape) {
+            case '"': return '"';
+            case '\\': return '\\';
+            case '/': return '/';
+            case 'b': return '\b';
+            case 'f': return '\f';
+            case 'n': return '\n';
+            case 'r': return '\r';
+            case 't': return '\t';
+            default: return std::nullopt;  // A \u escape is left to the library.
+        }
+    }
+
+    bool String(std::string& out) {
+        if (!Take('"')) return false;
+        while (at < text.size()) {
+            const size_t start = at;
+            while (at < text.size() && Plain(text[at])) ++at;
+            out.append(text.substr(start, at - start));
+            if (at == text.size()) return false;
+            const char character = text[at++];
+            if (character == '"') return true;
+            if (character != '\\' || at == text.size()) return false;
+            const auto unescaped = Unescaped(text[at++]);
+            if (!unescaped) return false;
+            out += *unescaped;
+        }
+        return false;
+    }
+
+    std::string_view text;
+    size_t at = 0;
+};
+
+/// What the library writes for an ASCII character inside a string.
+void AppendEscaped(std::string& out, char character) {
+    switch (character) {
+        case '"': out += "\\\""; return;
+        case '\\': out += "\\\\"; return;
+        case '\b': out += "\\b"; return;
+        case '\f': out += "\\f"; return;
+        case '\n': out += "\\n"; return;
+        case '\r': out += "\\r"; return;
+        case '\t': out += "\\t"; return;
+        default: break;
+    }
+    if (static_cast<unsigned char>(character) >= 0x20) {
+        out += character;
+        return;
+    }
+    constexpr const char* kHex = "0123456789abcdef";
+    out += "\\u00";
+    out += kHex[(character >> 4) & 0xF];
+    out += kHex[character & 0xF];
+}
+
 nlohmann::ordered_json ToLibrary(const Json& value) {
     if (value.IsBool()) return value.AsBool();
     if (value.IsInteger()) return value.AsInt64();
@@ -114,6 +241,26 @@ std::optional<Json> Json::TryParse(std::string_view text) {
 
 std::string Json::Text(int indent) const {
     return ToLibrary(*this).dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::optional<Json::TextMembers> Json::ParseTextMembers(std::string_view text) {
+    if (auto members = PlainTextMemberScanner(text).Scan()) return members;
+    TextMemberReader reader;
+    if (!nlohmann::json::sax_parse(text, &reader)) return std::nullopt;
+    return std::move(reader.members);
+}
+
+void Json::AppendQuoted(std::string& out, std::string_view text) {
+    const bool ascii = std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        // The library also mends broken UTF-8, as `Text` does.
+        out += Json(std::string(text)).Text();
+        return;
+    }
+    out.reserve(out.size() + text.size() + 2);
+    out += '"';
+    for (const char character : text) AppendEscaped(out, character);
+    out += '"';
 }
 
 template <class T>

@@ -33,6 +33,12 @@ public:
     /// Fails when the text is not JSON (the empty text included) or is nested too deeply.
     static Json Parse(std::string_view text);
     static std::optional<Json> TryParse(std::string_view text);
+    using TextMembers = std::vector<std::pair<std::string, std::string>>;
+    /// The members of an object whose members are all texts, in the order of the text, read without building a value
+    /// for the whole. None when the text is no such object.
+    static std::optional<TextMembers> ParseTextMembers(std::string_view text);
+    /// Appends `text` as a JSON string, exactly as `Text` writes it.
+    static void AppendQuoted(std::string& out, std::string_view text);
 
     /// Compact by default, else indented by that many spaces. Fractional numbers always show a point or an exponent.
     std::string Text(int indent = -1) const;

@@ -73,20 +73,40 @@ struct Store {
     std::function<int(Files::WriteStep)> fault;
 } store;
 
-std::string Encode(const Entries& entries) { return Json(Json::Object(entries.begin(), entries.end())).Text(1) + "\n"; }
+/// The file's text: the entries as a JSON object, one member a line. Written straight from the entries, since a save
+/// may hold a million of them.
+std::string Encode(const Entries& entries) {
+    if (entries.empty()) return "{}\n";
+    std::string text = "{\n";
+    for (const auto& [key, value] : entries) {
+        text += ' ';
+        Json::AppendQuoted(text, key);
+        text += ": ";
+        Json::AppendQuoted(text, value);
+        text += ",\n";
+    }
+    text.replace(text.size() - 2, 2, "\n}\n");
+    return text;
+}
 
 struct Decoded {
     Entries entries;
     std::optional<std::string> repeated;  ///< A key the file holds more than once; the last of them is used.
 };
 
+/// Reads the entries without a tree of the whole file. The file lists them in order, so each usually goes at the end.
 std::optional<Decoded> Decode(std::string_view text) {
-    const auto json = Json::TryParse(text);
-    if (!json || !json->IsObject()) return std::nullopt;
+    auto members = Json::ParseTextMembers(text);
+    if (!members) return std::nullopt;
     Decoded decoded;
-    for (const auto& [key, value] : json->Members()) {
-        if (!value.IsString()) return std::nullopt;
-        if (!decoded.entries.insert_or_assign(key, value.AsString()).second) decoded.repeated = key;
+    Entries& entries = decoded.entries;
+    for (auto& [key, value] : *members) {
+        if (entries.empty() || entries.rbegin()->first < key) {
+            entries.emplace_hint(entries.end(), std::move(key), std::move(value));
+        } else if (const auto [entry, added] = entries.try_emplace(key, std::move(value)); !added) {
+            entry->second = std::move(value);
+            decoded.repeated = std::move(key);
+        }
     }
     return decoded;
 }

@@ -181,6 +181,46 @@ TEST_F(PreferencesTest, ASecondGameOnTheFolderSavesNothingAndSaysSo) {
     EXPECT_FALSE(Files::Write(Files::WritableDataPath("notifications.json"), "[]"));
 }
 
+TEST_F(PreferencesTest, TheFileIsTheEntriesAsIndentedJsonAndReadsBackWhateverTheyHold) {
+    const std::string broken = "cut \xE2\x82 off";
+    const Json::Object entries = {
+        {"", "empty name"},
+        {"controls", std::string("\b\f\n\r\t\x01\x1F\x7F", 8)},
+        {"nested", R"({"$content":"a \"quoted\" \\ text","$type":"string"})"},
+        {"unicode \xC3\xA9", "\xF0\x9F\x98\x80 \xE2\x82\xAC"},
+        {"utf8 cut", broken},
+        {"v1_3_List0", ""},
+    };
+    EXPECT_TRUE(Preferences::FlushAndWait());
+    for (const auto& [key, value] : entries) Preferences::SetString(key, value.AsString());
+    ASSERT_TRUE(Preferences::FlushAndWait());
+    EXPECT_EQ(Files::Read(file), Json(entries).Text(1) + "\n");
+
+    Preferences::Open(folder);
+    for (const auto& [key, value] : entries) {
+        if (key == "utf8 cut") continue;  // Mended on the way out, as any JSON text of ours is.
+        EXPECT_EQ(Preferences::GetString(key), value.AsString()) << key;
+    }
+    EXPECT_EQ(Preferences::GetString("utf8 cut"), Json::Parse(Json(broken).Text()).AsString());
+
+    Preferences::DeleteAll();
+    ASSERT_TRUE(Preferences::FlushAndWait());
+    EXPECT_EQ(Files::Read(file), "{}\n");
+}
+
+TEST_F(PreferencesTest, AFileThatIsNoObjectOfTextsIsSetAside) {
+    for (const std::string text : {"", "[]", R"("money")", R"({"money":7})", R"({"money":{"a":"7"}})",
+                                   R"({"money":["7"]})", R"({"money":"7"} {})", R"({"money":"7")"}) {
+        Preferences::Close();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(file) << text;
+        Preferences::Open(folder);
+        EXPECT_FALSE(Preferences::Has("money")) << text;
+        EXPECT_EQ(Files::Read(file + ".damaged"), text);
+    }
+}
+
 TEST_F(PreferencesTest, AKeyTheFileHoldsTwiceIsNamedAndTheFileKeptAsItWasRead) {
     ASSERT_TRUE(Save(1));
     Preferences::Close();
