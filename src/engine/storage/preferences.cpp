@@ -193,6 +193,11 @@ std::string GetString(std::string_view key, std::string_view fallback) {
     return entry == store.entries.end() ? std::string(fallback) : entry->second;
 }
 
+const std::string* Find(std::string_view key) {
+    const auto entry = store.entries.find(key);
+    return entry == store.entries.end() ? nullptr : &entry->second;
+}
+
 void SetString(std::string_view key, std::string value) {
     const auto [entry, added] = store.entries.try_emplace(std::string(key));
     if (!added && entry->second == value) return;

@@ -30,6 +30,8 @@ struct Notice {
 
 bool Has(std::string_view key);
 std::string GetString(std::string_view key, std::string_view fallback = {});
+/// The entry itself, with no copy; null when there is none. Good until the store next changes.
+const std::string* Find(std::string_view key);
 void SetString(std::string_view key, std::string value);
 /// `fallback` also when the entry is not a whole number; that one is warned of, and the file kept as it was read (see
 /// `KeepAsRead`), since its reader is likely to store over it.

@@ -31,11 +31,11 @@ void StoreValue(const AnyValue& value, const std::string& key) {
     Preferences::Flush();
 }
 
-AnyValue Detail::Read(const std::string& key) {
-    return GameSorvaneSerializier::JSONDeserialize(Preferences::GetString(EntryName(key)));
-}
+AnyValue Detail::Read(const std::string& key) { return Parse(Preferences::GetString(EntryName(key))); }
 
-bool Detail::Stored(const std::string& key) { return Preferences::Has(EntryName(key)); }
+const std::string* Detail::Find(const std::string& key) { return Preferences::Find(EntryName(key)); }
+
+AnyValue Detail::Parse(std::string_view text) { return GameSorvaneSerializier::JSONDeserialize(text); }
 
 void Detail::WarnUnusable(const std::string& key, std::string_view why) {
     Log::Warning("BaseProfile: the value with key = {} cannot be used and is replaced by its default. {}",

@@ -26,7 +26,10 @@ void StoreValue(const AnyValue& value, const std::string& key);
 namespace Detail {
 /// Fails when the entry is absent or not JSON.
 AnyValue Read(const std::string& key);
-bool Stored(const std::string& key);
+/// The stored text; null when the entry is absent.
+const std::string* Find(const std::string& key);
+/// Fails when the text is not JSON.
+AnyValue Parse(std::string_view text);
 /// For a stored value that is replaced by the default: a warning that names the key, and the file kept aside as it
 /// was read before it is written over.
 void WarnUnusable(const std::string& key, std::string_view why);
@@ -40,9 +43,10 @@ enum class Outcome { Read, Missing, Null, Unusable };
 /// Throws nothing for a missing entry, which is what makes reading a long array of them cheap.
 template <class T>
 Outcome TryRead(const std::string& key, std::optional<T>& value, std::string* why = nullptr) {
-    if (!Stored(key)) return Outcome::Missing;
+    const std::string* text = Find(key);
+    if (!text) return Outcome::Missing;
     try {
-        const AnyValue stored = Read(key);
+        const AnyValue stored = Parse(*text);
         if (stored.IsNull()) return Outcome::Null;
         value = stored.As<T>();
         return Outcome::Read;
