@@ -6,9 +6,11 @@
 
 #include <sys/stat.h>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <latch>
 #include <thread>
 #include <utility>
@@ -219,6 +221,30 @@ TEST_F(PreferencesTest, AFileThatIsNoObjectOfTextsIsSetAside) {
         EXPECT_FALSE(Preferences::Has("money")) << text;
         EXPECT_EQ(Files::Read(file + ".damaged"), text);
     }
+}
+
+// A save of a million entries must start about as fast as a small one, so its reading may cost less than a tree of it.
+TEST_F(PreferencesTest, ALargeFileIsReadInLessTimeThanItsWholeTreeWouldTake) {
+    constexpr int kEntries = 200'000;
+    for (int i = 0; i < kEntries; ++i)
+        Preferences::SetString("v1_3_List" + std::to_string(i),
+                               R"({"$content":)" + std::to_string(i) + R"(,"$type":"int32"})");
+    ASSERT_TRUE(Preferences::FlushAndWait());
+    const std::string text = *Files::Read(file);
+    const auto fastest = [](const std::function<void()>& work) {
+        auto best = std::chrono::steady_clock::duration::max();
+        for (int round = 0; round < 3; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            work();
+            best = std::min(best, std::chrono::steady_clock::now() - start);
+        }
+        return best;
+    };
+    const auto open = fastest([this] { Preferences::Open(folder); });
+    const auto tree = fastest([&] { EXPECT_TRUE(Json::TryParse(text)); });
+    EXPECT_EQ(Preferences::GetString("v1_3_List7"), R"({"$content":7,"$type":"int32"})");
+    EXPECT_LT(open, tree) << std::chrono::duration<double>(open).count() << " s against "
+                          << std::chrono::duration<double>(tree).count() << " s";
 }
 
 TEST_F(PreferencesTest, AKeyTheFileHoldsTwiceIsNamedAndTheFileKeptAsItWasRead) {
