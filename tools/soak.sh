@@ -10,14 +10,18 @@
 # - The pools' stock (their instances, vacant and taken, with all their parts) is left out of the object count. It
 #   starts with every kind that the city takes, made up to its stock within the first seconds: the vehicles, drivers and
 #   people that the parking places, the traffic and the crowd bring out are stocked for the most that the city is likely
-#   to have out at once (a few more when play goes beyond that), and the other kinds grow with the most of each that is
-#   out at once, within the pools' limits: a pool asked for more than that fails, and so does the soak. Over the
-#   readings taken ten minutes or more into a city it is held to its own leeway, by the whole of its rise over them a
-#   minute (the median rise passes over steps that come one reading in three), and the report names the pools that
-#   gained instances there. With the stocks sized by the most out so far, eight seeds of thirty minutes rose there by 2
-#   to 163 objects a minute, mostly the cars and the people's looks reaching new highs; with them sized by what the city
-#   can have out, by 0 to 22 on the same seeds, from sounds, kits, minds and ragdolls of the fights, a few instances now
-#   and then. The leeway of 60 failed the busiest seeds of the first.
+#   to have out at once (a few more when play goes beyond that), their brains and weapon kits for all of them taking
+#   them at once, and the other kinds grow with the most of each that is out at once, within the pools' limits: a pool
+#   asked for more than that fails, and so does the soak. Over the readings taken ten minutes or more into a city it is
+#   held to its own leeway, by the whole of its rise over them a minute (the median rise passes over steps that come
+#   one reading in three), and the report names the pools that gained instances there. With the stocks sized by the
+#   most out so far, eight seeds of thirty minutes rose there by 2 to 163 objects a minute, mostly the cars and the
+#   people's looks reaching new highs; with the city's kinds sized by what the city can have out, by 0 to 63, nearly all
+#   of it the people's brains and the civilians' kits, whose pools doubled at each new high of them out at once; with
+#   those stocked too, by 0 to 6 on eight seeds (by up to 24 on one seed of a run with only the fighting brain stocked,
+#   none of it brains or kits), where kinds seldom out (a look's ragdoll of some 30 objects, a pick-up, a blast's effect,
+#   a sound) first went beyond their most and took three spares each. Flat is then a few such steps in the twenty minutes judged: the leeway of 30 holds those, and
+#   fails the pools that kept doubling on the seeds where they rose by 32 to 63.
 # - The heap is judged net of the stock's share: each pool's instances times the heap that one of them takes, weighed
 #   by `weigh-pools` as each pool is first met (the median over five clones made as the pool makes them, so that an
 #   engine table that happens to grow under one of them does not count).
@@ -46,7 +50,7 @@ set -uo pipefail
 readonly kReadings=24 kFewestJudged=16
 readonly kNames=(scene sceneSeconds objects poolStock assets heapKiB poolHeapKiB navKiB skeletonKiB residentMiB)
 # Leeways a minute. The heap's is for one seed alone; the seeds' is for the median of so many or more.
-readonly kObjectsLeeway=60 kStockLeeway=60 kAssetsLeeway=0.5 kHeapLeewayKiB=120 kSeedsHeapLeewayKiB=40 kFewestSeedsForMedian=8
+readonly kObjectsLeeway=60 kStockLeeway=30 kAssetsLeeway=0.5 kHeapLeewayKiB=120 kSeedsHeapLeewayKiB=40 kFewestSeedsForMedian=8
 # The heap is judged, and the pools' stock reported, over the readings taken this long into a city, from one to the
 # next within one city, when they give so many rises.
 readonly kSettledSeconds=600 kFewestSettledRises=7

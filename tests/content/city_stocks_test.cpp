@@ -127,7 +127,7 @@ TEST_F(CityStocksSceneTest, AFiveStarFightThatDrawsInEveryoneOutTakesNoNewBrainO
     GamePoolControl& pool = *GamePoolControl::Instance();
     for (const auto& [name, made] : Made()) {
         const Ref<SceneObject> kind = pool.GetConfig(name)->Prefab;
-        if (kind->Get<GameSmartHumanoidManager>() || kind->Get<GameHeroWeaponForSmartHumanoidNPC>())
+        if (kind->Get<GameBaseManagerNPC>() || kind->Get<GameHeroWeaponForSmartHumanoidNPC>())
             EXPECT_EQ(made, before.contains(name) ? before.at(name) : 0) << name;
     }
 }

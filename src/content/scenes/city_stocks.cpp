@@ -144,22 +144,22 @@ Stocks ParkedMostOut(const GameSectorControl& grid) {
     return stocks;
 }
 
-/// What a fight takes out for each person drawn into it: the brain that fights and the kit of the person's weapons. Any
-/// of the people out may be drawn in together: with stars every pedestrian that traffic brings out may come hostile,
-/// the officers and the drivers get out to fight, and a blow of the hero's turns a whole crowd. So these are stocked
-/// for every person stocked, within their pools' limits, and a fight long after the first minutes asks for nothing new.
-Stocks FightGearOf(const Stocks& people) {
-    using Brain = GameBaseNPCCore::NPCControllerType;
-    Stocks gear;
+/// What each person out takes beside itself: one of its brains at a time (to walk the pavements, to stand about, to
+/// fight), and in a fight the kit of its weapons. Any of the people out may take any of theirs, all at once: with stars
+/// every pedestrian that traffic brings out may come hostile, the officers and the drivers get out to fight, and a blow
+/// of the hero's turns a whole crowd. So each is stocked for every person stocked who may take it, within its pool's
+/// limit, and play long after the first minutes asks for nothing new.
+Stocks BrainsAndKitsOf(const Stocks& people) {
+    Stocks taken;
     for (const auto& [kind, count] : people) {
         const Ref<GameBaseNPCCore> npc = kind ? kind->Get<GameBaseNPCCore>() : nullptr;
         if (!npc) continue;
         for (const GameBaseNPCCore::NPCControllerLink& link : npc->Controllers)
-            if (link.ControllerType == Brain::Smart) gear[ObjectOf(link.Controller)] += count;
-        if (npc->SpecificNpcLinks) gear[ObjectOf(npc->SpecificNpcLinks->UsingWeapons)] += count;
+            taken[ObjectOf(link.Controller)] += count;
+        if (npc->SpecificNpcLinks) taken[ObjectOf(npc->SpecificNpcLinks->UsingWeapons)] += count;
     }
-    gear.erase(nullptr);
-    return gear;
+    taken.erase(nullptr);
+    return taken;
 }
 
 }  // namespace
@@ -231,7 +231,7 @@ std::map<Ref<SceneObject>, int> CityMostOutAtOnce() {
     }
     for (const Ref<CrowdControl>& crowd : Scenes::FindAll<CrowdControl>(Search::All))
         for (const auto& [look, count] : CrowdMostOut(*crowd)) stocks[look] += count;
-    for (const auto& [kind, count] : FightGearOf(stocks)) stocks[kind] += count;
+    for (const auto& [kind, count] : BrainsAndKitsOf(stocks)) stocks[kind] += count;
     return stocks;
 }
 

@@ -11,9 +11,9 @@ namespace Content {
 /// vehicle for each parking place of its model that can be active at once; of every vehicle, lane driver, autopilot,
 /// seat and driver that traffic draws at random, the likely most among the traffic's cap; each look's person for the
 /// crowd's places of that look that open around one camera (the bystanders among them within their cap), and the
-/// likely most among the pedestrians' cap and the traffic's; and for each of those people, the fighting brain and the
-/// kit of weapons that a fight gives them, all of whom may fight at once. Stocked to these, a pool of those kinds
-/// seldom empties; when play goes beyond one, the refill makes up a few more.
+/// likely most among the pedestrians' cap and the traffic's; and for each of those people, each of its brains and the
+/// kit of weapons that a fight gives it, all of them taken at once. Stocked to these, a pool of those kinds seldom
+/// empties; when play goes beyond one, the refill makes up a few more.
 std::map<Ref<SceneObject>, int> CityMostOutAtOnce();
 
 /// Less often than this, play has more of a kind out than its likely most.
