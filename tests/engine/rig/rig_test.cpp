@@ -928,6 +928,31 @@ TEST_F(CloseRigTest, BetweenStepsTheCameraKeepsOutOfAPostAsEachStepDid) {
     EXPECT_GT(nearest, rig.wallClearance - brain.nearPlaneSkin);
 }
 
+// Beside a tree, with a wreck lying across the way to the camera's orbit and along the trunk's other side: the camera
+// stops against the wreck within reach of the trunk, and the way round the trunk leads into the wreck. The camera
+// keeps out of the trunk and the wreck at once, whichever side of the way the trunk stands on.
+TEST_F(CloseRigTest, HemmedInByATreeAndAWreckTheCameraKeepsOutOfBoth) {
+    for (const float side : {1.f, -1.f}) {
+        OrbitRig& rig = AddCloseRig();
+        const auto mirrored = [&](Vec3 corner) { return Vec3{corner.x * side, corner.y, corner.z}; };
+        const std::array solids{
+            AddBox(mirrored({0.1f, 0, -3.6f}), mirrored({0.5f, 8, -2.4f}), kFixtureLayer).Get<BoxCollider>(),
+            AddBox(mirrored({-3, 0, -5}), mirrored({3, 3, -3.3f})).Get<BoxCollider>(),
+            AddBox(mirrored({-3, 0, -3.3f}), mirrored({-0.35f, 3, -2.6f})).Get<BoxCollider>()};
+        constexpr const char* kNames[] = {"the trunk", "the wreck", "the wreck's side"};
+        for (int frame = 0; frame < 30; ++frame) {
+            Loop::RunFrame(1 / 30.f);
+            const Vec3 at = eye.Position();
+            for (size_t i = 0; i < solids.size(); ++i)
+                ASSERT_GT(Distance(at, solids[i]->NearestPoint(at)), rig.wallClearance - brain.nearPlaneSkin)
+                    << "within reach of " << kNames[i] << ", the trunk on side " << side << ", frame " << frame
+                    << ", the camera at " << testing::PrintToString(at);
+        }
+        for (const Ref<BoxCollider>& solid : solids) solid->Object().DestroyNow();
+        rig.Object().DestroyNow();
+    }
+}
+
 // A low rail, as on a quay, running across the place of a camera on its lowest orbit: the camera is put on the near
 // side of it, not at its end.
 TEST_F(CloseRigTest, ARailWhereTheCameraWouldStandPutsItOnTheNearSide) {
