@@ -20,6 +20,13 @@ public:
     OrderedMap() = default;
     OrderedMap(std::initializer_list<value_type> list) : entries(list) {}
 
+    /// Entries whose keys all differ, in their order. Nothing is looked up, so a long list costs no more than its copy.
+    static OrderedMap OfUnique(std::vector<value_type> unique) {
+        OrderedMap map;
+        map.entries = std::move(unique);
+        return map;
+    }
+
     auto begin() { return entries.begin(); }
     auto end() { return entries.end(); }
     auto begin() const { return entries.begin(); }

@@ -18,6 +18,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/storage/json.h"
+#include "support/timing.h"
 
 namespace Engine {
 namespace {
@@ -231,20 +232,10 @@ TEST_F(PreferencesTest, ALargeFileIsReadInLessTimeThanItsWholeTreeWouldTake) {
                                R"({"$content":)" + std::to_string(i) + R"(,"$type":"int32"})");
     ASSERT_TRUE(Preferences::FlushAndWait());
     const std::string text = *Files::Read(file);
-    const auto fastest = [](const std::function<void()>& work) {
-        auto best = std::chrono::steady_clock::duration::max();
-        for (int round = 0; round < 3; ++round) {
-            const auto start = std::chrono::steady_clock::now();
-            work();
-            best = std::min(best, std::chrono::steady_clock::now() - start);
-        }
-        return best;
-    };
-    const auto open = fastest([this] { Preferences::Open(folder); });
-    const auto tree = fastest([&] { EXPECT_TRUE(Json::TryParse(text)); });
+    const auto open = Fastest([this] { Preferences::Open(folder); });
+    const auto tree = Fastest([&] { EXPECT_TRUE(Json::TryParse(text)); });
     EXPECT_EQ(Preferences::GetString("v1_3_List7"), R"({"$content":7,"$type":"int32"})");
-    EXPECT_LT(open, tree) << std::chrono::duration<double>(open).count() << " s against "
-                          << std::chrono::duration<double>(tree).count() << " s";
+    EXPECT_LT(open, tree) << open.count() << " s against " << tree.count() << " s";
 }
 
 TEST_F(PreferencesTest, AKeyTheFileHoldsTwiceIsNamedAndTheFileKeptAsItWasRead) {

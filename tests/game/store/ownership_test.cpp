@@ -1,6 +1,9 @@
+#include <numeric>
+
 #include "game/core/save/base_profile.h"
 #include "game/store/property/time_manager.h"
 #include "store_test.h"
+#include "support/timing.h"
 
 namespace Veltrane {
 namespace {
@@ -63,6 +66,26 @@ TEST_F(OwnershipTest, AHostileLengthIsReadOnceAndAgainOnlyAfterTheStoredRecordsC
         GameStoreControl::LoadBI();
         EXPECT_FALSE(store->BoughtAlredy(1));
     }
+}
+
+TEST_F(OwnershipTest, ALongRecordLoadsInAboutTheTimeItsArraysTakeToRead) {
+    // Each id was placed by a search of those before it, which made a damaged save's start minutes long.
+    constexpr int kIds = 50'000;
+    std::vector<int> ids(kIds);
+    std::iota(ids.begin(), ids.end(), 1);
+    BaseProfile::StoreArray(ids, "BoughtItemsKeys");
+    BaseProfile::StoreArray(std::vector(kIds, 3), "BoughtItemsValues");
+    const auto read = Fastest([] {
+        for (const char* key : {"BoughtItemsKeys", "BoughtItemsValues"}) BaseProfile::ResolveArray<int>(key);
+    });
+    const auto load = Fastest([] {
+        GameStoreControl::StoredBIChanged();
+        GameStoreControl::LoadBI();
+        GameStoreControl::BoughtItemsCoins();
+    });
+    EXPECT_LT(load, 2 * read) << load.count() << " s against " << read.count() << " s";
+    EXPECT_EQ(GameStoreControl::BoughtItemsCoins().size(), size_t{kIds});
+    EXPECT_EQ(GameStoreControl::BoughtItemsCoins().at(kIds), 3);
 }
 
 TEST_F(OwnershipTest, AThingBoughtAndItsPriceAreKeptTogetherThroughACrash) {

@@ -1,5 +1,7 @@
 #include "game/combat/factions/relations.h"
 
+#include <unordered_map>
+
 namespace Veltrane {
 
 GameHRelations GameCharRelations::CurrentRelations() const {
@@ -29,9 +31,16 @@ void GameRelationControl::LoadDefaultNPCRelationValues() {
 void GameRelationControl::LoadPlayerRalationVariables(std::span<const int> factions, std::span<const float> values) {
     if (factions.empty()) return;
     LoadDefaultPlayerRelationValues();
+    // As `GetPlayerRelations` finds them, through an index: a damaged save may name a great many factions.
+    std::vector<GameCharRelations>& records = m_PlayerRelationsListVariable->m_Details;
+    std::unordered_map<GameHeroFaction, size_t> recordOf;
+    for (size_t i = 0; i < records.size(); ++i) recordOf.try_emplace(records[i].NpcFaction, i);
     for (size_t i = 0; i < std::min(factions.size(), values.size()); ++i) {
         const auto faction = static_cast<GameHeroFaction>(factions[i]);
-        if (!Has(ignoredFactionsToSave, faction)) GetPlayerRelations(faction).RelationValue = values[i];
+        if (Has(ignoredFactionsToSave, faction)) continue;
+        const auto [record, added] = recordOf.try_emplace(faction, records.size());
+        if (added) records.emplace_back(faction);
+        records[record->second].RelationValue = values[i];
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/store/shop/store_control.h"
 
+#include <unordered_map>
+
 #include "game/core/app/manager.h"
 #include "game/core/reward_info.h"
 #include "game/core/save/base_profile.h"
@@ -35,9 +37,15 @@ std::string ArrayKey(bool inGems, const char* name) {
 OwnershipRecord LoadRecord(bool inGems) {
     const auto ids = BaseProfile::ResolveArray<int>(ArrayKey(inGems, GameStoreControl::BIKeysArrayName));
     const auto counts = BaseProfile::ResolveArray<int>(ArrayKey(inGems, GameStoreControl::BIValuesArrayName));
-    OwnershipRecord record;
-    for (size_t i = 0; i < ids.size(); ++i) record[ids[i]] = i < counts.size() ? counts[i] : 1;
-    return record;
+    // As the record's own look-ups would place them, through an index: a damaged save may hold a great many ids.
+    std::vector<OwnershipRecord::value_type> entries;
+    std::unordered_map<int, size_t> entryOf;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const auto [entry, added] = entryOf.try_emplace(ids[i], entries.size());
+        if (added) entries.emplace_back(ids[i], 0);
+        entries[entry->second].second = i < counts.size() ? counts[i] : 1;
+    }
+    return OwnershipRecord::OfUnique(std::move(entries));
 }
 
 void SaveRecord(const OwnershipRecord& record, bool inGems) {
