@@ -17,11 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string dataFolder;
-bool mayWriteDataFolder = true;
+int dataFolderRefusal = 0;  ///< Why this run may not write its data folder; 0 while it may.
 
-/// A path inside the data folder while another run holds it.
+/// A path inside the data folder while this run may not write it.
 bool Refused(const std::string& path) {
-    return !mayWriteDataFolder && !dataFolder.empty() && path.starts_with(dataFolder + "/");
+    return dataFolderRefusal && !dataFolder.empty() && path.starts_with(dataFolder + "/");
 }
 
 /// An open file that closes itself. Each operation returns 0 or an `errno` value.
@@ -61,10 +61,7 @@ std::string FolderOf(const std::string& path) {
     return folder.empty() ? "." : folder.string();
 }
 
-void CreateFolderOf(const std::string& path) {
-    std::error_code ignored;  // Opening the file reports the failure.
-    fs::create_directories(FolderOf(path), ignored);
-}
+int CreateFolderOf(const std::string& path) { return MakeFolder(FolderOf(path)); }
 
 int SyncFolderOf(const std::string& path) {
     Descriptor folder;
@@ -130,16 +127,16 @@ const std::string& DataFolder() { return dataFolder; }
 
 void SetDataFolder(std::string folder) {
     dataFolder = std::move(folder);
-    mayWriteDataFolder = true;
+    dataFolderRefusal = 0;
 }
 
 std::string DataPath(std::string_view name) { return dataFolder.empty() ? "" : dataFolder + "/" + std::string(name); }
 
-bool MayWriteDataFolder() { return mayWriteDataFolder; }
+bool MayWriteDataFolder() { return dataFolderRefusal == 0; }
 
-void SetMayWriteDataFolder(bool may) { mayWriteDataFolder = may; }
+void RefuseDataFolder(int why) { dataFolderRefusal = why; }
 
-std::string WritableDataPath(std::string_view name) { return mayWriteDataFolder ? DataPath(name) : ""; }
+std::string WritableDataPath(std::string_view name) { return MayWriteDataFolder() ? DataPath(name) : ""; }
 
 std::string UserDataFolder(std::string_view appName) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -166,6 +163,13 @@ bool Exists(const std::string& path) {
     return fs::exists(path, error);
 }
 
+int MakeFolder(const std::string& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    // What stands in the folder's place and is neither a folder nor a file is a link that leads nowhere.
+    return error.value() == EEXIST ? ENOENT : error.value();
+}
+
 std::optional<std::string> Read(const std::string& path) {
     std::error_code error;
     const uintmax_t size = fs::file_size(path, error);
@@ -179,22 +183,24 @@ std::optional<std::string> Read(const std::string& path) {
 std::string TemporaryOf(const std::string& path) { return path + ".tmp"; }
 
 std::optional<std::string> Write(const std::string& path, std::string_view content, const WriteOptions& options) {
+    const auto failed = [&](int error, std::string why) {
+        if (options.failedWith) *options.failedWith = error;
+        return why;
+    };
     if (options.failedWith) *options.failedWith = 0;
-    if (path.empty()) {
-        if (options.failedWith) *options.failedWith = ENOENT;
-        return "There is no folder to write to";
-    }
+    if (path.empty()) return failed(ENOENT, "There is no folder to write to");
     if (Refused(path)) {
-        if (options.failedWith) *options.failedWith = EBUSY;
-        return "Not writing " + path + ": another game holds the data folder";
+        return failed(dataFolderRefusal, "Not writing " + path + ": " +
+                                             (dataFolderRefusal == EBUSY ? "another game holds the data folder"
+                                                                         : "the data folder cannot be locked"));
     }
-    CreateFolderOf(path);
+    // A folder that cannot be made says why; the file's own error would only say that it is missing.
+    int error = CreateFolderOf(path);
     const std::string temporary = TemporaryOf(path);
-    const int error = WriteThrough(temporary, path, content, options);
+    if (!error) error = WriteThrough(temporary, path, content, options);
     if (!error) return std::nullopt;
-    if (options.failedWith) *options.failedWith = error;
     ::unlink(temporary.c_str());
-    return "Cannot write " + path + ": " + std::generic_category().message(error);
+    return failed(error, "Cannot write " + path + ": " + std::generic_category().message(error));
 }
 
 bool AppendLine(const std::string& path, std::string_view line, size_t maxBytes) {

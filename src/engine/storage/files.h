@@ -13,12 +13,14 @@ const std::string& DataFolder();
 void SetDataFolder(std::string folder);
 /// `name` inside the data folder; empty when there is no data folder, and an empty path is never read or written.
 std::string DataPath(std::string_view name);
-/// Whether this run may write into its data folder: false while another run holds the folder's lock (see
-/// `Preferences::Open`), and true again once the data folder is named anew. While it is false, `Write`, `AppendLine`,
-/// `SetAside` and `KeepAside` refuse every path inside the folder, so that no file of the other run is ever replaced,
-/// renamed or shares a temporary file with this one.
+/// Whether this run may write into its data folder: false while another run holds the folder's lock, or while this
+/// run could not take it (see `Preferences::Open`), and true again once the data folder is named anew. While it is
+/// false, `Write`, `AppendLine`, `SetAside` and `KeepAside` refuse every path inside the folder, so that no file of
+/// another run is ever replaced, renamed or shares a temporary file with this one.
 bool MayWriteDataFolder();
-void SetMayWriteDataFolder(bool may);
+/// Refuses the data folder's paths from now on; `why` is the `errno` value that writes there fail with: `EBUSY` when
+/// another run holds the folder, else what kept this one from locking it.
+void RefuseDataFolder(int why);
 /// `DataPath(name)` for a file that this run writes; empty while it may not write the data folder, which lets its
 /// writers skip quietly.
 std::string WritableDataPath(std::string_view name);
@@ -32,6 +34,8 @@ const std::string& AssetFolder();
 std::optional<std::string> ReadAsset(std::string_view path);
 
 bool Exists(const std::string& path);
+/// Creates `folder` and the folders above it that are missing. 0, or the `errno` value of what failed.
+int MakeFolder(const std::string& folder);
 std::optional<std::string> Read(const std::string& path);
 
 /// The steps of `Write`, in order.

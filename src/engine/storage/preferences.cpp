@@ -4,12 +4,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <future>
 #include <map>
+#include <system_error>
 
 #include "engine/base/log.h"
 #include "engine/storage/json.h"
@@ -23,36 +25,59 @@ constexpr const char* kLockName = "preferences.lock";
 
 using Entries = std::map<std::string, std::string, std::less<>>;
 
-/// The data folder's lock, held from `Open` to `Close`. The system lets it go when the process dies.
+/// The data folder's lock, held from `Open` to `Close`: a lock on the folder itself, and one on the lock file in it,
+/// which is all that earlier versions of the game take. The system lets both go when the process dies.
 class FolderLock {
 public:
     FolderLock() = default;
-    FolderLock(FolderLock&& other) noexcept : handle(std::exchange(other.handle, -1)) {}
+    FolderLock(FolderLock&& other) noexcept : handles(std::exchange(other.handles, kNone)) {}
     FolderLock& operator=(FolderLock&& other) noexcept {
-        std::swap(handle, other.handle);
+        std::swap(handles, other.handles);
         return *this;
     }
-    ~FolderLock() {
-        if (handle >= 0) ::close(handle);
-    }
+    ~FolderLock() { Release(); }
 
-    /// False only when another holds it. A lock file that exists but cannot be opened for writing is still locked
-    /// through a handle for reading, so that it keeps a second game out. A folder that cannot hold a lock file at all
-    /// cannot be saved to either, and the writes say so.
-    bool Take(const std::string& folder) {
-        std::error_code ignored;
-        std::filesystem::create_directories(folder, ignored);
-        const std::string path = folder + "/" + kLockName;
-        handle = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (handle < 0) handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (handle < 0 || ::flock(handle, LOCK_EX | LOCK_NB) == 0) return true;
-        const bool held = errno == EWOULDBLOCK;
-        ::close(std::exchange(handle, -1));
-        return !held;
+    /// 0 once this game holds the folder, `EWOULDBLOCK` when another game does, or why neither lock could be taken: a
+    /// folder that cannot be made or opened, or a file system without locks. A lock file that cannot be opened at all
+    /// (a dangling link in its place) leaves the folder's own lock, and one that cannot be opened for writing is
+    /// locked through a handle for reading.
+    int Take(const std::string& folder) {
+        if (const int error = Files::MakeFolder(folder)) return error;
+        const std::string file = folder + "/" + kLockName;
+        const int folderError = Lock(handles[0], ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        int fileHandle = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fileHandle < 0) fileHandle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        const int fileError = Lock(handles[1], fileHandle);
+        if (folderError == EWOULDBLOCK || fileError == EWOULDBLOCK) {
+            Release();
+            return EWOULDBLOCK;
+        }
+        return folderError && fileError ? folderError : 0;
     }
 
 private:
-    int handle = -1;
+    static constexpr std::array<int, 2> kNone = {-1, -1};
+
+    /// Locks the handle `opened`, which `kept` holds from then on: 0, or why it could not, which is the opening's own
+    /// `errno` value when that failed.
+    static int Lock(int& kept, int opened) {
+        if (opened < 0) return errno;
+        if (::flock(opened, LOCK_EX | LOCK_NB) == 0) {
+            kept = opened;
+            return 0;
+        }
+        const int error = errno;
+        ::close(opened);
+        return error;
+    }
+
+    void Release() {
+        for (int& handle : handles) {
+            if (handle >= 0) ::close(std::exchange(handle, -1));
+        }
+    }
+
+    std::array<int, 2> handles = kNone;  ///< Of the folder and of its lock file.
 };
 
 using Write = std::function<std::optional<std::string>()>;
@@ -63,6 +88,7 @@ struct Store {
     bool changed = false;      ///< The entries differ from what was last handed to the writer.
     bool flushWanted = false;  ///< Stays set while a write is under way, which is what coalesces flushes.
     bool failing = false;      ///< The last write failed; failures are reported once per spell.
+    int unlockedWith = 0;      ///< Why the folder could not be locked, which keeps this game from saving.
     bool lockstep = false;
     FolderLock lock;
     std::string readText;  ///< The file as it was read, until it has been kept aside.
@@ -247,7 +273,7 @@ std::optional<std::string> KeepAsRead() {
 
 bool CanSave() { return Files::MayWriteDataFolder(); }
 
-int FailingWith() { return store.failing ? store.writeError : 0; }
+int FailingWith() { return store.failing ? store.writeError : store.unlockedWith; }
 
 void AddNotice(Notice notice) { store.notices.push_back(notice); }
 
@@ -259,10 +285,17 @@ void Open(const std::string& dataFolder, bool lockstep) {
     store.path = Files::DataPath(kFileName);
     store.lockstep = lockstep;
     if (store.path.empty()) return;
-    if (!store.lock.Take(dataFolder)) {
-        Files::SetMayWriteDataFolder(false);
+    if (const int error = store.lock.Take(dataFolder); error == EWOULDBLOCK) {
+        Files::RefuseDataFolder(EBUSY);
         Log::Warning("Another game is using the data folder {}, so this one will not save", dataFolder);
         AddNotice({Notice::Kind::FolderInUse});
+    } else if (error) {
+        // Without the lock this game cannot know that it is alone, and two games saving in turn lose one's progress.
+        Files::RefuseDataFolder(error);
+        store.unlockedWith = error;
+        Log::Error("The data folder {} cannot be locked, so this game will not save: {}", dataFolder,
+                   std::generic_category().message(error));
+        AddNotice({Notice::Kind::CannotSave, error});
     }
     if (auto file = ReadStore(store.path)) {
         store.entries = std::move(file->decoded.entries);

@@ -12,14 +12,15 @@
 ///
 /// Changes reach the disk in whole frames, so values stored together are never found apart after a crash. The last
 /// good file is kept beside it as `preferences.json.previous`. Until `Open` is called the store lives in memory only.
-/// One run at a time owns a data folder: another that opens it while it is held plays on without saving.
+/// One run at a time owns a data folder: another that opens it while it is held plays on without saving, and so does a
+/// run that cannot lock it at all.
 namespace Engine::Preferences {
 
 /// What the player should be told of his progress. A failing save is reported once per spell: again only after a save
 /// has succeeded in between.
 struct Notice {
     enum class Kind : int {
-        CannotSave,    ///< A write failed; `error` says why.
+        CannotSave,    ///< A write failed, or the data folder cannot be locked; `error` says why.
         SetAside,      ///< A damaged file or document was kept aside and not used.
         FromPrevious,  ///< Play goes on from the previous copy.
         FolderInUse,   ///< Another game holds the data folder, so this one does not save.
@@ -48,9 +49,10 @@ std::optional<std::string> GetPreviousString(std::string_view key);
 /// Keeps the file aside as it was read, once a run, before it is written over: call it when one of its entries cannot
 /// be used. Returns where it went, or none when it had been kept already or there was nothing to keep.
 std::optional<std::string> KeepAsRead();
-/// False when another game holds the data folder.
+/// False when another game holds the data folder, or this one could not lock it.
 bool CanSave();
-/// The `errno` value of the last write while writes fail; 0 once one has succeeded.
+/// The `errno` value of the last write while writes fail, 0 once one has succeeded; or, in a game that saves nothing
+/// for want of the folder's lock, why it could not be taken.
 int FailingWith();
 
 /// Adds a notice for the player. The store raises its own; the documents kept in it add theirs.

@@ -18,6 +18,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/storage/json.h"
+#include "support/apart.h"
 #include "support/timing.h"
 
 namespace Engine {
@@ -251,21 +252,58 @@ TEST_F(PreferencesTest, AKeyTheFileHoldsTwiceIsNamedAndTheFileKeptAsItWasRead) {
     EXPECT_TRUE(Save(2));
 }
 
-TEST_F(PreferencesTest, ALockFileThatCannotBeOpenedForWritingStillKeepsASecondGameOut) {
-    Preferences::Close();
+// The folder's own lock stands in for a lock file that cannot be opened, and a handle for reading for one that cannot
+// be opened for writing.
+TEST_F(PreferencesTest, ALockFileThatCannotBeOpenedStillKeepsASecondGameOut) {
     const std::string lock = folder + "/preferences.lock";
-    std::filesystem::remove(lock);
-    std::filesystem::create_directory(lock);  // Not to be opened for writing, not even by the system's administrator.
-    const pid_t first = HoldFolderInAnotherGame();
-    log.clear();
-    Preferences::Open(folder);
-    EXPECT_THAT(TakeNoticeKinds(), testing::ElementsAre(Kind::FolderInUse));
-    EXPECT_FALSE(Preferences::CanSave());
-    EndAnotherGame(first);
-    Preferences::Open(folder);
-    EXPECT_TRUE(Preferences::CanSave());
-    EXPECT_TRUE(Save(1));
+    const std::vector<std::pair<std::string, std::function<void()>>> locks = {
+        // Not to be opened for writing, not even by the system's administrator.
+        {"a directory", [&] { std::filesystem::create_directory(lock); }},
+        {"a link that leads nowhere", [&] { std::filesystem::create_symlink(folder + "/gone/lock", lock); }},
+        {"a link to itself", [&] { std::filesystem::create_symlink(lock, lock); }},
+    };
+    for (const auto& [what, make] : locks) {
+        SCOPED_TRACE(what);
+        Preferences::Close();
+        std::filesystem::remove(lock);
+        make();
+        const pid_t first = HoldFolderInAnotherGame();
+        log.clear();
+        Preferences::Open(folder);
+        EXPECT_THAT(TakeNoticeKinds(), testing::ElementsAre(Kind::FolderInUse));
+        EXPECT_FALSE(Preferences::CanSave());
+        EndAnotherGame(first);
+        Preferences::Open(folder);
+        EXPECT_TRUE(Preferences::CanSave());
+        EXPECT_THAT(TakeNoticeKinds(), testing::IsEmpty());
+        EXPECT_TRUE(Save(1));
+        std::filesystem::remove_all(lock);
+    }
 }
+
+// A game that could not lock the folder cannot know that it is alone in it, so it saves nothing and says why: here
+// the lock file is a link that leads nowhere and the folder may be written but not read.
+TEST_F(PreferencesTest, AGameThatCannotLockTheFolderSavesNothingAndSaysWhy) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs a user to become another";
+    ASSERT_TRUE(Save(1));
+    Preferences::Close();
+    std::filesystem::remove(folder + "/preferences.lock");
+    std::filesystem::create_symlink(folder + "/gone/lock", folder + "/preferences.lock");
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all | std::filesystem::perms::others_write |
+                                             std::filesystem::perms::others_exec);
+    const std::string seen = RunApart([&] {
+        if (!BecomeNobody()) return std::string("cannot become another user");
+        Preferences::Open(folder);
+        std::string told;
+        for (const Preferences::Notice& notice : Preferences::TakeNotices())
+            told += std::string(EnumName(notice.kind)) + " " + std::to_string(notice.error) + ";";
+        return told + (Preferences::CanSave() ? " saves" : " does not save") + (Save(2) ? ", saved" : ", not saved") +
+               " " + std::to_string(Preferences::FailingWith());
+    });
+    EXPECT_EQ(seen, "CannotSave " + std::to_string(EACCES) + "; does not save, not saved " + std::to_string(EACCES));
+    EXPECT_EQ(MoneyAfterRestart(), 1);
+}
+
 TEST_F(PreferencesTest, AFileThatKeepsFailingIsLoggedOncePerSpell) {
     const std::string path = folder + "/notifications.json";
     Files::FailureSpell failures;

@@ -1,4 +1,10 @@
+#include <sys/mount.h>
+
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <tuple>
 
 #include "engine/render/environment.h"
 #include "engine/scene/screen.h"
@@ -9,6 +15,7 @@
 #include "game/core/wiring/event_hub.h"
 #include "game/store/equip/loadout.h"
 #include "game/store/values/player_values.h"
+#include "support/apart.h"
 #include "support/engine_test.h"
 
 namespace Veltrane {
@@ -130,6 +137,73 @@ TEST_F(SaveTest, AnUnreadableDocumentGoesOnFromThePreviousCopy) {
     ASSERT_TRUE(Preferences::FlushAndWait());
     KillRun();
     EXPECT_EQ(Data().GameInfoPrefs().numberBulletTank, 4);
+}
+
+/// What the player is told when progress is saved into `folder`, in a process of its own that `make` has set up: "no
+/// mounts" where the system lets no test mount a disk, and "not set up" when `make` failed.
+std::string ToldApart(const std::string& folder, const std::function<bool()>& make) {
+    return RunApart([&] {
+        Preferences::Abandon();
+        if (!OwnMounts()) return std::string("no mounts");
+        if (!make()) return "not set up: " + std::string(strerror(errno));
+        Preferences::Open(folder);
+        Preferences::SetInt("money", 2);
+        (void)Preferences::FlushAndWait();
+        std::string told;
+        for (const Preferences::Notice& notice : Preferences::TakeNotices())
+            told += (told.empty() ? "" : "; ") + DataManager::Telling(notice);
+        return told;
+    });
+}
+
+TEST_F(SaveTest, ThePlayerIsToldTrulyWhyProgressCannotBeSaved) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs to mount disks and to become another user";
+    const std::string base = testing::TempDir() + "told-" + std::to_string(getpid()), disk = base + "/disk";
+    const std::string folder = disk + "/brasslune";
+    const auto mountDisk = [&](unsigned long flags) {
+        return mount("tmpfs", disk.c_str(), "tmpfs", flags, "size=64k") == 0;
+    };
+    const auto saveOnce = [&] {
+        Preferences::Open(folder);
+        Preferences::SetInt("money", 1);
+        const bool saved = Preferences::FlushAndWait();
+        Preferences::Close();
+        return saved;
+    };
+    const auto fill = [&] {
+        std::ofstream filler(disk + "/filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
+        return true;
+    };
+    const std::vector<std::tuple<std::string, std::function<bool()>, std::string>> cases = {
+        {"a read-only disk where the folder is still to be made", [&] { return mountDisk(MS_RDONLY); },
+         "Progress cannot be saved: the save folder is read-only"},
+        {"a read-only disk that holds the folder",
+         [&] {
+             return mountDisk(0) && saveOnce() &&
+                    mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+         },
+         "Progress cannot be saved: the save folder is read-only"},
+        {"a full disk", [&] { return mountDisk(0) && saveOnce() && fill(); },
+         "Progress cannot be saved: the disk is full"},
+        {"a folder that this player may not write to", [&] { return saveOnce() && BecomeNobody(); },
+         "Progress cannot be saved: no permission for the save folder"},
+        {"a file in the folder's place", [&] { return !Files::Write(folder, "{}"); },
+         "Progress cannot be saved: a file stands where the save folder should be"},
+        {"a link that leads nowhere in the folder's place",
+         [&] { return symlink((base + "/gone").c_str(), folder.c_str()) == 0; },
+         "Progress cannot be saved: the save folder is missing"},
+    };
+    for (const auto& [what, make, told] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(base);
+        std::filesystem::create_directories(disk);
+        const std::string seen = ToldApart(folder, make);
+        if (seen == "no mounts") GTEST_SKIP() << "this system lets no test mount a disk";
+        EXPECT_EQ(seen, told);
+    }
+    std::filesystem::remove_all(base);
 }
 
 TEST_F(SaveTest, TheLastShellIsAnnouncedAndNoMoreAreSpent) {

@@ -1,5 +1,7 @@
 #include "game/core/save/data_manager.h"
 
+#include <cerrno>
+
 #include "engine/storage/archive.h"
 #include "engine/storage/preferences.h"
 #include "game/store/values/player_values.h"
@@ -70,16 +72,28 @@ void WriteCompanion(const GameDataFileStream& record) {
     if (const auto error = Files::Write(path, text)) Log::Error(*error);
 }
 
+/// The end of the line that tells why a save failed, from the `errno` value of the failure; empty for any other cause.
+std::string WhyNotSaved(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return ": the disk is full";
+        case EROFS: return ": the save folder is read-only";
+        case EACCES:
+        case EPERM: return ": no permission for the save folder";
+        case ENOENT: return ": the save folder is missing";
+        case ENOTDIR: return ": a file stands where the save folder should be";
+        case EISDIR: return ": a folder stands where the save file should be";
+        case ENOLCK: return ": the save folder cannot be locked";
+        case EIO: return ": the disk cannot be written";
+        default: return "";
+    }
+}
+
 }  // namespace
 
 std::string DataManager::Telling(const Notice& notice) {
     switch (notice.kind) {
-        case Notice::Kind::CannotSave:
-            if (notice.error == ENOSPC) return "Progress cannot be saved: the disk is full";
-            if (notice.error == EROFS || notice.error == EACCES || notice.error == EPERM)
-                return "Progress cannot be saved: the save folder is read-only";
-            if (notice.error == ENOENT) return "Progress cannot be saved: the save folder is missing";
-            return "Progress cannot be saved";
+        case Notice::Kind::CannotSave: return "Progress cannot be saved" + WhyNotSaved(notice.error);
         case Notice::Kind::SetAside: return "A damaged save was set aside";
         case Notice::Kind::FromPrevious: return "Play goes on from the previous save";
         case Notice::Kind::FolderInUse: return "Already running: this game will not save progress";
