@@ -237,8 +237,8 @@ std::optional<std::string> KeepAside(const std::string& path, std::string_view c
 }
 
 void FailureSpell::Report(const std::optional<std::string>& error) {
-    if (error && !failing) Log::Warning(*error);
-    failing = error.has_value();
+    if (error && error != told) Log::Warning(*error);
+    told = error;
 }
 
 }  // namespace Engine::Files

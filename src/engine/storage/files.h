@@ -69,14 +69,15 @@ std::optional<std::string> SetAside(const std::string& path);
 /// Keeps `content`, as a file of `path` was read, under the name that `SetAside` would give it. The new path, or none.
 std::optional<std::string> KeepAside(const std::string& path, std::string_view content);
 
-/// Logs a file's write failures once per spell: again only after a write has succeeded in between.
+/// Logs a file's write failures once per spell of one cause: again after a write has succeeded in between, or when
+/// the writes fail for another reason.
 class FailureSpell {
 public:
     /// Takes what `Write` returned.
     void Report(const std::optional<std::string>& error);
 
 private:
-    bool failing = false;
+    std::optional<std::string> told;
 };
 
 }  // namespace Engine::Files

@@ -87,7 +87,7 @@ struct Store {
     std::string path;          ///< Empty for a store in memory.
     bool changed = false;      ///< The entries differ from what was last handed to the writer.
     bool flushWanted = false;  ///< Stays set while a write is under way, which is what coalesces flushes.
-    bool failing = false;      ///< The last write failed; failures are reported once per spell.
+    int failingWith = 0;       ///< The `errno` value of the last write while writes fail; reported once per cause.
     int unlockedWith = 0;      ///< Why the folder could not be locked, which keeps this game from saving.
     bool lockstep = false;
     FolderLock lock;
@@ -203,11 +203,14 @@ void BeginHandedWrite() {
 bool FinishWrite(bool alwaysLog) {
     if (!store.write.valid()) return true;
     const auto error = store.write.get();
-    if (error && (alwaysLog || !store.failing)) Log::Error("Progress was not saved. {}", *error);
-    if (error && !store.failing) AddNotice({Notice::Kind::CannotSave, store.writeError});
-    store.failing = error.has_value();
-    store.changed |= store.failing;
-    return !store.failing;
+    const int cause = error ? store.writeError : 0;
+    // A spell of failures ends with a good write; a failure for another reason than the last is news as well.
+    const bool news = cause != store.failingWith;
+    if (error && (alwaysLog || news)) Log::Error("Progress was not saved. {}", *error);
+    if (error && news) AddNotice({Notice::Kind::CannotSave, cause});
+    store.failingWith = cause;
+    store.changed |= error.has_value();
+    return !error;
 }
 
 }  // namespace
@@ -273,7 +276,7 @@ std::optional<std::string> KeepAsRead() {
 
 bool CanSave() { return Files::MayWriteDataFolder(); }
 
-int FailingWith() { return store.failing ? store.writeError : store.unlockedWith; }
+int FailingWith() { return store.failingWith ? store.failingWith : store.unlockedWith; }
 
 void AddNotice(Notice notice) { store.notices.push_back(notice); }
 

@@ -16,8 +16,8 @@
 /// run that cannot lock it at all.
 namespace Engine::Preferences {
 
-/// What the player should be told of his progress. A failing save is reported once per spell: again only after a save
-/// has succeeded in between.
+/// What the player should be told of his progress. A failing save is reported once per spell of one cause: again after
+/// a save has succeeded in between, or when saves fail for another reason than before.
 struct Notice {
     enum class Kind : int {
         CannotSave,    ///< A write failed, or the data folder cannot be locked; `error` says why.

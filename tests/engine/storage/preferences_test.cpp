@@ -102,20 +102,26 @@ TEST_F(PreferencesTest, AFailingStepIsReportedAndLeavesTheOldSaveWholeWithAnOlde
     }
 }
 
+// A spell is the saves failing for one cause: it ends with a good save, or when they fail for another cause.
 TEST_F(PreferencesTest, ThePlayerHearsOfAFailingSaveOncePerSpell) {
     ASSERT_TRUE(Save(1));
     EXPECT_THAT(Preferences::TakeNotices(), testing::IsEmpty());
-    for (const int error : {ENOSPC, EROFS}) {
+    const std::vector<std::pair<int, std::vector<int>>> spells = {
+        {ENOSPC, {ENOSPC}}, {0, {}}, {EROFS, {EROFS}},   {ENOSPC, {ENOSPC}},
+        {EROFS, {EROFS}},   {0, {}}, {ENOSPC, {ENOSPC}},
+    };
+    for (const auto& [error, told] : spells) {
+        SCOPED_TRACE(error);
         Preferences::SetWriteFault([error](WriteStep) { return error; });
-        for (int money = 2; money < 5; ++money) EXPECT_FALSE(Save(money));
-        const auto notices = Preferences::TakeNotices();
-        ASSERT_EQ(notices.size(), 1u);
-        EXPECT_EQ(notices[0].kind, Kind::CannotSave);
-        EXPECT_EQ(notices[0].error, error);
-        Preferences::SetWriteFault({});
-        EXPECT_TRUE(Save(5));
+        for (int money = 2; money < 5; ++money) EXPECT_EQ(Save(money), error == 0);
+        std::vector<int> heard;
+        for (const Preferences::Notice& notice : Preferences::TakeNotices()) {
+            EXPECT_EQ(notice.kind, Kind::CannotSave);
+            heard.push_back(notice.error);
+        }
+        EXPECT_EQ(heard, told);
+        EXPECT_EQ(Preferences::FailingWith(), error);
     }
-    EXPECT_THAT(Preferences::TakeNotices(), testing::IsEmpty());
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsTriedAgain) {
@@ -328,6 +334,13 @@ TEST_F(PreferencesTest, AFileThatKeepsFailingIsLoggedOncePerSpell) {
     write();
     write();
     EXPECT_EQ(warnings(), 2);
+    // Failing for another reason is news, and the first reason again after it too.
+    const std::string readOnly = "Cannot write " + path + ": " + std::generic_category().message(EROFS);
+    failures.Report(readOnly);
+    failures.Report(readOnly);
+    EXPECT_EQ(warnings(), 3);
+    write();
+    EXPECT_EQ(warnings(), 4);
 }
 
 TEST_F(PreferencesTest, TheFileAsReadIsKeptAsideOnceBeforeItIsWrittenOver) {
