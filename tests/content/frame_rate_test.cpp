@@ -2,6 +2,7 @@
 #include "content/content.h"
 #include "engine/audio/speaker.h"
 #include "engine/input/input.h"
+#include "engine/rig/orbit_rig.h"
 #include "engine/scene/frame_time.h"
 #include "engine/ui/graphics.h"
 #include "game/camerakit/demos/kit_host.h"
@@ -9,15 +10,20 @@
 #include "game/camerakit/modes/overhead_modes.h"
 #include "game/camerakit/modes/simple_modes.h"
 #include "game/combat/effects/hit_effects.h"
+#include "game/combat/factions/actor_registry.h"
 #include "game/combat/hero_lookup.h"
+#include "game/combat/npc/crowd_control.h"
 #include "game/core/app/manager.h"
 #include "game/core/keys.h"
 #include "game/core/pooling/object_pool.h"
 #include "game/core/pooling/spawn_pools.h"
 #include "game/devtools/ragdoll/ragdoll_creator.h"
 #include "game/hero/input/game_input_control.h"
+#include "game/hero/motion/hero_anim_controller.h"
+#include "game/hero/motion/physics_support.h"
 #include "game/hero/player/player.h"
 #include "game/hero/player/player_die_manager.h"
+#include "game/hero/powers/target_manager.h"
 #include "game/live/ads/mediation_ads.h"
 #include "game/quests/cutscenes/fly_intro.h"
 #include "game/store/items/item.h"
@@ -430,6 +436,115 @@ INSTANTIATE_TEST_SUITE_P(Rates, FrameRateTest,
                                           testing::Values(30, 60, 120)),
                          [](const testing::TestParamInfo<std::tuple<int, int>>& info) {
                              return Format("{}At{}", kCases[std::get<0>(info.param)].name, std::get<1>(info.param));
+                         });
+
+/// What the physics steps see of the hero, and of a slot of his input.
+class StepTrace : public Component {
+public:
+    static constexpr int kOrder = 1000;  ///< After every other step hook: what they did to him is in.
+
+    std::function<bool()> heard;  ///< Whether the slot says the press.
+    /// The first step that heard the press, and where he was then; seconds after it, and where he was.
+    std::optional<std::pair<float, Vec3>> press;
+    std::vector<std::pair<float, Vec3>> after;
+
+    /// His way from where he was at the press to where he was at the step nearest that many seconds after it.
+    Vec3 WayAt(float seconds) const {
+        const auto& [when, where] = std::ranges::min(
+            after, {}, [&](const std::pair<float, Vec3>& sample) { return std::abs(sample.first - seconds); });
+        return where - press->second;
+    }
+
+private:
+    void OnPhysicsStep() override {
+        const Vec3 position = CurrentHero()->Object().Position();
+        if (!press && heard()) press = {Clock::StepNow(), position};
+        if (press) after.emplace_back(Clock::StepNow() - press->first, position);
+    }
+};
+
+/// A move the hero makes on a press of a key, and where it has taken him at fixed game times after the first physics
+/// step that heard the press. That is the first step after the frame in which the key went down, which lies a step
+/// later at 30 frames a second than at 60 when the key goes down on a frame that both rates have.
+struct PressCase {
+    const char* name;  ///< Of the test.
+    const char* what;
+    std::function<void()> setUp;  ///< In the city, before the press.
+    Key key;
+    std::function<bool()> heard;
+    std::vector<std::pair<float, Vec3>> expected;  ///< Seconds after the press, and his way from where he was.
+    float tolerance;                               ///< Metres.
+};
+
+/// Turns the live camera until the crosshair lies on `target`.
+void AimAt(Vec3 target) {
+    constexpr float kElevationPerDegree = 0.004f;
+    for (int left = RoundInt(1 / FrameRateTest::FrameSeconds()); left > 0; --left) {
+        const Ray sight = TargetManager::Instance()->GetCameraScreenPointToRay();
+        const Vec3 wanted = target - sight.origin;
+        OrbitRig& rig = *OrbitRig::Live();
+        rig.heading += TurnBetween(Heading(sight.direction), Heading(wanted)) / 2;
+        rig.elevation = Saturate(rig.elevation + (AngleBetween(kUp, wanted) - AngleBetween(kUp, sight.direction)) *
+                                                     kElevationPerDegree);
+        FrameRateTest::Frame();
+    }
+}
+
+/// The hero set down at `place`, facing `yaw`, with nothing of the street about him.
+void StandAt(Vec3 place, float yaw) {
+    Player& hero = FrameRateTest::Hero();
+    GameEntityControl::Instance()->ReturnToPoolAllEnemiesAroundPoint(place, 120);
+    if (const auto crowd = Scenes::FindFirst<CrowdControl>()) crowd->Vacate(place, 120);
+    hero.Object().SetPose(place, Quat::FromYaw(yaw));
+    hero.Get<Body>()->SetVelocity({});
+    hero.dontGoThroughThings->SetPrevPostion();
+    OrbitRig::Live()->ForcePose(place, Quat::FromYaw(yaw));
+    Scenes::At("WeaponCrates/Spawner").SetActive(false);
+    FrameRateTest::Play(1);
+}
+
+const PressCase kPresses[] = {
+    {"RopeToAWall",
+     "the rope shot at a shop front 6 m up: the throw, the lift-off and the flight onto the wall",
+     [] {
+         StandAt({-131, 0.1f, -47.9f}, 180);
+         AimAt({-131, 6, -50});
+     },
+     Key::F,
+     [] { return GameInputControl::Instance()->GetInput(GameInputTypeCore::ShootRope, false); },
+     {{0.2f, {0, -0.002f, 0}},
+      {0.46f, {0.002f, 0.598f, -0.006f}},
+      {0.52f, {0.008f, 1.197f, -0.026f}},
+      {0.8f, {0.01f, 3.848f, -1.752f}}},
+     0.02f},
+};
+
+class PressTest : public FrameRateTest {
+protected:
+    /// Time enough for the slot to say the press: a stick takes a few frames to be pushed all the way.
+    static constexpr float kLongestWaitToHear = 0.5f;
+};
+
+TEST_P(PressTest, MovesAsAtSixtyFrames) {
+    const PressCase& tried = kPresses[std::get<0>(GetParam())];
+    EnterCity();
+    tried.setUp();
+    StepTrace& trace = Spawn<StepTrace>([&](StepTrace& fresh) { fresh.heard = tried.heard; });
+    InputFeed::SetKey(tried.key, true);
+    Play(tried.expected.back().first + kLongestWaitToHear);
+    InputFeed::SetKey(tried.key, false);
+    ASSERT_TRUE(trace.press) << tried.what;
+    for (const auto& [seconds, way] : tried.expected)
+        EXPECT_TRUE(Near(trace.WayAt(seconds), way, tried.tolerance))
+            << tried.what << ", " << seconds << " s after the press, at " << std::get<1>(GetParam())
+            << " frames a second";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, PressTest,
+                         testing::Combine(testing::Range(0, static_cast<int>(std::size(kPresses))),
+                                          testing::Values(30, 60, 120)),
+                         [](const testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return Format("{}At{}", kPresses[std::get<0>(info.param)].name, std::get<1>(info.param));
                          });
 
 }  // namespace

@@ -30,6 +30,9 @@ namespace Keys = HeroAnim;
 
 constexpr float kLeastTargetDistance = 1;
 constexpr float kLiftOffSpeed = 10;
+/// Less than any two steps lie apart, more than the clock's rounding: a delay of whole steps then ends on the same step
+/// whenever it began.
+constexpr float kClockSlack = 1e-3f;
 constexpr float kLevelWithTarget = 0.5f;
 /// The flight ends when the target is fewer than this many steps away, at this distance from the wall.
 constexpr float kArrivalSteps = 10, kWallStandOff = 0.5f;
@@ -62,6 +65,10 @@ void HeroAnimController::RunRopeStage() {
         case RopeShootState::DragStarting: Drag(); break;
         case RopeShootState::Flying: return FlyOnRope();
         case RopeShootState::Default:
+            if (std::exchange(ropeAtWall, false)) {
+                BeginFlyStage();
+                break;
+            }
             if (asked) ShootRope();
             if (!shootingRope) return;
     }
@@ -129,7 +136,7 @@ void HeroAnimController::AimAtWall() {
 
 void HeroAnimController::ThrowAtWall() {
     rope->ShootTarget(target.point + targetOffset, ropeExpandTime, ropeStraighteningTime, false,
-                      {this, &HeroAnimController::BeginFlyStage}, {this, &HeroAnimController::CancelShot});
+                      {this, &HeroAnimController::ReachWall}, {this, &HeroAnimController::CancelShot});
 }
 
 void HeroAnimController::AimAtDraggable() {
@@ -162,9 +169,14 @@ void HeroAnimController::CancelShot() {
 
 // To a wall.
 
-void HeroAnimController::BeginFlyStage() {
+void HeroAnimController::ReachWall() {
     MainAnimator->Set(Keys::kIsRoping, false);
-    if (ropeState != RopeShootState::Default) return;
+    // The drawn rope arrives in a frame; what the arrival does to him is for the next physics step, whose velocity
+    // would otherwise overwrite the lift-off.
+    if (ropeState == RopeShootState::Default) ropeAtWall = true;
+}
+
+void HeroAnimController::BeginFlyStage() {
     MainAnimator->Set(Keys::kAcceptLandingHard, false);
     curTimeAcceptLandingHard = startTime = Clock::Now();
     rbody->SetGravity(false);
@@ -177,7 +189,7 @@ void HeroAnimController::BeginFlyStage() {
 }
 
 void HeroAnimController::TakeOff() {
-    if (Clock::Now() - startTime <= flyStartDelay) return;
+    if (Clock::Now() - startTime <= flyStartDelay + kClockSlack) return;
     if (_hasWall) {
         MainAnimator->Cancel(Keys::kShootRopeFly);
         animState = State::WallClimb;
@@ -309,6 +321,7 @@ void HeroAnimController::Push(Body& body, float directionMultiplier, float upMul
 
 void HeroAnimController::EndRope() {
     ropeState = RopeShootState::Default;
+    ropeAtWall = false;
     SetRopeIsActive(false);
 }
 

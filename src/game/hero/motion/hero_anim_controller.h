@@ -292,6 +292,8 @@ private:
     void AimAtDraggable();
     void ThrowAtDraggable();
     void OnRopeEvent(MecEventType event);
+    /// The drawn rope has reached its wall: the fly stage begins at the next step.
+    void ReachWall();
     void BeginFlyStage();
     void CancelShot();
     void TakeOff();
@@ -365,6 +367,7 @@ private:
     RopeShootState ropeState = RopeShootState::Default;
     bool ropeIsActive = false;
     bool shootingRope = false;
+    bool ropeAtWall = false;  ///< The drawn rope has reached its wall since the last step.
     Action onStartRope, onRopeDrag;
     CastHit target;
     Quat ropeRotationDefault;
