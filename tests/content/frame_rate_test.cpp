@@ -517,6 +517,17 @@ const PressCase kPresses[] = {
       {0.52f, {0.008f, 1.197f, -0.026f}},
       {0.8f, {0.01f, 3.848f, -1.752f}}},
      0.02f},
+    {"FlightAhead",
+     "super-flight ahead from a hover, from the first step with the stick pushed all the way",
+     [] {
+         StandAt({40, 0.1f, -100}, 0);
+         FrameRateTest::Press(Key::G);
+         FrameRateTest::Play(1);
+     },
+     Key::W,
+     [] { return GameInputControl::Instance()->GetInput(GameInputTypeCore::Move, Vec2{}).y >= 1; },
+     {{0.1f, {0, 0, 1.233f}}, {0.3f, {0, 0, 3.7f}}, {0.6f, {0, 0, 7.4f}}},
+     0.02f},
 };
 
 class PressTest : public FrameRateTest {

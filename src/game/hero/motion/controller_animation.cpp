@@ -146,9 +146,8 @@ void HeroAnimController::OnRootMotion(const RootMotion& motion) {
     if (animState == State::Obstacle) MoveOverObstacle();
     if (animState == State::WallClimb) MoveOnWall(motion.velocity);
 
-    if (IsSuperFlying) {
-        MoveInFlight(look);
-    } else {
+    // A super-flier moves in the physics step.
+    if (!IsSuperFlying) {
         if (motion.turn != Quat{}) Object().TurnLocal(motion.turn);
         if ((AnimOnGround || Swimming()) && Clock::Delta() > 0)
             rbody->SetVelocity(motion.displacement.Flat() * moveSpeedMultiplier / Clock::Delta());

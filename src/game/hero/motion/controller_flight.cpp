@@ -114,7 +114,7 @@ void HeroAnimController::MoveInFlight(Vec3 look) {
                                               : SuperFlySpeed;
     Vec3 flight = direction * speed * forwardAmount;
     if (!(input.sprint && nearSurface)) flight += cameraTransform->Right() * SuperFlyStrafeSpeed * strafeAmount;
-    rbody->SetVelocity(flight);
+    velocity = flight;
 }
 
 float HeroAnimController::FlightYaw(Vec3 look) const {

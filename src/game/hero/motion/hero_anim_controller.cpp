@@ -127,11 +127,12 @@ void HeroAnimController::Move(const Input& newInput, bool isUpdateFOV) {
     CheckGround();
     SetFriction();
 
-    if (!isPlayer || !IsSuperFlying) {
-        if (!AnimOnGround && !Swimming())
-            HandleAirborne();
-        else if (ShouldStickToGround())
-            HandleGrounded();
+    if (isPlayer && IsSuperFlying) {
+        MoveInFlight(LocalLook());
+    } else if (!AnimOnGround && !Swimming()) {
+        HandleAirborne();
+    } else if (ShouldStickToGround()) {
+        HandleGrounded();
     }
     if (isPlayer) {
         if (EnableClimbWalls && !IsSuperFlying) CheckWallClimb();
