@@ -528,6 +528,22 @@ const PressCase kPresses[] = {
      [] { return GameInputControl::Instance()->GetInput(GameInputTypeCore::Move, Vec2{}).y >= 1; },
      {{0.1f, {0, 0, 1.233f}}, {0.3f, {0, 0, 3.7f}}, {0.6f, {0, 0, 7.4f}}},
      0.02f},
+    // A vault begins with an event of its clip, which a frame brings: half-way up he is up to two steps behind at 30
+    // frames a second, so it is compared where it ends.
+    {"VaultLow",
+     "a vault onto a low wall, near its end",
+     [] { StandAt({18, 0.1f, -90.5f}, 0); },
+     Key::Space,
+     [] { return GameInputControl::Instance()->GetInput(GameInputTypeCore::Jump, false); },
+     {{0.52f, {0, 0.893f, 1.957f}}},
+     0.02f},
+    {"VaultHigh",
+     "a vault onto a higher wall, near its end",
+     [] { StandAt({-18, 0.1f, -90}, 0); },
+     Key::Space,
+     [] { return GameInputControl::Instance()->GetInput(GameInputTypeCore::Jump, false); },
+     {{0.8f, {0, 1.382f, 1.48f}}},
+     0.02f},
 };
 
 class PressTest : public FrameRateTest {

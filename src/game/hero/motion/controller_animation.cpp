@@ -143,7 +143,6 @@ void HeroAnimController::OnRootMotion(const RootMotion& motion) {
     if (isGetinOutState || !rbody) return;
     const Vec3 look = LocalLook();
     if (animState == State::MoveAim) Object().Turn(Quat::FromYaw(AimTurn(Heading(look))));
-    if (animState == State::Obstacle) MoveOverObstacle();
     if (animState == State::WallClimb) MoveOnWall(motion.velocity);
 
     // A super-flier moves in the physics step.

@@ -1,5 +1,6 @@
 // HeroAnimController: vaulting and wall climbing.
 
+#include "engine/scene/frame_time.h"
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/hero/camera/cam_manager.h"
 #include "game/hero/motion/animation_keys.h"
@@ -84,8 +85,10 @@ void HeroAnimController::ClimbEnd() {
 
 void HeroAnimController::MoveOverObstacle() {
     if (!startClimbEvent) return;
+    // The smoothing was tuned as so many frames of 60 a second.
+    const float smoothSeconds = climbVelocity / Clock::kTunedFramesPerSecond;
     Object().SetPosition(Damp(Object().Position(), obstacle.WallPoint + kUp * kVaultClearance, obstacleVelocity,
-                              Clock::Delta() * climbVelocity, Clock::Delta()));
+                              smoothSeconds, Clock::Delta()));
 }
 
 void HeroAnimController::SetHasWall(bool value) {

@@ -134,6 +134,7 @@ void HeroAnimController::Move(const Input& newInput, bool isUpdateFOV) {
     } else if (ShouldStickToGround()) {
         HandleGrounded();
     }
+    if (animState == State::Obstacle) MoveOverObstacle();
     if (isPlayer) {
         if (EnableClimbWalls && !IsSuperFlying) CheckWallClimb();
         const bool ropeAtHand = useRope || (IsSuperFlying && UseRopeWhileFlying);
