@@ -58,6 +58,12 @@ constexpr float kStraightDownDegrees = 90;
 /// Steered to look up by this many degrees beside the followed object, the view no longer looks down on him to frame
 /// him: from the level up to there it lets go of that evenly, rather than at once.
 constexpr float kFramedUpToDegrees = 10;
+/// Over his head on the way over to the other shoulder, the camera comes down beside it at its full pace only once the
+/// view has turned to within this many degrees of framing him there; never slower than `kSlowestComingDown` of it.
+constexpr float kTurnLeftDegrees = 60, kSlowestComingDown = 0.15f;
+/// Seconds in which the view goes over from looking down on him as steeply as beside him to as steeply as over his
+/// head.
+constexpr float kOverHeadSeconds = 0.5f;
 /// Kept between a ball and what it is moved out of: one that only touches a collider still counts as reaching into it.
 constexpr float kSkinMetres = 0.005f;
 
@@ -202,6 +208,7 @@ void OrbitRig::OnEnable() {
     sideWanted = 1;
     headingSteered = heading;
     framing = false;
+    turnLeft = overHead = 0;
 }
 
 void OrbitRig::OnDisable() { RemoveFirst(*enabledRigs, this); }
@@ -389,7 +396,10 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
     // turned away from the wall quicker than the ease follows. Going over his head to the other shoulder, it lets go
     // of the turn toward the one that it leaves as it leaves it, and eases in on him again beside the other one: the
     // quicker the further it has to go, and where he is out of the picture there, it pans in on him at its full pace.
-    const float goal = turns.least * (side * sideWanted < 0 ? pulledIn * Square(Sideways()) : beside);
+    // Where it looks down on him over his head, it turns onto him beside the other one in full as soon as it is past
+    // the middle of the way, while the camera waits over him for that.
+    const bool leaving = side * sideWanted < 0, arriving = !leaving && std::abs(side) < 1 && steepestOverHead > 0;
+    const float goal = turns.least * (leaving ? pulledIn * Square(Sideways()) : arriving ? pulledIn : beside);
     const float easeSeconds = kFramingTurnSeconds / (1 + std::abs(goal - turnToFrame) / kFramingGapDegrees);
     const float steering = seconds > 0 ? TurnBetween(std::exchange(headingSteered, heading), heading) / seconds : 0;
     const float followed = Follow(turnToFrame, std::exchange(turnWanted, goal), goal, seconds, easeSeconds);
@@ -404,6 +414,10 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
     // Where no turn frames him, as with him behind the camera on the way over, it is not held on him.
     framing = turns.lowest < turns.highest && turnToFrame >= turns.lowest - kFramedSlackDegrees &&
               turnToFrame <= turns.highest + kFramedSlackDegrees;
+    // Over his head on the way over, the camera waits while the view still turns onto him beside the other shoulder.
+    turnLeft = arriving && turns.lowest < turns.highest
+                   ? std::max({turns.lowest - turnToFrame, turnToFrame - turns.highest, 0.f})
+                   : 0;
     const Quat turned = Quat::FromYaw(turnToFrame) * pitched;
     // Past a shoulder the view keeps its steered pitch only as far as the followed object stays within the picture's
     // height: from beside his head, a look up or down would leave him under or over it. It comes back toward the level
@@ -420,7 +434,15 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
     // The look down goes by how far the walls pull the camera in, not by how far past a shoulder it stands: over his
     // head on the way to the other shoulder it goes on looking down on him rather than nodding up and down again.
     const float down = pulledIn * (1 - Saturate(steered / kFramedUpToDegrees));
-    return Pitched(forward, Mix(level, std::min(level, FramedPitch(subject - eye)), down));
+    const float pitch = Mix(level, std::min(level, FramedPitch(subject - eye)), down);
+    // Right over his head on the way over, no turn of that view keeps him in the picture: it goes over to looking down
+    // on him more steeply, however it was steered, and back again as it comes down beside the other shoulder.
+    overHead = Approach(overHead, OverHisHead(eye, subject) * pulledIn, seconds / kOverHeadSeconds);
+    return Pitched(forward, Mix(pitch, std::min(pitch, -steepestOverHead), overHead));
+}
+
+float OrbitRig::OverHisHead(Vec3 eye, Vec3 subject) const {
+    return shoulderSide != 0 && steepestOverHead > 0 && eye.y > subject.y ? 1 - std::abs(Sideways()) : 0;
 }
 
 float OrbitRig::FramedPitch(Vec3 toSubject) const {
@@ -618,7 +640,10 @@ Vec3 OrbitRig::Aside(Vec3 low, float size, float seconds) {
     const float otherRoom = room < kCrampedShoulder * reach ? Room(low, low - shoulder) : 0;
     const bool swaps = otherRoom > room;
     sideWanted = swaps ? -1.f : 1.f;
-    side = Approach(side, sideWanted, 2 * seconds / kShoulderSwapSeconds);
+    // Past the middle of the way over to the other shoulder, it comes down beside him there as the view turns onto
+    // him: until then, it stays over him, where he is in the picture below it whichever way it looks.
+    const float pace = side * sideWanted > 0 ? std::max(1 - turnLeft / kTurnLeftDegrees, kSlowestComingDown) : 1;
+    side = Approach(side, sideWanted, 2 * seconds / kShoulderSwapSeconds * pace);
     shoulderRoom =
         Damp(shoulderRoom, std::max(room, otherRoom) / reach, roomVelocity, kShoulderSwapSeconds / 4, seconds);
     return shoulder * (Sideways() * ShoulderSide() / shoulderSide);

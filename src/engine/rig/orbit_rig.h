@@ -103,6 +103,11 @@ public:
     /// Degrees that the view looks down at most once walls have pulled the camera in beside the followed object's head
     /// past its shoulder, eased in as they pull it in.
     float steepestDownBeside = 90;
+    /// Degrees that the view looks down at most as the camera passes right over the followed object's head on the way
+    /// over to his other shoulder, where no turn of a view as steep as `steepestDownBeside` keeps him in the picture;
+    /// coming down beside the other shoulder, the camera waits for the view to turn onto him there. 0 leaves him out of
+    /// the picture on the way over.
+    float steepestOverHead = 0;
     /// Metres over the followed object's origin of its middle, which stays in the lower third of the picture as an
     /// orbit's tilt raises the view to look up: raised further, the followed object would sit on the bottom edge of the
     /// picture or under it. 0 leaves the tilt alone.
@@ -161,6 +166,8 @@ private:
     /// `framedHigh` of the way up the picture, looking down by no more than `steepestDownBeside`; straight up where
     /// `framedHigh` is 0.
     float FramedPitch(Vec3 toSubject) const;
+    /// 1 with the camera at `eye` right over `subject` on the way over to the other shoulder, 0 beside him or under.
+    float OverHisHead(Vec3 eye, Vec3 subject) const;
     /// A point near the followed object and clear of walls, from which to look for them.
     Vec3 Start(Vec3 aim) const;
     /// Over whatever lies on the aim point, as a car that has landed on the followed object: where a ball of
@@ -268,6 +275,9 @@ private:
     float turnToFrame = 0, turnWanted = 0;
     float headingSteered = 0;  ///< `heading` as it was in the last shot.
     bool framing = false;      ///< The last shot's turn kept the followed object in the picture.
+    /// Degrees that the last shot's view had yet to turn to frame him beside the other shoulder, on the way over to it.
+    float turnLeft = 0;
+    float overHead = 0;  ///< How far the view has gone over to looking down on him as steeply as over his head.
 };
 
 }  // namespace Engine

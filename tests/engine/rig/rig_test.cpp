@@ -108,6 +108,7 @@ protected:
         rig.framedAside = 0.4f;
         rig.framedHigh = 0.6f;
         rig.steepestDownBeside = 35;
+        rig.steepestOverHead = 75;
         rig.bottom = {0.4f, 2.2f, 35};
         target.SetLayer(kBodyLayer);
         target.Add<CapsuleCollider>(0.35f, 2, kUp);
@@ -166,6 +167,9 @@ protected:
     /// How far the view may look off the level, and how far the camera may move and turn from one sample to the next.
     struct Glide {
         float mostPitch, mostStep, mostTurn;  ///< Degrees; metres and degrees.
+        /// Degrees that the view may look off the level with the camera within `overHeadWithin` metres of his middle
+        /// across the ground, as over his head on the way to the other shoulder: none more than `mostPitch` if 0.
+        float mostPitchOverHead = 0, overHeadWithin = 0;
     };
 
     /// Turning the view a full circle with his back to a wall 3 m thick.
@@ -186,7 +190,10 @@ protected:
                 const float heading = kFrom + kTurn * static_cast<float>(frame) / static_cast<float>(frames);
                 samples.emplace_back(heading, eye.WorldPose());
                 const std::string where = Format("{} fps, heading {}", rate, heading);
-                EXPECT_LT(AngleBetween(eye.Forward(), eye.Forward().Flat()), glide.mostPitch) << where;
+                const bool overHead = eye.Position().Flat().Length() < glide.overHeadWithin;
+                EXPECT_LT(AngleBetween(eye.Forward(), eye.Forward().Flat()),
+                          overHead ? glide.mostPitchOverHead : glide.mostPitch)
+                    << where;
                 EXPECT_FALSE(Physics::AnyInSphere(eye.Position(), rig.wallClearance - brain.nearPlaneSkin)) << where;
                 if (!atFirstRate.empty()) {
                     const Pose& first = atFirstRate[samples.size() - 1];
@@ -208,8 +215,20 @@ protected:
         }
     }
 
+    /// The share of the joints of his upper body, as the rig set up by `AddShoulderRig` frames him, that lie within
+    /// the picture.
+    float UpperBodyInView() const {
+        return static_cast<float>(std::ranges::count_if(kUpperBody, [&](Vec3 joint) { return InView(joint); })) /
+               static_cast<float>(std::size(kUpperBody));
+    }
+
     static constexpr int kWallLayer = 9, kFixtureLayer = 10, kBodyLayer = 11;
     static constexpr Vec3 kHead{0, 1.65f, 0}, kShoulders[] = {{-0.22f, 1.42f, 0}, {0.22f, 1.42f, 0}};
+    /// His hips, spine, chest, neck, head and either shoulder, upper arm, forearm and hand, as he stands.
+    static constexpr Vec3 kUpperBody[] = {{0, 1, 0},        {0, 1.2f, 0},     {0, 1.35f, 0},      {0, 1.55f, 0},
+                                          {0, 1.65f, 0},    {-0.1f, 1.5f, 0}, {-0.22f, 1.42f, 0}, {-0.27f, 1.15f, 0},
+                                          {-0.3f, 0.9f, 0}, {0.1f, 1.5f, 0},  {0.22f, 1.42f, 0},  {0.27f, 1.15f, 0},
+                                          {0.3f, 0.9f, 0}};
 };
 
 TEST_F(CloseRigTest, PulledInByAWallTheCameraRisesOverTheAimPointAsFarAsTheCeilingLets) {
@@ -356,13 +375,15 @@ TEST_F(CloseRigTest, BesideHisHeadTheViewPitchesUpEvenlyAsItIsSteeredUp) {
 }
 
 // Looking up beside his head with his back to a wall, the view is steered on to look level along the wall past his
-// other shoulder, at once or in a quick turn: the camera goes over his head to that shoulder, where he is out of the
-// picture for as long as it takes to pass over him, and the view is turned onto him again as it comes down beside him
-// rather than easing in on him a second later. Alike at any frame rate.
-TEST_F(CloseRigTest, GoingOverToHisOtherShoulderTheViewComesBackOntoHimAsTheCameraDoes) {
+// other shoulder, at once or in a quick turn: the camera goes over his head to that shoulder, looking down on him as it
+// passes over him, and comes down beside him as the view turns onto him there, rather than leaving him out of the
+// picture until it eases in on him a second later. He is out of it only for a moment, and less than half of his upper
+// body is in it for little more. Alike at any frame rate.
+TEST_F(CloseRigTest, GoingOverToHisOtherShoulderHeStaysInThePicture) {
     OrbitRig& rig = AddShoulderRig();
     AddBox({-10, 0, -0.35f}, {10, 10, -4});
-    constexpr float kTo = 45, kLongestLostSeconds = 1, kSeconds = 3;
+    constexpr float kTo = 45, kLongestLostSeconds = 0.3f, kLastLostSeconds = 1, kSeconds = 3, kLeastShare = 0.5f,
+                    kLongestThinSeconds = 0.6f;
     for (const int rate : {30, 60, 120})
         for (const float turnSeconds : {0.f, 0.6f}) {
             rig.heading = 0;
@@ -370,19 +391,21 @@ TEST_F(CloseRigTest, GoingOverToHisOtherShoulderTheViewComesBackOntoHimAsTheCame
             RunSeconds(3);
             ASSERT_TRUE(SeesHim());
             const float frameSeconds = 1.f / static_cast<float>(rate);
-            float lostSeconds = 0, lastLost = 0;
+            float lostSeconds = 0, lastLost = 0, thinSeconds = 0;
             for (float time = frameSeconds; time <= kSeconds; time += frameSeconds) {
                 const float turned = turnSeconds > 0 ? Saturate(time / turnSeconds) : 1;
                 rig.heading = kTo * turned;
                 rig.elevation = Mix(0.1f, 0.5f, turned);
                 Loop::RunFrame(frameSeconds);
+                if (UpperBodyInView() < kLeastShare) thinSeconds += frameSeconds;
                 if (SeesHim()) continue;
                 lostSeconds += frameSeconds;
                 lastLost = time;
             }
             const std::string where = Format("{} fps, turned in {} s", rate, turnSeconds);
             EXPECT_LT(lostSeconds, kLongestLostSeconds) << where;
-            EXPECT_LT(lastLost, kLongestLostSeconds + turnSeconds) << where;
+            EXPECT_LT(lastLost, kLastLostSeconds + turnSeconds) << where;
+            EXPECT_LT(thinSeconds, kLongestThinSeconds) << where;
         }
 }
 
@@ -454,10 +477,12 @@ TEST_F(CloseRigTest, TurningWithHisBackToAWallTheCameraGlidesAlikeAtAnyFrameRate
 }
 
 // The same with the hero's own set-up, which stands further aside and higher and looks down on him: it looks down no
-// further than its steepest beside him, and goes on doing so over his head on the way to the other shoulder rather
-// than nodding up and down again, nor ever turning the view about.
+// further than its steepest beside him, and only over his head on the way to the other shoulder further, no further
+// than its steepest there and as smoothly, never turning the view about.
 TEST_F(CloseRigTest, TurningWithHisBackToAWallTheHerosCameraGlidesAlikeAtAnyFrameRate) {
-    ExpectGlidesWhileTurning(AddShoulderRig(), {.mostPitch = 36, .mostStep = 0.3f, .mostTurn = 6});
+    ExpectGlidesWhileTurning(
+        AddShoulderRig(),
+        {.mostPitch = 36, .mostStep = 0.3f, .mostTurn = 6, .mostPitchOverHead = 76, .overHeadWithin = 1.3f});
 }
 
 // A bus stop's back screen runs along the view, just past where the camera stops beside his head: the way out from

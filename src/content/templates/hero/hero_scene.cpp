@@ -66,6 +66,7 @@ OrbitRig& AddCharacterRig(SceneObject& rigs, float heading) {
     rig.shoulderDrop = 0.3f;
     rig.framedRadius = 0.4f;
     rig.steepestDownBeside = 35;
+    rig.steepestOverHead = 75;
     rig.framedAside = 0.4f;
     rig.framedHigh = 0.6f;
     rig.middleHeight = 1.3f;
