@@ -338,6 +338,16 @@ const FrameRateCase kCases[] = {
          return Clock::Now() - first;
      },
      50, 0.02f},
+    {"RopeAimEases", "share of its way the rope's aim covers in a tenth of a second toward where the crosshair goes",
+     [] {
+         FrameRateTest::EnterCity();
+         TargetManager& aiming = *TargetManager::Instance();
+         const Vec3 start = aiming.RopeAimPosition(), goal = start + Vec3{200, 100, 0};
+         aiming.CrosshairStart->SetPosition(goal);
+         FrameRateTest::Play(0.1f);
+         return Dot(aiming.RopeAimPosition() - start, goal - start) / (goal - start).LengthSquared();
+     },
+     Clock::EaseShare(12 / Clock::kTunedFramesPerSecond, 0.1f), 0.01f},
     {"BehindTurning", "degrees the camera behind turns with an arrow key held for half a second",
      [] { return FrameRateTest::HeldKey(FrameRateTest::Behind(), GameInputPreset::ThirdPerson, Key::Right, true); },
      85.94f, 4.3f},

@@ -3,6 +3,7 @@
 #include "engine/anim/anim_player.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/scene/frame_time.h"
 #include "engine/ui/ui.h"
 #include "game/combat/factions/factions_control.h"
 #include "game/combat/weapons/ranged_weapon.h"
@@ -83,9 +84,12 @@ void TargetManager::ScanForTarget() {
 
 void TargetManager::OnFrame() {
     if (!CrosshairImage || !CrosshairStart) return;
-    ropeAimPosition = Lerp(ropeAimPosition, crosshairImagePosition, autoAimPositioningSpeed * Clock::Delta());
-    if (UseAutoAim) CrosshairImage->Object().SetPosition(ropeAimPosition);
+    // Where the crosshair is bound this frame is read first: read after, the aim set off a frame late, which is longer
+    // at 30 frames a second than at 120. The ease was tuned as a share of the way a frame of 60 a second.
     UpdateCrosshair();
+    const float share = Clock::EaseShare(autoAimPositioningSpeed / Clock::kTunedFramesPerSecond, Clock::Delta());
+    ropeAimPosition = Lerp(ropeAimPosition, crosshairImagePosition, share);
+    if (UseAutoAim) CrosshairImage->Object().SetPosition(ropeAimPosition);
 }
 
 void TargetManager::UpdateCrosshair() {
