@@ -86,8 +86,9 @@ float Tighten(float share, float free, float seconds) {
 }
 
 /// The view pitched as little as it takes for a ball of `radius` at `toSubject` from the eye to lie within `halfField`
-/// degrees of its middle, up or down. It keeps its heading, which is the way that a player steering by it means.
-Quat KeptInView(Vec3 forward, Vec3 toSubject, float radius, float halfField) {
+/// degrees of its middle, up or down, and no higher than `highest` of the picture's height from its bottom. It keeps
+/// its heading, which is the way that a player steering by it means.
+Quat KeptInView(Vec3 forward, Vec3 toSubject, float radius, float halfField, float highest = 1) {
     // Kept off the edge of the picture, and never turned straight down.
     constexpr float kMarginDegrees = 4, kSteepestDegrees = 80;
     const Vec3 level = forward.Flat().Normalized();
@@ -95,11 +96,13 @@ Quat KeptInView(Vec3 forward, Vec3 toSubject, float radius, float halfField) {
     if (distance < kNoLength || level.IsZero()) return Quat::Facing(forward);
     const float spread = distance > radius ? Degrees(std::asin(radius / distance)) : 90;
     const float within = std::max(halfField - spread - kMarginDegrees, 0.f);
+    const float over = Degrees(std::atan((2 * highest - 1) * std::tan(Radians(halfField))));
+    const float above = std::min(within, std::max(over - spread, 0.f));
     // In the upright plane of the view, which alone sets how high in the picture the subject lies.
     const float pitch = Degrees(std::atan2(forward.y, forward.Flat().Length()));
     const float subjectPitch = Degrees(std::atan2(toSubject.y, std::max(Dot(toSubject, level), 0.f)));
     const float kept =
-        Radians(Clamp(Clamp(pitch, subjectPitch - within, subjectPitch + within), -kSteepestDegrees, kSteepestDegrees));
+        Radians(Clamp(Clamp(pitch, subjectPitch - above, subjectPitch + within), -kSteepestDegrees, kSteepestDegrees));
     return Quat::Facing(level * std::cos(kept) + kUp * std::sin(kept));
 }
 
@@ -429,7 +432,8 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
     // With him behind the view, as on the way over, there is no pitch that keeps him within its height.
     const bool ahead = Dot(forward.Flat(), (subject - eye).Flat()) > 0;
     const float steered = Pitch(forward),
-                kept = ahead ? Pitch(KeptInView(forward, subject - eye, radius, fieldOfView / 2) * kForward) : steered;
+                kept = ahead ? Pitch(KeptInView(forward, subject - eye, radius, fieldOfView / 2, framedTop) * kForward)
+                             : steered;
     const float level = Mix(steered, steered > 0 ? Clamp(kept, 0.f, steered) : Clamp(kept, steered, 0.f), beside);
     // The look down goes by how far the walls pull the camera in, not by how far past a shoulder it stands: over his
     // head on the way to the other shoulder it goes on looking down on him rather than nodding up and down again.

@@ -100,6 +100,10 @@ public:
     /// point, looking down on it as far as it must: from beside his head, a level view would show his head alone at
     /// the bottom edge. 0 keeps the steered pitch. Looking up, it is left alone.
     float framedHigh = 0;
+    /// Share of the picture's height, from its bottom, that the top of the followed object stays under as the view
+    /// beside him looks down, as far as that keeps it looking down: over that lie the bars of what is shown over the
+    /// picture. 1 lets him up to its top edge.
+    float framedTop = 1;
     /// Degrees that the view looks down at most once walls have pulled the camera in beside the followed object's head
     /// past its shoulder, eased in as they pull it in.
     float steepestDownBeside = 90;

@@ -107,6 +107,7 @@ protected:
         rig.framedRadius = 0.3f;
         rig.framedAside = 0.4f;
         rig.framedHigh = 0.6f;
+        rig.framedTop = 0.8f;
         rig.steepestDownBeside = 35;
         rig.steepestOverHead = 75;
         rig.bottom = {0.4f, 2.2f, 35};
@@ -407,6 +408,28 @@ TEST_F(CloseRigTest, GoingOverToHisOtherShoulderHeStaysInThePicture) {
             EXPECT_LT(lastLost, kLastLostSeconds + turnSeconds) << where;
             EXPECT_LT(thinSeconds, kLongestThinSeconds) << where;
         }
+}
+
+// Under a shop's awning with his back to the front, steered to look steeply down: the camera stands along the front
+// beside his head and looks down on him only so far that the top of his head stays under the top fifth of the
+// picture, where the bars over the picture lie, and he is whole in it, whichever way along the street it looks.
+TEST_F(CloseRigTest, UnderAnAwningLookingDownHisHeadStaysUnderTheTopOfThePicture) {
+    OrbitRig& rig = AddShoulderRig();
+    rig.fieldOfView = 55;
+    rig.aimOffset = kUp * 1.55f;
+    rig.framedRadius = 0.4f;
+    rig.elevation = 0.95f;
+    AddBox({-10, 0, -0.35f}, {10, 10, -4});
+    AddBox({-10, 2.8f, -0.35f}, {10, 3, 1.5f});
+    const Vec3 topOfHead = kHead + kUp * 0.15f;
+    for (const float heading : {0.f, 20.f, -20.f}) {
+        rig.heading = heading;
+        RunSeconds(3);
+        const std::string where = Format("heading {}", heading);
+        EXPECT_LT(camera.WorldToViewport(topOfHead).y, rig.framedTop) << where;
+        EXPECT_EQ(UpperBodyInView(), 1) << where;
+        EXPECT_LT(Degrees(std::asin(eye.Forward().y)), -15) << where << ": looking down";
+    }
 }
 
 // In the open, steered from the middle orbit to look up from the bottom one, which lies low and close behind him and

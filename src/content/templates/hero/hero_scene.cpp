@@ -69,6 +69,7 @@ OrbitRig& AddCharacterRig(SceneObject& rigs, float heading) {
     rig.steepestOverHead = 75;
     rig.framedAside = 0.4f;
     rig.framedHigh = 0.6f;
+    rig.framedTop = 0.8f;
     rig.middleHeight = 1.3f;
     rig.Object().SetActive(true);
     return rig;
