@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "driver.h"
+#include "game/combat/npc/damage_receivers.h"
 #include "game/core/pooling/object_pool.h"
 
 namespace Playtest {
@@ -40,6 +41,14 @@ const StateSource poolStock([](Json& state) {
     state.Set("poolStock", pool ? PoolStockObjects(*pool) : 0);
 });
 
+/// The scene, how long it has been up and the pools' stock, as one line: a soak reads the stock more often than the
+/// rest.
+const StateSource stockReading([](Json& state) {
+    const Ref<GamePoolControl> pool = GamePoolControl::Existing();
+    state.Set("stockReading", Json::Array{Scenes::Current().Name(), static_cast<int>(Clock::SceneNow()),
+                                          pool ? PoolStockObjects(*pool) : 0});
+});
+
 /// What the scene holds apart from the pools' stock, which play may add to until the pools' limits.
 const StateSource outsidePools([](Json& state) {
     const Ref<GamePoolControl> pool = GamePoolControl::Existing();
@@ -55,7 +64,8 @@ const StateSource pools([](Json& state) {
                                               {"inUse", census.inUse},
                                               {"made", census.made},
                                               {"pendingRefills", census.pendingRefills},
-                                              {"stock", census.stock}});
+                                              {"stock", census.stock},
+                                              {"stranded", census.stranded}});
     state.Set("pools", std::move(section));
 });
 
@@ -66,6 +76,27 @@ const StateSource poolInstances([](Json& state) {
     if (pool)
         for (const GamePoolControl::Census& census : pool->Censuses()) section.Set(census.name, census.instances);
     state.Set("poolInstances", std::move(section));
+});
+
+/// The taken instances that lie within vacant ones, by pool, of the pools that have any: each is lost to its pool for
+/// as long as its holder stays vacant.
+const StateSource poolsStranded([](Json& state) {
+    const Ref<GamePoolControl> pool = GamePoolControl::Existing();
+    Json section = Json::Object{};
+    if (pool)
+        for (const GamePoolControl::Census& census : pool->Censuses())
+            if (census.stranded) section.Set(census.name, census.stranded);
+    state.Set("poolsStranded", std::move(section));
+});
+
+/// The hero's driving statuses that are taken: one while he drives, none once the ride is over, however it ended.
+const StateSource heroDriverStatuses([](Json& state) {
+    const Ref<GamePoolControl> pool = GamePoolControl::Existing();
+    std::vector<Ref<GameDriverStatusCore>> taken(pool ? pool->ItemInUseCount : 0);
+    const int found = pool ? pool->GetItemInUse<GameDriverStatusCore>(taken) : 0;
+    state.Set("heroDriverStatuses",
+              static_cast<int>(std::count_if(taken.begin(), taken.begin() + found,
+                                             [](const auto& status) { return status->IsPlayer(); })));
 });
 
 /// The pools as `mark-pools` found them, and the shortest the refill queue has been since.

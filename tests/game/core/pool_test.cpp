@@ -104,6 +104,25 @@ TEST_F(PoolTest, APoolStockedForTheMostOutAtOnceAsksForNothingMoreWhenAllOfItIsO
     EXPECT_EQ(pool.Censuses().front().made, 8 + 3);
 }
 
+TEST_F(PoolTest, ATakenInstanceLeftWithinOneGivenBackIsCountedAsStrandedUntilItComesBack) {
+    const Ref<SceneObject> holderKind = Library::MakeTemplate("holder");
+    const Ref<SceneObject> holder = pool.GetFromPool(holderKind);
+    const Ref<Pooled> held = pool.GetFromPool(prefab), loose = pool.GetFromPool(prefab);
+    held->Object().SetParent(holder);
+    loose->Object().SetParent(SceneObject::Create("Elsewhere"));
+    const auto stranded = [&](const std::string& name) {
+        for (const GamePoolControl::Census& census : pool.Censuses())
+            if (census.name == name) return census.stranded;
+        return -1;
+    };
+    EXPECT_EQ(stranded("t"), 0);
+    pool.ReturnToPool(holder);
+    EXPECT_EQ(stranded("t"), 1);
+    EXPECT_EQ(stranded("holder"), 0);
+    pool.ReturnToPool(held);
+    EXPECT_EQ(stranded("t"), 0);
+}
+
 TEST_F(PoolTest, CallbacksRunNewestFirstOnceAndDespiteAFailureOrASecondReturn) {
     const Ref<Pooled> item = pool.GetFromPool(prefab);
     std::string order;

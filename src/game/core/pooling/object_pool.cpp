@@ -180,6 +180,12 @@ std::vector<GamePoolControl::Census> GamePoolControl::Censuses() const {
             if (request.pool == &pool) census.pendingRefills += request.ToFillCount;
         censuses.push_back(std::move(census));
     }
+    // A taken instance is put among the scene's roots, so one within the pool's holder lies in a vacant instance.
+    for (const auto& [item, loan] : itemsInUse) {
+        if (!item || !item->IsWithin(Object())) continue;
+        const auto census = std::ranges::find(censuses, loan.pool->config.Prefab->Name(), &Census::name);
+        if (census != censuses.end()) ++census->stranded;
+    }
     return censuses;
 }
 

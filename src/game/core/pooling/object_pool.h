@@ -112,6 +112,9 @@ public:
         int made = 0;  ///< Ever, counting any that a user has destroyed.
         int pendingRefills = 0;
         int stock = 0;  ///< What it is made up to, an instance a physics step.
+        /// Taken, but lying within a vacant instance: what held it went back without giving it back, so it stays
+        /// taken, and the pool makes another in its place, until the holder's next user happens to give it back.
+        int stranded = 0;
     };
     /// Every pool, by name.
     std::vector<Census> Censuses() const;
