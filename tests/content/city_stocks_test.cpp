@@ -132,5 +132,20 @@ TEST_F(CityStocksSceneTest, AFiveStarFightThatDrawsInEveryoneOutTakesNoNewBrainO
     }
 }
 
+TEST_F(CityStocksSceneTest, TrafficAtItsLikelyMostWithADriverInEveryVehicleAndTheHeroAtAWheelTakeNoNewDrivingStatus) {
+    GamePoolControl& pool = *GamePoolControl::Instance();
+    const Ref<SceneObject> status = CurrentHero()->DriverStatusPrefab;
+    const std::map<std::string, int> before = Made();
+    const auto inUse = [&] {
+        for (const GamePoolControl::Census& census : pool.Censuses())
+            if (census.name == status->Name()) return census.inUse;
+        return 0;
+    };
+    // Each seat at the wheel holds one, as does the hero while he drives.
+    for (int out = inUse(); out < GameQualityControl::MaxCountVehicles + 1; ++out) pool.GetFromPool(status);
+    RunSeconds(2);
+    EXPECT_EQ(Made().at(status->Name()), before.at(status->Name()));
+}
+
 }  // namespace
 }  // namespace Content

@@ -10,6 +10,7 @@
 #include "game/core/quality/quality_control.h"
 #include "game/core/world/respawner.h"
 #include "game/core/world/sector_grid.h"
+#include "game/hero/player/player.h"
 #include "game/ui/hud/game_mode.h"
 #include "game/vehicles/armed/autopilot.h"
 #include "game/vehicles/core/vehicle.h"
@@ -47,7 +48,8 @@ Shares ListShares(const Ref<GameSpawnVehicleList>& list) {
     return ListShares(list->m_AutoPilotPrefab, list->m_VehicleList->m_Details);
 }
 
-/// The seat that each vehicle's table draws, and the driver at the wheel and the person who gets out that it brings.
+/// The seat that each vehicle's table draws, and the driver at the wheel, his driving status and the person who gets
+/// out that it brings.
 void AddSeats(Shares& shares, const GameVehicleDriversInWeight& drivers) {
     Shares seats;
     for (const auto& [kind, share] : shares) {
@@ -67,7 +69,8 @@ void AddSeats(Shares& shares, const GameVehicleDriversInWeight& drivers) {
     for (const auto& [seat, share] : seats) {
         const auto dummy = seat ? seat->Get<GameHeroDummyDriver>() : nullptr;
         if (!dummy) continue;
-        for (const Ref<SceneObject>& kind : {seat, dummy->DriverModel, dummy->DriverNPC}) shares[kind] += share;
+        for (const Ref<SceneObject>& kind : {seat, dummy->DriverModel, dummy->DriverNPC, dummy->DriverVehStatusPrefab})
+            shares[kind] += share;
     }
 }
 
@@ -232,6 +235,8 @@ std::map<Ref<SceneObject>, int> CityMostOutAtOnce() {
     for (const Ref<CrowdControl>& crowd : Scenes::FindAll<CrowdControl>(Search::All))
         for (const auto& [look, count] : CrowdMostOut(*crowd)) stocks[look] += count;
     for (const auto& [kind, count] : BrainsAndKitsOf(stocks)) stocks[kind] += count;
+    // The hero's own driving status, of the kind that the seats take.
+    for (const Ref<Player>& hero : Scenes::FindAll<Player>(Search::All)) ++stocks[hero->DriverStatusPrefab];
     return stocks;
 }
 
