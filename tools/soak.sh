@@ -14,7 +14,11 @@
 #   them at once, and the other kinds grow with the most of each that is out at once, within the pools' limits: a pool
 #   asked for more than that fails, and so does the soak. Over the readings taken ten minutes or more into a city it is
 #   held to its own leeway, by the whole of its rise over them a minute (the median rise passes over steps that come
-#   one reading in three), and the report names the pools that gained instances there. With the stocks sized by the
+#   one reading in three), and the report names the pools that gained instances there. It is read three times as
+#   often as the rest, in the city's own time as play goes on: a city that a trip to the menu cut short leaves more
+#   readings ten minutes into it, and one whose tenth minute fell just before a reading loses less of its span. The report also
+#   names the pools with taken instances lying within vacant ones (what held them went back without them): each is
+#   lost to its pool while its holder waits, and the pool makes another in its place. With the stocks sized by the
 #   most out so far, eight seeds of thirty minutes rose there by 2 to 163 objects a minute, mostly the cars and the
 #   people's looks reaching new highs; with the city's kinds sized by what the city can have out, by 0 to 63, nearly all
 #   of it the people's brains and the civilians' kits, whose pools doubled at each new high of them out at once; with
@@ -44,18 +48,22 @@
 # (2 to 94 before, when each popup's first showing added a step). That is more than one seed can tell a slow leak from,
 # so each seed is held to a wide leeway, and eight or more seeds together to a narrow one for their median: a leak of
 # one KiB a second of play, put in to try the rule on two trees, lifted each seed by 42 to 58 KiB a minute and the
-# median of ten from 45 to 96 and from 65 to 111. (The less the monkey plays and the more it sits in menus, the less a
+# median of ten from 45 to 96 and from 65 to 111. The leeways are the heap's goal for long play: no seed over 60 KiB a
+# minute, and the median of eight under 20. (The less the monkey plays and the more it sits in menus, the less a
 # leak in play shows.)
 set -uo pipefail
 readonly kReadings=24 kFewestJudged=16
 readonly kNames=(scene sceneSeconds objects poolStock assets heapKiB poolHeapKiB navKiB skeletonKiB residentMiB)
 # Leeways a minute. The heap's is for one seed alone; the seeds' is for the median of so many or more.
-readonly kObjectsLeeway=60 kStockLeeway=30 kAssetsLeeway=0.5 kHeapLeewayKiB=120 kSeedsHeapLeewayKiB=40 kFewestSeedsForMedian=8
+readonly kObjectsLeeway=60 kStockLeeway=30 kAssetsLeeway=0.5 kHeapLeewayKiB=60 kSeedsHeapLeewayKiB=20 kFewestSeedsForMedian=8
 # The heap is judged, and the pools' stock reported, over the readings taken this long into a city, from one to the
 # next within one city, when they give so many rises.
 readonly kSettledSeconds=600 kFewestSettledRises=7
-# The pools' stock is judged by the whole of its rise, which rare steps show as well over fewer readings.
-readonly kFewestStockRises=4
+# The pools' stock is also read as play goes on, this many times in the scene's time between two of the other
+# readings, so that a city that a trip to the menu has cut short still leaves readings ten minutes into it. It is
+# judged by the whole of its rise, which rare steps show as well over fewer readings, where those rises span this many
+# of the other readings' intervals or more.
+readonly kStockReadingsBetween=3 kFewestStockSpans=4
 # Seeds played at once; SOAK_PARALLEL may ask for more on a machine with cores to spare.
 readonly kParallel=${SOAK_PARALLEL:-3}
 # The heap in use is what the allocator has handed out and not had back. A block freed into the allocator's cache for
@@ -118,6 +126,39 @@ pools_grown() {
         }' | sort -k1,1nr -k2 | awk '{ list = list (NR > 1 ? ", " : "") $2 " +" $1 } END { print NR ? list : "none" }'
 }
 
+# settled_stock SCENE SECONDS STOCK...: the stock at the readings taken ten minutes or more into a city, a "|" parting two
+# cities (one built again after a trip to the menu starts its filling anew).
+settled_stock() {
+    awk -v settled=$kSettledSeconds 'BEGIN {
+        city = 0; last_city = -1; last_age = -1
+        for (i = 1; i + 2 < ARGC; i += 3) {
+            scene = ARGV[i]; age = ARGV[i + 1]
+            if (scene != "GameMode" || age < last_age) ++city
+            last_age = scene == "GameMode" ? age : -1
+            if (scene != "GameMode" || age < settled) continue
+            if (last_city >= 0 && last_city != city) printf "| "
+            last_city = city
+            printf "%s ", ARGV[i + 2]
+        }
+    }' "$@"
+}
+
+# pools_stranded POOLS...: of each pool, the most of its taken instances that lay within vacant ones at one reading, or
+# "none". One is lost to its pool for as long as what held it stays vacant.
+pools_stranded() {
+    printf '%s\n' "$@" | awk '
+        {
+            text = $0
+            while (match(text, /"[^"]+":[0-9]+/)) {
+                split(substr(text, RSTART + 1, RLENGTH - 1), part, "\":")
+                text = substr(text, RSTART + RLENGTH)
+                if (part[2] > most[part[1]]) most[part[1]] = part[2]
+            }
+        }
+        END { for (name in most) print most[name], name }' | sort -k1,1nr -k2 |
+        awk '{ list = list (NR > 1 ? ", " : "") $2 " " $1 } END { print NR ? list : "none" }'
+}
+
 # keeps_growing LEEWAY SECONDS_BETWEEN VALUE...: does the count rise by more than the leeway a minute?
 keeps_growing() {
     awk -v rate="$(rate "${@:2}")" -v leeway="$1" 'BEGIN { exit !(rate > leeway) }'
@@ -135,29 +176,37 @@ minutes=${2:-30}
 seeds=("${@:3}")
 ((${#seeds[@]})) || seeds=({1..10})
 seconds_between=$((minutes * 60 / kReadings))
+stock_seconds_between=$(awk -v between=$seconds_between -v parts=$kStockReadingsBetween 'BEGIN { print between / parts }')
 
 soak_seed() {
     local seed=$1 output status
     output=$({
+        echo "sample-stock $stock_seconds_between"
         echo enter-city
         for ((i = 0; i < kReadings; ++i)); do
             echo "monkey $seconds_between"
+            echo stock-samples
             echo weigh-pools
             printf 'state %s\n' "${kNames[@]}"
             echo state poolInstances
+            echo state poolsStranded
         done
     } | GLIBC_TUNABLES=$kAllocatorTunables timeout $((minutes * 60 + 600)) "$playtest" --seed "$seed" - 2>&1)
     status=$?
     # A reading is a number, or the scene's name in quotes.
     local readings=($(grep -E '^([0-9]+|"[A-Za-z]+")$' <<<"$output" | tr -d '"'))
     # Each pool's instances at a reading, as one object of names and counts.
-    local pool_readings=()
-    mapfile -t pool_readings < <(grep -E '^\{' <<<"$output")
+    local pool_readings=() stranded_readings=()
+    mapfile -t pool_readings < <(grep -E '^\{' <<<"$output" | sed -n '1~2p')
+    mapfile -t stranded_readings < <(grep -E '^\{' <<<"$output" | sed -n '2~2p')
+    # The stock's own readings: the scene, its seconds and the stock, in order.
+    local stock_readings=($(grep -E '^stock ' <<<"$output" | cut -d' ' -f2-))
     local problem=$(grep -E '^playtest:' <<<"$output" | head -1)
     ((status == 124)) && problem="hung"
     ((status != 0)) && [[ -z $problem ]] && problem="ended with status $status"
     local counts=${#kNames[@]}
-    ((${#readings[@]} == kReadings * counts && ${#pool_readings[@]} == kReadings)) ||
+    ((${#readings[@]} == kReadings * counts && ${#pool_readings[@]} == kReadings &&
+        ${#stranded_readings[@]} == kReadings)) ||
         problem=${problem:-"missing readings"}
 
     local report="seed $seed:" count i
@@ -172,7 +221,7 @@ soak_seed() {
         local stock=(${values[poolStock]})
         local assets=(${values[assets]}) heap=(${values[heapKiB]}) pool_heap=(${values[poolHeapKiB]})
         local nav=(${values[navKiB]}) skeletons=(${values[skeletonKiB]})
-        local outside=() library=() heap_net=() settled_stock=() settled_heap=() settled_pools=() settled_city=-1 city=0
+        local outside=() library=() heap_net=() settled_heap=() settled_pools=() settled_city=-1 city=0
         for ((i = 0; i < kReadings; ++i)); do
             # A city built again starts its filling anew.
             if [[ ${scenes[i]} != GameMode ]] || ((i > 0 && ages[i] < ages[i - 1])); then ((++city)); fi
@@ -180,10 +229,9 @@ soak_seed() {
             local net=$((heap[i] - pool_heap[i] - nav[i] - skeletons[i]))
             if ((ages[i] >= kSettledSeconds)); then
                 if ((settled_city >= 0 && settled_city != city)); then
-                    settled_stock+=("|") settled_heap+=("|") settled_pools+=("|")
+                    settled_heap+=("|") settled_pools+=("|")
                 fi
                 settled_city=$city
-                settled_stock+=(${stock[i]})
                 settled_heap+=($net)
                 settled_pools+=("${pool_readings[i]}")
             fi
@@ -210,8 +258,9 @@ soak_seed() {
             keeps_growing $kAssetsLeeway $between "${library[@]}" && problem=${problem:-"the assets keep growing"}
             FROM_FIRST=$heap_from_first keeps_growing $kHeapLeewayKiB $between "${judged_heap[@]}" &&
                 problem=${problem:-"the heap keeps growing"}
-            if (($(rises "${settled_stock[@]}") >= kFewestStockRises)); then
-                local stock_gain=$(gain $between "${settled_stock[@]}")
+            local settled_stock=($(settled_stock "${stock_readings[@]}"))
+            if (($(rises "${settled_stock[@]}") >= kFewestStockSpans * kStockReadingsBetween)); then
+                local stock_gain=$(gain $stock_seconds_between "${settled_stock[@]}")
                 report+=" ten minutes into a city, the pools' stock by $stock_gain"
                 awk -v gain="$stock_gain" -v leeway=$kStockLeeway 'BEGIN { exit !(gain > leeway) }' &&
                     problem=${problem:-"the pools' stock keeps growing ten minutes into a city"}
@@ -219,6 +268,7 @@ soak_seed() {
                 report+=" only $(rises "${settled_stock[@]}") rises ten minutes into a city"
             fi
             report+=", gained by $(pools_grown "${settled_pools[@]}");"
+            report+=" taken instances left within vacant ones: $(pools_stranded "${stranded_readings[@]}");"
         fi
     fi
     echo "$report ${problem:-ok}"

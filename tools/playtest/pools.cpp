@@ -41,13 +41,48 @@ const StateSource poolStock([](Json& state) {
     state.Set("poolStock", pool ? PoolStockObjects(*pool) : 0);
 });
 
-/// The scene, how long it has been up and the pools' stock, as one line: a soak reads the stock more often than the
-/// rest.
-const StateSource stockReading([](Json& state) {
+/// The pools' stock read as play goes on, every so many seconds of each scene's time, between two of a script's looks.
+struct StockSampling {
+    struct Sample {
+        std::string scene;
+        int seconds = 0, stock = 0;
+    };
+    float interval = 0;  ///< None while zero.
+    std::string scene;
+    float lastAt = 0;
+    std::vector<Sample> samples;
+};
+
+StockSampling& Sampling() {
+    static StockSampling sampling;
+    return sampling;
+}
+
+/// A scene built again starts its count anew, from its first frame.
+const FrameWatch stockWatch([](const Driver&) {
+    StockSampling& sampling = Sampling();
+    if (sampling.interval <= 0) return;
+    const std::string scene = Scenes::Current().Name();
+    const float now = Clock::SceneNow();
+    if (scene == sampling.scene && now >= sampling.lastAt && now < sampling.lastAt + sampling.interval) return;
+    const bool fresh = scene != sampling.scene || now < sampling.lastAt;
+    sampling.scene = scene;
+    sampling.lastAt = fresh ? 0 : sampling.lastAt + sampling.interval;
+    if (fresh) return;
     const Ref<GamePoolControl> pool = GamePoolControl::Existing();
-    state.Set("stockReading", Json::Array{Scenes::Current().Name(), static_cast<int>(Clock::SceneNow()),
-                                          pool ? PoolStockObjects(*pool) : 0});
+    sampling.samples.push_back({scene, static_cast<int>(now), pool ? PoolStockObjects(*pool) : 0});
 });
+
+const Command sampleStock("sample-stock", "SECONDS  (set-up: reads the pools' stock every so many seconds of a scene)",
+                          [](Driver&, const Args& args) { Sampling() = {.interval = args.Number(0)}; });
+
+const Command stockSamples(
+    "stock-samples",
+    " (measures: prints each reading of the stock since the last time, as \"stock SCENE SECONDS OBJECTS\")",
+    [](Driver&, const Args&) {
+        for (const StockSampling::Sample& sample : std::exchange(Sampling().samples, {}))
+            std::puts(Format("stock {} {} {}", sample.scene, sample.seconds, sample.stock).c_str());
+    });
 
 /// What the scene holds apart from the pools' stock, which play may add to until the pools' limits.
 const StateSource outsidePools([](Json& state) {
