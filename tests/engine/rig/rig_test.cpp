@@ -306,7 +306,7 @@ TEST_F(CloseRigTest, AWallRightBehindPutsTheCameraBesideHisHeadWithHimInThePictu
             EXPECT_LT(turn, kMostTurn) << where << ": turned so far";
             const Vec3 steered = OrbitRig::Steered(eye.Rotation()) * kForward;
             EXPECT_NEAR(TurnBetween(heading, Heading(steered)), 0, 0.5f) << where << ": steered by the framing turn";
-            EXPECT_LT(eye.Position().y, 2.3f) << where << ": high over his head";
+            EXPECT_LT(eye.Position().y, 2.1f) << where << ": high over his head";
             EXPECT_GT(Distance(eye.Position(), kHead), 1.1f) << where << ": looking at him from too close";
             EXPECT_TRUE(InView(along * 3 + kUp)) << where << ": the street ahead";
 
