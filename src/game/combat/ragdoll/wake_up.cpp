@@ -83,6 +83,7 @@ void GameRagdollWakeUperZorvik::BeginGetUp() {
     rdEndTime = knockdownTime = Clock::Now();
     CurrentState = State::BlendToAnim;
     StorePose();
+    PutSkeletonAtRest();
     rdFeetPosition = (BonePosition(HumanBone::LeftToes) + BonePosition(HumanBone::RightToes)) / 2;
     rdHeadPosition = BonePosition(HumanBone::Head);
     rdHipPosition = BonePosition(HumanBone::Hips);
@@ -113,6 +114,14 @@ void GameRagdollWakeUperZorvik::OnLateFrame() {
     anim->Set(kFromChest, false);
     CurrentState = State::Animated;
     StartRoutine(ReplaceAfterGetUp());
+}
+
+void GameRagdollWakeUperZorvik::PutSkeletonAtRest() const {
+    const Ref<SceneObject> skeleton = anim->Bone(HumanBone::Hips)->Parent();
+    if (!skeleton || skeleton == rootTransform || skeleton->LocalPose() == Pose{}) return;
+    skeleton->SetLocalPose({});
+    for (const auto& [part, storedPosition, storedRotation] : bodyParts)
+        if (part && part != skeleton && part->IsWithin(*skeleton)) part->SetPose(storedPosition, storedRotation);
 }
 
 bool GameRagdollWakeUperZorvik::IsPosed(const SceneObject& part) {

@@ -50,6 +50,10 @@ private:
     void InstallGetUpAnimations();
     void StorePose();
     void BeginGetUp();
+    /// The clips pose the bones under a skeleton at rest in the body. A rider's skeleton goes with his seat, and a body
+    /// posed like his keeps it where the seat had it: the clip then stood the hips that far off, once under the road.
+    /// This puts it back, and the body where it lies.
+    void PutSkeletonAtRest() const;
     static bool IsPosed(const SceneObject& part);
     void PlaceRootUnderBody() const;
     Routine ReplaceAfterGetUp();
