@@ -195,6 +195,52 @@ TEST_F(MotionTest, ABodyLeftInsideASolidIsPutOutByItsNearestSideAndNeverDown) {
     }
 }
 
+// A front faces -z from z = 0 with an awning over the pavement, and a climber holds it under the awning. However a pull
+// or a spell has turned him, he goes round the awning out from the front and onto its top, never into the building:
+// the way out was taken from behind his back, so turned along the front he found none, and turned away from it his
+// way round went through the front with his body let through.
+TEST_F(MotionTest, AClimberGoesRoundAnOverhangOutFromTheWallHowEverHeIsTurned) {
+    constexpr float kRadius = 0.3f, kHeight = 1.8f, kAwningTop = 2.9f;
+    AddBlock({-20, -1, -20}, {20, 0, 20});
+    AddBlock({-10, 0, 0}, {10, 10, 2});
+    AddBlock({-2.7f, 2.65f, -1.3f}, {2.7f, kAwningTop, 0});
+    const Vec3 feet{1.5f, 0.8f, -kRadius - 0.01f}, front = -kForward, slant = (kRight + front).Normalized();
+    const struct {
+        Vec3 forward, lastWallNormal;
+    } cases[] = {
+        {-front, {}},      // Facing the front before he has touched it.
+        {-front, front},   // Facing it, as he climbs.
+        {kRight, front},   // Turned along it.
+        {slant, front},    // Turned half away from it.
+        {front, front},    // His back to it.
+        {kRight, slant},   // His last touch at a slant.
+        {-front, kRight},  // His last touch elsewhere, facing it.
+    };
+    for (const auto& [forward, lastWallNormal] : cases) {
+        const WallObstacleHelperGame::Climber climber{.feet = feet,
+                                                      .forward = forward,
+                                                      .lastWallNormal = lastWallNormal,
+                                                      .height = kHeight,
+                                                      .radius = kRadius,
+                                                      .climbable = 0.5f};
+        const auto way = WallObstacleHelperGame::FindWayRound(climber, Physics::Solids(kAllLayers));
+        const std::string turned = ::testing::PrintToString(forward) + " " + ::testing::PrintToString(lastWallNormal);
+        EXPECT_TRUE(way) << turned;
+        if (!way) continue;
+        for (const Vec3 point : *way) EXPECT_LE(point.z, -kRadius) << turned << " " << ::testing::PrintToString(point);
+        EXPECT_GT(way->back().y, kAwningTop) << turned;
+        EXPECT_GT(way->back().z, -1.3f) << turned;
+        EXPECT_NEAR(way->back().x, feet.x, 0.01f) << turned;
+    }
+
+    // Turned along the front or away from it before he has touched it, he finds no wall to go round from.
+    for (const Vec3 forward : {kRight, front}) {
+        const WallObstacleHelperGame::Climber climber{
+            .feet = feet, .forward = forward, .height = kHeight, .radius = kRadius, .climbable = 0.5f};
+        EXPECT_FALSE(WallObstacleHelperGame::FindWayRound(climber, Physics::Solids(kAllLayers)));
+    }
+}
+
 // Walls stand ahead (+z) and to the right (+x), each normal facing the flier.
 TEST_F(MotionTest, AFlightSlidesAlongEveryWallItTouchesAtFullSpeed) {
     constexpr Vec3 ahead = -kForward, right = -kRight, ceiling = -kUp;

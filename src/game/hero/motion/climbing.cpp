@@ -16,7 +16,69 @@ constexpr float kLowerStepRay = 0.1f, kUpperStepRay = 0.2f;
 
 RunStatic<Ref<GameTweenerCore>> tweener;
 
+/// An overhang stops a climber when it lies this close over his head. He goes round one that stands out this far from
+/// the wall at most, sought this finely.
+constexpr float kOverheadReach = 0.1f, kWidestOverhang = 2, kOverhangStep = 0.1f;
+/// Metres kept between him and the overhang's edge as he goes round it.
+constexpr float kOverhangMargin = 0.1f;
+/// How far beyond his body the face of the wall he climbs is sought.
+constexpr float kWallReach = 0.5f;
+
+using WallObstacleHelperGame::Climber;
+using WallObstacleHelperGame::WayRound;
+
+bool IsClimbable(const Climber& climber, Vec3 normal) { return std::abs(normal.y) < climber.climbable; }
+
+/// The flat normal of the face of the wall he climbs, beside his middle: toward the last wall he touched, or else
+/// ahead.
+std::optional<Vec3> FaceOfHisWall(const Climber& climber, const Physics::Filter& solids) {
+    const Vec3 middle = climber.feet + kUp * (climber.height / 2);
+    for (const Vec3 toward : {-climber.lastWallNormal.Flat(), climber.forward.Flat()}) {
+        if (toward.IsZero()) continue;
+        const auto wall = Physics::CastRay(middle, toward.Normalized(), climber.radius + kWallReach, solids);
+        if (wall && IsClimbable(climber, wall->normal) && !wall->normal.Flat().IsZero())
+            return wall->normal.Flat().Normalized();
+    }
+    return {};
+}
+
+/// The way round the overhang over his head, going `out` from the wall, to where there is room to stand on it.
+std::optional<WayRound> WayRoundGoingOut(const Climber& climber, Vec3 out, const Physics::Filter& solids) {
+    const Vec3 feet = climber.feet;
+    const float height = climber.height, radius = climber.radius;
+    const float above = height + kWidestOverhang;
+    const auto topAt = [&](float reach) {
+        return Physics::CastRay(feet + out * reach + kUp * above, -kUp, above, solids);
+    };
+    const auto nearTop = topAt(radius);
+    if (!nearTop || nearTop->point.y < feet.y + height) return {};
+    Vec3 rim = nearTop->point;  // The top just within the edge, which he comes up past.
+    for (float edge = radius + kOverhangStep; edge <= kWidestOverhang; edge += kOverhangStep) {
+        if (const auto top = topAt(edge); top && top->point.y >= feet.y + height - kOverheadReach) {
+            rim = top->point;
+            continue;
+        }
+        const auto underside = Physics::CastRay(rim.WithY(feet.y), kUp, rim.y - feet.y, solids);
+        const float below = (underside ? underside->point.y : feet.y + height) - height - kOverhangMargin;
+        const auto standing = topAt((edge - kOverhangStep) / 2);
+        if (!standing || Physics::CastRay(standing->point, kUp, height, solids)) return {};
+        const Vec3 outside = feet + out * (edge + radius + kOverhangMargin);
+        return WayRound{outside.WithY(std::min(feet.y, below)), outside.WithY(rim.y + kOverhangMargin),
+                        standing->point + kUp * kOverhangMargin};
+    }
+    return {};
+}
+
 }  // namespace
+
+std::optional<WayRound> WallObstacleHelperGame::FindWayRound(const Climber& climber, const Physics::Filter& solids) {
+    const Vec3 head = climber.feet + kUp * (climber.height - climber.radius);
+    const auto overhead = Physics::CastRay(head, kUp, climber.radius + kOverheadReach, solids);
+    if (!overhead || IsClimbable(climber, overhead->normal)) return {};
+    const std::optional<Vec3> out = FaceOfHisWall(climber, solids);
+    if (!out) return {};
+    return WayRoundGoingOut(climber, *out, solids);
+}
 
 WallObstacleCore WallObstacleHelperGame::FindObstacle(Vec3 pos, Vec3 dir, float maxDistance, float maxHeight,
                                                       LayerMask layerMask) {

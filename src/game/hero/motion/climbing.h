@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/physics/collider.h"
+#include <array>
+#include <optional>
+
+#include "engine/physics/physics.h"
 #include "game/hero/fwd.h"
 
 namespace Veltrane {
@@ -23,6 +26,23 @@ constexpr float HeightObstacleLow = 1, HeightObstacleMid = 1.5f, HeightObstacleH
 WallObstacleCore FindObstacle(Vec3 pos, Vec3 dir, float maxDistance, float maxHeight, LayerMask layerMask);
 /// `None` also where there is no room to stand on `wall`.
 WallObstacleTypeGame GetType(Vec3 ground, Vec3 wall);
+
+/// Where a climber goes round an overhang, as a shop's awning: out under its edge, up past it and in onto its top.
+using WayRound = std::array<Vec3, 3>;
+
+/// A climber on a wall, standing at `feet`, `height` tall and `radius` thick, facing `forward`. `lastWallNormal` is
+/// the face of the last wall he touched, zero before he has touched one. A face is climbable while its normal points
+/// up or down less than `climbable`.
+struct Climber {
+    Vec3 feet, forward, lastWallNormal;
+    float height = 0, radius = 0, climbable = 0;
+};
+
+/// The way round the overhang just over the climber's head, out from the face of the wall he climbs: a pull or a spell
+/// may have turned him along the wall or away from it. None if nothing that stops him lies overhead, if no climbable
+/// face lies within reach toward his last wall or ahead of him, or if the overhang reaches out too far or leaves no
+/// room to stand on it.
+std::optional<WayRound> FindWayRound(const Climber& climber, const Physics::Filter& solids);
 
 }  // namespace WallObstacleHelperGame
 

@@ -11,46 +11,14 @@ namespace Veltrane {
 namespace {
 
 using State = HeroAnimStateCore;
+using WallObstacleHelperGame::WayRound;
 
 constexpr float kVaultReach = 3, kVaultTurnSeconds = 0.3f, kVaultClearance = 0.1f;
 constexpr float kPullUpSeconds = 0.2f, kPullUpDepth = 1 / 1.5f;
 /// Contact normals that agree less than this belong to the two walls of an inner corner.
 constexpr float kSameWall = 0.8f;
-
-/// An overhang stops a climber when it lies this close over his head. He goes round one that stands out this far from
-/// the wall at most, sought this finely, in three moves of this long each.
-constexpr float kOverheadReach = 0.1f, kWidestOverhang = 2, kOverhangStep = 0.1f, kRoundOverhangSeconds = 0.2f;
-/// Metres kept between him and the overhang's edge as he goes round it.
-constexpr float kOverhangMargin = 0.1f;
-
-/// Where a climber goes round an overhang: out under its edge, up past it and in onto its top.
-using WayRound = std::array<Vec3, 3>;
-
-/// The way round an overhang over the head of a climber standing at `feet` with his back to `out`, `height` tall, to
-/// where there is room to stand on it. None if it reaches out further than `kWidestOverhang` or leaves no room.
-std::optional<WayRound> FindWayRound(Vec3 feet, Vec3 out, float height, float radius, const Physics::Filter& solids) {
-    const float above = height + kWidestOverhang;
-    const auto topAt = [&](float reach) {
-        return Physics::CastRay(feet + out * reach + kUp * above, -kUp, above, solids);
-    };
-    const auto nearTop = topAt(radius);
-    if (!nearTop || nearTop->point.y < feet.y + height) return {};
-    Vec3 rim = nearTop->point;  // The top just within the edge, which he comes up past.
-    for (float edge = radius + kOverhangStep; edge <= kWidestOverhang; edge += kOverhangStep) {
-        if (const auto top = topAt(edge); top && top->point.y >= feet.y + height - kOverheadReach) {
-            rim = top->point;
-            continue;
-        }
-        const auto underside = Physics::CastRay(rim.WithY(feet.y), kUp, rim.y - feet.y, solids);
-        const float below = (underside ? underside->point.y : feet.y + height) - height - kOverhangMargin;
-        const auto standing = topAt((edge - kOverhangStep) / 2);
-        if (!standing || Physics::CastRay(standing->point, kUp, height, solids)) return {};
-        const Vec3 outside = feet + out * (edge + radius + kOverhangMargin);
-        return WayRound{outside.WithY(std::min(feet.y, below)), outside.WithY(rim.y + kOverhangMargin),
-                        standing->point + kUp * kOverhangMargin};
-    }
-    return {};
-}
+/// Each of the three moves round an overhang takes this long.
+constexpr float kRoundOverhangSeconds = 0.2f;
 
 }  // namespace
 
@@ -141,14 +109,16 @@ void HeroAnimController::PullUp() {
 }
 
 bool HeroAnimController::ClimbOverOverhang() {
-    const float scale = Object().WorldScale().y, height = WallObstacleHelperGame::HeightCharacter * scale;
+    const float scale = Object().WorldScale().y;
     const CapsuleCollider* capsule = dynamic_cast<const CapsuleCollider*>(&*coll);
-    const float radius = capsule ? capsule->Radius() * scale : 0;
-    const Physics::Filter solids = Physics::Solids(climbingSensors->HookLayerMask).Except(rbody);
-    const Vec3 feet = Object().Position(), out = -Object().Forward().Flat().Normalized();
-    const auto overhead = Physics::CastRay(feet + kUp * (height - radius), kUp, radius + kOverheadReach, solids);
-    if (!overhead || IsClimbable(overhead->normal)) return false;
-    const std::optional<WayRound> way = FindWayRound(feet, out, height, radius, solids);
+    const WallObstacleHelperGame::Climber climber{.feet = Object().Position(),
+                                                  .forward = Object().Forward(),
+                                                  .lastWallNormal = WallNormal,
+                                                  .height = WallObstacleHelperGame::HeightCharacter * scale,
+                                                  .radius = capsule ? capsule->Radius() * scale : 0,
+                                                  .climbable = climbDotParameter};
+    const std::optional<WayRound> way =
+        WallObstacleHelperGame::FindWayRound(climber, Physics::Solids(climbingSensors->HookLayerMask).Except(rbody));
     if (!way) return false;
 
     // His body is let through on the way, as a vault lets it; the moves keep it off the overhang's edge.

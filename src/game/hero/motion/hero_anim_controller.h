@@ -276,7 +276,7 @@ private:
     void PullUp();
     /// Round an overhang that stops him climbing, as a shop's awning: true if he has set off.
     bool ClimbOverOverhang();
-    void MoveRound(const std::array<Vec3, 3>& way, size_t leg);
+    void MoveRound(const WallObstacleHelperGame::WayRound& way, size_t leg);
     void FaceWall(const Contact& contact);
     void MoveOverObstacle();
     void MoveOnWall(Vec3 animationVelocity);
