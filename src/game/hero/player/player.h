@@ -206,6 +206,10 @@ private:
     void EndWalkToCar();
     void GetInOutAnimated(bool isInOut, bool force, GameHeroDrivableVehicle& vehicle, Vec3 offset);
     Routine JumpOutRoutine(JumpOut how);
+    /// Where he is carried along as he jumps out of `vehicle`: its jump-out point by the driver's door, or, with a wall
+    /// there, where a blocked door lets him out, on the other side or over the roof. He rides there with his body let
+    /// through, and a van driven close along a front held him inside it for the whole jump.
+    Vec3 JumpOutPlace(const GameHeroDrivableVehicle& vehicle, Vec3 jumpOutPoint) const;
     Routine MoveAtEndOfFrame(Vec3 offset);
     void RestoreBody();
 

@@ -177,8 +177,8 @@ Routine Player::JumpOutRoutine(JumpOut how) {
     animController->CancelCall({animController, &HeroAnimController::ExitAnimEnd});
     co_await NextStep();
 
-    const Ref<SceneObject> jumpOutPoint = vehicle->VehiclePoints.JumpOutPosition;
-    if (jumpOutPoint && !Dead) Object().SetPosition(jumpOutPoint->Position());
+    if (const Ref<SceneObject> jumpOutPoint = vehicle->VehiclePoints.JumpOutPosition; jumpOutPoint && !Dead)
+        Object().SetPosition(JumpOutPlace(*vehicle, jumpOutPoint->Position()));
     const Ref<CamManager> camera = CamManager::Instance();
     camera->SetCameraTarget(Object());
     co_await Wait(how.animationTimeLength);
@@ -198,6 +198,12 @@ Routine Player::JumpOutRoutine(JumpOut how) {
     dontGoThroughThings->SetEnabled(true);
     dontGoThroughThings->SetPrevPostion();
     ResetRotation();
+}
+
+Vec3 Player::JumpOutPlace(const GameHeroDrivableVehicle& vehicle, Vec3 jumpOutPoint) const {
+    Vec3 offset;
+    if (!vehicle.IsDoorBlockedOffset(BlockedLayerMask, Object(), offset, true)) return jumpOutPoint;
+    return vehicle.Object().Position() + offset;
 }
 
 void Player::ProceedDriverStatus(Ref<GameHeroDrivableVehicle> vehicle, bool isGettingIn, float delayedActivateTime) {
