@@ -1,6 +1,7 @@
 #include "engine/storage/json.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -107,14 +108,21 @@ private:
     bool opened = false;
 };
 
-/// Reads a flat object of texts that holds only ASCII and the plain escapes, which is what a save usually is, in one
-/// pass and without the library's work per token. Gives up on anything else, and then the library decides: so whatever
-/// this accepts the library accepts too, with the same members.
-class PlainTextMemberScanner {
+/// Reads JSON that holds only ASCII, the plain escapes, numbers that read exactly as written and little nesting, which
+/// is what a save and its stored values usually are, in one pass and without the library's work per token. Gives up on
+/// anything else, and then the library decides: so whatever this accepts the library accepts too, as the same value.
+class PlainReader {
 public:
-    explicit PlainTextMemberScanner(std::string_view text) : text(text) {}
+    explicit PlainReader(std::string_view text) : text(text) {}
 
-    std::optional<Json::TextMembers> Scan() {
+    std::optional<Json> Whole() {
+        Json value;
+        if (!Value(value, 0) || !AtEnd()) return std::nullopt;
+        return value;
+    }
+
+    /// A flat object of texts, without a value for the whole.
+    std::optional<Json::TextMembers> TextMembers() {
         Json::TextMembers members;
         if (!Take('{')) return std::nullopt;
         if (!Take('}')) {
@@ -124,20 +132,123 @@ public:
             } while (Take(','));
             if (!Take('}')) return std::nullopt;
         }
-        SkipSpace();
-        if (at != text.size()) return std::nullopt;
+        if (!AtEnd()) return std::nullopt;
         return members;
     }
 
 private:
+    /// Deeper values are left to the library, which has a bound of its own.
+    static constexpr int kMaxDepth = 32;
+
     void SkipSpace() {
         while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) ++at;
+    }
+
+    bool AtEnd() {
+        SkipSpace();
+        return at == text.size();
     }
 
     bool Take(char wanted) {
         SkipSpace();
         if (at == text.size() || text[at] != wanted) return false;
         ++at;
+        return true;
+    }
+
+    bool Value(Json& out, int depth) {
+        SkipSpace();
+        if (at == text.size() || depth > kMaxDepth) return false;
+        switch (text[at]) {
+            case '{': return Object(out, depth + 1);
+            case '[': return Array(out, depth + 1);
+            case '"': {
+                std::string held;
+                if (!String(held)) return false;
+                out = Json(std::move(held));
+                return true;
+            }
+            case 't': return Word("true", true, out);
+            case 'f': return Word("false", false, out);
+            case 'n': return Word("null", Json(), out);
+            default: return Number(out);
+        }
+    }
+
+    bool Object(Json& out, int depth) {
+        Json::Object members;
+        ++at;
+        if (!Take('}')) {
+            do {
+                auto& [name, value] = members.emplace_back();
+                if (!String(name) || !Take(':') || !Value(value, depth)) return false;
+            } while (Take(','));
+            if (!Take('}')) return false;
+        }
+        out = Json(std::move(members));
+        return true;
+    }
+
+    bool Array(Json& out, int depth) {
+        Json::Array items;
+        ++at;
+        if (!Take(']')) {
+            do {
+                if (!Value(items.emplace_back(), depth)) return false;
+            } while (Take(','));
+            if (!Take(']')) return false;
+        }
+        out = Json(std::move(items));
+        return true;
+    }
+
+    bool Word(std::string_view word, Json value, Json& out) {
+        if (text.substr(at, word.size()) != word) return false;
+        at += word.size();
+        out = std::move(value);
+        return true;
+    }
+
+    bool Digits() {
+        const size_t start = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+        return at > start;
+    }
+
+    /// JSON's own form of a number. A whole number that fits 64 bits stays whole; a fraction or an exponent makes it
+    /// a double, read as exactly as the library reads it. Beyond those ranges the library decides.
+    bool Number(Json& out) {
+        const size_t start = at;
+        if (text[at] == '-') ++at;
+        if (at < text.size() && text[at] == '0') {
+            ++at;
+        } else if (!Digits()) {
+            return false;
+        }
+        bool whole = true;
+        if (at < text.size() && text[at] == '.') {
+            ++at;
+            whole = false;
+            if (!Digits()) return false;
+        }
+        if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+            ++at;
+            whole = false;
+            if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+            if (!Digits()) return false;
+        }
+        const char *first = text.data() + start, *last = text.data() + at;
+        if (whole) {
+            int64_t number = 0;
+            const auto [end, error] = std::from_chars(first, last, number);
+            if (error != std::errc() || end != last) return false;
+            out = Json(number);
+            return true;
+        }
+        double number = 0;
+        const auto [end, error] = std::from_chars(first, last, number);
+        if (error != std::errc() || end != last || !std::isfinite(number)) return false;
+        out = Json(number);
         return true;
     }
 
@@ -228,12 +339,14 @@ Json::Json(Array items) : value(std::move(items)) {}
 Json::Json(Object members) : value(std::move(members)) {}
 
 Json Json::Parse(std::string_view text) {
+    if (auto value = PlainReader(text).Whole()) return std::move(*value);
     TreeBuilder builder;
     if (!nlohmann::json::sax_parse(text, &builder)) Fail("Not JSON: " + builder.error);
     return std::move(builder.root);
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {
+    if (auto value = PlainReader(text).Whole()) return value;
     TreeBuilder builder;
     if (!nlohmann::json::sax_parse(text, &builder)) return std::nullopt;
     return std::move(builder.root);
@@ -244,7 +357,7 @@ std::string Json::Text(int indent) const {
 }
 
 std::optional<Json::TextMembers> Json::ParseTextMembers(std::string_view text) {
-    if (auto members = PlainTextMemberScanner(text).Scan()) return members;
+    if (auto members = PlainReader(text).TextMembers()) return members;
     TextMemberReader reader;
     if (!nlohmann::json::sax_parse(text, &reader)) return std::nullopt;
     return std::move(reader.members);

@@ -2,12 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
-/// What the whole-tree reader makes of a text, as the members of an object of texts.
+/// What the library's reader makes of a text: one that is not all ASCII is left to it whole, and any other is put
+/// beside a text that is not.
+std::optional<Json> ByLibrary(std::string_view text) {
+    if (std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return Json::TryParse(text);
+    const auto wrapped = Json::TryParse("[" + std::string(text) + ",\"\xC3\xA9\"]");
+    if (!wrapped) return std::nullopt;
+    return wrapped->Items().front();
+}
+
+/// What the library's reader makes of a text, as the members of an object of texts.
 std::optional<Json::TextMembers> MembersByTree(std::string_view text) {
-    const auto json = Json::TryParse(text);
+    const auto json = ByLibrary(text);
     if (!json || !json->IsObject()) return std::nullopt;
     Json::TextMembers members;
     for (const auto& [name, value] : json->Members()) {
@@ -46,6 +58,73 @@ TEST(Json, AnObjectOfTextsReadsAsTheWholeTreeReaderReadsIt) {
         "",
     };
     for (const char* text : texts) EXPECT_EQ(Json::ParseTextMembers(text), MembersByTree(text)) << text;
+}
+
+TEST(Json, AValueReadsAsTheLibraryReadsIt) {
+    const std::string texts[] = {
+        "7",
+        "0",
+        "-0",
+        "-7",
+        "9223372036854775807",
+        "9223372036854775808",
+        "-9223372036854775808",
+        "-9223372036854775809",
+        "18446744073709551616",
+        "1.0",
+        "0.1",
+        "0.8",
+        "-0.0",
+        "1e5",
+        "1E-5",
+        "2.5e+3",
+        "1e400",
+        "1e-400",
+        "4.9e-324",
+        "2.2250738585072014e-308",
+        "01",
+        "1.",
+        ".5",
+        "-",
+        "+1",
+        "1e",
+        "0x10",
+        "NaN",
+        "Infinity",
+        "true",
+        "false",
+        "null",
+        "tru",
+        "nul",
+        "truex",
+        R"("a")",
+        R"("\" \\ \/ \b \f \n \r \t")",
+        R"("\u00e9")",
+        "\"\x01\"",
+        "\"\x7F\"",
+        R"("\x")",
+        R"({"$content":7,"$type":"int32"})",
+        R"({"$content":0.8,"$type":"float32"})",
+        R"({"a":[1,2,{"b":null}],"c":true,"d":-1.5e-7})",
+        "[]",
+        "{}",
+        " [ 1 , 2 ] \n",
+        "[1,]",
+        R"({"a":1,})",
+        R"({"a":1,"a":2})",
+        "[1 2]",
+        R"({"a" 1})",
+        R"({1:2})",
+        "1 x",
+        "[",
+        "",
+        std::string(40, '[') + std::string(40, ']'),
+    };
+    for (const std::string& text : texts) {
+        const auto read = Json::TryParse(text), expected = ByLibrary(text);
+        EXPECT_EQ(read.has_value(), expected.has_value()) << text;
+        if (read && expected) EXPECT_EQ(read->Text(), expected->Text()) << text;
+    }
 }
 
 TEST(Json, AQuotedTextIsWhatTheWholeValueWrites) {
