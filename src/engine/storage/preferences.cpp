@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -11,7 +12,9 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <memory>
 #include <system_error>
+#include <unordered_map>
 
 #include "engine/base/log.h"
 #include "engine/storage/json.h"
@@ -23,7 +26,39 @@ constexpr const char* kFileName = "preferences.json";
 constexpr const char* kPreviousSuffix = ".previous";
 constexpr const char* kLockName = "preferences.lock";
 
-using Entries = std::map<std::string, std::string, std::less<>>;
+/// Looked up by any text, with no copy of it.
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+/// A hashed index, since a save may hold a million entries: a look-up costs a hash and one comparison.
+using Entries = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
+/// The writer's own copy of the entries as they were last handed to it, in the order of the file.
+using Written = std::map<std::string, std::string, std::less<>>;
+
+/// What has changed in the entries since they were last handed to the writer, so that a write costs the game's thread
+/// what changed and not a copy of a store that may hold a million entries.
+struct Changes {
+    bool emptied = false;                                                     ///< Every entry went before those below.
+    std::vector<std::pair<std::string, std::optional<std::string>>> entries;  ///< None for a deleted entry.
+
+    /// Adds those that came after.
+    void Then(Changes later) {
+        if (later.emptied) *this = {.emptied = true};
+        entries.insert(entries.end(), std::make_move_iterator(later.entries.begin()),
+                       std::make_move_iterator(later.entries.end()));
+    }
+
+    void ApplyTo(Written& written) && {
+        if (emptied) written.clear();
+        for (auto& [key, value] : entries) {
+            if (value)
+                written.insert_or_assign(std::move(key), std::move(*value));
+            else if (const auto entry = written.find(key); entry != written.end())
+                written.erase(entry);
+        }
+    }
+};
 
 /// The data folder's lock, held from `Open` to `Close`: a lock on the folder itself, and one on the lock file in it,
 /// which is all that earlier versions of the game take. The system lets both go when the process dies.
@@ -80,20 +115,22 @@ private:
     std::array<int, 2> handles = kNone;  ///< Of the folder and of its lock file.
 };
 
-using Write = std::function<std::optional<std::string>()>;
-
 struct Store {
     Entries entries;
-    std::string path;          ///< Empty for a store in memory.
-    bool changed = false;      ///< The entries differ from what was last handed to the writer.
-    bool flushWanted = false;  ///< Stays set while a write is under way, which is what coalesces flushes.
-    int failingWith = 0;       ///< The `errno` value of the last write while writes fail; reported once per cause.
-    int unlockedWith = 0;      ///< Why the folder could not be locked, which keeps this game from saving.
+    Changes changes;                ///< Since the last hand-over, for a store that saves.
+    std::optional<Changes> handed;  ///< In a lockstep run: what the write to begin with the next frame brings.
+    std::function<int(Files::WriteStep)> handedFault;
+    Written written;                    ///< Only a write touches it, and one write runs at a time.
+    std::future<Written> firstWritten;  ///< The file as read, decoded again beside the game for the first write.
+    std::string path;                   ///< Empty for a store in memory.
+    bool changed = false;               ///< The entries differ from what was last handed to the writer.
+    bool flushWanted = false;           ///< Stays set while a write is under way, which is what coalesces flushes.
+    int failingWith = 0;   ///< The `errno` value of the last write while writes fail; reported once per cause.
+    int unlockedWith = 0;  ///< Why the folder could not be locked, which keeps this game from saving.
     bool lockstep = false;
     FolderLock lock;
-    std::string readText;  ///< The file as it was read, until it has been kept aside.
+    std::shared_ptr<const std::string> readText;  ///< The file as it was read, until it has been kept aside.
     std::vector<Notice> notices;
-    Write handed;  ///< In a lockstep run: the write to begin with the next frame.
     std::future<std::optional<std::string>> write;
     int writeError = 0;  ///< Of the write under way, read once it is done.
     std::function<int(Files::WriteStep)> fault;
@@ -101,7 +138,7 @@ struct Store {
 
 /// The file's text: the entries as a JSON object, one member a line. Written straight from the entries, since a save
 /// may hold a million of them.
-std::string Encode(const Entries& entries) {
+std::string Encode(const Written& entries) {
     if (entries.empty()) return "{}\n";
     std::string text = "{\n";
     for (const auto& [key, value] : entries) {
@@ -115,30 +152,33 @@ std::string Encode(const Entries& entries) {
     return text;
 }
 
+template <class Map = Entries>
 struct Decoded {
-    Entries entries;
+    Map entries;
     std::optional<std::string> repeated;  ///< A key the file holds more than once; the last of them is used.
 };
 
-/// Reads the entries without a tree of the whole file. The file lists them in order, so each usually goes at the end.
-std::optional<Decoded> Decode(std::string_view text) {
+/// Reads the entries without a tree of the whole file. The file lists them in order, which is where each is put first.
+template <class Map = Entries>
+std::optional<Decoded<Map>> Decode(std::string_view text) {
     auto members = Json::ParseTextMembers(text);
     if (!members) return std::nullopt;
-    Decoded decoded;
-    Entries& entries = decoded.entries;
+    Decoded<Map> decoded;
+    Map& entries = decoded.entries;
+    if constexpr (requires { entries.reserve(size_t{}); }) entries.reserve(members->size());
     for (auto& [key, value] : *members) {
-        if (entries.empty() || entries.rbegin()->first < key) {
-            entries.emplace_hint(entries.end(), std::move(key), std::move(value));
-        } else if (const auto [entry, added] = entries.try_emplace(key, std::move(value)); !added) {
-            entry->second = std::move(value);
-            decoded.repeated = std::move(key);
-        }
+        const size_t before = entries.size();
+        // Neither is moved from when the key is there already.
+        const auto entry = entries.try_emplace(entries.end(), std::move(key), std::move(value));
+        if (entries.size() > before) continue;
+        entry->second = std::move(value);
+        decoded.repeated = entry->first;
     }
     return decoded;
 }
 
 struct ReadFile {
-    Decoded decoded;
+    Decoded<> decoded;
     std::string text;
 };
 
@@ -180,23 +220,39 @@ std::optional<ReadFile> ReadStore(const std::string& path) {
     return std::nullopt;
 }
 
-void StartWrite() {
-    store.flushWanted = false;
-    if (!store.changed || store.path.empty() || !CanSave()) return;
-    store.changed = false;
-    Write write = [entries = store.entries, path = store.path, fault = store.fault] {
-        return Files::Write(path, Encode(entries),
-                            {.previousPath = path + kPreviousSuffix, .fault = fault, .failedWith = &store.writeError});
-    };
-    if (store.lockstep)
-        store.handed = std::move(write);
-    else
-        store.write = std::async(std::launch::async, std::move(write));
+bool Saves() { return !store.path.empty() && CanSave(); }
+
+void NoteChange(const std::string& key, std::optional<std::string> value) {
+    if (Saves()) store.changes.entries.emplace_back(key, std::move(value));
 }
 
-/// Only once the write before it is done.
+/// Only once the write before it is done: it brings the writer's copy up to date, then writes all of it. A write that
+/// failed leaves that copy as it was brought, so the next one writes what this one should have.
+void BeginWrite(Changes changes, std::function<int(Files::WriteStep)> fault) {
+    auto write = [changes = std::move(changes), path = store.path, fault = std::move(fault)]() mutable {
+        if (store.firstWritten.valid()) store.written = store.firstWritten.get();
+        std::move(changes).ApplyTo(store.written);
+        return Files::Write(path, Encode(store.written),
+                            {.previousPath = path + kPreviousSuffix, .fault = fault, .failedWith = &store.writeError});
+    };
+    store.write = std::async(std::launch::async, std::move(write));
+}
+
+void StartWrite() {
+    store.flushWanted = false;
+    if (!store.changed || !Saves()) return;
+    store.changed = false;
+    Changes changes = std::exchange(store.changes, {});
+    if (!store.lockstep) return BeginWrite(std::move(changes), store.fault);
+    if (store.handed)
+        store.handed->Then(std::move(changes));
+    else
+        store.handed = std::move(changes);
+    store.handedFault = store.fault;
+}
+
 void BeginHandedWrite() {
-    if (store.handed) store.write = std::async(std::launch::async, std::exchange(store.handed, {}));
+    if (store.handed) BeginWrite(*std::exchange(store.handed, std::nullopt), std::exchange(store.handedFault, {}));
 }
 
 /// Waits for the write under way, if any. False when it failed.
@@ -232,6 +288,7 @@ void SetString(std::string_view key, std::string value) {
     if (!added && entry->second == value) return;
     entry->second = std::move(value);
     store.changed = true;
+    NoteChange(entry->first, entry->second);
 }
 
 int GetInt(std::string_view key, int fallback) {
@@ -249,26 +306,33 @@ int GetInt(std::string_view key, int fallback) {
 
 void SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
 
-void Delete(std::string_view key) { store.changed |= store.entries.erase(std::string(key)) > 0; }
+void Delete(std::string_view key) {
+    const auto entry = store.entries.find(key);
+    if (entry == store.entries.end()) return;
+    NoteChange(entry->first, std::nullopt);
+    store.entries.erase(entry);
+    store.changed = true;
+}
 
 void DeleteAll() {
     store.changed |= !store.entries.empty();
     store.entries.clear();
+    store.changes = {.emptied = true};
 }
 
 void Flush() { store.flushWanted = true; }
 
 std::optional<std::string> GetPreviousString(std::string_view key) {
     if (store.path.empty()) return std::nullopt;
-    const auto previous = Decode(Files::Read(store.path + kPreviousSuffix).value_or(""));
+    const auto previous = Decode<>(Files::Read(store.path + kPreviousSuffix).value_or(""));
     if (!previous) return std::nullopt;
     const auto entry = previous->entries.find(key);
     return entry == previous->entries.end() ? std::nullopt : std::optional(entry->second);
 }
 
 std::optional<std::string> KeepAsRead() {
-    if (store.readText.empty() || store.path.empty() || !CanSave()) return std::nullopt;
-    const auto aside = Files::KeepAside(store.path, std::exchange(store.readText, {}));
+    if (!store.readText || store.path.empty() || !CanSave()) return std::nullopt;
+    const auto aside = Files::KeepAside(store.path, *std::exchange(store.readText, {}));
     Log::Warning("The save file {} as it was read {}", store.path,
                  aside ? "was kept as " + *aside : "could not be kept aside");
     return aside;
@@ -302,7 +366,12 @@ void Open(const std::string& dataFolder, bool lockstep) {
     }
     if (auto file = ReadStore(store.path)) {
         store.entries = std::move(file->decoded.entries);
-        store.readText = std::move(file->text);
+        store.readText = std::make_shared<const std::string>(std::move(file->text));
+        if (Saves()) {
+            store.firstWritten = std::async(std::launch::async, [text = store.readText] {
+                return std::move(Decode<Written>(*text)->entries);  // It was read once already.
+            });
+        }
         store.changed = store.flushWanted = !Files::Exists(store.path);  // It came from another copy.
         // The next write keeps only the last of a repeated key, so the file as it was read goes aside first.
         if (const auto& repeated = file->decoded.repeated) {
