@@ -1,5 +1,6 @@
 #include "engine/storage/any_value.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -9,7 +10,9 @@ AnyValue::AnyValue(std::string typeTag, Json json) : tag(std::move(typeTag)), co
 }
 
 bool AnyValue::IsPlain() const {
-    return Is<bool>() || Is<int>() || Is<int64_t>() || Is<float>() || Is<double>() || Is<std::string>();
+    static const std::string plainTags[] = {TypeTag<bool>(),  TypeTag<int>(),    TypeTag<int64_t>(),
+                                            TypeTag<float>(), TypeTag<double>(), TypeTag<std::string>()};
+    return std::ranges::find(plainTags, tag) != std::end(plainTags);
 }
 
 Json AnyValue::ToJson() const {
@@ -19,11 +22,14 @@ Json AnyValue::ToJson() const {
     return json;
 }
 
-AnyValue AnyValue::FromJson(const Json& json) {
+AnyValue AnyValue::FromJson(const Json& json) { return FromJson(Json(json)); }
+
+AnyValue AnyValue::FromJson(Json&& json) {
     const Json* tag = json.Find("$type");
-    if (!tag) return {"", json};
-    const Json* content = json.Find("$content");
-    return {tag->AsString(), content ? *content : json};
+    if (!tag) return {"", std::move(json)};
+    std::string typeTag = tag->AsString();
+    Json* content = json.Find("$content");
+    return {std::move(typeTag), content ? std::move(*content) : std::move(json)};
 }
 
 const Json& AnyValue::ContentOf(const std::string& wantedTag) const {

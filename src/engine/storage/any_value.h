@@ -73,6 +73,8 @@ public:
 
     Json ToJson() const;
     static AnyValue FromJson(const Json& json);
+    /// As the other, taking the content out of `json` rather than copying it.
+    static AnyValue FromJson(Json&& json);
 
 private:
     AnyValue(std::string typeTag, Json json);

@@ -273,6 +273,7 @@ private:
 
     bool String(std::string& out) {
         if (!Take('"')) return false;
+        out.reserve(out.size() + LengthAhead());
         while (at < text.size()) {
             const size_t start = at;
             while (at < text.size() && Plain(text[at])) ++at;
@@ -286,6 +287,13 @@ private:
             out += *unescaped;
         }
         return false;
+    }
+
+    /// Of the text that starts here, escapes counted as one character, so that it is made in one piece.
+    size_t LengthAhead() const {
+        size_t length = 0;
+        for (size_t end = at; end < text.size() && text[end] != '"'; end += text[end] == '\\' ? 2 : 1) ++length;
+        return length;
     }
 
     std::string_view text;

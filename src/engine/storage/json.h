@@ -61,6 +61,7 @@ public:
 
     /// Null when this is no object or lacks the member.
     const Json* Find(std::string_view name) const;
+    Json* Find(std::string_view name) { return const_cast<Json*>(std::as_const(*this).Find(name)); }
     /// Fails when the member is missing.
     const Json& At(std::string_view name) const;
     /// A member name that some object in this value holds more than once. `Find` gives the first of them.
