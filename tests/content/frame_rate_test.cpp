@@ -21,6 +21,7 @@
 #include "game/hero/input/game_input_control.h"
 #include "game/hero/motion/hero_anim_controller.h"
 #include "game/hero/motion/physics_support.h"
+#include "game/hero/motion/silk_controller.h"
 #include "game/hero/player/player.h"
 #include "game/hero/player/player_die_manager.h"
 #include "game/hero/powers/target_manager.h"
@@ -553,6 +554,19 @@ const PressCase kPresses[] = {
      Key::Space,
      [] { return GameInputControl::Instance()->GetInput(GameInputTypeCore::Jump, false); },
      {{0.8f, {0, 1.382f, 1.48f}}},
+     0.02f},
+    {"SilkPull",
+     "the silk line's pull up a front, from the step that began it",
+     [] {
+         StandAt({5, 0.1f, -50}, 0);
+         OrbitRig& rig = *OrbitRig::Live();
+         rig.heading = 0;
+         rig.elevation = 0.27f;
+         FrameRateTest::Play(1.5f);
+     },
+     Key::Z,
+     [] { return !FrameRateTest::Hero().Object().Get<SilkController>()->IsSilkSkill(SilkSkillState::none); },
+     {{0.1f, {0, 0.515f, 1.923f}}, {0.4f, {0, 2.052f, 7.691f}}, {0.8f, {0, 4.143f, 15.368f}}},
      0.02f},
 };
 
