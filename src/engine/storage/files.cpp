@@ -49,6 +49,7 @@ public:
     }
 
     int Sync() const { return ::fsync(handle) == 0 ? 0 : errno; }
+    int SyncFileSystem() const { return ::syncfs(handle) == 0 ? 0 : errno; }
 
 private:
     int handle = -1;
@@ -63,9 +64,16 @@ std::string FolderOf(const std::string& path) {
 
 int CreateFolderOf(const std::string& path) { return MakeFolder(FolderOf(path)); }
 
+/// Makes the file's new name in its folder last. A folder that may be written but not read cannot be opened to be
+/// synced, so then the whole file system is synced, through the file.
 int SyncFolderOf(const std::string& path) {
     Descriptor folder;
-    if (const int error = folder.Open(FolderOf(path), O_RDONLY | O_DIRECTORY)) return error;
+    if (const int error = folder.Open(FolderOf(path), O_RDONLY | O_DIRECTORY)) {
+        if (error != EACCES) return error;
+        Descriptor file;
+        if (const int opening = file.Open(path, O_RDONLY)) return opening;
+        return file.SyncFileSystem();
+    }
     const int error = folder.Sync();
     return error == EINVAL ? 0 : error;  // Some file systems cannot sync a folder.
 }

@@ -311,6 +311,24 @@ TEST_F(PreferencesTest, AGameThatCannotLockTheFolderSavesNothingAndSaysWhy) {
     EXPECT_EQ(MoneyAfterRestart(), 1);
 }
 
+// A folder that may be written but not read cannot be opened to be synced; the save still reached the disk.
+TEST_F(PreferencesTest, ASaveIntoAFolderThatCannotBeReadSucceeds) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs a user to become another";
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(Save(1));
+    Preferences::Close();
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_write | fs::perms::others_exec);
+    const std::string seen = RunApart([&] {
+        if (!BecomeNobody()) return std::string("cannot become another user");
+        Preferences::Open(folder);
+        const bool saved = Save(2) && Save(3);
+        return std::to_string(Preferences::TakeNotices().size()) + " notices, " + (saved ? "saved " : "not saved ") +
+               std::to_string(Preferences::FailingWith());
+    });
+    EXPECT_EQ(seen, "0 notices, saved 0");
+    EXPECT_EQ(MoneyAfterRestart(), 3);
+}
+
 TEST_F(PreferencesTest, AFileThatKeepsFailingIsLoggedOncePerSpell) {
     const std::string path = folder + "/notifications.json";
     Files::FailureSpell failures;
