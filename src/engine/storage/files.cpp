@@ -188,6 +188,11 @@ std::optional<std::string> Read(const std::string& path) {
     return content;
 }
 
+int OpenError(const std::string& path) {
+    Descriptor file;
+    return file.Open(path, O_RDONLY);
+}
+
 std::string TemporaryOf(const std::string& path) { return path + ".tmp"; }
 
 std::optional<std::string> Write(const std::string& path, std::string_view content, const WriteOptions& options) {

@@ -37,6 +37,8 @@ bool Exists(const std::string& path);
 /// Creates `folder` and the folders above it that are missing. 0, or the `errno` value of what failed.
 int MakeFolder(const std::string& folder);
 std::optional<std::string> Read(const std::string& path);
+/// 0 when `path` can be opened for reading, else the `errno` value of why not (`ENOENT` when it is missing).
+int OpenError(const std::string& path);
 
 /// The steps of `Write`, in order.
 enum class WriteStep { Create, Write, Sync, KeepPrevious, Replace, SyncFolder };

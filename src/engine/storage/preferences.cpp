@@ -125,8 +125,8 @@ struct Store {
     std::string path;                   ///< Empty for a store in memory.
     bool changed = false;               ///< The entries differ from what was last handed to the writer.
     bool flushWanted = false;           ///< Stays set while a write is under way, which is what coalesces flushes.
-    int failingWith = 0;   ///< The `errno` value of the last write while writes fail; reported once per cause.
-    int unlockedWith = 0;  ///< Why the folder could not be locked, which keeps this game from saving.
+    int failingWith = 0;  ///< The `errno` value of the last write while writes fail; reported once per cause.
+    int refusedWith = 0;  ///< Why this game does not save: the folder could not be locked, or a save in it read.
     bool lockstep = false;
     FolderLock lock;
     std::shared_ptr<const std::string> readText;  ///< The file as it was read, until it has been kept aside.
@@ -182,15 +182,30 @@ struct ReadFile {
     std::string text;
 };
 
-/// None when the file is missing, or was damaged and has been set aside.
+/// Keeps this game from saving over a save file that it cannot read: that file may hold the player's latest progress,
+/// and it is not damaged, so it is neither set aside nor replaced.
+void RefuseOverUnreadable(const std::string& path, int error) {
+    Log::Error("The save file {} cannot be read, so this game will not save: {}", path,
+               std::generic_category().message(error));
+    if (!CanSave()) return;
+    Files::RefuseDataFolder(error);
+    store.refusedWith = error;
+    AddNotice({Notice::Kind::CannotSave, error});
+}
+
+/// None when the file is missing, cannot be read, or was damaged and has been set aside.
 std::optional<ReadFile> ReadOrSetAside(const std::string& path) {
     if (!Files::Exists(path)) return std::nullopt;
+    if (const int error = Files::OpenError(path); error && error != ENOENT) {
+        RefuseOverUnreadable(path, error);
+        return std::nullopt;
+    }
     std::string text = Files::Read(path).value_or("");
     if (auto decoded = Decode(text)) return ReadFile{std::move(*decoded), std::move(text)};
     const auto aside = Files::SetAside(path);
     const char* untouched = CanSave() ? "could not be set aside" : "is left to the game that holds the folder";
     Log::Warning("The save file {} is damaged and {}", path, aside ? "was set aside as " + *aside : untouched);
-    AddNotice({Notice::Kind::SetAside});
+    if (aside) AddNotice({Notice::Kind::SetAside});
     return std::nullopt;
 }
 
@@ -340,7 +355,7 @@ std::optional<std::string> KeepAsRead() {
 
 bool CanSave() { return Files::MayWriteDataFolder(); }
 
-int FailingWith() { return store.failingWith ? store.failingWith : store.unlockedWith; }
+int FailingWith() { return store.failingWith ? store.failingWith : store.refusedWith; }
 
 void AddNotice(Notice notice) { store.notices.push_back(notice); }
 
@@ -359,7 +374,7 @@ void Open(const std::string& dataFolder, bool lockstep) {
     } else if (error) {
         // Without the lock this game cannot know that it is alone, and two games saving in turn lose one's progress.
         Files::RefuseDataFolder(error);
-        store.unlockedWith = error;
+        store.refusedWith = error;
         Log::Error("The data folder {} cannot be locked, so this game will not save: {}", dataFolder,
                    std::generic_category().message(error));
         AddNotice({Notice::Kind::CannotSave, error});

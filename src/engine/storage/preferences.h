@@ -52,7 +52,7 @@ std::optional<std::string> KeepAsRead();
 /// False when another game holds the data folder, or this one could not lock it.
 bool CanSave();
 /// The `errno` value of the last write while writes fail, 0 once one has succeeded; or, in a game that saves nothing
-/// for want of the folder's lock, why it could not be taken.
+/// for want of the folder's lock or because a save file in it cannot be read, why.
 int FailingWith();
 
 /// Adds a notice for the player. The store raises its own; the documents kept in it add theirs.
@@ -63,7 +63,8 @@ std::vector<Notice> TakeNotices();
 // ---- For the owner of the main loop ----
 
 /// Makes `dataFolder` the run's data folder, takes its lock and reads the store from it. A damaged file is set aside
-/// with a log line and the previous copy is used; a missing one is replaced by a whole new copy that a kill left
+/// with a log line and the previous copy is used; one that cannot be read at all is left as it is and nothing is saved
+/// over it; a missing one is replaced by a whole new copy that a kill left
 /// behind. In a `lockstep` run the write handed over at a frame's end begins with the next frame and is waited for
 /// when the one after begins, so that a kill right after a frame loses that frame's write every time, and never an
 /// older one.

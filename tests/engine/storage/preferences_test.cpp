@@ -311,6 +311,34 @@ TEST_F(PreferencesTest, AGameThatCannotLockTheFolderSavesNothingAndSaysWhy) {
     EXPECT_EQ(MoneyAfterRestart(), 1);
 }
 
+// A save file that this game may not read is not damaged and may hold the latest progress: it is left as it is, the
+// game plays from the previous copy, saves nothing over either and says why.
+TEST_F(PreferencesTest, ASaveFileThatCannotBeReadIsNeitherSetAsideNorSavedOver) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs a user to become another";
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(Save(1));
+    ASSERT_TRUE(Save(2));
+    Preferences::Close();
+    const std::string latest = *Files::Read(file);
+    fs::permissions(folder, fs::perms::all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    const std::string seen = RunApart([&] {
+        if (!BecomeNobody()) return std::string("cannot become another user");
+        Preferences::Open(folder);
+        std::string told;
+        for (const Preferences::Notice& notice : Preferences::TakeNotices())
+            told += std::string(EnumName(notice.kind)) + " " + std::to_string(notice.error) + ";";
+        const int money = Preferences::GetInt("money", -1);
+        return told + " money " + std::to_string(money) + (Save(3) ? ", saved " : ", not saved ") +
+               std::to_string(Preferences::FailingWith());
+    });
+    EXPECT_EQ(seen,
+              "CannotSave " + std::to_string(EACCES) + ";FromPrevious 0; money 1, not saved " + std::to_string(EACCES));
+    EXPECT_EQ(Files::Read(file), latest);
+    EXPECT_FALSE(Files::Exists(file + ".damaged"));
+    EXPECT_EQ(MoneyAfterRestart(), 2);
+}
+
 // A folder that may be written but not read cannot be opened to be synced; the save still reached the disk.
 TEST_F(PreferencesTest, ASaveIntoAFolderThatCannotBeReadSucceeds) {
     if (geteuid() != 0) GTEST_SKIP() << "needs a user to become another";

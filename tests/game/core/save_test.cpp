@@ -116,6 +116,18 @@ TEST_F(SaveTest, EachUnreadableDocumentIsSetAsideApartAndAPartialOneCompleted) {
     EXPECT_EQ(Data().RemotePrefs().open_ads_ids.size(), 3u);
 }
 
+// Once every backup key holds an earlier one, the player is not told of a document set aside.
+TEST_F(SaveTest, AnUnreadableDocumentWithNoBackupKeyLeftIsNotToldOfAsSetAside) {
+    const std::string key = DataManager::kBackupKey;
+    for (int number = 1; number <= 5; ++number)
+        Preferences::SetString(key + (number == 1 ? "" : std::to_string(number)), "kept " + std::to_string(number));
+    Preferences::TakeNotices();
+    Preferences::SetString("dataKey", "[]");
+    Data().LoadData();
+    EXPECT_TRUE(Logged("too many are set aside to keep it"));
+    EXPECT_TRUE(Preferences::TakeNotices().empty());
+}
+
 TEST_F(SaveTest, AnUnreadableDocumentGoesOnFromThePreviousCopy) {
     Data().GameInfoPrefs().ResetBulletTank(4);
     RestartRun();
@@ -194,6 +206,23 @@ TEST_F(SaveTest, ThePlayerIsToldTrulyWhyProgressCannotBeSaved) {
         {"a link that leads nowhere in the folder's place",
          [&] { return symlink((base + "/gone").c_str(), folder.c_str()) == 0; },
          "Progress cannot be saved: the save folder is missing"},
+        // Not set aside, since the disk keeps it where it is.
+        {"a damaged save on a read-only disk",
+         [&] {
+             return mountDisk(0) && saveOnce() && !Files::Write(folder + "/preferences.json", "{") &&
+                    mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+         },
+         "Progress cannot be saved: the save folder is read-only"},
+        // Not damaged: left as it is, and nothing saved over it.
+        {"a save that this player may not read",
+         [&] {
+             namespace fs = std::filesystem;
+             if (!saveOnce()) return false;
+             fs::permissions(folder, fs::perms::all);
+             fs::permissions(folder + "/preferences.json", fs::perms::owner_read | fs::perms::owner_write);
+             return BecomeNobody();
+         },
+         "Progress cannot be saved: no permission for the save folder"},
     };
     for (const auto& [what, make, told] : cases) {
         SCOPED_TRACE(what);

@@ -48,7 +48,7 @@ GameData ReadDocument() {
     const std::optional<std::string> kept = KeepUnreadable(text);
     Log::Warning("The save document cannot be read and {}. {}",
                  kept ? "was set aside under \"" + *kept + "\"" : "too many are set aside to keep it", why);
-    Preferences::AddNotice({Notice::Kind::SetAside});
+    if (kept) Preferences::AddNotice({Notice::Kind::SetAside});
     const std::optional<std::string> previous = Preferences::GetPreviousString(DataManager::dataKey);
     if (std::optional<GameData> document = previous ? Parse(*previous, why) : std::nullopt) {
         Log::Warning("Going on from the previous copy of the save document");
