@@ -67,8 +67,22 @@ std::span<Rgba8> Texture::EditPixels() {
 
 void Texture::RepaintWhenAsked(std::function<TexturePtr()> painter) { paint = std::move(painter); }
 
+void Texture::ChangeInBlocks(std::function<TexturePtr()> painter) {
+    if (IsCoverage() || IsRenderTarget()) Fail("Only a picture of colours changes in blocks");
+    paint = std::move(painter);
+    inBlocks = true;
+}
+
+std::span<const Texture::Change> Texture::ChangesSince(std::uint32_t since) const {
+    if (!pixels.empty() || changedFrom != since) return {};
+    return changes;
+}
+
 void Texture::Uploaded() {
-    if (paint) std::vector<Rgba8>().swap(pixels);
+    if (!paint) return;
+    std::vector<Rgba8>().swap(pixels);
+    changes.clear();
+    changedFrom = revision;
 }
 
 const std::vector<Rgba8>& Texture::Held() const {
@@ -78,6 +92,7 @@ const std::vector<Rgba8>& Texture::Held() const {
         if (again->width != width || again->height != height) Fail("A texture was painted at another size");
         again->Held();
         pixels = std::move(again->pixels);
+        changes.clear();  // The painter has painted them too.
     }
     return pixels;
 }
@@ -108,8 +123,20 @@ std::vector<Rgba8> Texture::Block(int x, int y, int blockWidth, int blockHeight)
 }
 
 void Texture::SetBlock(int x, int y, int blockWidth, int blockHeight, std::span<const Rgba8> block) {
-    Rgba8* start = EditPixels().data() + BlockStart(x, y, blockWidth, blockHeight);
+    const std::size_t first = BlockStart(x, y, blockWidth, blockHeight);
     if (block.size() != static_cast<std::size_t>(blockWidth) * blockHeight) Fail("A block does not match its size");
+    if (inBlocks && pixels.empty()) {
+        changes.push_back({x, y, blockWidth, blockHeight, {block.begin(), block.end()}});
+        ++revision;
+        return;
+    }
+    std::span<Rgba8> edited = pixels;
+    if (inBlocks) {
+        ++revision;  // Its painter paints this block too, so it keeps it.
+    } else {
+        edited = EditPixels();
+    }
+    Rgba8* start = edited.data() + first;
     for (std::ptrdiff_t row = 0; row < blockHeight; ++row) {
         std::copy_n(block.data() + row * blockWidth, blockWidth, start + row * width);
     }

@@ -67,6 +67,17 @@ public:
     /// they are asked for later, by another device or by a reader. For large pictures that are made once and never
     /// change; an edit keeps the pixels for good. The device and the readers share the drawing thread.
     void RepaintWhenAsked(std::function<TexturePtr()> paint);
+    /// For a large picture that changes a block at a time, such as a page of small pictures: like `RepaintWhenAsked`,
+    /// it lets its pixels go once the device holds them, and from then on `SetBlock` keeps only the block, which the
+    /// device lays over its own copy; any other reader gets the whole painted anew by `paint`, which must paint every
+    /// block set so far.
+    void ChangeInBlocks(std::function<TexturePtr()> paint);
+    struct Change {
+        int x = 0, y = 0, width = 0, height = 0;
+        std::vector<Rgba8> pixels;
+    };
+    /// The blocks set since its pixels went, if all that changed since `revision` lies in them; empty otherwise.
+    std::span<const Change> ChangesSince(std::uint32_t revision) const;
     /// Called by the graphics device, or whoever else keeps a copy of the pixels for drawing, once it holds them: they
     /// go if they can be painted again.
     void Uploaded();
@@ -88,6 +99,9 @@ private:
     std::vector<std::uint8_t> coverage;
     std::function<TexturePtr()> paint;
     std::uint32_t revision = 0;
+    bool inBlocks = false;
+    mutable std::vector<Change> changes;  ///< Set since the pixels went, in a texture changed in blocks.
+    std::uint32_t changedFrom = 0;        ///< The revision that `changes` apply to.
 };
 
 }  // namespace Engine

@@ -102,6 +102,7 @@ std::optional<PictureAtlas::Place> PictureAtlas::Copy(const Texture& picture) {
     const int width = mipmapped ? kMipmappedPageWidth : kLinearPageWidth;
     Page& page = pages.emplace_back(Page{.texture = std::make_shared<Texture>(width, kFirstPageHeight)});
     page.texture->filter = picture.filter;
+    ChangeInBlocksOnceSquare(page);
     return CopyInto(page, picture);
 }
 
@@ -130,6 +131,30 @@ void PictureAtlas::Grow(Page& page) {
         entry.place.uv.y /= 2;
         entry.place.uv.height /= 2;
     }
+    ChangeInBlocksOnceSquare(page);
+}
+
+// A square page grows no more, so the device's copy is all it needs once it has one: each picture copied in later
+// goes to the device alone.
+void PictureAtlas::ChangeInBlocksOnceSquare(Page& page) {
+    if (page.texture->Height() < page.texture->Width()) return;
+    page.texture->ChangeInBlocks([texture = page.texture.get()] { return atlas->Repaint(*texture); });
+}
+
+TexturePtr PictureAtlas::Repaint(const Texture& page) const {
+    auto whole = std::make_shared<Texture>(page.Width(), page.Height());
+    whole->filter = page.filter;
+    for (const auto& [key, entry] : entries) {
+        const TexturePtr picture = entry.picture.lock();
+        if (!picture || entry.place.page.get() != &page) continue;
+        // Page sides are powers of two, so the corner comes back exactly from where its picture lies.
+        const int frame = FramingOf(*picture).frame;
+        const int x = RoundInt(entry.place.uv.x * static_cast<float>(page.Width())) - frame;
+        const int y = RoundInt(entry.place.uv.y * static_cast<float>(page.Height())) - frame;
+        whole->SetBlock(x, y, picture->Width() + 2 * frame, picture->Height() + 2 * frame, Framed(*picture, frame));
+        picture->Uploaded();
+    }
+    return whole;
 }
 
 void PictureAtlas::StartAnew() {

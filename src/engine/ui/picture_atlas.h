@@ -50,6 +50,9 @@ private:
     std::optional<Place> CopyInto(Page& page, const Texture& picture);
     /// Doubles the page's height, moving what it holds to the new texture.
     void Grow(Page& page);
+    void ChangeInBlocksOnceSquare(Page& page);
+    /// The page with every picture that is still copied on it, for a device that has not drawn it or a reader.
+    TexturePtr Repaint(const Texture& page) const;
     void StartAnew();
 
     std::vector<Page> mipmapped, linear;

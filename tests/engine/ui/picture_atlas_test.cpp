@@ -1,5 +1,6 @@
 // Small UI pictures drawn from shared pages: fewer draws, the same picture.
 
+#include "engine/ui/picture_atlas.h"
 #include "engine/render/overlay.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -100,6 +101,37 @@ TEST_F(UiPictures, MipmappedPicturesShrinkAsFromTheirOwnTextures) {
         for (int x = 9; x < 24; ++x)
             EXPECT_TRUE(Near(At(picture, x, y), At(picture, x + 100, y), 2 / 255.f)) << x << ", " << y;
     }
+}
+
+TEST_F(UiPictures, AFullPageIsHeldByTheDeviceAloneAndPaintedAnewForAnother) {
+    // A picture of 256 pixels makes a page of linear pictures square, and it grows no more.
+    const TexturePtr large = Stripes(256, {kGreen}, TextureFilter::Linear);
+    Show(large, {10, 10, 64, 64});
+    renderer.DrawPicture();
+    const TexturePtr page = PictureAtlas::Of(large).page;
+    ASSERT_NE(page, large);
+    EXPECT_FALSE(page->HoldsPixels());
+
+    // One copied in later goes to the device as a block of its own, over what it holds of the page.
+    const TexturePtr small = Stripes(16, {kRed, kBlue}, TextureFilter::Linear);
+    Show(small, {100, 10, 32, 32});
+    ASSERT_EQ(Batches(), 1u);
+    const auto expectBoth = [&](Renderer& drawing) {
+        const TexturePtr picture = drawing.DrawPicture();
+        EXPECT_TRUE(Near(At(picture, 40, 40), Rgb(kGreen), 0.02f));
+        EXPECT_TRUE(Near(At(picture, 100, 26), Rgb(kRed), 0.02f));
+        EXPECT_TRUE(Near(At(picture, 131, 26), Rgb(kBlue), 0.02f));
+    };
+    expectBoth(renderer);
+    EXPECT_EQ(PictureAtlas::Of(small).page, page);
+    EXPECT_FALSE(page->HoldsPixels());
+
+    // Another renderer holds no copy: the page is painted anew from the pictures on it, as is one for a reader.
+    {
+        Renderer other(window);
+        expectBoth(other);
+    }
+    EXPECT_EQ(page->Pixel(1, 1), Rgba8(kGreen));
 }
 
 TEST_F(UiPictures, APictureSampledBeyondItsEdgesDrawsFromItsOwnTexture) {

@@ -121,10 +121,18 @@ void Device::Bind(Unit unit, const TexturePtr& texture) {
     BindTexture(unit, *held.picture);
     if (held.revision == texture->Revision()) return;
     held.owner = texture;
+    const std::span<const Texture::Change> changes =
+        held.revision ? texture->ChangesSince(*held.revision) : std::span<const Texture::Change>{};
+    const bool whole = changes.empty();
+    if (whole) {
+        Upload(*texture);
+    } else {
+        UploadChanges(*texture, changes);
+    }
     held.revision = texture->Revision();
-    Upload(*texture);
     texture->Uploaded();
-    if (!texture->HoldsPixels()) LetGo(static_cast<std::size_t>(texture->Width()) * texture->Height() * sizeof(Rgba8));
+    if (whole && !texture->HoldsPixels())
+        LetGo(static_cast<std::size_t>(texture->Width()) * texture->Height() * sizeof(Rgba8));
 }
 
 void Device::Upload(const Texture& texture) {
@@ -139,6 +147,15 @@ void Device::Upload(const Texture& texture) {
     SetSampling(mipmapped ? GL_LINEAR_MIPMAP_LINEAR : filter, filter,
                 texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+// Only the blocks, over the copy of the picture that the device holds; its mipmaps are made again from the whole.
+void Device::UploadChanges(const Texture& texture, std::span<const Texture::Change> changes) {
+    for (const Texture::Change& change : changes) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, change.x, change.y, change.width, change.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        change.pixels.data());
+    }
+    if (texture.filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 // One channel, read as white ink of that alpha, so that every shader samples it as it would a colour texture.

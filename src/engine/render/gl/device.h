@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "engine/math/matrix.h"
@@ -10,6 +11,7 @@
 #include "engine/render/gl/shader_sources.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 
 namespace Engine::Gl {
 
@@ -117,6 +119,7 @@ private:
     static void Upload(const Mesh& mesh, const DeviceMesh& to);
     static void Upload(const Texture& texture);
     static void UploadCoverage(const Texture& texture);
+    static void UploadChanges(const Texture& texture, std::span<const Texture::Change> changes);
     /// Counts what a mesh or picture let go once the device held it.
     void LetGo(std::size_t bytes);
 
