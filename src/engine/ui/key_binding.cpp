@@ -9,7 +9,8 @@ namespace {
 
 RunStatic<std::vector<Ref<UiDeviceFinger>>> liveBindings;
 /// The seconds for which each brief hint, by its place on the screen, has shown in this run: a screen built again, as
-/// the game's is each time its scene loads, takes up its hints' time where the last one left it.
+/// the game's is each time its scene loads, takes up its hints' time where the last one left it. The time is the
+/// game's, so a hint under a pause screen waits for the player to come back to it.
 RunStatic<std::unordered_map<std::string, float>> hintShownSeconds;
 
 bool Any(const std::vector<Key>& keys, bool (*test)(Key)) {
@@ -57,7 +58,7 @@ void UiDeviceFinger::Work(std::optional<Vec2> wanted, std::optional<Vec2> reacha
 bool UiDeviceFinger::ShowHint() {
     float* shownSeconds = hintSeconds < kInfinity ? &(*hintShownSeconds)[hint->Path()] : nullptr;
     const bool shown = Input::KeyboardUsed() && (!shownSeconds || *shownSeconds < hintSeconds);
-    if (shown && shownSeconds) *shownSeconds += Clock::RealDelta();
+    if (shown && shownSeconds) *shownSeconds += Clock::Delta();
     if (hint->ActiveSelf() == shown) return false;
     hint->SetActive(shown);
     return true;

@@ -1,4 +1,5 @@
 #include "engine/render/overlay.h"
+#include "engine/scene/clock.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/key_binding.h"
 #include "engine/ui/query.h"
@@ -163,6 +164,11 @@ TEST_F(Pointers, AKeyHintShowsOnceTheKeyboardIsUsedAndABriefOneGoesForGood) {
     brief.Object().SetActive(true);
     RunSeconds(0.5f);
     EXPECT_TRUE(brief.hint->ActiveSelf()) << "its time runs only while it can be seen";
+    Clock::SetTimeScale(0);
+    RunSeconds(5);
+    Clock::SetTimeScale(1);
+    RunFrames();
+    EXPECT_TRUE(brief.hint->ActiveSelf()) << "nor while the game is paused";
     RunSeconds(1);
     SetKey(Key::W, true);
     RunSeconds(1);
