@@ -190,7 +190,7 @@ std::optional<std::string> Read(const std::string& path) {
 
 int OpenError(const std::string& path) {
     Descriptor file;
-    return file.Open(path, O_RDONLY);
+    return file.Open(path, O_RDONLY | O_NONBLOCK);  // A named pipe would wait for a writer.
 }
 
 std::string TemporaryOf(const std::string& path) { return path + ".tmp"; }

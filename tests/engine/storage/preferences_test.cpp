@@ -145,6 +145,21 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndThePreviousCopyUsed) {
     EXPECT_EQ(Files::Read(file + ".damaged2"), R"({"money":"2)");
 }
 
+// A named pipe opened for reading would wait for a writer that never comes.
+TEST_F(PreferencesTest, ANamedPipeInTheFilesPlaceIsSetAsideWithoutWaiting) {
+    Preferences::Close();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    const std::string seen = RunApart([&] {
+        alarm(10);  // Or the test would wait as well.
+        Preferences::Open(folder);
+        return std::string(Preferences::CanSave() && Save(1) ? "saved" : "not saved");
+    });
+    EXPECT_EQ(seen, "saved");
+    EXPECT_TRUE(std::filesystem::is_fifo(file + ".damaged"));
+}
+
 // A kill between the two renames of an older writer left no file, only its new copy and the previous one.
 TEST_F(PreferencesTest, AWholeNewCopyLeftBehindStandsInForAMissingFile) {
     const std::string temporary = Files::TemporaryOf(file);
