@@ -182,8 +182,8 @@ struct ReadFile {
     std::string text;
 };
 
-/// Keeps this game from saving over a save file that it cannot read: that file may hold the player's latest progress,
-/// and it is not damaged, so it is neither set aside nor replaced.
+/// Keeps this game from saving over a save file that it may not read: that file may hold the player's latest progress,
+/// and it is not damaged, so it is neither set aside nor replaced. Anything else in the way is set aside as damaged.
 void RefuseOverUnreadable(const std::string& path, int error) {
     Log::Error("The save file {} cannot be read, so this game will not save: {}", path,
                std::generic_category().message(error));
@@ -193,10 +193,10 @@ void RefuseOverUnreadable(const std::string& path, int error) {
     AddNotice({Notice::Kind::CannotSave, error});
 }
 
-/// None when the file is missing, cannot be read, or was damaged and has been set aside.
+/// None when the file is missing, may not be read, or was damaged and has been set aside.
 std::optional<ReadFile> ReadOrSetAside(const std::string& path) {
     if (!Files::Exists(path)) return std::nullopt;
-    if (const int error = Files::OpenError(path); error && error != ENOENT) {
+    if (const int error = Files::OpenError(path); error == EACCES || error == EPERM) {
         RefuseOverUnreadable(path, error);
         return std::nullopt;
     }

@@ -1,6 +1,8 @@
 #include "engine/storage/preferences.h"
 
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -145,19 +147,35 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndThePreviousCopyUsed) {
     EXPECT_EQ(Files::Read(file + ".damaged2"), R"({"money":"2)");
 }
 
-// A named pipe opened for reading would wait for a writer that never comes.
-TEST_F(PreferencesTest, ANamedPipeInTheFilesPlaceIsSetAsideWithoutWaiting) {
-    Preferences::Close();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
-    const std::string seen = RunApart([&] {
-        alarm(10);  // Or the test would wait as well.
-        Preferences::Open(folder);
-        return std::string(Preferences::CanSave() && Save(1) ? "saved" : "not saved");
-    });
-    EXPECT_EQ(seen, "saved");
-    EXPECT_TRUE(std::filesystem::is_fifo(file + ".damaged"));
+// Neither is a save, so each is set aside as damaged: a named pipe, opened for reading, would wait for a writer that
+// never comes, and a socket cannot be opened at all.
+TEST_F(PreferencesTest, APipeOrASocketInTheFilesPlaceIsSetAsideWithoutWaiting) {
+    const std::vector<std::pair<std::string, std::function<bool()>>> makers = {
+        {"a named pipe", [&] { return mkfifo(file.c_str(), 0644) == 0; }},
+        {"a socket",
+         [&] {
+             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+             file.copy(address.sun_path, sizeof address.sun_path - 1);
+             const int handle = socket(AF_UNIX, SOCK_STREAM, 0);
+             const bool bound = bind(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+             close(handle);
+             return bound;
+         }},
+    };
+    for (const auto& [what, make] : makers) {
+        SCOPED_TRACE(what);
+        Preferences::Close();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(make());
+        const std::string seen = RunApart([&] {
+            alarm(10);  // Or the test would wait as well.
+            Preferences::Open(folder);
+            return std::string(Preferences::CanSave() && Save(1) ? "saved" : "not saved");
+        });
+        EXPECT_EQ(seen, "saved");
+        EXPECT_TRUE(Files::Exists(file + ".damaged"));
+    }
 }
 
 // A kill between the two renames of an older writer left no file, only its new copy and the previous one.
