@@ -34,6 +34,20 @@ TEST_F(MotionTest, ObstaclesAreSortedByHeightAndNeedRoomAbove) {
     EXPECT_EQ(probe().Type, None);
 }
 
+// A top with no room for him on it is no obstacle to vault: a low wall against a front, or a low solid inside a
+// building, which the probe for the top finds as it starts within the building. The vault put him inside it.
+TEST_F(MotionTest, ATopWithoutRoomForHisBodyIsNoObstacleToVault) {
+    const auto probe = [] { return WallObstacleHelperGame::FindObstacle({}, kForward, 3, 3, kAllLayers); };
+    for (const float wallDepth : {0.4f, 1.f}) {
+        SceneObject& low = AddBlock({-1, 0, 2}, {1, 0.9f, 2 + wallDepth});
+        EXPECT_EQ(probe().Type, ObstacleLow) << wallDepth;
+        SceneObject& building = AddBlock({-1, 0, wallDepth < 1 ? 2 + wallDepth : 2}, {1, 8, 6});
+        EXPECT_EQ(probe().Type, None) << wallDepth;
+        low.DestroyNow();
+        building.DestroyNow();
+    }
+}
+
 TEST_F(MotionTest, TheWallSensorsForgiveTenChecksAndRestAfterAJump) {
     auto& sensors = Spawn<ClimbingSensors>([](ClimbingSensors& fresh) {
         fresh.TopPoint = fresh.Object().AddChild("Top", kUp * 1.5f);

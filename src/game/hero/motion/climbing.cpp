@@ -13,6 +13,9 @@ constexpr float kSteepFace = 0.2f;
 /// After a gap this long, a wall seen before no longer counts.
 constexpr float kForgetWallSeconds = 0.5f;
 constexpr float kLowerStepRay = 0.1f, kUpperStepRay = 0.2f;
+/// A vault needs room on the top for a body this thick: a low wall against a front, or a top found by a probe that
+/// started inside a building, has none, and the vault would leave him inside the building.
+constexpr float kBodyRoom = 0.3f;
 
 RunStatic<Ref<GameTweenerCore>> tweener;
 
@@ -89,6 +92,8 @@ WallObstacleCore WallObstacleHelperGame::FindObstacle(Vec3 pos, Vec3 dir, float 
     const auto top =
         Physics::CastRay(face->point + dir * kTopProbeDepth + kUp * maxHeight, -kUp, maxHeight, Physics::Solids());
     if (!top) return {};
+    const Vec3 body = top->point + kUp * (kBodyRoom + kNoLength);
+    if (!Physics::InSphere(body, kBodyRoom, Physics::Solids(layerMask)).empty()) return {};
     return {GetType(pos, top->point), top->point, face->normal, top->distance, face->distance};
 }
 
