@@ -86,6 +86,14 @@ std::vector<Kind> TakeNoticeKinds() {
     return kinds;
 }
 
+/// Each notice raised since the last call as its kind and its `errno` value, "CannotSave 13;" and so on.
+std::string TakeNoticesTold() {
+    std::string told;
+    for (const Preferences::Notice& notice : Preferences::TakeNotices())
+        told += std::string(EnumName(notice.kind)) + " " + std::to_string(notice.error) + ";";
+    return told;
+}
+
 TEST_F(PreferencesTest, AFailingStepIsReportedAndLeavesTheOldSaveWholeWithAnOlderOneBeside) {
     for (const WriteStep failing : EnumValues<WriteStep>()) {
         SCOPED_TRACE(EnumName(failing));
@@ -334,9 +342,7 @@ TEST_F(PreferencesTest, AGameThatCannotLockTheFolderSavesNothingAndSaysWhy) {
     const std::string seen = RunApart([&] {
         if (!BecomeNobody()) return std::string("cannot become another user");
         Preferences::Open(folder);
-        std::string told;
-        for (const Preferences::Notice& notice : Preferences::TakeNotices())
-            told += std::string(EnumName(notice.kind)) + " " + std::to_string(notice.error) + ";";
+        const std::string told = TakeNoticesTold();
         return told + (Preferences::CanSave() ? " saves" : " does not save") + (Save(2) ? ", saved" : ", not saved") +
                " " + std::to_string(Preferences::FailingWith());
     });
@@ -358,9 +364,7 @@ TEST_F(PreferencesTest, ASaveFileThatCannotBeReadIsNeitherSetAsideNorSavedOver) 
     const std::string seen = RunApart([&] {
         if (!BecomeNobody()) return std::string("cannot become another user");
         Preferences::Open(folder);
-        std::string told;
-        for (const Preferences::Notice& notice : Preferences::TakeNotices())
-            told += std::string(EnumName(notice.kind)) + " " + std::to_string(notice.error) + ";";
+        const std::string told = TakeNoticesTold();
         const int money = Preferences::GetInt("money", -1);
         return told + " money " + std::to_string(money) + (Save(3) ? ", saved " : ", not saved ") +
                std::to_string(Preferences::FailingWith());
