@@ -422,8 +422,9 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
                    ? std::max({turns.lowest - turnToFrame, turnToFrame - turns.highest, 0.f})
                    : 0;
     const Quat turned = Quat::FromYaw(turnToFrame) * pitched;
-    // Past a shoulder the view keeps its steered pitch only as far as the followed object stays within the picture's
-    // height: from beside his head, a look up or down would leave him under or over it. It comes back toward the level
+    // Pulled in by the walls, the view keeps its steered pitch only as far as the followed object stays within the
+    // picture's height: from beside his head, or pushed up and out past a shoulder by something beside him, a look up
+    // or down would leave him under or over it. It comes back toward the level
     // for that, never past it: it goes on looking along the way it was steered. Unless looking up, it also looks down
     // on him as far as it takes to frame him from the head down, rather than show his head alone at its bottom edge;
     // steered up from the level, it lets go of that evenly.
@@ -434,7 +435,7 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
     const float steered = Pitch(forward),
                 kept = ahead ? Pitch(KeptInView(forward, subject - eye, radius, fieldOfView / 2, framedTop) * kForward)
                              : steered;
-    const float level = Mix(steered, steered > 0 ? Clamp(kept, 0.f, steered) : Clamp(kept, steered, 0.f), beside);
+    const float level = Mix(steered, steered > 0 ? Clamp(kept, 0.f, steered) : Clamp(kept, steered, 0.f), pulledIn);
     // The look down goes by how far the walls pull the camera in, not by how far past a shoulder it stands: over his
     // head on the way to the other shoulder it goes on looking down on him rather than nodding up and down again.
     const float down = pulledIn * (1 - Saturate(steered / kFramedUpToDegrees));

@@ -375,6 +375,30 @@ TEST_F(CloseRigTest, BesideHisHeadTheViewPitchesUpEvenlyAsItIsSteeredUp) {
     EXPECT_GT(last, 5) << "looking up";
 }
 
+// With his back to a wall and a car parked nose to it beside him, the view steered to look up past him, turned the
+// car's way: the car pushes the camera up and out over its roof, well past his shoulder, and looking up from there it
+// lost him (none of his upper body in view turned 60 degrees, the camera at 1.8 m over the roof). It looks up no
+// further than keeps him in the picture.
+TEST_F(CloseRigTest, BesideACarAlongTheWallAtHisBackHeStaysInThePictureLookingUpTheCarsWay) {
+    OrbitRig& rig = AddShoulderRig();
+    AddBox({-10, 0, -0.35f}, {10, 10, -4});
+    AddBox({-20, -1, -20}, {20, 0, 20});
+    for (const float carSide : {1.f, -1.f}) {
+        SceneObject& car = AddBox({0.45f * carSide, 0, -0.35f}, {2.25f * carSide, 1.5f, 4.2f});
+        for (float turn = 30; turn <= 90; turn += 15)
+            for (const float elevation : {0.1f, 0.5f, 0.9f}) {
+                rig.heading = -turn * carSide;
+                rig.elevation = elevation;
+                RunSeconds(2);
+                EXPECT_GT(UpperBodyInView(), 0.5f)
+                    << Format("the car on side {}, heading {}, elevation {}, the camera at {}", carSide, rig.heading,
+                              elevation, testing::PrintToString(eye.Position()));
+                EXPECT_FALSE(NearPlaneInWalls());
+            }
+        car.DestroyNow();
+    }
+}
+
 // Looking up beside his head with his back to a wall, the view is steered on to look level along the wall past his
 // other shoulder, at once or in a quick turn: the camera goes over his head to that shoulder, looking down on him as it
 // passes over him, and comes down beside him as the view turns onto him there, rather than leaving him out of the
