@@ -3,19 +3,27 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <utility>
 
 namespace Engine {
 
-/// The shortest of `rounds` runs of `work`. Compare it with another measured in the same test, so that a loaded machine
-/// slows both alike.
-inline std::chrono::duration<double> Fastest(const std::function<void()>& work, int rounds = 3) {
-    auto best = std::chrono::steady_clock::duration::max();
-    for (int round = 0; round < rounds; ++round) {
+using Seconds = std::chrono::duration<double>;
+
+/// The shortest of `rounds` runs of each of two pieces of work, run by turns, so that a machine whose load rises or
+/// falls during the test slows both alike. Compare the two with each other, never with a fixed time.
+inline std::pair<Seconds, Seconds> FastestByTurns(const std::function<void()>& first,
+                                                  const std::function<void()>& second, int rounds = 3) {
+    auto time = [](const std::function<void()>& work) {
         const auto start = std::chrono::steady_clock::now();
         work();
-        best = std::min(best, std::chrono::steady_clock::now() - start);
+        return Seconds(std::chrono::steady_clock::now() - start);
+    };
+    Seconds bestFirst = Seconds::max(), bestSecond = Seconds::max();
+    for (int round = 0; round < rounds; ++round) {
+        bestFirst = std::min(bestFirst, time(first));
+        bestSecond = std::min(bestSecond, time(second));
     }
-    return best;
+    return {bestFirst, bestSecond};
 }
 
 }  // namespace Engine

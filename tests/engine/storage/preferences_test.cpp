@@ -280,9 +280,9 @@ TEST_F(PreferencesTest, ALargeFileIsReadInLessTimeThanItsWholeTreeWouldTake) {
                                R"({"$content":)" + std::to_string(i) + R"(,"$type":"int32"})");
     ASSERT_TRUE(Preferences::FlushAndWait());
     const std::string text = *Files::Read(file);
-    const auto open = Fastest([this] { Preferences::Open(folder); });
     // The library's tree: a text that is not ASCII leaves the whole to it.
-    const auto tree = Fastest([&] { EXPECT_TRUE(Json::TryParse("[" + text + ",\"\xC3\xA9\"]")); });
+    const auto [open, tree] = FastestByTurns([this] { Preferences::Open(folder); },
+                                             [&] { EXPECT_TRUE(Json::TryParse("[" + text + ",\"\xC3\xA9\"]")); });
     EXPECT_EQ(Preferences::GetString("v1_3_List7"), R"({"$content":7,"$type":"int32"})");
     EXPECT_LT(open, tree) << open.count() << " s against " << tree.count() << " s";
 }

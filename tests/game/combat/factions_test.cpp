@@ -73,16 +73,17 @@ TEST_F(FactionsTest, SavedStandingsSurviveARestartExceptWithTheLaw) {
 
 TEST_F(FactionsTest, ManySavedFactionsLoadInAboutTheTimeTheirArraysTakeToRead) {
     // Each faction was found by a search of those before it, which made a damaged save's start minutes long.
-    constexpr int kFactions = 50'000;
+    constexpr int kFactions = 100'000;
     std::vector<int> factions(kFactions);
     std::iota(factions.begin(), factions.end(), 100);
     BaseProfile::StoreArray(factions, "PlayerRelationsFactions");
     BaseProfile::StoreArray(std::vector(kFactions, 4.f), "PlayerRelationsValues");
-    const auto read = Fastest([] {
-        BaseProfile::ResolveArray<int>("PlayerRelationsFactions");
-        BaseProfile::ResolveArray<float>("PlayerRelationsValues");
-    });
-    const auto load = Fastest([] { Factions().LoadPlayerRelations(); });
+    const auto [read, load] = FastestByTurns(
+        [] {
+            BaseProfile::ResolveArray<int>("PlayerRelationsFactions");
+            BaseProfile::ResolveArray<float>("PlayerRelationsValues");
+        },
+        [] { Factions().LoadPlayerRelations(); });
     EXPECT_LT(load, 2 * read) << load.count() << " s against " << read.count() << " s";
     EXPECT_EQ(Standing(static_cast<GameHeroFaction>(100 + kFactions - 1)), 4);
     EXPECT_EQ(Standing(Mafia), -10) << "the factions the save does not name keep their defaults";

@@ -75,14 +75,15 @@ TEST_F(OwnershipTest, ALongRecordLoadsInAboutTheTimeItsArraysTakeToRead) {
     std::iota(ids.begin(), ids.end(), 1);
     BaseProfile::StoreArray(ids, "BoughtItemsKeys");
     BaseProfile::StoreArray(std::vector(kIds, 3), "BoughtItemsValues");
-    const auto read = Fastest([] {
-        for (const char* key : {"BoughtItemsKeys", "BoughtItemsValues"}) BaseProfile::ResolveArray<int>(key);
-    });
-    const auto load = Fastest([] {
-        GameStoreControl::StoredBIChanged();
-        GameStoreControl::LoadBI();
-        GameStoreControl::BoughtItemsCoins();
-    });
+    const auto [read, load] = FastestByTurns(
+        [] {
+            for (const char* key : {"BoughtItemsKeys", "BoughtItemsValues"}) BaseProfile::ResolveArray<int>(key);
+        },
+        [] {
+            GameStoreControl::StoredBIChanged();
+            GameStoreControl::LoadBI();
+            GameStoreControl::BoughtItemsCoins();
+        });
     EXPECT_LT(load, 2 * read) << load.count() << " s against " << read.count() << " s";
     EXPECT_EQ(GameStoreControl::BoughtItemsCoins().size(), size_t{kIds});
     EXPECT_EQ(GameStoreControl::BoughtItemsCoins().at(kIds), 3);
