@@ -252,7 +252,11 @@ soak_seed() {
             fi
             local heap_rate=$(FROM_FIRST=$heap_from_first rate $between "${judged_heap[@]}")
             report+=" $(rate $between "${library[@]}") and the heap net of the pools, tiles and bones by $heap_rate KiB"
-            ((heap_from_first)) && report+=" (ten minutes into a city);" || report+=" (over the second half);"
+            ((heap_from_first)) && report+=" (ten minutes into a city" || report+=" (over the second half"
+            # The median passes over rare steps; the whole rise over the same readings is told beside it, unjudged.
+            local gained_heap=("${judged_heap[@]}")
+            ((heap_from_first)) || gained_heap=("${judged_heap[@]:$(((${#judged_heap[@]} + 3) / 2 - 2))}")
+            report+="; its whole rise there $(gain $between "${gained_heap[@]}") KiB);"
             echo "$heap_rate" >"$rate_file"
             keeps_growing $kObjectsLeeway $between "${outside[@]}" && problem="the objects outside the pools keep growing"
             keeps_growing $kAssetsLeeway $between "${library[@]}" && problem=${problem:-"the assets keep growing"}
