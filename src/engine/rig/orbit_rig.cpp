@@ -723,6 +723,12 @@ std::optional<DrawnPoint> OrbitRig::NearestOwnDrawn(Vec3 position, const std::ve
     return nearest;
 }
 
+float OrbitRig::ClearanceAt(Vec3 eye) const {
+    if (!ownBody || (wallLayers | fixtureLayers) == 0) return wallClearance;
+    const std::optional<DrawnPoint> nearest = NearestOwnDrawn(eye, OwnDrawnParts());
+    return nearest ? std::min(wallClearance, Distance(eye, nearest->point)) : wallClearance;
+}
+
 float OrbitRig::DrawnKeep() const { return wallClearance + kSkinMetres; }
 
 Vec3 OrbitRig::OffOwnDrawn(Vec3 position, const std::vector<Ref<MeshView>>& parts) const {

@@ -143,6 +143,10 @@ public:
     /// than the rig's last shot did, and out of the posts and of the followed object's own solids. A blend or an
     /// interpolation between two clear shots passes through it.
     Vec3 KeptClear(Vec3 position) const;
+    /// Metres about `eye` that are clear of the followed object's own drawn parts, up to `wallClearance`: fewer where
+    /// no point near is as far off them as off the walls, as in a gap between a vehicle's roof and a low fixture over
+    /// it. The camera's near plane is fitted within it.
+    float ClearanceAt(Vec3 eye) const;
 
 private:
     void OnEnable() override;

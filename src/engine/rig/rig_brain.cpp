@@ -72,7 +72,10 @@ void RigBrain::FitNearPlane(Camera& camera) {
     if (!camera.orthographic && (rig->wallLayers | rig->fixtureLayers) != 0) {
         // The corners of the near plane lie this many times its distance from the eye.
         const Vec3 corner = camera.ViewportToWorld({0, 0, 1}) - camera.Object().Position();
-        const float reach = std::max(rig->wallClearance - nearPlaneSkin, 0.f) / corner.Length();
+        // Within the room that the rig found, which may be less than its clearance, as under a low fixture over the
+        // roof of the vehicle that it follows; the skin is kept there only while it leaves half of that room.
+        const float room = rig->ClearanceAt(camera.Object().Position());
+        const float reach = std::max(room - nearPlaneSkin, room / 2) / corner.Length();
         camera.nearClip = std::min(setNearClip, reach);
     }
     fittedNearClip = camera.nearClip;

@@ -22,8 +22,9 @@ public:
     Timing timing = Timing::LateFrame;
     bool realTime = false;  ///< Keeps moving and blending while the game is paused.
     float blendSeconds = 0.7f;
-    /// Metres by which the near plane of the camera stays inside the live rig's wall clearance. The plane is brought
-    /// in from where it was set for as long as its corners would reach further.
+    /// Metres by which the near plane of the camera stays inside the live rig's wall clearance, or inside the room
+    /// that the rig left about the camera where that is less. The plane is brought in from where it was set for as
+    /// long as its corners would reach further.
     float nearPlaneSkin = 0.02f;
 
     bool IsBlending() const { return blendLeft > 0; }

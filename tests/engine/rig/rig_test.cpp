@@ -931,6 +931,33 @@ TEST_F(CloseRigTest, BetweenAWallAndADrawnBodyThatStandsOutOfItsCollidersTheCame
                            [&](Vec3, const std::string& where) { EXPECT_FALSE(NearPlaneInWalls()) << where; });
 }
 
+// A van driving under a low fixture, its drawn body standing out of its colliders up to just under it: no point near
+// is as far off the body as off the fixture, and the camera comes to rest in the gap. Its near plane is brought in to
+// the room left there, rather than reaching into the body.
+TEST_F(CloseRigTest, UnderALowFixtureOverADrawnRoofTheNearPlaneKeepsWithinTheRoomLeft) {
+    OrbitRig& rig = AddCloseRig();
+    const Collider& hull = AddVehicle();
+    SceneObject& look = target.AddChild("Look", {0, 0.95f, -5});
+    look.SetLayer(kWallLayer);
+    look.SetLocalScale({12, 1.9f, 14});
+    const MeshView& drawn = look.Add<MeshView>(Primitives::Cube());
+    AddBox({-10, 2.35f, -20}, {10, 3.5f, 20}, kFixtureLayer);
+    for (const float heading : {0.f, 20.f, 340.f}) {
+        rig.heading = heading;
+        RunSeconds(0.5f);
+        const Vec3 at = eye.Position();
+        const float reach = Distance(at, camera.ViewportToWorld({0, 0, camera.nearClip}));
+        const std::string where = Format("heading {}, the camera at {}", heading, testing::PrintToString(at));
+        EXPECT_GT(DrawnDistance(drawn, at, kInfinity).value_or(0), reach) << where;
+        EXPECT_GT(Distance(at, hull.NearestPoint(at)), reach) << where;
+        for (const float x : {0.f, 1.f})
+            for (const float y : {0.f, 1.f})
+                EXPECT_FALSE(Physics::AnyInSphere(camera.ViewportToWorld({x, y, camera.nearClip}), 0.002f,
+                                                  Physics::Solids(kAllLayers)))
+                    << where;
+    }
+}
+
 // Fallen beside a low wall, with a car stopped along its far side: the way out of the car's end leads back into the
 // wall, and the way round the wall is shut by the car. The camera keeps out of the wall, whichever way it looks.
 TEST_F(CloseRigTest, FallenByALowWallWithACarAlongItTheCameraKeepsOutOfTheWall) {
