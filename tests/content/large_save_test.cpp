@@ -47,24 +47,28 @@ protected:
 TEST_F(LargeSaveTest, AStartOnArraysOfAHundredThousandTakesLessThanFifteenNormalStarts) {
     Enter();
     const std::string file = Files::DataPath("preferences.json");
-    // Each start reads the same file, and the last one's store is let go of before the clock starts.
-    const auto timeStarts = [&] {
+    const auto saved = [&] {
         EXPECT_TRUE(Preferences::FlushAndWait());
-        const std::string saved = Files::Read(file).value_or("");
-        auto best = std::chrono::steady_clock::duration::max();
-        for (int round = 0; round < 2; ++round) {
-            Preferences::Abandon();
-            EXPECT_FALSE(Files::Write(file, saved));
-            const auto start = std::chrono::steady_clock::now();
-            KillRun();
-            Enter();
-            best = std::min(best, std::chrono::steady_clock::now() - start);
-        }
-        return std::chrono::duration<double>(best);
+        return Files::Read(file).value_or("");
     };
-    const auto normal = timeStarts();
+    // Each start reads the file given, and the last one's store is let go of before the clock starts.
+    const auto timeStart = [&](const std::string& text) {
+        Preferences::Abandon();
+        EXPECT_FALSE(Files::Write(file, text));
+        const auto start = std::chrono::steady_clock::now();
+        KillRun();
+        Enter();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
+    };
+    const std::string normalText = saved();
     Lengthen();
-    const auto large = timeStarts();
+    const std::string largeText = saved();
+    // By turns, so that a load that rises or falls during the test slows both alike.
+    auto normal = std::chrono::duration<double>::max(), large = normal;
+    for (int round = 0; round < 2; ++round) {
+        normal = std::min(normal, timeStart(normalText));
+        large = std::min(large, timeStart(largeText));
+    }
     EXPECT_EQ(BaseProfile::ArrayLength("SavedPropertyArray"), kElements);
     EXPECT_LT(large, 15 * normal) << large.count() << " s against " << normal.count() << " s";
 }
