@@ -110,6 +110,12 @@ int Archive::ReadEnum(const std::string& name, std::span<const EnumEntry> entrie
     return entry->value;
 }
 
+void Archive::NoteReplaced(std::string_view why) {
+    std::string line;
+    for (const std::string_view name : path) line += (line.empty() ? "" : ".") + std::string(name);
+    replaced->push_back(Format("{}: {}", line, why));
+}
+
 const Json::Array& Archive::ItemsOf(const Json& json) {
     static const Json::Array none;
     return json.IsNull() ? none : json.Items();

@@ -14,7 +14,8 @@
 // A field may be a flag, a number, a text, an enumeration, a `Moment`, a vector, rotation or colour, a `Json`, an
 // `AnyValue`, a record, a `shared_ptr` or plain pointer to a `Record`, or an optional, list, array or map of those.
 // Reading keeps the values of members that the text lacks, ignores members that the record lacks, takes null as
-// "empty", and fails on anything else that does not fit.
+// "empty", and fails on anything else that does not fit. A reading that lists what it replaced (see `FromJson`) also
+// keeps the value of a field whose stored number names none of its enumeration's values.
 
 #include <array>
 #include <memory>
@@ -88,10 +89,13 @@ public:
     /// Writes or reads one field.
     template <class T>
     void operator()(std::string_view name, T& value) {
-        if (target)
+        if (target) {
             target->emplace_back(name, Write(value));
-        else if (const Json* member = source->Find(name))
+        } else if (const Json* member = source->Find(name)) {
+            if (replaced) path.push_back(name);
             Read(*member, value);
+            if (replaced) path.pop_back();
+        }
     }
 
     /// A member that is written as null and never read.
@@ -109,8 +113,9 @@ public:
     }
 
     template <class T>
-    static void ReadRoot(const Json& json, T& value) {
+    static void ReadRoot(const Json& json, T& value, std::vector<std::string>* replaced = nullptr) {
         Archive archive;
+        archive.replaced = replaced;
         archive.Read(json, value);
         archive.CheckOwners();
     }
@@ -154,7 +159,11 @@ private:
     template <class T>
     void Read(const Json& json, T& value) {
         if constexpr (std::is_enum_v<T>) {
-            value = static_cast<T>(json.IsString() ? ReadEnum(json.AsString(), EnumEntries<T>()) : json.AsInt());
+            const int number = json.IsString() ? ReadEnum(json.AsString(), EnumEntries<T>()) : json.AsInt();
+            if (!replaced || std::ranges::find(EnumEntries<T>(), number, &EnumEntry::value) != EnumEntries<T>().end())
+                value = static_cast<T>(number);
+            else
+                NoteReplaced(Format("{} names no {}", number, ClassName(typeid(T))));
         } else if constexpr (requires { ReadBasic(json, &value); }) {
             ReadBasic(json, &value);
         } else if constexpr (Detail::SelfStoring<T>) {
@@ -235,6 +244,8 @@ private:
     static int ReadEnum(const std::string& name, std::span<const EnumEntry> entries);
     static const Json::Array& ItemsOf(const Json& json);
 
+    /// Adds the path of the field being read, and why, to `replaced`.
+    void NoteReplaced(std::string_view why);
     Json WriteShared(const Record* record, const std::type_info& declared);
     bool StartOverIfShared();
     /// Makes `object` the source of the following fields and returns the one before.
@@ -253,6 +264,8 @@ private:
     int nextId = 0;
 
     const Json* source = nullptr;
+    std::vector<std::string>* replaced = nullptr;
+    std::vector<std::string_view> path;  ///< The fields being read, outermost first, when `replaced` is set.
     std::vector<std::shared_ptr<Record>> created;
     std::unordered_map<std::string, size_t> createdById;
 };
@@ -263,11 +276,13 @@ Json ToJson(const T& value, EnumForm form = EnumForm::Name) {
     return Archive::WriteRoot(value, form);
 }
 
-/// Fails when the JSON does not fit a T, names an unknown "$type" or holds a "$ref" before its "$id".
+/// Fails when the JSON does not fit a T, names an unknown "$type" or holds a "$ref" before its "$id". With `replaced`,
+/// a field whose stored number names none of its enumeration's values keeps its value instead, and a line is added
+/// for it: its path, such as "Settings.quality", and why.
 template <class T>
-T FromJson(const Json& json) {
+T FromJson(const Json& json, std::vector<std::string>* replaced = nullptr) {
     T value{};
-    Archive::ReadRoot(json, value);
+    Archive::ReadRoot(json, value, replaced);
     return value;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/screen.h"
 #include "engine/storage/preferences.h"
 #include "game/core/app/manager.h"
+#include "game/core/quality/quality_control.h"
 #include "game/core/save/base_profile.h"
 #include "game/core/save/data_manager.h"
 #include "game/core/wiring/event_hub.h"
@@ -316,29 +317,74 @@ TEST_F(SaveTest, AnUnreadableElementLoadoutOrTimerIsNamedAndTheFileKeptAsItWasRe
     }
 }
 
-// Out of its range a stored volume is damage: named, the file kept as it was read, and full volume stored over it.
-TEST_F(SaveTest, AVolumeOutOfItsRangeIsNamedAndReplacedByFullVolume) {
-    const std::tuple<std::string, std::string, float> cases[] = {
-        {"SoundVolume", R"({"$content":1e300,"$type":"float64"})", 1.f},
-        {"SoundVolume", R"({"$content":-1e308,"$type":"float64"})", 1.f},
-        {"SoundVolume", R"({"$content":1.5,"$type":"float64"})", 1.f},
-        {"SoundVolume", R"({"$content":0.25,"$type":"float64"})", 0.25f},
-        {"MusicVolume", R"({"$content":5.0,"$type":"float32"})", 1.f},
-        {"MusicVolume", R"({"$content":-0.5,"$type":"float32"})", 1.f},
-        {"MusicVolume", R"({"$content":0.0,"$type":"float32"})", 0.f}};
-    for (const auto& [key, stored, volume] : cases) {
-        SCOPED_TRACE(stored);
+// Out of its range a stored setting is damage: named, the file kept as it was read, and the default stored over it.
+// The ends of each range are kept.
+TEST_F(SaveTest, ASettingOutOfItsRangeIsNamedAndReplacedByItsDefault) {
+    const auto number = [](std::string_view type, std::string_view value) {
+        return Format(R"({{"$content":{},"$type":"{}"}})", value, type);
+    };
+    // The key, what is stored, how it is read, and what is read: the default where the stored value is damage.
+    const std::tuple<std::string, std::string, std::function<double()>, double, bool> cases[] = {
+        {"SoundVolume", number("float64", "1e300"), BaseProfile::SoundVolume, 1, true},
+        {"SoundVolume", number("float64", "-1e308"), BaseProfile::SoundVolume, 1, true},
+        {"SoundVolume", number("float64", "1.5"), BaseProfile::SoundVolume, 1, true},
+        {"SoundVolume", number("float64", "0.25"), BaseProfile::SoundVolume, 0.25, false},
+        {"MusicVolume", number("float32", "5.0"), BaseProfile::MusicVolume, 1, true},
+        {"MusicVolume", number("float32", "-0.5"), BaseProfile::MusicVolume, 1, true},
+        {"MusicVolume", number("float32", "0.0"), BaseProfile::MusicVolume, 0, false},
+        {"QualityLevel", number("int32", "99"), GameQualityControl::QualityLevel, 6, true},
+        {"QualityLevel", number("int32", "5"), GameQualityControl::QualityLevel, 6, true},
+        {"QualityLevel", number("int32", "9"), GameQualityControl::QualityLevel, 9, false},
+        {"MaxCountVehicles", number("int32", "1000000"), GameQualityControl::CountVehicles, 5, true},
+        {"MaxCountVehicles", number("int32", "3"), GameQualityControl::CountVehicles, 3, false},
+        {"MaxCountPedestrians", number("int32", "-4"), GameQualityControl::CountPedestrians, 5, true},
+        {"MaxCountPedestrians", number("int32", "10"), GameQualityControl::CountPedestrians, 10, false},
+        {"ListLength", number("int32", "-1"), [] { return double(BaseProfile::ResolveArray<int>("List").size()); }, 0,
+         true},
+    };
+    for (const auto& [key, stored, read, expected, damaged] : cases) {
+        SCOPED_TRACE(key + " " + stored);
         Preferences::SetString("v1_3_" + key, stored);
         ASSERT_TRUE(Preferences::FlushAndWait());
         KillRun();
         const std::string asRead = *Files::Read(Files::DataPath("preferences.json"));
         logLines.clear();
-        EXPECT_EQ(key == "SoundVolume" ? BaseProfile::SoundVolume() : BaseProfile::MusicVolume(), volume);
-        const bool damaged = volume == 1.f;
+        EXPECT_EQ(read(), expected);
         EXPECT_EQ(Logged("key = v1_3_" + key + " cannot be used"), damaged);
+        EXPECT_EQ(Files::Read(Files::DataPath("preferences.json.damaged")).has_value(), damaged);
         if (damaged) {
             EXPECT_EQ(Files::Read(Files::DataPath("preferences.json.damaged")), asRead);
-            EXPECT_TRUE(Contains(Preferences::GetString("v1_3_" + key), R"("$content":1.0)"));
+            EXPECT_EQ(BaseProfile::GetValue<double>(key), expected);
+        }
+        std::filesystem::remove(Files::DataPath("preferences.json.damaged"));
+    }
+}
+
+// So is a value of the save document that names no quality, where the rest of the document is kept.
+TEST_F(SaveTest, AQualityThatNamesNoneIsNamedAndReplacedByItsDefault) {
+    for (const int stored : {99, -1, 0}) {
+        SCOPED_TRACE(stored);
+        Data().GameInfoPrefs().ResetBulletTank(4);
+        Data().GameInfoPrefs().ChangeQuality(QualityType::Low, false);
+        Data().OnSaveData();
+        std::string text = Preferences::GetString("dataKey");
+        const std::string quality = R"("qualityType":)";
+        text.replace(text.find(quality) + quality.size(), 1, std::to_string(stored));
+        Preferences::SetString("dataKey", text);
+        ASSERT_TRUE(Preferences::FlushAndWait());
+        KillRun();
+        const std::string asRead = *Files::Read(Files::DataPath("preferences.json"));
+        logLines.clear();
+        Data().LoadData();
+        const bool damaged = stored != 0;
+        EXPECT_EQ(Data().GameInfoPrefs().qualityType, damaged ? QualityType::High : QualityType::Medium);
+        EXPECT_EQ(Data().GameInfoPrefs().numberBulletTank, 4);
+        EXPECT_EQ(Logged("value GameInfoPrefs.qualityType: " + std::to_string(stored) + " names no QualityType"),
+                  damaged);
+        EXPECT_EQ(Files::Read(Files::DataPath("preferences.json.damaged")).has_value(), damaged);
+        if (damaged) {
+            EXPECT_EQ(Files::Read(Files::DataPath("preferences.json.damaged")), asRead);
+            EXPECT_TRUE(Contains(Preferences::GetString("dataKey"), quality + "2"));
         }
         std::filesystem::remove(Files::DataPath("preferences.json.damaged"));
     }

@@ -40,7 +40,8 @@ void GameQualityControl::OnStart() {
 }
 
 int GameQualityControl::QualityLevel() {
-    return BaseProfile::ResolveValue(EnumName(GameSystemSetupList::QualityLevel), LowQualityLevelIndex);
+    return BaseProfile::ResolveValue(EnumName(GameSystemSetupList::QualityLevel), LowQualityLevelIndex,
+                                     BaseProfile::Range{LowQualityLevelIndex, UltraQualityLevelIndex});
 }
 
 void GameQualityControl::SetQualityLevel(int index) {
@@ -61,9 +62,15 @@ void GameQualityControl::SetFarClipPlane(int metres) {
     BaseProfile::StoreValue(metres, EnumName(GameSystemSetupList::FarClipPlane));
 }
 
-int GameQualityControl::CountVehicles() { return BaseProfile::ResolveValue(kVehiclesKey, kDefaultCount); }
+int GameQualityControl::CountVehicles() {
+    return BaseProfile::ResolveValue(kVehiclesKey, kDefaultCount,
+                                     BaseProfile::Range{MinCountVehicles, MaxCountVehicles});
+}
 
-int GameQualityControl::CountPedestrians() { return BaseProfile::ResolveValue(kPedestriansKey, kDefaultCount); }
+int GameQualityControl::CountPedestrians() {
+    return BaseProfile::ResolveValue(kPedestriansKey, kDefaultCount,
+                                     BaseProfile::Range{MinCountPedestrians, MaxCountPedestrians});
+}
 
 void GameQualityControl::SetCountVehicles(int count) {
     if (const auto traffic = StoreDensity(kVehiclesKey, Clamp(count, MinCountVehicles, MaxCountVehicles)))

@@ -11,17 +11,11 @@ constexpr int kMaxArrayLength = 100'000;
 
 std::string EntryName(const std::string& key) { return SerializationPrefix + key; }
 
-/// A volume is stored as `Stored`, from silence at 0 to full at 1: anything else under its key is damage, and is
-/// replaced by full volume as an unreadable value is (a huge one would not even fit a float).
+/// A volume is stored as `Stored`, from silence at 0 to full at 1.
 template <class Stored>
 float ResolveVolume(GameSystemSetupList setting) {
     constexpr Stored kSilent{0}, kFull{1};
-    const std::string key{EnumName(setting)};
-    const Stored volume = ResolveValue(key, kFull);
-    if (volume >= kSilent && volume <= kFull) return static_cast<float>(volume);
-    Detail::WarnUnusable(key, Format("A volume of {} is out of range.", volume));
-    StoreValue(kFull, key);
-    return static_cast<float>(kFull);
+    return static_cast<float>(ResolveValue(std::string(EnumName(setting)), kFull, Range<Stored>{kSilent, kFull}));
 }
 
 }  // namespace
@@ -61,12 +55,7 @@ void Detail::LogUnreadableElements(const std::string& key, int first, int count,
 }
 
 int ArrayLength(const std::string& key) {
-    const std::string countKey = key + ArrayLengthInteline;
-    const int length = ResolveValue(countKey, 0);
-    if (length >= 0 && length <= kMaxArrayLength) return length;
-    Detail::WarnUnusable(countKey, Format("An array of {} values is out of range.", length));
-    StoreValue(0, countKey);
-    return 0;
+    return ResolveValue(key + ArrayLengthInteline, 0, Range{0, kMaxArrayLength});
 }
 
 int ArrayLength(const std::string& key, int bound) {

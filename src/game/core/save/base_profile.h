@@ -23,6 +23,14 @@ public:
 /// Takes any storable value, and flushes.
 void StoreValue(const AnyValue& value, const std::string& key);
 
+/// The values a setting may take, both ends included. A stored value outside them is damage, and is treated as an
+/// unreadable one is: a NaN is in no range.
+template <class T>
+struct Range {
+    T lowest, highest;
+    bool Holds(const T& value) const { return value >= lowest && value <= highest; }
+};
+
 namespace Detail {
 /// Fails when the entry is absent or not JSON.
 AnyValue Read(const std::string& key);
@@ -55,14 +63,26 @@ Outcome TryRead(const std::string& key, std::optional<T>& value, std::string* wh
         return Outcome::Unusable;
     }
 }
+
+/// As above, and a value outside `range` is unusable.
+template <class T>
+Outcome TryRead(const std::string& key, std::optional<T>& value, std::string* why, const Range<T>& range) {
+    const Outcome outcome = TryRead(key, value, why);
+    if (outcome != Outcome::Read || range.Holds(*value)) return outcome;
+    if (why) *why = Format("{} is out of its range, {} to {}.", *value, range.lowest, range.highest);
+    value.reset();
+    return Outcome::Unusable;
+}
 }  // namespace Detail
 
-/// A missing or unreadable value gives the default, which is then stored.
-template <class T>
-T ResolveValue(const std::string& key, const T& defaultValue) {
+/// A missing or unreadable value gives the default, which is then stored; so does one outside the `Range` of the
+/// values that the setting may take, when one is given.
+template <class T, class... Bounds>
+T ResolveValue(const std::string& key, const T& defaultValue, const Bounds&... range) {
+    static_assert(sizeof...(Bounds) <= 1, "One range at most");
     std::optional<T> stored;
     std::string why;
-    const Detail::Outcome outcome = Detail::TryRead(key, stored, &why);
+    const Detail::Outcome outcome = Detail::TryRead(key, stored, &why, range...);
     if (outcome == Detail::Outcome::Read) return std::move(*stored);
     if (outcome == Detail::Outcome::Unusable) Detail::WarnUnusable(key, why);
     StoreValue(defaultValue, key);

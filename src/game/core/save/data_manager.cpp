@@ -17,11 +17,14 @@ void Complete(std::optional<Section>& section) {
 
 using Notice = Preferences::Notice;
 
-std::optional<GameData> Parse(const std::string& text, std::string& why) {
+/// A value that cannot be used, such as a quality that names none, is replaced by its default: one line in `replaced`
+/// each.
+std::optional<GameData> Parse(const std::string& text, std::string& why, std::vector<std::string>& replaced) {
     try {
-        return FromJson<GameData>(Json::Parse(text));
+        return FromJson<GameData>(Json::Parse(text), &replaced);
     } catch (const Failure& failure) {
         why = failure.what();
+        replaced.clear();
         return std::nullopt;
     }
 }
@@ -40,17 +43,18 @@ std::optional<std::string> KeepUnreadable(const std::string& text) {
     return std::nullopt;
 }
 
-GameData ReadDocument() {
+/// Fills `replaced` with the values that were replaced by their defaults.
+GameData ReadDocument(std::vector<std::string>& replaced) {
     const std::string text = Preferences::GetString(DataManager::dataKey);
     std::string why;
     if (text.empty()) return {};
-    if (std::optional<GameData> document = Parse(text, why)) return std::move(*document);
+    if (std::optional<GameData> document = Parse(text, why, replaced)) return std::move(*document);
     const std::optional<std::string> kept = KeepUnreadable(text);
     Log::Warning("The save document cannot be read and {}. {}",
                  kept ? "was set aside under \"" + *kept + "\"" : "too many are set aside to keep it", why);
     if (kept) Preferences::AddNotice({Notice::Kind::SetAside});
     const std::optional<std::string> previous = Preferences::GetPreviousString(DataManager::dataKey);
-    if (std::optional<GameData> document = previous ? Parse(*previous, why) : std::nullopt) {
+    if (std::optional<GameData> document = previous ? Parse(*previous, why, replaced) : std::nullopt) {
         Log::Warning("Going on from the previous copy of the save document");
         Preferences::AddNotice({Notice::Kind::FromPrevious});
         // Stored again at once: the next saves of other progress would soon push that copy out of the previous file.
@@ -59,6 +63,11 @@ GameData ReadDocument() {
         return std::move(*document);
     }
     return {};
+}
+
+void StoreDocument(const GameData& document) {
+    Preferences::SetString(DataManager::dataKey, ToJson(document, EnumForm::Number).Text());
+    Preferences::Flush();
 }
 
 GameDataFileStream ReadCompanion() {
@@ -161,17 +170,23 @@ void DataManager::OnPause(bool) { OnSaveData(); }
 void DataManager::OnQuit() { OnSaveData(); }
 
 void DataManager::LoadData() {
-    gameData = ReadDocument();
+    std::vector<std::string> replaced;
+    gameData = ReadDocument(replaced);
     gameDataFileStream = ReadCompanion();
     gameData.LoadData();
     gameDataFileStream.LoadData();
+    if (replaced.empty()) return;
+    // As a single value of the profile is: the file as it was read goes aside, and the defaults are stored at once.
+    for (const std::string& line : replaced)
+        Log::Warning("The save document's value {} cannot be used and is replaced by its default", line);
+    Preferences::KeepAsRead();
+    StoreDocument(gameData);
 }
 
 void DataManager::OnSaveData() {
     OnSave();
     gameData.OnSave();
-    Preferences::SetString(dataKey, ToJson(gameData, EnumForm::Number).Text());
-    Preferences::Flush();
+    StoreDocument(gameData);
     WriteCompanion(gameDataFileStream);
 }
 
