@@ -211,7 +211,7 @@ void OrbitRig::OnEnable() {
     sideWanted = 1;
     headingSteered = heading;
     framing = false;
-    turnLeft = overHead = 0;
+    turnLeft = overHead = carriedPast = 0;
 }
 
 void OrbitRig::OnDisable() { RemoveFirst(*enabledRigs, this); }
@@ -355,6 +355,7 @@ Vec3 OrbitRig::AvoidWalls(Vec3 aim, Vec3 wanted, float seconds) {
     const float lost = behind ? 1 - behind->distance / reach : 0;
     const Vec3 along = behind ? aside - behind->normal * std::min(Dot(aside, behind->normal), 0.f) : aside;
     const Vec3 further = Clear(beside, beside + along * lost);
+    carriedPast = CarriedPast(raised, further, size);
     closeUp = OffTheHead(pivot, Clear(further, further + back));
 
     const float distance = Distance(closeUp, wanted);
@@ -389,7 +390,11 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
         tilt > 0 ? Slerp(rotation, KeptInView(rotation * kForward, subject - eye, radius, fieldOfView / 2), tilt)
                  : rotation;
     const float halfWidth = Degrees(std::atan(std::tan(Radians(fieldOfView / 2)) * aspect));
-    const float aside = Saturate(PastShoulder() / kBlockedShoulder);
+    // Where the way past the shoulder glances off the wall at his back, the walls leave little of it, yet the camera
+    // is carried on along that wall, out beside him as far: once over at that shoulder, it frames him from there as
+    // from beside him, rather than as from over his head, which would leave him beside the picture.
+    const float carried = side * sideWanted > 0 && std::abs(side) >= 1 ? carriedPast : 0;
+    const float aside = Saturate(std::max(PastShoulder(), carried) / kBlockedShoulder);
     const float beside = pulledIn * aside;
     // Looking down beside him, the picture is of the ground about him: he stands nearer its middle.
     const float lookingDown = Smooth((-Pitch(rotation * kForward) - kLevelDownDegrees) / kLookingDownDegrees);
@@ -632,6 +637,13 @@ float OrbitRig::ShoulderRise() const {
 }
 
 float OrbitRig::Sideways() const { return 2 * Smooth((side + 1) / 2) - 1; }
+
+float OrbitRig::CarriedPast(Vec3 raised, Vec3 further, float size) const {
+    const float reach = std::abs(shoulderSide * size);
+    if (reach < kNoLength || side == 0) return 0;
+    const Vec3 out = Quat::FromYaw(heading) * kRight * (Sign(shoulderSide) * Sign(side));
+    return Saturate(Dot(further - raised, out) / reach);
+}
 
 float OrbitRig::PastShoulder() const { return shoulderSide != 0 ? shoulderRoom * std::abs(Sideways()) : 0; }
 

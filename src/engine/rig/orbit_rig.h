@@ -204,6 +204,9 @@ private:
     Vec3 OffTheHead(Vec3 pivot, Vec3 position) const;
     /// How far past a shoulder the camera stands once walls pull it all the way in: 0 right over the aim point.
     float PastShoulder() const;
+    /// The share of the way past the shoulder on its side at which `further`, the close-up carried on along a wall
+    /// behind it, stands out from `raised`, over the aim point.
+    float CarriedPast(Vec3 raised, Vec3 further, float size) const;
     /// Metres aside, and as far back, from which the camera looks past the shoulder: more as the view is steered from
     /// the middle orbit toward the top one, to look down.
     float ShoulderSide() const;
@@ -277,7 +280,8 @@ private:
     float side = 1;        ///< 1 past the shoulder that `shoulderSide` names, -1 past the other one, evenly between.
     float sideWanted = 1;  ///< The shoulder that it goes over to, or stays past.
     float shoulderRoom = 1, roomVelocity = 0;  ///< How much of the way past that shoulder the walls leave, eased.
-    float freeShare = 1;  ///< How much of the way out from `overhead` to the orbit the walls leave.
+    float carriedPast = 0;  ///< How far past its shoulder the last close-up was carried, as `CarriedPast`.
+    float freeShare = 1;    ///< How much of the way out from `overhead` to the orbit the walls leave.
     /// Degrees by which the view is turned toward the followed object beside it, to the right if positive: eased, and
     /// as far as it would go in the last shot.
     float turnToFrame = 0, turnWanted = 0;

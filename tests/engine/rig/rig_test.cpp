@@ -375,23 +375,25 @@ TEST_F(CloseRigTest, BesideHisHeadTheViewPitchesUpEvenlyAsItIsSteeredUp) {
     EXPECT_GT(last, 5) << "looking up";
 }
 
-// With his back to a wall and a car parked nose to it beside him, the view steered to look up past him, turned the
-// car's way: the car pushes the camera up and out over its roof, well past his shoulder, and looking up from there it
-// lost him (none of his upper body in view turned 60 degrees, the camera at 1.8 m over the roof). It looks up no
-// further than keeps him in the picture.
-TEST_F(CloseRigTest, BesideACarAlongTheWallAtHisBackHeStaysInThePictureLookingUpTheCarsWay) {
+// With his back to a wall and a car parked nose to it beside him, the view steered to look up past him, whichever
+// way: turned the car's way, the car pushes the camera up and out over its roof, well past his shoulder, and looking up
+// from there it lost him (none of his upper body in view turned 60 degrees, the camera at 1.8 m over the roof); turned
+// 15 degrees toward the wall on the car's far side, the way past the shoulder away from the car runs into the wall at a
+// slant and the way past the other one into the car, and the camera rose over his head, where looking up it lost him.
+// He stays in the picture.
+TEST_F(CloseRigTest, BesideACarAlongTheWallAtHisBackHeStaysInThePictureLookingUp) {
     OrbitRig& rig = AddShoulderRig();
     AddBox({-10, 0, -0.35f}, {10, 10, -4});
     AddBox({-20, -1, -20}, {20, 0, 20});
     for (const float carSide : {1.f, -1.f}) {
         SceneObject& car = AddBox({0.45f * carSide, 0, -0.35f}, {2.25f * carSide, 1.5f, 4.2f});
-        for (float turn = 30; turn <= 90; turn += 15)
+        for (float heading = -90; heading <= 90; heading += 15)
             for (const float elevation : {0.1f, 0.5f, 0.9f}) {
-                rig.heading = -turn * carSide;
+                rig.heading = heading;
                 rig.elevation = elevation;
                 RunSeconds(2);
                 EXPECT_GT(UpperBodyInView(), 0.5f)
-                    << Format("the car on side {}, heading {}, elevation {}, the camera at {}", carSide, rig.heading,
+                    << Format("the car on side {}, heading {}, elevation {}, the camera at {}", carSide, heading,
                               elevation, testing::PrintToString(eye.Position()));
                 EXPECT_FALSE(NearPlaneInWalls());
             }
