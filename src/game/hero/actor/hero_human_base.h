@@ -78,6 +78,9 @@ public:
     virtual void ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initRagdoll, bool isDrowning = false);
     virtual void OnRagdollChanged() {}
     void ClearCurrentRagdoll();
+    /// Puts the body's object where its ragdoll lies, if one does, on its feet: on the ground under the hips or,
+    /// afloat, at them.
+    void StandWhereRagdollLies();
     /// Poses `ragdoll` like `model`, part by part of the same name, and starts its bodies moving.
     void CopyTransformRecurse(const SceneObject& model, SceneObject& ragdoll) const;
     Ref<SceneObject> CurrentRagdoll() const { return currentRagdoll; }

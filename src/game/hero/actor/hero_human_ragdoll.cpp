@@ -98,6 +98,23 @@ void HeroHumanBase::ClearCurrentRagdoll() {
     if (ragdollDrowning) ragdollDrowning->DestroyNow();
 }
 
+// The body's object stays where the ragdoll took over, and a fall or a blow may carry the ragdoll metres from there.
+void HeroHumanBase::StandWhereRagdollLies() {
+    const Ref<SceneObject> hips = GetRagdollHips();
+    if (!hips) return;
+    Vec3 feet = hips->Position();
+    if (!ragdollDrowning) {
+        const LayerMask floors = animController->advancedSettings.GroundLayerMask;
+        for (const CastHit& hit : Physics::CastRayAll(feet, -kUp, kInfinity, Physics::Solids(floors))) {
+            if (hit.Object().IsWithin(*currentRagdoll)) continue;
+            feet.y = hit.point.y;  // The nearest hit is the highest.
+            break;
+        }
+    }
+    Object().SetPosition(feet);
+    if (mainRigidbody) mainRigidbody->SetVelocity({});
+}
+
 Ref<SceneObject> HeroHumanBase::GetRagdollHips() const {
     return currentRagdoll ? GetHipsTransform(*currentRagdoll) : nullptr;
 }

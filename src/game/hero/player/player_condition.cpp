@@ -242,6 +242,7 @@ void Player::OnDieSpecific() {
 
 void Player::Resurrect(bool reg) {
     HeroHumanBase::Resurrect(reg);
+    StandWhereRagdollLies();
     ClearCurrentRagdoll();
     StopRoutines();
     MoveToCar = false;
