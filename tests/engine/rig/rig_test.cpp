@@ -302,7 +302,7 @@ TEST_F(CloseRigTest, AWallRightBehindPutsTheCameraBesideHisHeadWithHimInThePictu
             const std::string where = Format("{} m behind, heading {}", gap, heading);
             const Vec3 view = eye.Forward(), along = Quat::FromYaw(heading) * kForward;
             const float turn = std::abs(TurnBetween(heading, Heading(view)));
-            EXPECT_LT(AngleBetween(view, view.Flat()), 30) << where << ": pitched so far";
+            EXPECT_LT(AngleBetween(view, view.Flat()), 25) << where << ": pitched so far";
             EXPECT_LT(turn, kMostTurn) << where << ": turned so far";
             const Vec3 steered = OrbitRig::Steered(eye.Rotation()) * kForward;
             EXPECT_NEAR(TurnBetween(heading, Heading(steered)), 0, 0.5f) << where << ": steered by the framing turn";
@@ -409,7 +409,7 @@ TEST_F(CloseRigTest, BesideACarAlongTheWallAtHisBackHeStaysInThePictureLookingUp
 TEST_F(CloseRigTest, GoingOverToHisOtherShoulderHeStaysInThePicture) {
     OrbitRig& rig = AddShoulderRig();
     AddBox({-10, 0, -0.35f}, {10, 10, -4});
-    constexpr float kTo = 45, kLongestLostSeconds = 0.3f, kLastLostSeconds = 1, kSeconds = 3, kLeastShare = 0.5f,
+    constexpr float kTo = 45, kLongestLostSeconds = 0.25f, kLastLostSeconds = 1, kSeconds = 3, kLeastShare = 0.5f,
                     kLongestThinSeconds = 0.6f;
     for (const int rate : {30, 60, 120})
         for (const float turnSeconds : {0.f, 0.6f}) {
