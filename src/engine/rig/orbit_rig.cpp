@@ -59,8 +59,9 @@ constexpr float kStraightDownDegrees = 90;
 /// him: from the level up to there it lets go of that evenly, rather than at once.
 constexpr float kFramedUpToDegrees = 10;
 /// Over his head on the way over to the other shoulder, the camera comes down beside it at its full pace only once the
-/// view has turned to within this many degrees of framing him there; never slower than `kSlowestComingDown` of it.
-constexpr float kTurnLeftDegrees = 60, kSlowestComingDown = 0.15f;
+/// view has turned to within this many degrees of framing him there; never slower than `kSlowestComingDown` of it,
+/// which is slow enough that, with the view turning onto him at its most, he stays in the picture as it comes down.
+constexpr float kTurnLeftDegrees = 60, kSlowestComingDown = 0.05f;
 /// Seconds in which the view goes over from looking down on him as steeply as beside him to as steeply as over his
 /// head.
 constexpr float kOverHeadSeconds = 0.5f;
@@ -429,10 +430,12 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
     const Quat turned = Quat::FromYaw(turnToFrame) * pitched;
     // Pulled in by the walls, the view keeps its steered pitch only as far as the followed object stays within the
     // picture's height: from beside his head, or pushed up and out past a shoulder by something beside him, a look up
-    // or down would leave him under or over it. It comes back toward the level
-    // for that, never past it: it goes on looking along the way it was steered. Unless looking up, it also looks down
-    // on him as far as it takes to frame him from the head down, rather than show his head alone at its bottom edge;
-    // steered up from the level, it lets go of that evenly.
+    // or down would leave him under or over it. It comes back toward the level for that; steered down, never past it,
+    // so that it goes on looking along the way it was steered, but steered up, on past it as far as it must where the
+    // camera stands over him, as on its way up over his head to the other shoulder, where a level view would still
+    // leave him under the picture. Unless looking up, it also looks down on him as far as it takes to frame him from
+    // the head down, rather than show his head alone at its bottom edge; steered up from the level, it lets go of that
+    // evenly.
     const Vec3 forward = turned * kForward;
     if (pulledIn <= 0) return turned;
     // With him behind the view, as on the way over, there is no pitch that keeps him within its height.
@@ -440,7 +443,7 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
     const float steered = Pitch(forward),
                 kept = ahead ? Pitch(KeptInView(forward, subject - eye, radius, fieldOfView / 2, framedTop) * kForward)
                              : steered;
-    const float level = Mix(steered, steered > 0 ? Clamp(kept, 0.f, steered) : Clamp(kept, steered, 0.f), pulledIn);
+    const float level = Mix(steered, steered > 0 ? std::min(kept, steered) : Clamp(kept, steered, 0.f), pulledIn);
     // The look down goes by how far the walls pull the camera in, not by how far past a shoulder it stands: over his
     // head on the way to the other shoulder it goes on looking down on him rather than nodding up and down again.
     const float down = pulledIn * (1 - Saturate(steered / kFramedUpToDegrees));

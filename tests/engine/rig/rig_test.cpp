@@ -404,15 +404,20 @@ TEST_F(CloseRigTest, BesideACarAlongTheWallAtHisBackHeStaysInThePictureLookingUp
 // Looking up beside his head with his back to a wall, the view is steered on to look level along the wall past his
 // other shoulder, at once or in a quick turn: the camera goes over his head to that shoulder, looking down on him as it
 // passes over him, and comes down beside him as the view turns onto him there, rather than leaving him out of the
-// picture until it eases in on him a second later. He is out of it only for a moment, and less than half of his upper
-// body is in it for little more. Alike at any frame rate.
+// picture until it eases in on him a second later. Steered at once, he is out of it only for a moment, and less than
+// half of his upper body is in it for little more; in the quick turn, he stays in it all the way, and less than half of
+// him is in it only for a fifth of a second, as the camera rises from beside his head and comes down beside the other
+// shoulder. Alike at any frame rate.
 TEST_F(CloseRigTest, GoingOverToHisOtherShoulderHeStaysInThePicture) {
     OrbitRig& rig = AddShoulderRig();
     AddBox({-10, 0, -0.35f}, {10, 10, -4});
-    constexpr float kTo = 45, kLongestLostSeconds = 0.25f, kLastLostSeconds = 1, kSeconds = 3, kLeastShare = 0.5f,
-                    kLongestThinSeconds = 0.6f;
+    constexpr float kTo = 45, kLastLostSeconds = 1, kSeconds = 3, kLeastShare = 0.5f;
+    struct Steer {
+        float turnSeconds, longestLostSeconds, longestThinSeconds;
+    };
     for (const int rate : {30, 60, 120})
-        for (const float turnSeconds : {0.f, 0.6f}) {
+        for (const auto [turnSeconds, longestLostSeconds, longestThinSeconds] :
+             {Steer{0, 0.25f, 0.5f}, Steer{0.6f, 0.05f, 0.25f}}) {
             rig.heading = 0;
             rig.elevation = 0.1f;
             RunSeconds(3);
@@ -430,9 +435,9 @@ TEST_F(CloseRigTest, GoingOverToHisOtherShoulderHeStaysInThePicture) {
                 lastLost = time;
             }
             const std::string where = Format("{} fps, turned in {} s", rate, turnSeconds);
-            EXPECT_LT(lostSeconds, kLongestLostSeconds) << where;
+            EXPECT_LT(lostSeconds, longestLostSeconds) << where;
             EXPECT_LT(lastLost, kLastLostSeconds + turnSeconds) << where;
-            EXPECT_LT(thinSeconds, kLongestThinSeconds) << where;
+            EXPECT_LT(thinSeconds, longestThinSeconds) << where;
         }
 }
 
