@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "driver.h"
@@ -182,12 +183,20 @@ std::string Damaged(const std::string& text, const std::string& how) {
 }
 
 const Command kRestartDamaged(
-    "restart-damaged", "FILE truncated|garbled|retyped  (as restart; FILE in the data folder is damaged meanwhile)",
+    "restart-damaged",
+    "FILE truncated|garbled|retyped|folder  (as restart; FILE in the data folder is damaged meanwhile, or a folder of "
+    "the player's takes its place)",
     [](Driver& driver, const Args& args) {
         driver.Restart(Calendar::Local(), [&](const std::string& folder) {
             const std::string path = folder + "/" + args.Text(0);
             const std::optional<std::string> text = Files::Read(path);
             if (!text) Fail("there is no " + path);
+            if (args.Text(1) == "folder") {
+                std::filesystem::remove(path);
+                std::filesystem::create_directory(path);
+                std::ofstream(path + "/photo.png", std::ios::binary) << "the player's own";
+                return;
+            }
             // Straight over the file, as a failing disk would; the game's own writes keep the old copy whole.
             std::ofstream(path, std::ios::binary | std::ios::trunc) << Damaged(*text, args.Text(1));
         });

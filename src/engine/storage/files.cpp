@@ -114,8 +114,10 @@ int WriteThrough(const std::string& temporary, const std::string& path, std::str
     if (int e = step(WriteStep::Sync, [&] { return file.Sync(); })) return e;
 
     const bool keep = !options.previousPath.empty() && Exists(path);
-    if (int e = step(WriteStep::KeepPrevious, [&] { return keep ? KeepPrevious(path, options.previousPath) : 0; }))
-        return e;
+    const bool blocked = keep && IsFolder(options.previousPath);
+    if (options.previousBlocked) *options.previousBlocked = blocked;
+    const auto keepPrevious = [&] { return keep && !blocked ? KeepPrevious(path, options.previousPath) : 0; };
+    if (int e = step(WriteStep::KeepPrevious, keepPrevious)) return e;
     if (int e = step(WriteStep::Replace, [&] { return Rename(temporary, path); })) return e;
     return step(WriteStep::SyncFolder, [&] { return SyncFolderOf(path); });
 }
@@ -169,6 +171,11 @@ std::optional<std::string> ReadAsset(std::string_view path) {
 bool Exists(const std::string& path) {
     std::error_code error;
     return fs::exists(path, error);
+}
+
+bool IsFolder(const std::string& path) {
+    std::error_code error;
+    return fs::is_directory(fs::symlink_status(path, error));
 }
 
 int MakeFolder(const std::string& folder) {

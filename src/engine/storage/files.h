@@ -34,6 +34,8 @@ const std::string& AssetFolder();
 std::optional<std::string> ReadAsset(std::string_view path);
 
 bool Exists(const std::string& path);
+/// Whether `path` itself is a folder; a link to one is not.
+bool IsFolder(const std::string& path);
 /// Creates `folder` and the folders above it that are missing. 0, or the `errno` value of what failed.
 int MakeFolder(const std::string& folder);
 std::optional<std::string> Read(const std::string& path);
@@ -50,6 +52,9 @@ struct WriteOptions {
     std::function<int(WriteStep)> fault;
     /// Given the `errno` value of a failure, when set.
     int* failedWith = nullptr;
+    /// Told, when set, whether a folder stood where the previous copy goes. Nothing of a player's is removed to make
+    /// room for it: the file is then written without one.
+    bool* previousBlocked = nullptr;
 };
 
 /// Where `Write` puts the new content before it takes the file's place. A kill between the steps may leave it behind.
@@ -57,8 +62,9 @@ std::string TemporaryOf(const std::string& path);
 
 /// Replaces a file so that a crash or a full disk leaves either the old content or the new, never a mixture.
 /// The previous copy is a second name for the old file (a copy where the file system has none), so the folder holds a
-/// whole older file at every moment, whichever step fails. Creates missing folders. Returns what went wrong, or none
-/// once the content is on the disk; a path in a data folder that this run may not write is refused with `EBUSY`.
+/// whole older file at every moment, whichever step fails, unless a folder stands in the previous copy's place. Creates
+/// missing folders. Returns what went wrong, or none once the content is on the disk; a path in a data folder that this
+/// run may not write is refused with `EBUSY`.
 [[nodiscard]] std::optional<std::string> Write(const std::string& path, std::string_view content,
                                                const WriteOptions& options = {});
 

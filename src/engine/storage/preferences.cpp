@@ -132,7 +132,9 @@ struct Store {
     std::shared_ptr<const std::string> readText;  ///< The file as it was read, until it has been kept aside.
     std::vector<Notice> notices;
     std::future<std::optional<std::string>> write;
-    int writeError = 0;  ///< Of the write under way, read once it is done.
+    int writeError = 0;                 ///< Of the write under way, read once it is done.
+    bool writeBlockedPrevious = false;  ///< Of the write under way: it kept no previous copy for a folder in its place.
+    bool previousBlocked = false;       ///< The last good write kept no previous copy, and the player has heard why.
     std::function<int(Files::WriteStep)> fault;
 } store;
 
@@ -227,6 +229,11 @@ std::optional<ReadFile> ReadStore(const std::string& path) {
         if (auto file = ReadLeftBehind(path)) return file;
     }
     const std::string previous = path + kPreviousSuffix;
+    // A folder there is the player's, not a save to be read or set aside.
+    if (Files::IsFolder(previous)) {
+        Log::Warning("There is no previous save to go on from: {} is a folder", previous);
+        return std::nullopt;
+    }
     if (auto file = ReadOrSetAside(previous)) {
         Log::Warning("Going on from the previous save, {}", previous);
         AddNotice({Notice::Kind::FromPrevious});
@@ -248,7 +255,10 @@ void BeginWrite(Changes changes, std::function<int(Files::WriteStep)> fault) {
         if (store.firstWritten.valid()) store.written = store.firstWritten.get();
         std::move(changes).ApplyTo(store.written);
         return Files::Write(path, Encode(store.written),
-                            {.previousPath = path + kPreviousSuffix, .fault = fault, .failedWith = &store.writeError});
+                            {.previousPath = path + kPreviousSuffix,
+                             .fault = fault,
+                             .failedWith = &store.writeError,
+                             .previousBlocked = &store.writeBlockedPrevious});
     };
     store.write = std::async(std::launch::async, std::move(write));
 }
@@ -270,6 +280,15 @@ void BeginHandedWrite() {
     if (store.handed) BeginWrite(*std::exchange(store.handed, std::nullopt), std::exchange(store.handedFault, {}));
 }
 
+/// After a good write: the player hears once that no previous copy can be kept, until one is kept again.
+void NotePreviousBlocked(bool blocked) {
+    if (blocked && !store.previousBlocked) {
+        Log::Warning("No previous copy of the save is kept: a folder stands at {}{}", store.path, kPreviousSuffix);
+        AddNotice({Notice::Kind::NoPreviousCopy});
+    }
+    store.previousBlocked = blocked;
+}
+
 /// Waits for the write under way, if any. False when it failed.
 bool FinishWrite(bool alwaysLog) {
     if (!store.write.valid()) return true;
@@ -281,6 +300,7 @@ bool FinishWrite(bool alwaysLog) {
     if (error && news) AddNotice({Notice::Kind::CannotSave, cause});
     store.failingWith = cause;
     store.changed |= error.has_value();
+    if (!error) NotePreviousBlocked(store.writeBlockedPrevious);
     return !error;
 }
 

@@ -20,10 +20,11 @@ namespace Engine::Preferences {
 /// a save has succeeded in between, or when saves fail for another reason than before.
 struct Notice {
     enum class Kind : int {
-        CannotSave,    ///< A write failed, or the data folder cannot be locked; `error` says why.
-        SetAside,      ///< A damaged file or document was kept aside and not used.
-        FromPrevious,  ///< Play goes on from the previous copy.
-        FolderInUse,   ///< Another game holds the data folder, so this one does not save.
+        CannotSave,      ///< A write failed, or the data folder cannot be locked; `error` says why.
+        SetAside,        ///< A damaged file or document was kept aside and not used.
+        FromPrevious,    ///< Play goes on from the previous copy.
+        FolderInUse,     ///< Another game holds the data folder, so this one does not save.
+        NoPreviousCopy,  ///< Saves go on, but a folder stands where the previous copy is kept. Once per spell.
     };
     Kind kind;
     int error = 0;  ///< An `errno` value.

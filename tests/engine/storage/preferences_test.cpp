@@ -203,6 +203,39 @@ TEST_F(PreferencesTest, AWholeNewCopyLeftBehindStandsInForAMissingFile) {
     }
 }
 
+// The player's folder is his own: it is neither removed, nor moved, nor read as a save. Saves go on without an older
+// copy, which he is told of once, and an older copy is kept again as soon as the folder is gone.
+TEST_F(PreferencesTest, AFolderInThePreviousCopysPlaceIsLeftAndSavesGoOnWithoutOne) {
+    const std::string previous = file + ".previous", inside = previous + "/kept.txt";
+    ASSERT_TRUE(Save(1));
+    std::filesystem::remove(previous);
+    std::filesystem::create_directory(previous);
+    std::ofstream(inside) << "mine";
+    Preferences::TakeNotices();
+    for (int money = 2; money <= 4; ++money) EXPECT_TRUE(Save(money));
+    EXPECT_THAT(TakeNoticeKinds(), testing::ElementsAre(Kind::NoPreviousCopy));
+    EXPECT_EQ(Files::Read(inside), "mine");
+    EXPECT_FALSE(Files::Exists(previous + ".tmp"));
+    EXPECT_EQ(MoneyAfterRestart(), 4);
+
+    // A damaged save with the folder beside it: nothing to go on from, and the folder stays where it is.
+    ASSERT_FALSE(Files::Write(file, "{"));
+    EXPECT_EQ(MoneyAfterRestart(), -1);
+    EXPECT_EQ(Files::Read(inside), "mine");
+    EXPECT_FALSE(Files::Exists(previous + ".damaged"));
+
+    std::filesystem::remove_all(previous);
+    ASSERT_TRUE(Save(5));
+    ASSERT_TRUE(Save(6));
+    EXPECT_EQ(Json::Parse(Files::Read(previous).value_or("{}")).At("money").AsString(), "5");
+    // A folder that comes back is told of again.
+    std::filesystem::remove(previous);
+    std::filesystem::create_directory(previous);
+    Preferences::TakeNotices();
+    EXPECT_TRUE(Save(7));
+    EXPECT_THAT(TakeNoticeKinds(), testing::ElementsAre(Kind::NoPreviousCopy));
+}
+
 TEST_F(PreferencesTest, ASecondGameOnTheFolderSavesNothingAndSaysSo) {
     ASSERT_TRUE(Save(1));
     Preferences::Close();

@@ -106,6 +106,7 @@ std::string DataManager::Telling(const Notice& notice) {
         case Notice::Kind::SetAside: return "A damaged save was set aside";
         case Notice::Kind::FromPrevious: return "Play goes on from the previous save";
         case Notice::Kind::FolderInUse: return "Already running: this game will not save progress";
+        case Notice::Kind::NoPreviousCopy: return "No older save can be kept beside it: a folder stands in its place";
     }
     return "Progress cannot be saved";
 }
