@@ -8,6 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "game/combat/combos/combo_effects.h"
 #include "game/combat/effects/explosion.h"
 #include "game/combat/factions/actor_registry.h"
@@ -386,6 +387,35 @@ TEST_F(CityCombatTest, RagdollsGetUpInOnePieceDieWhereTheyLieAndFloat) {
     RunSeconds(9);
     EXPECT_FALSE(body->Active());
     EXPECT_FALSE(drowned->GetBelow<GameHeroRagdollDrowning>(Search::All));
+}
+
+// Put away while he lies knocked down (his car put away with him as he left it, say), he is not woken up again: he
+// stays vacant, so no alarm can give him a fighting brain that his pool would then never see again.
+TEST_F(CityCombatTest, OnePutAwayWhileKnockedDownIsNotWokenInThePool) {
+    GameHeroHumanoidStatusNPC& npc = AddNpc("Commando", {0, 0, -8});
+    RunFrames(5);
+    const Ref<SceneObject> ragdoll = npc.ReplaceOnRagdoll(true);
+    RunFrames(5);
+    Pool().ReturnToPool(npc.Object());
+    const auto stranded = [] {
+        int count = 0;
+        for (const GamePoolControl::Census& census : Pool().Censuses()) count += census.stranded;
+        return count;
+    };
+    // What a blow would strike where he is: none of his colliders.
+    const auto struck = [&] {
+        return std::ranges::count_if(Physics::InSphere(npc.Object().Position(), 2), [&](const Ref<Collider>& collider) {
+            return collider->IsLive() && collider->Object().IsWithin(npc.Object());
+        });
+    };
+    for (int second = 0; second < 12; ++second) {
+        RunSeconds(1);
+        GameEntityControl::Instance()->OverallAlarm(Hero(), {}, Hero().Object().Position(), 30);
+        ASSERT_EQ(stranded(), 0) << second << " s after";
+        ASSERT_FALSE(npc.Object().Active()) << second << " s after";
+        ASSERT_EQ(struck(), 0) << second << " s after";
+    }
+    EXPECT_FALSE(ragdoll->GetBelow<GameRagdollWakeUperZorvik>()) << "the body still waits to get up";
 }
 
 TEST_F(CityCombatTest, WalkersKeepMovingAndTheCrowdStaysNearTheCamera) {

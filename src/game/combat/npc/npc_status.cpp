@@ -108,6 +108,10 @@ void GameHeroHumanoidStatusNPC::Init() {
 }
 
 void GameHeroHumanoidStatusNPC::DeInit() {
+    // Put away while he lies knocked down: his body stays as a corpse's would, since getting up would wake him in the
+    // pool, where a blow or an alarm could hand him a brain that his pool would then miss.
+    if (currentWakeUper && currentWakeUper->OriginHitEntity() == this)
+        currentWakeUper->DeInitRagdoll(true, false, false);
     GameBaseStatusNPCCore::DeInit();
     currentRagdoll = nullptr;
     currentWakeUper = nullptr;
