@@ -22,6 +22,60 @@ Json AnyValue::ToJson() const {
     return json;
 }
 
+namespace {
+
+constexpr std::string_view kContentOpening = R"({"$content":)";
+constexpr std::string_view kTypeOpening = R"(,"$type":")";
+constexpr std::string_view kClosing = R"("})";
+
+/// Where the JSON text that starts `text` ends, if it is a string; else where the first comma is, which ends any other
+/// plain value. None for an unfinished string.
+std::optional<size_t> PlainValueLength(std::string_view text) {
+    if (!text.starts_with('"')) return text.find(',');
+    for (size_t at = 1; at < text.size(); ++at) {
+        if (text[at] == '\\')
+            ++at;
+        else if (text[at] == '"')
+            return at + 1;
+    }
+    return std::nullopt;
+}
+
+/// A tag that needs no escape and no check of its encoding.
+bool PlainTag(std::string_view tag) {
+    return std::ranges::all_of(tag, [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
+}
+
+struct Compact {
+    std::string_view tag;
+    Json content;
+};
+
+/// {"$content":<flag, number or text>,"$type":"<tag>"}, exactly as `ToJson().Text()` writes it; none for any other
+/// text.
+std::optional<Compact> ParseCompact(std::string_view text) {
+    if (!text.starts_with(kContentOpening) || !text.ends_with(kClosing)) return std::nullopt;
+    const std::string_view rest = text.substr(kContentOpening.size());
+    if (rest.starts_with('{') || rest.starts_with('[')) return std::nullopt;
+    const auto length = PlainValueLength(rest);
+    if (!length || *length == std::string_view::npos) return std::nullopt;
+    const std::string_view after = rest.substr(*length);
+    if (!after.starts_with(kTypeOpening) || after.size() < kTypeOpening.size() + kClosing.size()) return std::nullopt;
+    const std::string_view tag =
+        after.substr(kTypeOpening.size(), after.size() - kTypeOpening.size() - kClosing.size());
+    if (!PlainTag(tag)) return std::nullopt;
+    auto content = Json::TryParse(rest.substr(0, *length));
+    if (!content) return std::nullopt;
+    return Compact{tag, std::move(*content)};
+}
+
+}  // namespace
+
+AnyValue AnyValue::Parse(std::string_view text) {
+    if (auto compact = ParseCompact(text)) return {std::string(compact->tag), std::move(compact->content)};
+    return FromJson(Json::Parse(text));
+}
+
 AnyValue AnyValue::FromJson(const Json& json) { return FromJson(Json(json)); }
 
 AnyValue AnyValue::FromJson(Json&& json) {

@@ -72,6 +72,9 @@ public:
     }
 
     Json ToJson() const;
+    /// Fails on a text that is not JSON. Reads the compact form that `ToJson().Text()` gives a flag, a number or a
+    /// text without a tree for the whole, since a save holds a great many of them.
+    static AnyValue Parse(std::string_view text);
     static AnyValue FromJson(const Json& json);
     /// As the other, taking the content out of `json` rather than copying it.
     static AnyValue FromJson(Json&& json);

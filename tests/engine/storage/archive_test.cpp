@@ -103,5 +103,46 @@ TEST(AnyValue, ConvertsPlainValues) {
     EXPECT_THROW(AnyValue::FromJson(7).As<int>(), Failure);
 }
 
+// The compact form is read without a tree of the whole; any text, of that form or near it, reads as the tree reads it.
+TEST(AnyValue, ParseReadsEveryTextAsTheTreeDoes) {
+    const std::string_view texts[] = {
+        R"({"$content":7000000,"$type":"int32"})",
+        R"({"$content":-0.5e3,"$type":"float32"})",
+        R"({"$content":true,"$type":"bool"})",
+        R"({"$content":null,"$type":"int32"})",
+        R"({"$content":"Place 5","$type":"string"})",
+        R"({"$content":"a \"quote\", \\ and \u00e9","$type":"string"})",
+        R"({"$content":"x,\"$type\":\"int32\"}","$type":"string"})",
+        R"({"$content":"","$type":"")",
+        R"({"$content":{"a":1},"$type":"map<string,int32>"})",
+        R"({"$content":[1,2],"$type":"list<int32>"})",
+        R"({"$content":1,"$type":"int32","$type":"bool"})",
+        R"({"$content":1,"$type":"in\"t32"})",
+        R"({"$content":1 ,"$type":"int32"})",
+        R"({"$content":1,"$type":"int32"} )",
+        R"({"$type":"int32","$content":1})",
+        R"({"$content":,"$type":"int32"})",
+        R"({"$content":01,"$type":"int32"})",
+        R"({"$content":"open,"$type":"string"})",
+        R"({"$content":"\q","$type":"string"})",
+        "{\"$content\":\"\xff\",\"$type\":\"string\"}",
+        R"({"$content":1,"$type":"})",
+        R"({"$content":"}",)",
+    };
+    for (const std::string_view text : texts) {
+        SCOPED_TRACE(text);
+        std::optional<AnyValue> tree;
+        try {
+            tree = AnyValue::FromJson(Json::Parse(text));
+        } catch (const Failure&) {
+            EXPECT_THROW(AnyValue::Parse(text), Failure);
+            continue;
+        }
+        const AnyValue parsed = AnyValue::Parse(text);
+        EXPECT_EQ(parsed.Tag(), tree->Tag());
+        EXPECT_EQ(parsed.ToJson().Text(), tree->ToJson().Text());
+    }
+}
+
 }  // namespace
 }  // namespace Engine

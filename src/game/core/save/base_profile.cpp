@@ -1,5 +1,9 @@
 #include "game/core/save/base_profile.h"
 
+#include <array>
+#include <charconv>
+#include <limits>
+
 #include "engine/storage/preferences.h"
 #include "game/core/save/serializer.h"
 
@@ -30,6 +34,16 @@ AnyValue Detail::Read(const std::string& key) { return Parse(Preferences::GetStr
 const std::string* Detail::Find(const std::string& key) { return Preferences::Find(EntryName(key)); }
 
 AnyValue Detail::Parse(std::string_view text) { return GameSorvaneSerializier::JSONDeserialize(text); }
+
+Detail::ElementEntries::ElementEntries(const std::string& key) : name(EntryName(key)), stemLength(name.size()) {}
+
+const std::string* Detail::ElementEntries::Find(int index) {
+    std::array<char, std::numeric_limits<int>::digits10 + 2> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), index).ptr;
+    name.resize(stemLength);
+    name.append(digits.data(), end);
+    return Preferences::Find(name);
+}
 
 void Detail::WarnUnusable(const std::string& key, std::string_view why) {
     Log::Warning("BaseProfile: the value with key = {} cannot be used and is replaced by its default. {}",

@@ -48,10 +48,21 @@ void LogUnreadableElements(const std::string& key, int first, int count, bool un
 
 enum class Outcome { Read, Missing, Null, Unusable };
 
-/// Throws nothing for a missing entry, which is what makes reading a long array of them cheap.
+/// The entries of an array's elements, found without a new text for each name.
+class ElementEntries {
+public:
+    explicit ElementEntries(const std::string& key);
+    /// As `Find`.
+    const std::string* Find(int index);
+
+private:
+    std::string name;
+    size_t stemLength;
+};
+
+/// Of the stored text, null when the entry is absent. Throws nothing, which is what makes reading a long array cheap.
 template <class T>
-Outcome TryRead(const std::string& key, std::optional<T>& value, std::string* why = nullptr) {
-    const std::string* text = Find(key);
+Outcome TryReadText(const std::string* text, std::optional<T>& value, std::string* why = nullptr) {
     if (!text) return Outcome::Missing;
     try {
         const AnyValue stored = Parse(*text);
@@ -62,6 +73,11 @@ Outcome TryRead(const std::string& key, std::optional<T>& value, std::string* wh
         if (why) *why = failure.what();
         return Outcome::Unusable;
     }
+}
+
+template <class T>
+Outcome TryRead(const std::string& key, std::optional<T>& value, std::string* why = nullptr) {
+    return TryReadText(Find(key), value, why);
 }
 
 /// As above, and a value outside `range` is unusable.
@@ -132,9 +148,10 @@ std::vector<T> ResolveArray(const std::string& key, std::optional<int> bound = s
     std::vector<T> values(length);
     int unreadable = 0, first = 0;
     bool unusable = false;
+    Detail::ElementEntries elements(key);
     for (int i = 0; i < length; ++i) {
         std::optional<T> stored;
-        const Detail::Outcome outcome = Detail::TryRead(key + std::to_string(i), stored);
+        const Detail::Outcome outcome = Detail::TryReadText(elements.Find(i), stored);
         if (stored) values[i] = std::move(*stored);
         if (outcome != Detail::Outcome::Missing && outcome != Detail::Outcome::Unusable) continue;
         unusable |= outcome == Detail::Outcome::Unusable;

@@ -11,7 +11,7 @@ namespace Veltrane::GameSorvaneSerializier {
 inline std::string JSONSerialize(const AnyValue& value) { return value.ToJson().Text(); }
 
 /// Fails on a text that is not JSON. Null gives a null value, and a root without "$type" one that is of no type.
-inline AnyValue JSONDeserialize(std::string_view text) { return AnyValue::FromJson(Json::Parse(text)); }
+inline AnyValue JSONDeserialize(std::string_view text) { return AnyValue::Parse(text); }
 
 /// The root need not be tagged. Fails on a text that is not JSON or does not fit a T.
 template <class T>
