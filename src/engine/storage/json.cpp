@@ -121,6 +121,32 @@ public:
         return value;
     }
 
+    /// A flat object of texts, each member handed over as the insides of its two strings, escapes and all.
+    bool RawTextMembers(const Json::TakeRawMember& take) {
+        if (!Take('{')) return false;
+        if (!Take('}')) {
+            do {
+                std::string_view name, value;
+                if (!RawString(name) || !Take(':') || !RawString(value)) return false;
+                take(name, value);
+            } while (Take(','));
+            if (!Take('}')) return false;
+        }
+        return AtEnd();
+    }
+
+    /// The text that the inside of a string that `RawString` took stands for.
+    static void AppendUnescaped(std::string& out, std::string_view inside) {
+        out.reserve(out.size() + inside.size());
+        for (size_t at = 0; at < inside.size();) {
+            const size_t escape = std::min(inside.find('\\', at), inside.size());
+            out.append(inside.substr(at, escape - at));
+            if (escape == inside.size()) break;
+            out += *Unescaped(inside[escape + 1]);
+            at = escape + 2;
+        }
+    }
+
     /// A flat object of texts, without a value for the whole.
     std::optional<Json::TextMembers> TextMembers() {
         Json::TextMembers members;
@@ -272,28 +298,27 @@ private:
     }
 
     bool String(std::string& out) {
-        if (!Take('"')) return false;
-        out.reserve(out.size() + LengthAhead());
-        while (at < text.size()) {
-            const size_t start = at;
-            while (at < text.size() && Plain(text[at])) ++at;
-            out.append(text.substr(start, at - start));
-            if (at == text.size()) return false;
-            const char character = text[at++];
-            if (character == '"') return true;
-            if (character != '\\' || at == text.size()) return false;
-            const auto unescaped = Unescaped(text[at++]);
-            if (!unescaped) return false;
-            out += *unescaped;
-        }
-        return false;
+        std::string_view inside;
+        if (!RawString(inside)) return false;
+        AppendUnescaped(out, inside);
+        return true;
     }
 
-    /// Of the text that starts here, escapes counted as one character, so that it is made in one piece.
-    size_t LengthAhead() const {
-        size_t length = 0;
-        for (size_t end = at; end < text.size() && text[end] != '"'; end += text[end] == '\\' ? 2 : 1) ++length;
-        return length;
+    /// A string whose characters are all plain or plainly escaped, as the part between its quotes.
+    bool RawString(std::string_view& inside) {
+        if (!Take('"')) return false;
+        const size_t start = at;
+        while (at < text.size()) {
+            while (at < text.size() && Plain(text[at])) ++at;
+            if (at == text.size()) return false;
+            const char character = text[at++];
+            if (character == '"') {
+                inside = text.substr(start, at - 1 - start);
+                return true;
+            }
+            if (character != '\\' || at == text.size() || !Unescaped(text[at++])) return false;
+        }
+        return false;
     }
 
     std::string_view text;
@@ -369,6 +394,16 @@ std::optional<Json::TextMembers> Json::ParseTextMembers(std::string_view text) {
     TextMemberReader reader;
     if (!nlohmann::json::sax_parse(text, &reader)) return std::nullopt;
     return std::move(reader.members);
+}
+
+bool Json::ReadRawTextMembers(std::string_view text, const TakeRawMember& take) {
+    return PlainReader(text).RawTextMembers(take);
+}
+
+std::string Json::Unescaped(std::string_view inside) {
+    std::string text;
+    PlainReader::AppendUnescaped(text, inside);
+    return text;
 }
 
 void Json::AppendQuoted(std::string& out, std::string_view text) {

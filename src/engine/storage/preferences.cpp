@@ -15,6 +15,7 @@
 #include <memory>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/log.h"
 #include "engine/storage/json.h"
@@ -31,8 +32,57 @@ struct KeyHash {
     using is_transparent = void;
     size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
 };
-/// A hashed index, since a save may hold a million entries: a look-up costs a hash and one comparison.
-using Entries = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
+
+/// An entry's text, kept as the file holds it until it is first asked for.
+class Value {
+public:
+    Value() = default;
+    explicit Value(std::string text) : decoded(std::move(text)) {}
+    /// The inside of a string in the file's text, escapes and all, which must outlive this.
+    static Value AsRead(std::string_view inside) {
+        Value value;
+        value.inside = inside;
+        return value;
+    }
+
+    const std::string& Text() const {
+        if (!decoded) decoded = Json::Unescaped(inside);
+        return *decoded;
+    }
+
+private:
+    std::string_view inside;
+    mutable std::optional<std::string> decoded;
+};
+
+/// A hashed index, since a save may hold a million entries: a look-up costs a hash and one comparison. The names and
+/// texts read from a file are slices of its text, which it keeps, so that a start reads the file once and makes nothing
+/// for an entry until the entry is used.
+struct Entries {
+    std::unordered_map<std::string_view, Value, KeyHash, std::equal_to<>> index;
+    std::unordered_set<std::string, KeyHash, std::equal_to<>> ownNames;  ///< Those that are no slice of `source`.
+    std::shared_ptr<const std::string> source;
+
+    using Iterator = decltype(index)::iterator;
+
+    /// The entry under `name`, and whether it is new, with a name of its own.
+    std::pair<Iterator, bool> Add(std::string_view name) {
+        if (const auto entry = index.find(name); entry != index.end()) return {entry, false};
+        return index.try_emplace(*ownNames.emplace(name).first);
+    }
+
+    void Erase(Iterator entry) {
+        const std::string_view name = entry->first;
+        index.erase(entry);
+        if (const auto own = ownNames.find(name); own != ownNames.end()) ownNames.erase(own);
+    }
+
+    void Clear() {
+        index.clear();
+        ownNames.clear();
+        source.reset();
+    }
+};
 /// The writer's own copy of the entries as they were last handed to it, in the order of the file.
 using Written = std::map<std::string, std::string, std::less<>>;
 
@@ -154,20 +204,18 @@ std::string Encode(const Written& entries) {
     return text;
 }
 
-template <class Map = Entries>
+template <class Map>
 struct Decoded {
     Map entries;
     std::optional<std::string> repeated;  ///< A key the file holds more than once; the last of them is used.
 };
 
 /// Reads the entries without a tree of the whole file. The file lists them in order, which is where each is put first.
-template <class Map = Entries>
-std::optional<Decoded<Map>> Decode(std::string_view text) {
+std::optional<Decoded<Written>> Decode(std::string_view text) {
     auto members = Json::ParseTextMembers(text);
     if (!members) return std::nullopt;
-    Decoded<Map> decoded;
-    Map& entries = decoded.entries;
-    if constexpr (requires { entries.reserve(size_t{}); }) entries.reserve(members->size());
+    Decoded<Written> decoded;
+    Written& entries = decoded.entries;
     for (auto& [key, value] : *members) {
         const size_t before = entries.size();
         // Neither is moved from when the key is there already.
@@ -179,9 +227,35 @@ std::optional<Decoded<Map>> Decode(std::string_view text) {
     return decoded;
 }
 
+/// As `Decode`, in one pass over a file in the form that this game writes, each entry a slice of the text.
+std::optional<Decoded<Entries>> DecodeEntries(std::shared_ptr<const std::string> text) {
+    Decoded<Entries> decoded;
+    Entries& entries = decoded.entries;
+    const auto put = [&decoded](std::pair<Entries::Iterator, bool> placed, Value value) {
+        if (!placed.second) decoded.repeated = std::string(placed.first->first);
+        placed.first->second = std::move(value);
+    };
+    const auto take = [&](std::string_view name, std::string_view inside) {
+        // A name with an escape in it is no slice of the text.
+        const bool plain = name.find('\\') == std::string_view::npos;
+        put(plain ? entries.index.try_emplace(name) : entries.Add(Json::Unescaped(name)), Value::AsRead(inside));
+    };
+    entries.index.reserve(std::ranges::count(*text, '\n'));  // One entry a line, as the file is written.
+    if (Json::ReadRawTextMembers(*text, take)) {
+        entries.source = std::move(text);
+        return decoded;
+    }
+    // Any other form is read as the library reads it.
+    auto members = Json::ParseTextMembers(*text);
+    if (!members) return std::nullopt;
+    decoded = {};
+    for (auto& [name, value] : *members) put(entries.Add(name), Value(std::move(value)));
+    return decoded;
+}
+
 struct ReadFile {
-    Decoded<> decoded;
-    std::string text;
+    Decoded<Entries> decoded;
+    std::shared_ptr<const std::string> text;
 };
 
 /// Keeps this game from saving over a save file that it may not read: that file may hold the player's latest progress,
@@ -202,8 +276,8 @@ std::optional<ReadFile> ReadOrSetAside(const std::string& path) {
         RefuseOverUnreadable(path, error);
         return std::nullopt;
     }
-    std::string text = Files::Read(path).value_or("");
-    if (auto decoded = Decode(text)) return ReadFile{std::move(*decoded), std::move(text)};
+    auto text = std::make_shared<const std::string>(Files::Read(path).value_or(""));
+    if (auto decoded = DecodeEntries(text)) return ReadFile{std::move(*decoded), std::move(text)};
     const auto aside = Files::SetAside(path);
     const char* untouched = CanSave() ? "could not be set aside" : "is left to the game that holds the folder";
     Log::Warning("The save file {} is damaged and {}", path, aside ? "was set aside as " + *aside : untouched);
@@ -215,8 +289,8 @@ std::optional<ReadFile> ReadOrSetAside(const std::string& path) {
 /// it is renamed, so a whole one holds a frame that was complete.
 std::optional<ReadFile> ReadLeftBehind(const std::string& path) {
     const std::string temporary = Files::TemporaryOf(path);
-    std::string text = Files::Read(temporary).value_or("");
-    auto decoded = Decode(text);
+    auto text = std::make_shared<const std::string>(Files::Read(temporary).value_or(""));
+    auto decoded = DecodeEntries(text);
     if (!decoded) return std::nullopt;
     Log::Warning("Going on from the save that was left unfinished, {}", temporary);
     return ReadFile{std::move(*decoded), std::move(text)};
@@ -244,8 +318,8 @@ std::optional<ReadFile> ReadStore(const std::string& path) {
 
 bool Saves() { return !store.path.empty() && CanSave(); }
 
-void NoteChange(const std::string& key, std::optional<std::string> value) {
-    if (Saves()) store.changes.entries.emplace_back(key, std::move(value));
+void NoteChange(std::string_view key, std::optional<std::string> value) {
+    if (Saves()) store.changes.entries.emplace_back(std::string(key), std::move(value));
 }
 
 /// Only once the write before it is done: it brings the writer's copy up to date, then writes all of it. A write that
@@ -306,30 +380,30 @@ bool FinishWrite(bool alwaysLog) {
 
 }  // namespace
 
-bool Has(std::string_view key) { return store.entries.contains(key); }
+bool Has(std::string_view key) { return store.entries.index.contains(key); }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
-    const auto entry = store.entries.find(key);
-    return entry == store.entries.end() ? std::string(fallback) : entry->second;
+    const std::string* text = Find(key);
+    return text ? *text : std::string(fallback);
 }
 
 const std::string* Find(std::string_view key) {
-    const auto entry = store.entries.find(key);
-    return entry == store.entries.end() ? nullptr : &entry->second;
+    const auto entry = store.entries.index.find(key);
+    return entry == store.entries.index.end() ? nullptr : &entry->second.Text();
 }
 
 void SetString(std::string_view key, std::string value) {
-    const auto [entry, added] = store.entries.try_emplace(std::string(key));
-    if (!added && entry->second == value) return;
-    entry->second = std::move(value);
+    const auto [entry, added] = store.entries.Add(key);
+    if (!added && entry->second.Text() == value) return;
+    entry->second = Value(std::move(value));
     store.changed = true;
-    NoteChange(entry->first, entry->second);
+    NoteChange(entry->first, entry->second.Text());
 }
 
 int GetInt(std::string_view key, int fallback) {
-    const auto entry = store.entries.find(key);
-    if (entry == store.entries.end()) return fallback;
-    const std::string& text = entry->second;
+    const std::string* found = Find(key);
+    if (!found) return fallback;
+    const std::string& text = *found;
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc() && end == text.data() + text.size()) return value;
@@ -342,16 +416,16 @@ int GetInt(std::string_view key, int fallback) {
 void SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
 
 void Delete(std::string_view key) {
-    const auto entry = store.entries.find(key);
-    if (entry == store.entries.end()) return;
+    const auto entry = store.entries.index.find(key);
+    if (entry == store.entries.index.end()) return;
     NoteChange(entry->first, std::nullopt);
-    store.entries.erase(entry);
+    store.entries.Erase(entry);
     store.changed = true;
 }
 
 void DeleteAll() {
-    store.changed |= !store.entries.empty();
-    store.entries.clear();
+    store.changed |= !store.entries.index.empty();
+    store.entries.Clear();
     store.changes = {.emptied = true};
 }
 
@@ -359,7 +433,7 @@ void Flush() { store.flushWanted = true; }
 
 std::optional<std::string> GetPreviousString(std::string_view key) {
     if (store.path.empty()) return std::nullopt;
-    const auto previous = Decode<>(Files::Read(store.path + kPreviousSuffix).value_or(""));
+    const auto previous = Decode(Files::Read(store.path + kPreviousSuffix).value_or(""));
     if (!previous) return std::nullopt;
     const auto entry = previous->entries.find(key);
     return entry == previous->entries.end() ? std::nullopt : std::optional(entry->second);
@@ -401,10 +475,10 @@ void Open(const std::string& dataFolder, bool lockstep) {
     }
     if (auto file = ReadStore(store.path)) {
         store.entries = std::move(file->decoded.entries);
-        store.readText = std::make_shared<const std::string>(std::move(file->text));
+        store.readText = std::move(file->text);
         if (Saves()) {
             store.firstWritten = std::async(std::launch::async, [text = store.readText] {
-                return std::move(Decode<Written>(*text)->entries);  // It was read once already.
+                return std::move(Decode(*text)->entries);  // It was read once already.
             });
         }
         store.changed = store.flushWanted = !Files::Exists(store.path);  // It came from another copy.

@@ -57,7 +57,17 @@ TEST(Json, AnObjectOfTextsReadsAsTheWholeTreeReaderReadsIt) {
         R"("a")",
         "",
     };
-    for (const char* text : texts) EXPECT_EQ(Json::ParseTextMembers(text), MembersByTree(text)) << text;
+    for (const char* text : texts) {
+        EXPECT_EQ(Json::ParseTextMembers(text), MembersByTree(text)) << text;
+        // Read as slices, whatever is taken whole decodes as the tree has it.
+        Json::TextMembers raw;
+        const auto take = [&](std::string_view name, std::string_view inside) {
+            raw.emplace_back(Json::Unescaped(name), Json::Unescaped(inside));
+        };
+        if (Json::ReadRawTextMembers(text, take)) EXPECT_EQ(raw, MembersByTree(text)) << text;
+    }
+    EXPECT_TRUE(Json::ReadRawTextMembers(texts[3], [](std::string_view, std::string_view) {}));
+    EXPECT_TRUE(Json::ReadRawTextMembers(texts[4], [](std::string_view, std::string_view) {}));
 }
 
 TEST(Json, AValueReadsAsTheLibraryReadsIt) {

@@ -331,6 +331,22 @@ TEST_F(PreferencesTest, AKeyTheFileHoldsTwiceIsNamedAndTheFileKeptAsItWasRead) {
     EXPECT_THAT(log, HasSubstr("names \"money\" more than once"));
     EXPECT_EQ(Files::Read(file + ".damaged"), twice);
     EXPECT_TRUE(Save(2));
+
+    // A name written with an escape is the same name: read after the other or before it, the last is used.
+    for (const std::string escaped : {"{\"a/b\": \"1\", \"a\\/b\": \"2\"}", "{\"a\\/b\": \"1\", \"a/b\": \"2\"}"}) {
+        Preferences::Close();
+        std::filesystem::remove(file + ".damaged");
+        std::ofstream(file, std::ios::trunc) << escaped;
+        log.clear();
+        Preferences::Open(folder);
+        EXPECT_EQ(Preferences::GetString("a/b"), "2") << escaped;
+        EXPECT_THAT(log, HasSubstr("names \"a/b\" more than once"));
+        Preferences::Delete("a/b");
+        EXPECT_FALSE(Preferences::Has("a/b"));
+        Preferences::SetString("a/b", "3");
+        ASSERT_TRUE(Preferences::FlushAndWait());
+        EXPECT_EQ(Files::Read(file), "{\n \"a/b\": \"3\"\n}\n");
+    }
 }
 
 // The folder's own lock stands in for a lock file that cannot be opened, and a handle for reading for one that cannot
