@@ -58,6 +58,11 @@ ReferenceStep& Reference() {
 /// too.
 double MainThreadSeconds() { return ThreadCpuSeconds() + WaitedSeconds(); }
 
+/// Drawn frames: each one's wall time and the main thread's processor time.
+struct DrawnFrames {
+    std::vector<double> wall, main;
+};
+
 /// A new game on a data folder of its own.
 class Game {
 public:
@@ -105,17 +110,18 @@ public:
         return frames;
     }
 
-    /// One frame as a player gets it, drawn and presented by `renderer`: its wall time, settled by `reference` when
-    /// D is timed beside it.
-    double PlayDrawn(Renderer& renderer, ReferenceDraw* reference = nullptr) {
+    /// One frame as a player gets it, drawn and presented by `renderer`, into `frames`; settled by `reference` when D
+    /// is timed beside it.
+    void PlayDrawn(Renderer& renderer, DrawnFrames& frames, ReferenceDraw* reference = nullptr) {
         KeepHeroGoing();
         const Stopwatch watch;
+        const double start = ThreadCpuSeconds();
         driver.RunFrames();
         renderer.DrawFrame();
         if (reference) reference->Settle();
-        const double seconds = watch.Seconds();
+        frames.wall.push_back(watch.Seconds());
+        frames.main.push_back(ThreadCpuSeconds() - start);
         GoOnReading();
-        return seconds;
     }
 
 private:
@@ -350,10 +356,10 @@ constexpr float kDrawnFightSeconds = 10;
 /// The first frames drawn in the city, where what is made when first drawn is made: the first, which also compiles
 /// the shaders, and the worst of the rest.
 void MeasureEarlyFrames(Game& game, Renderer& renderer, int count) {
-    std::vector<double> frames;
-    for (int sample = 0; sample < count; ++sample) frames.push_back(game.PlayDrawn(renderer));
-    Print("first_drawn_frame_ms", frames.front() * 1000);
-    Print("early_frame_worst_ms", *std::max_element(frames.begin() + 1, frames.end()) * 1000);
+    DrawnFrames frames;
+    for (int sample = 0; sample < count; ++sample) game.PlayDrawn(renderer, frames);
+    Print("first_drawn_frame_ms", frames.wall.front() * 1000);
+    Print("early_frame_worst_ms", *std::max_element(frames.wall.begin() + 1, frames.wall.end()) * 1000);
 }
 
 /// Whole frames as a player gets them, at the level a new game starts with: simulated, drawn and presented, each
@@ -375,7 +381,8 @@ void MeasureWindow() {
     game.Do({"key W up"});
     game.drawing = &renderer;
     Drive(game);
-    game.Do({kBesideLane});
+    // The blasts would kill him, and every frame after would show the revival offer over a dimmed street.
+    game.Do({kBesideLane, "tough"});
     game.Play(kDrawnFightSeconds, StartFight(game));
     game.Do({"calm-cops"});
     game.drawing = nullptr;
@@ -384,15 +391,19 @@ void MeasureWindow() {
     game.Do({kOnPavement});
     game.Play(kTrafficGatherSeconds);
     game.Do({"key W down"});
-    for (int sample = 0; sample < kSamples; ++sample) game.PlayDrawn(renderer);
+    DrawnFrames frames;
+    for (int sample = 0; sample < kSamples; ++sample) game.PlayDrawn(renderer, frames);
+    frames = {};
     ReferenceDraw reference;
-    std::vector<double> frames, references;
+    std::vector<double> references;
     for (int sample = 0; sample < kSamples; ++sample) {
-        frames.push_back(game.PlayDrawn(renderer, &reference));
+        game.PlayDrawn(renderer, frames, &reference);
         references.push_back(WallSeconds([&] { reference.Draw(); }));
     }
-    Print("window_ms", Quantile(frames, 0.5) * 1000);
-    Print("window_vs_reference", Quantile(frames, 0.5) / Quantile(references, 0.5));
+    if (PlayerManager::Instance()->Player->IsDead()) Fail("the hero died before the window's frames");
+    Print("window_ms", Quantile(frames.wall, 0.5) * 1000);
+    Print("window_main_ms", Quantile(frames.main, 0.5) * 1000);
+    Print("window_vs_reference", Quantile(frames.wall, 0.5) / Quantile(references, 0.5));
 }
 
 /// The whole frames in a process of their own, so that its peak of resident memory is that of a run that draws.
