@@ -306,46 +306,62 @@ double WallSeconds(const std::function<void()>& work) {
 
 struct Level {
     QualityType type;
-    const char* figure;
+    const char *figure, *mainFigure;
 };
-constexpr Level kLevels[] = {{QualityType::High, "draw_vs_reference"},
-                             {QualityType::Medium, "draw_medium_vs_reference"},
-                             {QualityType::Low, "draw_low_vs_reference"}};
+constexpr Level kLevels[] = {{QualityType::High, "draw_vs_reference", "draw_main_ms"},
+                             {QualityType::Medium, "draw_medium_vs_reference", "draw_medium_main_ms"},
+                             {QualityType::Low, "draw_low_vs_reference", "draw_low_main_ms"}};
 
-// Each level's frame and the yardstick take turns, so that all meet the same noise. Each level's frame follows play
-// of its own, so that none keeps what another level drew for the same moment (the mini-map, the still shadow map's
-// strips).
+/// Frames of play drawn at a level before each of its timed frames: a player's frames are all drawn, one after
+/// another at one level, and the first frames after a change of level pay for the change (pictures of the new size).
+constexpr int kFramesDrawnBefore = 4;
+
+/// One frame drawn and finished, then D.
+void TimeDrawnFrame(Renderer& renderer, ReferenceDraw& reference, DrawnFrames& into, std::vector<double>& references) {
+    const double start = ThreadCpuSeconds();
+    into.wall.push_back(WallSeconds([&] {
+        renderer.DrawFrame();
+        reference.Settle();
+    }));
+    into.main.push_back(ThreadCpuSeconds() - start);
+    references.push_back(WallSeconds([&] { reference.Draw(); }));
+}
+
+// Each level's frame and the yardstick take turns, so that all meet the same noise. Each level's timed frame follows
+// play of its own, every frame of it drawn at that level, as in a player's session. R is not taken between them: no
+// figure here is divided by it, and its steps would crowd the frames' code and data out of the processor's caches.
 void MeasureDrawing() {
     constexpr int kSamples = 40;
-    constexpr float kSecondsBetweenSamples = 0.25f;
     Game game;
+    game.takesReference = false;
     game.GoTo(kOnPavement);
     game.Do({"key W down"});
     Window window({.width = kPictureWidth, .height = kPictureHeight, .offscreen = true});
     Renderer renderer(window);
     ReferenceDraw reference;
     std::vector<double> references, calls, triangles;
-    std::array<std::vector<double>, std::size(kLevels)> frames;
+    std::array<DrawnFrames, std::size(kLevels)> frames;
     for (int sample = 0; sample < kSamples; ++sample) {
         for (std::size_t level = 0; level < std::size(kLevels); ++level) {
-            game.Play(kSecondsBetweenSamples / std::size(kLevels));
             Manager::Instance()->ChangeQualityType(kLevels[level].type, true);
-            frames[level].push_back(WallSeconds([&] {
-                renderer.DrawFrame();
-                reference.Settle();
-            }));
+            game.drawing = &renderer;
+            game.Play(static_cast<float>(kFramesDrawnBefore) / kFramesPerSecond);
+            game.drawing = nullptr;
+            game.Play(1.f / kFramesPerSecond);
+            TimeDrawnFrame(renderer, reference, frames[level], references);
             if (level == 0) {
                 calls.push_back(renderer.Stats().drawCalls);
                 triangles.push_back(renderer.Stats().triangles);
             }
-            references.push_back(WallSeconds([&] { reference.Draw(); }));
         }
     }
     const double median = Quantile(references, 0.5);
     Print("reference_draw_ms", median * 1000);
-    Print("draw_ms", Quantile(frames[0], 0.5) * 1000);
-    for (std::size_t level = 0; level < std::size(kLevels); ++level)
-        Print(kLevels[level].figure, Quantile(frames[level], 0.5) / median);
+    Print("draw_ms", Quantile(frames[0].wall, 0.5) * 1000);
+    for (std::size_t level = 0; level < std::size(kLevels); ++level) {
+        Print(kLevels[level].figure, Quantile(frames[level].wall, 0.5) / median);
+        Print(kLevels[level].mainFigure, Quantile(frames[level].main, 0.5) * 1000);
+    }
     Print("draw_calls", Quantile(calls, 0.5));
     Print("draw_triangles", Quantile(triangles, 0.5));
 }
