@@ -516,7 +516,7 @@ void StandAt(Vec3 place, float yaw) {
 
 const PressCase kPresses[] = {
     {"RopeToAWall",
-     "the rope shot at a shop front 6 m up: the throw, the lift-off and the flight onto the wall",
+     "the rope shot at a shop front 6 m up: the throw, the lift-off, the flight onto the wall and the hold on it",
      [] {
          StandAt({-131, 0.1f, -47.9f}, 180);
          AimAt({-131, 6, -50});
@@ -526,8 +526,24 @@ const PressCase kPresses[] = {
      {{0.2f, {0, -0.002f, 0}},
       {0.46f, {0.002f, 0.598f, -0.006f}},
       {0.52f, {0.008f, 1.197f, -0.026f}},
-      {0.8f, {0.01f, 3.848f, -1.752f}}},
+      {0.62f, {0, 3.848f, -1.782f}},
+      {0.66f, {0, 3.848f, -1.763f}},
+      {0.8f, {0, 3.848f, -1.752f}}},
      0.02f},
+    // Climbing goes by the speed of its clips, which follow the stick at a frame: at 30 frames a second he sets off a
+    // step later, and stays 0.04 m behind.
+    {"ClimbUp",
+     "a climb up the shop front, from the rope's hold on it",
+     [] {
+         StandAt({-131, 0.1f, -47.9f}, 180);
+         AimAt({-131, 6, -50});
+         FrameRateTest::Press(Key::F);
+         FrameRateTest::Play(1.5f);
+     },
+     Key::W,
+     [] { return GameInputControl::Instance()->GetInput(GameInputTypeCore::Move, Vec2{}).y >= 1; },
+     {{0.1f, {0.011f, 0.239f, 0}}, {0.3f, {0.033f, 0.94f, 0}}, {0.6f, {0.065f, 2.124f, 0}}},
+     0.05f},
     {"FlightAhead",
      "super-flight ahead from a hover, from the first step with the stick pushed all the way",
      [] {
@@ -588,7 +604,7 @@ TEST_P(PressTest, MovesAsAtSixtyFrames) {
     for (const auto& [seconds, way] : tried.expected)
         EXPECT_TRUE(Near(trace.WayAt(seconds), way, tried.tolerance))
             << tried.what << ", " << seconds << " s after the press, at " << std::get<1>(GetParam())
-            << " frames a second";
+            << " frames a second: " << testing::PrintToString(trace.WayAt(seconds));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, PressTest,

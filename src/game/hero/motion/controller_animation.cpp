@@ -143,7 +143,8 @@ void HeroAnimController::OnRootMotion(const RootMotion& motion) {
     if (isGetinOutState || !rbody) return;
     const Vec3 look = LocalLook();
     if (animState == State::MoveAim) Object().Turn(Quat::FromYaw(AimTurn(Heading(look))));
-    if (animState == State::WallClimb) MoveOnWall(motion.velocity);
+    // A climber moves by it in the physics step.
+    climbClipVelocity = animState == State::WallClimb ? motion.velocity : Vec3{};
 
     // A super-flier moves in the physics step.
     if (!IsSuperFlying) {

@@ -164,9 +164,9 @@ void HeroAnimController::FaceWall(const Contact& contact) {
     Object().Face(-WallNormal);
 }
 
-void HeroAnimController::MoveOnWall(Vec3 animationVelocity) {
-    const Vec3 local = Object().DirectionToLocal(animationVelocity);
-    rbody->SetVelocity(Object().DirectionToWorld(local.WithZ(reverseTurn ? 0 : ClimbingForwardSpeed)));
+void HeroAnimController::MoveOnWall() {
+    const Vec3 local = Object().DirectionToLocal(climbClipVelocity);
+    velocity = Object().DirectionToWorld(local.WithZ(reverseTurn ? 0 : ClimbingForwardSpeed));
 }
 
 bool HeroAnimController::IsClimbable(Vec3 normal) const { return std::abs(normal.y) < climbDotParameter; }

@@ -119,6 +119,7 @@ void HeroAnimController::Move(const Input& newInput, bool isUpdateFOV) {
     if (!IsSuperFlying) CheckObstacle();
     lookPos = input.lookPos;
     velocity = rbody->Velocity();
+    if (animState == State::WallClimb) MoveOnWall();
 
     ConvertMoveInput();
     TurnTowardLook();

@@ -279,7 +279,8 @@ private:
     void MoveRound(const WallObstacleHelperGame::WayRound& way, size_t leg);
     void FaceWall(const Contact& contact);
     void MoveOverObstacle();
-    void MoveOnWall(Vec3 animationVelocity);
+    /// Climbing moves him as the climbing clips move, held to the wall.
+    void MoveOnWall();
     bool IsClimbable(Vec3 normal) const;
 
     // controller_rope.cpp
@@ -363,6 +364,7 @@ private:
     Vec3 WallNormal;
     bool tweening = false;
     bool reverseTurn = false;
+    Vec3 climbClipVelocity;  ///< Of the clips' root motion in the last frame, while he climbs.
 
     RopeShootState ropeState = RopeShootState::Default;
     bool ropeIsActive = false;
