@@ -113,6 +113,22 @@ public:
         return GameInputControl::Instance()->GetInput(GameInputTypeCore::Move, Vec2{}).y;
     }
 
+    /// What the hero's movement slot reads half a second after flight is switched on, or off again, with W held down
+    /// from before the switch: the move panels of the two share one stick.
+    static float MoveHeldThroughFlightSwitch(bool landing) {
+        if (landing) {
+            Press(Key::G);
+            Play(1);
+        }
+        InputFeed::SetKey(Key::W, true);
+        Play(0.5f);
+        Press(Key::G);
+        Play(0.5f);
+        const float move = GameInputControl::Instance()->GetInput(GameInputTypeCore::Move, Vec2{}).y;
+        InputFeed::SetKey(Key::W, false);
+        return move;
+    }
+
     static GameHeroDrivableVehicle& DrivenVehicle() {
         return *CharacterInteractionController::Instance()->LastDrivableVehicle;
     }
@@ -248,6 +264,18 @@ const FrameRateCase kCases[] = {
          return FrameRateTest::MoveLeftAfterLettingGo();
      },
      0.037f, 0.005f},
+    {"StickHeldIntoFlight", "share of W the hero's movement reads half a second after flight is switched on",
+     [] {
+         FrameRateTest::EnterCity();
+         return FrameRateTest::MoveHeldThroughFlightSwitch(false);
+     },
+     1, 0.01f},
+    {"StickHeldOutOfFlight", "share of W the hero's movement reads half a second after flight is switched off",
+     [] {
+         FrameRateTest::EnterCity();
+         return FrameRateTest::MoveHeldThroughFlightSwitch(true);
+     },
+     1, 0.01f},
     {"Tracer", "metres a tracer flies in a fifth of a second",
      [] {
          FrameRateTest::EnterCity();

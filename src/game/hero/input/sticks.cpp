@@ -51,6 +51,11 @@ Vec2 CustomOnScreenStick::Read(const std::string& controlPath) {
 void Joystick::OnEnable() {
     axes.Register(axesToUse, horizontalAxisName, verticalAxisName);
     active = true;
+    const std::optional<PointerEvent> held = finger ? UiPointers::Find(*finger) : std::nullopt;
+    if (held)
+        OnDrag(*held);
+    else
+        finger.reset();
 }
 
 void Joystick::OnDisable() {
@@ -60,6 +65,7 @@ void Joystick::OnDisable() {
 }
 
 void Joystick::OnPointerDown(const PointerEvent& event) {
+    finger = event.id;
     OnDrag(event);
     if (!StaticPosition) {
         background->Object().SetPosition(OnScreen(event.position));
@@ -90,6 +96,11 @@ void Joystick::SendOffset(Vec2 offset) const {
     if (DebugLog && *GameManager::ShowDebugs)
         Log::Info("Stick ({}, {}) gives ({}, {})", offset.x, offset.y, value.x, value.y);
     axes.Write(value);
+}
+
+void Joystick::LetGo() {
+    finger.reset();
+    Rest();
 }
 
 void Joystick::Rest() {

@@ -53,10 +53,10 @@ public:
     Vec3 thumbStartPosition, baseStartPosition;
 
     void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent&) override { Rest(); }
+    void OnPointerUp(const PointerEvent&) override { LetGo(); }
     bool DragsAtOnce() const override { return true; }
     void OnDrag(const PointerEvent& event) override;
-    void OnDragEnd(const PointerEvent&) override { Rest(); }
+    void OnDragEnd(const PointerEvent&) override { LetGo(); }
 
 private:
     void OnEnable() override;
@@ -65,8 +65,12 @@ private:
 
     void SendOffset(Vec2 offset) const;
     void Rest();
+    void LetGo();
 
     AxisPair axes;
+    /// The finger that came down on the stick and has not been lifted: switched off and on again under it, as the
+    /// panels of two moves that share the stick switch it, the stick takes it up again.
+    std::optional<int> finger;
 };
 
 /// The motion of one finger on a pad.
