@@ -4,6 +4,7 @@
 #include "driver.h"
 #include "engine/render/camera.h"
 #include "engine/render/lines.h"
+#include "engine/scene/tween_motion.h"
 #include "engine/storage/archive.h"
 #include "engine/ui/query.h"
 #include "game/combat/weapons/ammo.h"
@@ -151,12 +152,14 @@ void CheckMarkers(const std::vector<UiQuery::Text>& texts, float slack) {
 
 const Command kCheckLayout(
     "check-layout",
-    " (fails if a text leaves the screen or its rect, or lies on another, or a marker lies on anything)",
+    " (fails if a text at rest leaves the screen or its rect, or lies on another, or a marker lies on anything)",
     [](Driver&, const Args&) {
         constexpr float kSlackPixels = 4;
         std::vector<UiQuery::Text> texts = UiQuery::Texts();
-        std::erase_if(texts,
-                      [](const UiQuery::Text& text) { return !IsInFront(text) || text.object->GetAbove<UiClip>(); });
+        // A text on its way in or out, as a toast slides past the screen's edge, is judged once it is at rest.
+        std::erase_if(texts, [](const UiQuery::Text& text) {
+            return !IsInFront(text) || text.object->GetAbove<UiClip>() || TweenCarries(*text.object);
+        });
         CheckMarkers(texts, kSlackPixels);
         std::erase_if(texts, [](const UiQuery::Text& text) { return Contains(text.object->Path(), "Markers"); });
         const Rect screen = Rect::Between({}, Screen::Size());

@@ -2,7 +2,9 @@
 
 #include "engine/base/run_static.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/component.h"
 #include "engine/scene/loop.h"
+#include "engine/scene/tween_motion.h"
 
 namespace Engine {
 namespace {
@@ -18,6 +20,13 @@ struct Track {
     bool mirror = false, realTime = false, begun = false, over = false;
 
     bool IsRunning() const { return !over && (target || target.Id() == EntityId{}); }
+
+    /// The scene object whose values it changes, when it has one.
+    const SceneObject* Changed() const {
+        if (!target) return nullptr;
+        if (const auto* component = dynamic_cast<const Component*>(&*target)) return &component->Object();
+        return dynamic_cast<const SceneObject*>(&*target);
+    }
 
     void Advance() {
         constexpr float kSlackSeconds = 1e-5f;
@@ -149,6 +158,15 @@ void Tween::Finish() const {
 void Tween::KillAllOn(const Entity& target) {
     for (auto& [serial, track] : tracks->bySerial)
         if (track.target == &target) track.over = true;
+}
+
+bool TweenCarries(const SceneObject& object) {
+    return std::ranges::any_of(tracks->bySerial, [&](const auto& entry) {
+        const Track& track = entry.second;
+        const SceneObject* changed = track.Changed();
+        return track.IsRunning() && track.begun && track.times != Tween::kForever && changed &&
+               object.IsWithin(*changed);
+    });
 }
 
 WaitFor Tween::operator co_await() const {

@@ -1,3 +1,4 @@
+#include "engine/scene/tween_motion.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -113,6 +114,29 @@ TEST_F(RoutineTest, TweensLandExactlyAndEndQuietlyWithTheirTarget) {
     EXPECT_EQ(mover.Position(), (Vec3{0.3f, 0, 0}));
     EXPECT_EQ(mover.LocalScale(), kOne);
     EXPECT_EQ(done, 1);
+}
+
+// What a layout check leaves until it rests: a label under a panel that slides, or under a component that fades.
+TEST_F(RoutineTest, ATweenCarriesWhatLiesBelowItsTargetWhileOnItsWay) {
+    SceneObject& panel = SceneObject::Create("panel");
+    const SceneObject& label = panel.AddChild("label");
+    Counter& fader = SceneObject::Create("fader").Add<Counter>();
+    const SceneObject& faded = fader.Object().AddChild("faded");
+    const SceneObject& pulsing = SceneObject::Create("pulsing").Add<Counter>().Object();
+    TweenPosition(panel, {0, 1, 0}, 1).Delayed(0.5f);
+    TweenFloat(fader, 0, 1, 1, [](float) {});
+    TweenFloat(pulsing.Get<Counter>(), 0, 1, 0.2f, [](float) {}).Repeated(Tween::kForever);
+
+    RunSeconds(0.25f);
+    EXPECT_FALSE(TweenCarries(label)) << "waiting out its delay";
+    EXPECT_TRUE(TweenCarries(faded));
+    EXPECT_FALSE(TweenCarries(pulsing)) << "looping for ever";
+    RunSeconds(0.5f);
+    EXPECT_TRUE(TweenCarries(label));
+    EXPECT_TRUE(TweenCarries(panel));
+    RunSeconds(1);
+    EXPECT_FALSE(TweenCarries(label));
+    EXPECT_FALSE(TweenCarries(faded));
 }
 
 }  // namespace
