@@ -402,9 +402,11 @@ bool Json::ReadRawTextMembers(std::string_view text, const TakeRawMember& take) 
 
 std::string Json::Unescaped(std::string_view inside) {
     std::string text;
-    PlainReader::AppendUnescaped(text, inside);
+    AppendUnescaped(text, inside);
     return text;
 }
+
+void Json::AppendUnescaped(std::string& out, std::string_view inside) { PlainReader::AppendUnescaped(out, inside); }
 
 void Json::AppendQuoted(std::string& out, std::string_view text) {
     const bool ascii = std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });

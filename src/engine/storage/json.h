@@ -45,6 +45,7 @@ public:
     static bool ReadRawTextMembers(std::string_view text, const TakeRawMember& take);
     /// What the inside of a string handed over by `ReadRawTextMembers` stands for.
     static std::string Unescaped(std::string_view inside);
+    static void AppendUnescaped(std::string& out, std::string_view inside);
     /// Appends `text` as a JSON string, exactly as `Text` writes it.
     static void AppendQuoted(std::string& out, std::string_view text);
 

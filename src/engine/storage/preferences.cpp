@@ -50,6 +50,16 @@ public:
         return *decoded;
     }
 
+    /// As `Text`, without decoding it for good.
+    void CopyTo(std::string& text) const {
+        if (decoded) {
+            text = *decoded;
+            return;
+        }
+        text.clear();
+        Json::AppendUnescaped(text, inside);
+    }
+
 private:
     std::string_view inside;
     mutable std::optional<std::string> decoded;
@@ -390,6 +400,13 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 const std::string* Find(std::string_view key) {
     const auto entry = store.entries.index.find(key);
     return entry == store.entries.index.end() ? nullptr : &entry->second.Text();
+}
+
+bool CopyString(std::string_view key, std::string& text) {
+    const auto entry = store.entries.index.find(key);
+    if (entry == store.entries.index.end()) return false;
+    entry->second.CopyTo(text);
+    return true;
 }
 
 void SetString(std::string_view key, std::string value) {

@@ -34,6 +34,9 @@ bool Has(std::string_view key);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 /// The entry itself, with no copy; null when there is none. Good until the store next changes.
 const std::string* Find(std::string_view key);
+/// Copies the entry's text into `text`, using its room again, and keeps no copy of its own: for reading a great many
+/// entries once. False, with `text` as it was, when there is none.
+bool CopyString(std::string_view key, std::string& text);
 void SetString(std::string_view key, std::string value);
 /// `fallback` also when the entry is not a whole number; that one is warned of, and the file kept as it was read (see
 /// `KeepAsRead`), since its reader is likely to store over it.

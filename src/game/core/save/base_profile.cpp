@@ -42,7 +42,7 @@ const std::string* Detail::ElementEntries::Find(int index) {
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), index).ptr;
     name.resize(stemLength);
     name.append(digits.data(), end);
-    return Preferences::Find(name);
+    return Preferences::CopyString(name, text) ? &text : nullptr;
 }
 
 void Detail::WarnUnusable(const std::string& key, std::string_view why) {

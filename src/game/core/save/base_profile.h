@@ -48,16 +48,17 @@ void LogUnreadableElements(const std::string& key, int first, int count, bool un
 
 enum class Outcome { Read, Missing, Null, Unusable };
 
-/// The entries of an array's elements, found without a new text for each name.
+/// The entries of an array's elements, found without a new text for each name or each element's text.
 class ElementEntries {
 public:
     explicit ElementEntries(const std::string& key);
-    /// As `Find`.
+    /// As `Find`; good until the next call.
     const std::string* Find(int index);
 
 private:
     std::string name;
     size_t stemLength;
+    std::string text;
 };
 
 /// Of the stored text, null when the entry is absent. Throws nothing, which is what makes reading a long array cheap.
