@@ -42,9 +42,11 @@ protected:
     }
 };
 
-// Such a start placed each stored id and faction by a search of those before it, seconds for every 50,000 of them. It
-// takes about ten normal starts now, most of them in reading the file and each element; twice is the aim.
-TEST_F(LargeSaveTest, AStartOnArraysOfAHundredThousandTakesLessThanFifteenNormalStarts) {
+// Such a start placed each stored id and faction by a search of those before it, seconds for every 50,000 of them,
+// then built a tree of every element and two texts for every entry of the file: nine normal starts. It takes about six
+// now, most of them in finding each of the 900,000 elements in the store's index; twice is the aim. The bound leaves
+// room for a loaded machine.
+TEST_F(LargeSaveTest, AStartOnArraysOfAHundredThousandTakesLessThanTenNormalStarts) {
     Enter();
     const std::string file = Files::DataPath("preferences.json");
     const auto saved = [&] {
@@ -65,12 +67,12 @@ TEST_F(LargeSaveTest, AStartOnArraysOfAHundredThousandTakesLessThanFifteenNormal
     const std::string largeText = saved();
     // By turns, so that a load that rises or falls during the test slows both alike.
     auto normal = std::chrono::duration<double>::max(), large = normal;
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 3; ++round) {
         normal = std::min(normal, timeStart(normalText));
         large = std::min(large, timeStart(largeText));
     }
     EXPECT_EQ(BaseProfile::ArrayLength("SavedPropertyArray"), kElements);
-    EXPECT_LT(large, 15 * normal) << large.count() << " s against " << normal.count() << " s";
+    EXPECT_LT(large, 10 * normal) << large.count() << " s against " << normal.count() << " s";
 }
 
 }  // namespace
