@@ -10,10 +10,12 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <latch>
+#include <new>
 #include <thread>
 #include <utility>
 
@@ -22,6 +24,36 @@
 #include "engine/storage/json.h"
 #include "support/apart.h"
 #include "support/timing.h"
+
+namespace Engine {
+namespace {
+
+thread_local long* allocationsCounted = nullptr;
+
+/// Counts the heap allocations that this thread makes while it lives.
+class CountedAllocations {
+public:
+    CountedAllocations() : outer(std::exchange(allocationsCounted, &made)) {}
+    CountedAllocations(const CountedAllocations&) = delete;
+    CountedAllocations& operator=(const CountedAllocations&) = delete;
+    ~CountedAllocations() { allocationsCounted = outer; }
+    long Made() const { return made; }
+
+private:
+    long made = 0;
+    long* outer;
+};
+
+}  // namespace
+}  // namespace Engine
+
+void* operator new(size_t size) {
+    if (Engine::allocationsCounted) ++*Engine::allocationsCounted;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace Engine {
 namespace {
@@ -547,26 +579,29 @@ TEST_F(PreferencesTest, EachWriteBringsWhatChangedSinceTheLastWhateverTheOrder) 
 }
 
 // A store of a million entries was copied whole at every write, on the game's thread.
+// The game's thread hands the writer only what changed. Counted in allocations, which a loaded machine cannot blur: a
+// copy of the store, or of its texts, would make one or more for each of its entries.
 TEST_F(PreferencesTest, HandingAWriteOverCostsTheGameAsLittleForALargeStoreAsForASmallOne) {
-    const auto fastestHandOver = [this](int entries) {
+    constexpr long kLeeway = 8;
+    const auto mostAllocations = [this](int entries) {
         Preferences::DeleteAll();
         for (int i = 0; i < entries; ++i) Preferences::SetString("v1_3_List" + std::to_string(i), "{}");
         EXPECT_TRUE(Preferences::FlushAndWait());
         Preferences::Open(folder, true);
-        auto best = std::chrono::steady_clock::duration::max();
+        long most = 0;
         for (int frame = 1; frame <= 7; ++frame) {
             Preferences::BeginFrame();  // Waits for the last write.
             Preferences::SetInt("money", frame);
             Preferences::Flush();
-            const auto start = std::chrono::steady_clock::now();
+            const CountedAllocations counted;
             Preferences::EndFrame();
-            best = std::min(best, std::chrono::steady_clock::now() - start);
+            most = std::max(most, counted.Made());
         }
         EXPECT_TRUE(Preferences::FlushAndWait());
-        return std::chrono::duration<double>(best);
+        return most;
     };
-    const auto small = fastestHandOver(10), large = fastestHandOver(200'000);
-    EXPECT_LT(large, 50 * small) << large.count() << " s against " << small.count() << " s";
+    const long small = mostAllocations(10), large = mostAllocations(200'000);
+    EXPECT_LE(large, small + kLeeway) << large << " allocations against " << small;
     EXPECT_EQ(MoneyAfterRestart(), 7);
 }
 
