@@ -2,7 +2,7 @@
 # Plays at random in the city on each seed, for so many simulated minutes, reading the scene's size and the memory in
 # use at even points. Fails on a crash, a failed callback, a hang, a hero out of the world or held inside its solids, a
 # body whose position or speed is no number, a view buried in a solid, a game that stands still with nothing to press,
-# or a count that keeps growing.
+# a count that keeps growing, or a taken instance of a pool left within a vacant one.
 # Usage: tools/soak.sh [BUILD_FOLDER [MINUTES [SEED...]]]  (by default build, 30 minutes, seeds 1 to 10)
 #        tools/soak.sh --judge LEEWAY SECONDS_BETWEEN VALUE...  (the growth rule alone, on readings in order)
 #
@@ -17,8 +17,9 @@
 #   one reading in three), and the report names the pools that gained instances there. It is read three times as
 #   often as the rest, in the city's own time as play goes on: a city that a trip to the menu cut short leaves more
 #   readings ten minutes into it, and one whose tenth minute fell just before a reading loses less of its span. The report also
-#   names the pools with taken instances lying within vacant ones (what held them went back without them): each is
-#   lost to its pool while its holder waits, and the pool makes another in its place. With the stocks sized by the
+#   names the pools with taken instances lying within vacant ones (what held them went back without them), and any
+#   such instance fails the seed: each is lost to its pool while its holder waits, and the pool makes another in its
+#   place. With the stocks sized by the
 #   most out so far, eight seeds of thirty minutes rose there by 2 to 163 objects a minute, mostly the cars and the
 #   people's looks reaching new highs; with the city's kinds sized by what the city can have out, by 0 to 63, nearly all
 #   of it the people's brains and the civilians' kits, whose pools doubled at each new high of them out at once; with
@@ -272,7 +273,9 @@ soak_seed() {
                 report+=" only $(rises "${settled_stock[@]}") rises ten minutes into a city"
             fi
             report+=", gained by $(pools_grown "${settled_pools[@]}");"
-            report+=" taken instances left within vacant ones: $(pools_stranded "${stranded_readings[@]}");"
+            local stranded=$(pools_stranded "${stranded_readings[@]}")
+            report+=" taken instances left within vacant ones: $stranded;"
+            [[ $stranded == none ]] || problem=${problem:-"taken instances lay within vacant ones"}
         fi
     fi
     echo "$report ${problem:-ok}"
