@@ -14,7 +14,8 @@
 
 // Whether the main camera's near plane has been inside something solid: a wall, a prop, a vehicle, or a person while he
 // is drawn; or has reached into what is drawn of the vehicle that the hero gets into, drives or leaves, solid or not,
-// as its glass is. The frames in which it was are counted from the start of the script on, restarts included.
+// as its glass is, as the frame draws it. The frames in which it was are counted from the start of the script on,
+// restarts included.
 
 namespace Playtest {
 namespace {
@@ -93,7 +94,7 @@ std::string DescribeRig(const Camera& camera) {
                   brain && brain->IsBlending() ? ", blending from the last rig" : "");
 }
 
-const FrameWatch kNearPlaneWatch([](const Driver&) {
+const DrawWatch kNearPlaneWatch([](const Driver&) {
     // A camera new in this frame, as a scene's is in the frame that loads it, has not been placed or drawn yet.
     const Ref<Camera> camera = Camera::Main();
     if (!camera || std::exchange(Inside().camera, camera) != camera) return;

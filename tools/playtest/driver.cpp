@@ -28,6 +28,11 @@ std::vector<FrameWatch::Body>& FrameWatches() {
     return watches;
 }
 
+std::vector<DrawWatch::Body>& DrawWatches() {
+    static std::vector<DrawWatch::Body> watches;
+    return watches;
+}
+
 /// A "#" that starts a word starts a comment.
 std::vector<std::string> SplitWords(std::string_view line) {
     std::vector<std::string> words;
@@ -101,6 +106,8 @@ StateSource::StateSource(Body body) { StateSources().push_back(body); }
 
 FrameWatch::FrameWatch(Body body) { FrameWatches().push_back(body); }
 
+DrawWatch::DrawWatch(Body body) { DrawWatches().push_back(body); }
+
 Json ToJson(float number) { return std::round(static_cast<double>(number) * 1000) / 1000; }
 Json ToJson(Vec3 v) { return Json::Array{ToJson(v.x), ToJson(v.y), ToJson(v.z)}; }
 
@@ -113,7 +120,16 @@ Driver::~Driver() = default;
 
 void Driver::Start() {
     session = std::make_unique<App::Session>(options);
+    WatchDrawing();
     RunFrames(2);  // The first loads the scene and the second starts it.
+}
+
+// The run that the session has just begun holds the frame's phases, and lets go of what joins them when it ends.
+void Driver::WatchDrawing() {
+    Loop::At(Phase::Draw).Add([this] {
+        if (watching)
+            for (const DrawWatch::Body watch : DrawWatches()) watch(*this);
+    });
 }
 
 void Driver::Restart(Moment date, const std::function<void(const std::string& dataFolder)>& whileStopped, bool killed) {

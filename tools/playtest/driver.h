@@ -57,8 +57,8 @@ public:
     /// Runs one line of a script. Whatever goes wrong is thrown.
     void Execute(std::string_view line);
 
-    /// Whether each `FrameWatch` looks at the frames run from now on. A measure that times frames turns them off, or
-    /// it would time their looks too, which a player's frames do not make.
+    /// Whether each `FrameWatch` and `DrawWatch` looks at the frames run from now on. A measure that times frames turns
+    /// them off, or it would time their looks too, which a player's frames do not make.
     void WatchFrames(bool on) { watching = on; }
 
     /// These fail as soon as a callback of the game has thrown.
@@ -96,6 +96,7 @@ private:
     };
 
     void Start();
+    void WatchDrawing();
 
     App::SessionOptions options;
     float frameSeconds;
@@ -129,6 +130,13 @@ struct StateSource {
 struct FrameWatch {
     using Body = void (*)(const Driver& driver);
     explicit FrameWatch(Body body);
+};
+
+/// Looks at the game as each frame that a script plays draws it: before the frame's end-of-frame routines, whose
+/// changes the next frame's cameras and fades see to before that one is drawn. It must change nothing.
+struct DrawWatch {
+    using Body = void (*)(const Driver& driver);
+    explicit DrawWatch(Body body);
 };
 
 /// Whether a condition of `until` and `expect` holds.
