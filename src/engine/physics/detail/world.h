@@ -126,6 +126,8 @@ private:
 
     // world_contacts.cpp
     static bool CanMeet(const Fixture& a, const Fixture& b);
+    /// Finds the contacts of each of its solids with what has not yet looked for its own in this step.
+    void FindContacts(Rigid& rigid);
     void FindContacts(Fixture& fixture);
     void Touch(Fixture& fixture, Fixture& other, std::span<const Gap> touches);
     btRigidBody& SolvedBodyOf(const Fixture& fixture);
@@ -207,6 +209,7 @@ private:
     std::vector<Rigid*> awake;
     std::vector<Tie> ties;
     std::vector<Notice> notices;
+    std::vector<Fixture*> around;  ///< Near some solid of the body whose contacts are being found.
     std::vector<Fixture*> nearby;
     std::vector<Gap> nearbyTouches, keptTouches;
     std::vector<size_t> nearbyEnds;  ///< Where the touches of each of `nearby` end.

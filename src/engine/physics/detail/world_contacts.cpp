@@ -101,13 +101,33 @@ bool World::CanMeet(const Fixture& a, const Fixture& b) {
     return a.trigger || b.trigger || !a.rigid || !Has(a.rigid->jointedTo, b.rigid);
 }
 
+void World::FindContacts(Rigid& rigid) {
+    Bounds reach = Bounds::Empty();
+    uint64_t groups = 0;
+    for (const Fixture* fixture : rigid.fixtures) {
+        if (fixture->trigger) continue;
+        reach.Include(fixture->bounds.Grown(kContactMargin));
+        groups |= SolidsOn(layersMeeting[fixture->layer]);
+    }
+    if (groups == 0) return;
+    // One search about all of the body's solids serves each of them: the trees are walked once, and each solid takes
+    // from what was found the same fixtures that a search of its own would have found.
+    around.clear();
+    VisitIn(reach, groups, [&](Fixture& other) {
+        const bool done = other.rigid && other.rigid->searchedInStep == stepNumber;
+        if (!done && other.rigid != &rigid && other.bounds.Overlaps(reach)) around.push_back(&other);
+    });
+    for (Fixture* fixture : rigid.fixtures)
+        if (!fixture->trigger) FindContacts(*fixture);
+}
+
 void World::FindContacts(Fixture& fixture) {
     const Bounds reach = fixture.bounds.Grown(kContactMargin);
+    const uint64_t groups = SolidsOn(layersMeeting[fixture.layer]);
     nearby.clear();
-    VisitIn(reach, SolidsOn(layersMeeting[fixture.layer]), [&](Fixture& other) {
-        const bool done = other.rigid && other.rigid->searchedInStep == stepNumber;
-        if (!done && other.bounds.Overlaps(reach) && CanMeet(fixture, other)) nearby.push_back(&other);
-    });
+    for (Fixture* other : around)
+        if ((other->leafGroup & groups) && other->bounds.Overlaps(reach) && CanMeet(fixture, *other))
+            nearby.push_back(other);
     std::ranges::sort(nearby, {}, &Fixture::serial);
 
     nearbyTouches.clear();

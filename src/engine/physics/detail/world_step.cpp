@@ -74,8 +74,7 @@ void World::GatherAwake() {
         Rigid& rigid = *awake[i];
         rigid.UpdateMass();
         for (Rigid* tied : rigid.jointedTo) Rouse(tied);
-        for (Fixture* fixture : rigid.fixtures)
-            if (!fixture->trigger) FindContacts(*fixture);
+        FindContacts(rigid);
         rigid.searchedInStep = stepNumber;
     }
 }
