@@ -77,7 +77,9 @@ public:
     }
 
 private:
-    struct Node {
+    /// A cache line each: a walk reads a node's box, groups and children together, and a node that straddled two lines
+    /// would cost two fetches.
+    struct alignas(64) Node {
         Bounds bounds;
         uint64_t groups = 0;
         Fixture* fixture = nullptr;  ///< Set on leaves only.
