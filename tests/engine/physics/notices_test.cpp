@@ -74,6 +74,24 @@ TEST_F(NoticesTest, ATriggerSeesSleepersButNeitherStaticsNorItsOwnBody) {
     EXPECT_EQ(witness.left, (Names{"Crate", "Feeler"}));
 }
 
+// A collider that has moved is due to look for the triggers it is in; switched off before the step, it is passed over.
+TEST_F(NoticesTest, AColliderSwitchedOffWhileDueToLookIsPassedOver) {
+    Collider& zone = Block("Zone", {}, kOne * 4).SetTrigger();
+    Witness& witness = zone.Object().Add<Witness>();
+    Body& crate = Crate({});
+    crate.SetGravity(false);
+    RunSteps(2);
+    ASSERT_EQ(witness.entered, (Names{"Crate"}));
+
+    crate.Object().Move({0.5f, 0, 0});
+    ASSERT_TRUE(Physics::CastRay({0.5f, 5, 0}, -kUp));  // Catches up with the move.
+    crate.Get<Collider>()->SetEnabled(false);
+    const int stays = witness.triggerStays;
+    RunSteps(2);
+    EXPECT_EQ(witness.triggerStays, stays);
+    EXPECT_TRUE(witness.left.empty());
+}
+
 // Things that have not moved do not look for their triggers again; each of these must still be noticed.
 TEST_F(NoticesTest, VisitsOfStillThingsLastAndChangeWhenAnythingAboutThemDoes) {
     Ground();

@@ -86,6 +86,7 @@ void World::Remove(Collider& collider) {
         RemoveFirst(rigid->fixtures, fixture);
         rigid->massStale |= !fixture->trigger;
     }
+    if (fixture->searchDue) RemoveFirst(dueSearches, fixture);
     fixtures.erase(uint64_t{fixture->serial});
 }
 

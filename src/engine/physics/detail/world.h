@@ -187,7 +187,7 @@ private:
     std::unordered_map<const Joint*, CarriedImpulses> jointImpulses;
     std::map<PairKey, Pair> pairs;
     std::vector<Visit> visits;          ///< In order of their keys.
-    std::vector<uint64_t> dueSearches;  ///< The serials of the fixtures whose `searchDue` is set.
+    std::vector<Fixture*> dueSearches;  ///< The fixtures whose `searchDue` is set, in the order they were marked.
     uint64_t listenersEdition = 0;
     bool allVisitsStale = false;
 

@@ -89,9 +89,8 @@ void World::NoteTriggers() {
 /// due fixtures of one body look together, through one search of the region that they cover between them; a large one
 /// would have the others tested against all that it reaches, and looks alone.
 void World::SearchDueFixtures(std::vector<Visit>& found) {
-    std::vector<Fixture*> searching, trailing;
-    for (const uint64_t serial : std::exchange(dueSearches, {}))
-        if (const auto entry = fixtures.find(serial); entry != fixtures.end()) searching.push_back(&entry->second);
+    const std::vector<Fixture*> searching = std::exchange(dueSearches, {});
+    std::vector<Fixture*> trailing;
     std::vector<Seeker> small;
     const auto seek = [&](std::span<const Seeker> seekers) {
         if (seekers.empty()) return;
@@ -122,7 +121,7 @@ void World::SearchDueFixtures(std::vector<Visit>& found) {
 }
 
 void World::MarkSearchDue(Fixture& fixture) {
-    if (!std::exchange(fixture.searchDue, true)) dueSearches.push_back(fixture.serial);
+    if (!std::exchange(fixture.searchDue, true)) dueSearches.push_back(&fixture);
 }
 
 void World::NoteVisitsStale(const Collider& collider) {
