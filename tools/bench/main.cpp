@@ -378,10 +378,16 @@ void MeasureEarlyFrames(Game& game, Renderer& renderer, int count) {
     Print("early_frame_worst_ms", *std::max_element(frames.wall.begin() + 1, frames.wall.end()) * 1000);
 }
 
-/// Whole frames as a player gets them, at the level a new game starts with: simulated, drawn and presented, each
-/// followed by D. Before them, the street, the drive and the fight are drawn in turn, and the peak of resident memory
-/// is read after them: the game's and its driver's, without the yardsticks': D's mesh and binned triangles come to
-/// some 45 MiB, and R, which no figure of this process is divided by, is never built in it (its world holds 5.6 MB).
+/// Whole frames timed one after another between two D's. The frame just after a D is played and drawn off the clock:
+/// D's triangles and pixels have crowded its code and data out of the processor's caches, and it costs the main
+/// thread some 2 to 4 ms more than a frame of a session, where no D comes between frames.
+constexpr int kWindowFramesAtATime = 5;
+
+/// Whole frames as a player gets them, at the level a new game starts with: simulated, drawn and presented, one after
+/// another, with D between runs of them. Before them, the street, the drive and the fight are drawn in turn, and the
+/// peak of resident memory is read after them: the game's and its driver's, without the yardsticks': D's mesh and
+/// binned triangles come to some 45 MiB, and R, which no figure of this process is divided by, is never built in it
+/// (its world holds 5.6 MB).
 void MeasureWindow() {
     constexpr int kSamples = 60;
     // A player's first start finds no compiled shaders on disk; without this, every run after the first would time
@@ -407,13 +413,14 @@ void MeasureWindow() {
     game.Do({kOnPavement});
     game.Play(kTrafficGatherSeconds);
     game.Do({"key W down"});
-    DrawnFrames frames;
+    DrawnFrames frames, afterReference;
     for (int sample = 0; sample < kSamples; ++sample) game.PlayDrawn(renderer, frames);
     frames = {};
     ReferenceDraw reference;
     std::vector<double> references;
-    for (int sample = 0; sample < kSamples; ++sample) {
-        game.PlayDrawn(renderer, frames, &reference);
+    for (int sample = 0; sample < kSamples; sample += kWindowFramesAtATime) {
+        game.PlayDrawn(renderer, afterReference, &reference);
+        for (int frame = 0; frame < kWindowFramesAtATime; ++frame) game.PlayDrawn(renderer, frames, &reference);
         references.push_back(WallSeconds([&] { reference.Draw(); }));
     }
     if (PlayerManager::Instance()->Player->IsDead()) Fail("the hero died before the window's frames");
