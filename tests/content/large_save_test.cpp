@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
 #include <numeric>
@@ -73,6 +75,36 @@ TEST_F(LargeSaveTest, AStartOnArraysOfAHundredThousandTakesLessThanTenNormalStar
     }
     EXPECT_EQ(BaseProfile::ArrayLength("SavedPropertyArray"), kElements);
     EXPECT_LT(large, 10 * normal) << large.count() << " s against " << normal.count() << " s";
+}
+
+// The city has far fewer collectibles than such a save names: the start cut the lists to them and left the other
+// 99,970 elements of each in the store for good, so every later write of the save wrote them all again.
+TEST_F(LargeSaveTest, AStartCutsTheCollectionsToTheCityOnceAndLeavesNothingBehind) {
+    Enter();
+    const std::string file = Files::DataPath("preferences.json");
+    const auto written = [&] {
+        EXPECT_TRUE(Preferences::FlushAndWait());
+        struct stat status{};
+        EXPECT_EQ(stat(file.c_str(), &status), 0);
+        return std::pair{status.st_ino, Files::Read(file).value_or("")};  // Each write puts a new file in its place.
+    };
+    Lengthen();
+    written();
+    KillRun();
+    Enter();
+    const auto [cutInode, cutText] = written();
+    const int points = BaseProfile::ArrayLength("Collections");
+    ASSERT_GT(points, 0);
+    ASSERT_LT(points, kElements);
+    for (const char* key : {"Collections", "CollectionsPoints"}) {
+        EXPECT_EQ(BaseProfile::ArrayLength(key), points);
+        for (const int index : {points, kElements / 2, kElements - 1})
+            EXPECT_FALSE(BaseProfile::HasKey(key + std::to_string(index))) << key << index;
+    }
+    EXPECT_FALSE(Contains(cutText, "v1_3_CollectionsPoints99999"));
+    KillRun();
+    Enter();
+    EXPECT_EQ(written().first, cutInode) << "the second start wrote the save again";
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ void GameCollectionPickUpsControl::SaveCollections() const {
 void GameCollectionPickUpsControl::StoreCollections() const {
     std::vector<std::string> points;
     for (const Ref<GameObjRespawner>& point : collectionRespauners) points.push_back(PointKey(*point));
-    BaseProfile::StoreArray(collectinBools, kProfileKey);
-    BaseProfile::StoreArray(points, kPointsKey);
+    BaseProfile::ReplaceArray(collectinBools, kProfileKey);
+    BaseProfile::ReplaceArray(points, kPointsKey);
 }
 
 void GameCollectionPickUpsControl::RefreshAmmount() {

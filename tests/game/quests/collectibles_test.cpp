@@ -1,5 +1,10 @@
 #include "game/quests/collectibles.h"
 
+#include <sys/stat.h>
+
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+
 #include "game/combat/pickups/pickups.h"
 #include "game/core/save/base_profile.h"
 #include "game/core/world/respawner.h"
@@ -60,6 +65,34 @@ TEST_F(CollectiblesTest, FindsStoredWithoutTheirPointsAreKeptInTheirOrder) {
         BaseProfile::ClearArray("CollectionsPoints");
         BaseProfile::StoreArray(std::vector{true, false, true}, "Collections");
     }
+}
+
+TEST_F(CollectiblesTest, AListLongerThanThePointsIsCutOnceAndLeavesNothingBehind) {
+    constexpr int kStored = 1'000, kPoints = 5;
+    std::vector<std::string> places;
+    for (int i = 0; i < kStored; ++i) places.push_back(Format("Place {}", i));
+    BaseProfile::StoreArray(std::vector(kStored, true), "Collections");
+    BaseProfile::StoreArray(places, "CollectionsPoints");
+    const std::string file = Files::DataPath("preferences.json");
+    const auto written = [&] {
+        EXPECT_TRUE(Preferences::FlushAndWait());
+        struct stat status{};
+        EXPECT_EQ(stat(file.c_str(), &status), 0);
+        return status.st_ino;  // Each write puts a new file in its place.
+    };
+    written();
+
+    WithPoints(kPoints).Object().DestroyNow();
+    for (const char* key : {"Collections", "CollectionsPoints"}) {
+        EXPECT_EQ(BaseProfile::ArrayLength(key), kPoints);
+        for (const int index : {kPoints, kStored / 2, kStored - 1})
+            EXPECT_FALSE(BaseProfile::HasKey(key + std::to_string(index))) << key << index;
+    }
+    const auto afterCut = written();
+    RestartRun();
+    WithPoints(kPoints);
+    RunFrames(2);
+    EXPECT_EQ(written(), afterCut) << "the second start wrote the save again";
 }
 
 }  // namespace

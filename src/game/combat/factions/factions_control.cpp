@@ -129,8 +129,8 @@ void GameHeroFactionsControl::SavePlayerRelations() const {
     std::vector<int> factions;
     std::vector<float> values;
     m_RelationManager->SavePlayerRelations(factions, values);
-    BaseProfile::StoreArray(factions, PlayerRelationsFactionsArrayName);
-    BaseProfile::StoreArray(values, PlayerRelationsValuesArrayName);
+    BaseProfile::ReplaceArray(factions, PlayerRelationsFactionsArrayName);
+    BaseProfile::ReplaceArray(values, PlayerRelationsValuesArrayName);
 }
 
 void GameHeroFactionsControl::LoadPlayerRelations() {

@@ -68,6 +68,16 @@ void Detail::LogUnreadableElements(const std::string& key, int first, int count,
     if (unusable) Preferences::KeepAsRead();
 }
 
+void DeleteElements(const std::string& key, int from, int to) {
+    for (int i = from; i < to; ++i) ClearValue(key + std::to_string(i));
+}
+
+int StoredLength(const std::string& key) {
+    std::optional<int> length;
+    Detail::TryRead(key + ArrayLengthInteline, length, nullptr, Range{0, kMaxArrayLength});
+    return length.value_or(0);
+}
+
 int ArrayLength(const std::string& key) {
     return ResolveValue(key + ArrayLengthInteline, 0, Range{0, kMaxArrayLength});
 }
@@ -79,7 +89,7 @@ int ArrayLength(const std::string& key, int bound) {
         "BaseProfile: the array with key = {} holds {} values, more than the {} it can have, and is cut to them",
         EntryName(key), length, bound);
     Preferences::KeepAsRead();
-    for (int i = bound; i < length; ++i) ClearValue(key + std::to_string(i));
+    DeleteElements(key, bound, length);
     StoreValue(bound, key + ArrayLengthInteline);
     return bound;
 }
@@ -87,7 +97,7 @@ int ArrayLength(const std::string& key, int bound) {
 void ClearArray(const std::string& key) {
     const int length = ArrayLength(key);
     if (length == 0) return;
-    for (int i = 0; i < length; ++i) ClearValue(key + std::to_string(i));
+    DeleteElements(key, 0, length);
     StoreValue(0, key + ArrayLengthInteline);
 }
 

@@ -135,6 +135,21 @@ void StoreArray(const List& values, const std::string& key) {
     for (const typename List::value_type& value : values) StoreValue(value, key + std::to_string(index++));
 }
 
+/// Deletes the elements from `from` up to `to`, not included: what is left behind when an array of `to` elements is
+/// cut to `from`.
+void DeleteElements(const std::string& key, int from, int to);
+/// The stored count, or 0 when it is absent or unusable. Writes nothing.
+int StoredLength(const std::string& key);
+
+/// As `StoreArray`, and the elements of the array stored before beyond the new count are deleted, so that a list made
+/// shorter leaves nothing behind in the store.
+template <class List>
+void ReplaceArray(const List& values, const std::string& key) {
+    const int before = StoredLength(key);
+    StoreArray(values, key);
+    DeleteElements(key, Count(values), before);
+}
+
 /// The stored count; an unreadable one is replaced by 0.
 int ArrayLength(const std::string& key);
 /// The stored count, for an array that the game never makes longer than `bound`. A longer one is cut to `bound`

@@ -96,7 +96,7 @@ void CarThiefAchievement::Init() {
 
 void CarThiefAchievement::SaveAchiev() {
     GameModeAchievement::SaveAchiev();
-    BaseProfile::StoreArray(carsYouNeed, ListKey());
+    BaseProfile::ReplaceArray(carsYouNeed, ListKey());
 }
 
 void CarThiefAchievement::LoadAchiev() {
@@ -115,7 +115,7 @@ void SuicideAchievment::Init() {
 
 void SuicideAchievment::SaveAchiev() {
     GameModeAchievement::SaveAchiev();
-    BaseProfile::StoreArray(deathYouNeed, ListKey());
+    BaseProfile::ReplaceArray(deathYouNeed, ListKey());
 }
 
 void SuicideAchievment::LoadAchiev() {

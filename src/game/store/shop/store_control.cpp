@@ -54,8 +54,8 @@ void SaveRecord(const OwnershipRecord& record, bool inGems) {
         ids.push_back(id);
         counts.push_back(count);
     }
-    BaseProfile::StoreArray(ids, ArrayKey(inGems, GameStoreControl::BIKeysArrayName));
-    BaseProfile::StoreArray(counts, ArrayKey(inGems, GameStoreControl::BIValuesArrayName));
+    BaseProfile::ReplaceArray(ids, ArrayKey(inGems, GameStoreControl::BIKeysArrayName));
+    BaseProfile::ReplaceArray(counts, ArrayKey(inGems, GameStoreControl::BIValuesArrayName));
 }
 
 /// Every change to the records is saved at once, so they hold what the profile holds until something changes the stored
