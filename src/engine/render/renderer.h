@@ -13,6 +13,7 @@ class Window;
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    std::size_t textureBytes = 0;  ///< Of pictures sent to the graphics driver.
 };
 
 /// Draws the running scene: every active camera by rising order, then the overlay. It only reads the scene, and

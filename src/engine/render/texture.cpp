@@ -78,7 +78,16 @@ std::span<const Texture::Change> Texture::ChangesSince(std::uint32_t since) cons
     return changes;
 }
 
+std::optional<Texture::Region> Texture::CoverageChangedSince(std::uint32_t since) const {
+    if (!IsCoverage() || changedFrom != since) return {};
+    return coverageChanged;
+}
+
 void Texture::Uploaded() {
+    if (IsCoverage()) {
+        coverageChanged = {};
+        changedFrom = revision;
+    }
     if (!paint) return;
     std::vector<Rgba8>().swap(pixels);
     changes.clear();
@@ -150,6 +159,18 @@ void Texture::SetCoverage(int x, int y, int blockWidth, int blockHeight, std::sp
         std::copy_n(block.data() + row * blockWidth, blockWidth, coverage.begin() + start + row * width);
     }
     ++revision;
+    if (blockWidth == 0 || blockHeight == 0) return;
+    Region& bounds = coverageChanged;
+    if (bounds.width == 0) {
+        bounds = {x, y, blockWidth, blockHeight};
+        return;
+    }
+    const int right = std::max(bounds.x + bounds.width, x + blockWidth);
+    const int top = std::max(bounds.y + bounds.height, y + blockHeight);
+    bounds.x = std::min(bounds.x, x);
+    bounds.y = std::min(bounds.y, y);
+    bounds.width = right - bounds.x;
+    bounds.height = top - bounds.y;
 }
 
 std::vector<std::uint8_t> Texture::EncodePng() const {

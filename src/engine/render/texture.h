@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,12 @@ public:
     /// The coverage of a block of a coverage texture, a byte a pixel, row by row from the bottom.
     void SetCoverage(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block);
     std::span<const std::uint8_t> CoverageBytes() const { return coverage; }
+    struct Region {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    /// The block of a coverage texture that holds all that changed since `revision`, if that is the revision it was
+    /// last uploaded at; none otherwise.
+    std::optional<Region> CoverageChangedSince(std::uint32_t revision) const;
 
     /// A picture that holds no pixels until they are first asked for, by a device that draws it or by a reader;
     /// `paint` then makes them, at this size. Like one given `RepaintWhenAsked`, it lets them go again once the device
@@ -101,7 +108,8 @@ private:
     std::uint32_t revision = 0;
     bool inBlocks = false;
     mutable std::vector<Change> changes;  ///< Set since the pixels went, in a texture changed in blocks.
-    std::uint32_t changedFrom = 0;        ///< The revision that `changes` apply to.
+    std::uint32_t changedFrom = 0;        ///< The revision that `changes` and `coverageChanged` apply to.
+    Region coverageChanged;               ///< Bounds every `SetCoverage` since the coverage was uploaded.
 };
 
 }  // namespace Engine

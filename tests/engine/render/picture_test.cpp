@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <fstream>
+#include <numeric>
 
 #include "engine/render/camera.h"
 #include "engine/render/capture.h"
@@ -302,6 +303,42 @@ TEST_F(PictureTest, ACoveragePageIsDrawnAsWhiteInkOfItsCoverage) {
     Show(Primitives::Quad(), Material::Unlit(kBlue), right + Vec3{0, 0, 1}, kOne);
     EXPECT_TRUE(Is(At(left), kWhite));
     EXPECT_TRUE(Is(At(right), kBlue)) << "seen through";
+}
+
+TEST_F(PictureTest, ACoveragePageSendsTheDriverOnlyTheBlockSetSinceItWasLastDrawn) {
+    constexpr int kPage = 64;
+    const auto ink = [](int width, int height, std::uint8_t first) {
+        std::vector<std::uint8_t> block(static_cast<std::size_t>(width) * height);
+        std::iota(block.begin(), block.end(), first);
+        return block;
+    };
+    // Magnified, and seen at a third of its size, where its mipmaps are what is drawn.
+    for (const auto& [filter, scale] : {std::pair{TextureFilter::Linear, 8.f}, {TextureFilter::Mipmapped, 2.f}}) {
+        SCOPED_TRACE(scale);
+        const TexturePtr page = Texture::Coverage(kPage, kPage);
+        page->filter = filter;
+        page->SetCoverage(30, 40, 20, 10, ink(20, 10, 7));
+        const MaterialPtr material = Material::Unlit(kWhite, page, Blend::Alpha);
+        MeshView& view = Show(Primitives::Quad(), material, {}, kOne * scale);
+        renderer.DrawPicture();
+
+        // Two glyphs set on a shelf between frames go as one block that bounds them both.
+        page->SetCoverage(4, 10, 5, 7, ink(5, 7, 100));
+        page->SetCoverage(20, 12, 3, 9, ink(3, 9, 200));
+        const TexturePtr partly = renderer.DrawPicture();
+        EXPECT_EQ(renderer.Stats().textureBytes, std::size_t{(23 - 4) * (21 - 10)});
+        renderer.DrawPicture();
+        EXPECT_EQ(renderer.Stats().textureBytes, 0u);
+
+        const TexturePtr copy = Texture::Coverage(kPage, kPage);
+        copy->filter = filter;
+        copy->SetCoverage(0, 0, kPage, kPage, page->CoverageBytes());
+        material->texture = copy;
+        const TexturePtr whole = renderer.DrawPicture();
+        EXPECT_EQ(renderer.Stats().textureBytes, std::size_t{kPage * kPage});
+        EXPECT_TRUE(std::ranges::equal(partly->Pixels(), whole->Pixels())) << "the same as the page sent whole";
+        view.Object().Destroy();
+    }
 }
 
 TEST_F(PictureTest, APicturePaintedWhenAskedIsPaintedWhenFirstDrawnAndRightThen) {

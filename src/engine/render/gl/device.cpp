@@ -121,14 +121,8 @@ void Device::Bind(Unit unit, const TexturePtr& texture) {
     BindTexture(unit, *held.picture);
     if (held.revision == texture->Revision()) return;
     held.owner = texture;
-    const std::span<const Texture::Change> changes =
-        held.revision ? texture->ChangesSince(*held.revision) : std::span<const Texture::Change>{};
-    const bool whole = changes.empty();
-    if (whole) {
-        Upload(*texture);
-    } else {
-        UploadChanges(*texture, changes);
-    }
+    const bool whole = !held.revision || !UploadChangesSince(*texture, *held.revision);
+    if (whole) Upload(*texture);
     held.revision = texture->Revision();
     texture->Uploaded();
     if (whole && !texture->HoldsPixels())
@@ -141,6 +135,7 @@ void Device::Upload(const Texture& texture) {
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      texture.Pixels().data());
+        stats.textureBytes += texture.Pixels().size_bytes();
     }
     const bool mipmapped = texture.filter == TextureFilter::Mipmapped;
     const GLint filter = texture.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
@@ -149,13 +144,23 @@ void Device::Upload(const Texture& texture) {
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-// Only the blocks, over the copy of the picture that the device holds; its mipmaps are made again from the whole.
-void Device::UploadChanges(const Texture& texture, std::span<const Texture::Change> changes) {
-    for (const Texture::Change& change : changes) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, change.x, change.y, change.width, change.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        change.pixels.data());
+// Only what changed, over the copy of the picture that the device holds; its mipmaps are made again from the whole.
+bool Device::UploadChangesSince(const Texture& texture, std::uint32_t revision) {
+    if (texture.IsCoverage()) {
+        const std::optional<Texture::Region> block = texture.CoverageChangedSince(revision);
+        if (!block) return false;
+        UploadCoverage(texture, *block);
+    } else {
+        const std::span<const Texture::Change> changes = texture.ChangesSince(revision);
+        if (changes.empty()) return false;
+        for (const Texture::Change& change : changes) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, change.x, change.y, change.width, change.height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, change.pixels.data());
+            stats.textureBytes += std::span(change.pixels).size_bytes();
+        }
     }
     if (texture.filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    return true;
 }
 
 // One channel, read as white ink of that alpha, so that every shader samples it as it would a colour texture.
@@ -164,9 +169,22 @@ void Device::UploadCoverage(const Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                  texture.CoverageBytes().data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    stats.textureBytes += texture.CoverageBytes().size_bytes();
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
         glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
+// Only the block's rows, each read from within the whole row of the coverage held in memory.
+void Device::UploadCoverage(const Texture& texture, const Texture::Region& block) {
+    const std::size_t start = static_cast<std::size_t>(block.y) * texture.Width() + block.x;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Width());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, GL_RED, GL_UNSIGNED_BYTE,
+                    texture.CoverageBytes().subspan(start).data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    stats.textureBytes += static_cast<std::size_t>(block.width) * block.height;
 }
 
 void Device::Bind(const MeshPtr& mesh) {

@@ -117,9 +117,11 @@ private:
     /// Into the bound target, which has the picture's size: copies it, smoothing the edges that the depth marks.
     void SmoothEdges(const Stage& stage);
     static void Upload(const Mesh& mesh, const DeviceMesh& to);
-    static void Upload(const Texture& texture);
-    static void UploadCoverage(const Texture& texture);
-    static void UploadChanges(const Texture& texture, std::span<const Texture::Change> changes);
+    void Upload(const Texture& texture);
+    void UploadCoverage(const Texture& texture);
+    void UploadCoverage(const Texture& texture, const Texture::Region& block);
+    /// False, having sent nothing, unless the texture knows what changed since the revision the device holds.
+    bool UploadChangesSince(const Texture& texture, std::uint32_t revision);
     /// Counts what a mesh or picture let go once the device held it.
     void LetGo(std::size_t bytes);
 
