@@ -32,9 +32,12 @@ void DailyBonusUIButton::SetTaken(bool taken) {
 
 void DailyBonusUIButton::OnClick() { m_Manager->Select(this); }
 
-void DailyBonusesManager::OnCreate() {
-    currentBonusIndex = todayBonusIndex = BaseProfile::ResolveValue(kIndexKey, 0);
-    bonusReceivingTime = BaseProfile::ResolveValue(kTimeKey, int64_t{0});
+void DailyBonusesManager::OnCreate() { bonusReceivingTime = BaseProfile::ResolveValue(kTimeKey, int64_t{0}); }
+
+/// Read where it is used: the list is filled in after the manager is created, and a stored index past its end is
+/// damage, replaced by the first day.
+int DailyBonusesManager::StoredIndex() const {
+    return BaseProfile::ResolveValue(kIndexKey, 0, BaseProfile::Range{0, Count(Bonuses) - 1});
 }
 
 bool DailyBonusesManager::SomeBonusAvailable() const { return TimeManager::AnotherDay(bonusReceivingTime); }
@@ -55,6 +58,7 @@ void DailyBonusesManager::HideBonusesPanel() {
 void DailyBonusesManager::BuildList() {
     m_ButtonBonusContainer->DestroyChildren();
     std::vector<Ref<DailyBonusUIButton>> tiles;
+    const int currentBonusIndex = StoredIndex();
     for (int index = 0; index < Count(Bonuses); ++index) {
         DailyBonusUIButton& tile = *m_BonusButtonObject->Clone(m_ButtonBonusContainer).Get<DailyBonusUIButton>();
         tile.Object().SetLocalScale(kOne);
@@ -100,15 +104,14 @@ void DailyBonusesManager::Select(const Ref<DailyBonusUIButton>& tile) {
 
 void DailyBonusesManager::ProceedCurrentBonus() {
     if (!SomeBonusAvailable()) return;
-    todayBonusIndex = currentBonusIndex;  // They differ when midnight has passed since the last claim of this scene.
+    const int todayBonusIndex = StoredIndex();
     const GameDailyBonus& bonus = Bonuses.at(todayBonusIndex);
     PayReward({CurrencyType::coin, bonus.Money});
     PayReward({CurrencyType::gem, bonus.Gems});
     if (bonus.Item) GameStoreControl::Instance()->Give(bonus.Item, false);
 
-    currentBonusIndex = (todayBonusIndex + 1) % Count(Bonuses);
     bonusReceivingTime = Calendar::ToUniversal(Calendar::Local().Midnight()).ticks - Moment::kTicksAt1601;
-    BaseProfile::StoreValue(currentBonusIndex, kIndexKey);
+    BaseProfile::StoreValue((todayBonusIndex + 1) % Count(Bonuses), kIndexKey);
     BaseProfile::StoreValue(bonusReceivingTime, kTimeKey);
     HideBonusesPanel();
 }

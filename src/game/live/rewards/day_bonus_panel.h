@@ -55,8 +55,9 @@ private:
     void OnCreate() override;
     void BuildList();
     Routine Reveal(std::vector<Ref<DailyBonusUIButton>> tiles);
+    /// The day that the next claim pays.
+    int StoredIndex() const;
 
-    int currentBonusIndex = 0, todayBonusIndex = 0;
     int64_t bonusReceivingTime = 0;  ///< Universal ticks since 1601.
     Ref<DailyBonusUIButton> currentSelected;
 };
