@@ -111,6 +111,15 @@ void PopupSpin::OnSpin() {
 
 Routine PopupSpin::ClaimReward() {
     int index = OwedSpin();
+    if (index >= Count(lstRewardInfo)) {
+        // Damage: the turn was paid for, so its prize is drawn again.
+        Log::Warning(
+            "PopupSpin: the value with key = {} cannot be used and a prize is drawn again. {} names none of "
+            "the {} prizes.",
+            kOwedSpinKey, index, lstRewardInfo.size());
+        Preferences::KeepAsRead();
+        index = kTurnTaken;
+    }
     if (index < 0) Owe(index = Helper::RandomSystem(lstRandom));
     const bool listed = index >= 0 && index < Count(lstRewardInfo);
     if (!listed) Log::Error("Cant find spin reward: {}//{}", index, lstRewardInfo.size());

@@ -1,16 +1,23 @@
 #include "content/screens/builders.h"
 #include "content/screens/live/event_panel.h"
+#include "content/screens/live/live_screens.h"
+#include "content/screens/popups/system_screens.h"
 #include "engine/storage/preferences.h"
 #include "game/core/save/base_profile.h"
 #include "game/live/rewards/day_bonus_panel.h"
+#include "game/live/rewards/lucky_spin.h"
 #include "support/ui_test.h"
 
 namespace Content {
 namespace {
 
-class DayBonuses : public UiTest {
+/// The real panels that keep an index into a list of theirs among the stored values.
+class StoredIndexes : public UiTest {
 protected:
-    DayBonuses() : UiTest(1920, 1080) {
+    StoredIndexes() : UiTest(1920, 1080) {
+        DefineSystemPopups();
+        DefineOfferPopups();
+        DefineSpinPopup();
         DefineEventPanels();
         Scenes::Define("Menu", [] {});
         Scenes::Assemble([] { Ui::PopupCanvas(); });
@@ -28,7 +35,7 @@ protected:
 
 // The stored day is an index into the panel's list, which is filled in after the stored values are read: one past its
 // ends is damage, named, and replaced by the first day, where the panel threw as it opened. The ends are kept.
-TEST_F(DayBonuses, AStoredDayOutsideTheListOpensTheFirstDay) {
+TEST_F(StoredIndexes, AStoredDayOutsideTheListOpensTheFirstDay) {
     const std::pair<int, int> cases[] = {{99, 0}, {-1, 0}, {4, 0}, {3, 3}, {1, 1}};
     for (const auto& [stored, chosen] : cases) {
         SCOPED_TRACE(stored);
@@ -42,6 +49,19 @@ TEST_F(DayBonuses, AStoredDayOutsideTheListOpensTheFirstDay) {
         Scenes::FindFirst<DailyBonusesManager>()->HideBonusesPanel();
         RunFrames();  // The tiles go.
     }
+}
+
+// So is the index of a prize owed by the wheel: a turn paid for and not yet claimed. One past the prizes is named, and
+// a prize is drawn again for that turn and stored in its place, where the first prize was paid with an error.
+TEST_F(StoredIndexes, AnOwedPrizeOutsideTheWheelIsDrawnAgain) {
+    Preferences::SetInt("spinOwed", 99);
+    PopupSpin::Show({});
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Logged("key = spinOwed cannot be used"));
+    EXPECT_FALSE(Logged("Cant find spin reward"));
+    const int owed = Preferences::GetInt("spinOwed");
+    EXPECT_GE(owed, 0);
+    EXPECT_LT(owed, Count(PopupSpin::Instance()->lstRewardInfo));
 }
 
 }  // namespace
