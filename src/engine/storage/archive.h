@@ -14,8 +14,8 @@
 // A field may be a flag, a number, a text, an enumeration, a `Moment`, a vector, rotation or colour, a `Json`, an
 // `AnyValue`, a record, a `shared_ptr` or plain pointer to a `Record`, or an optional, list, array or map of those.
 // Reading keeps the values of members that the text lacks, ignores members that the record lacks, takes null as
-// "empty", and fails on anything else that does not fit. A reading that lists what it replaced (see `FromJson`) also
-// keeps the value of a field whose stored number names none of its enumeration's values.
+// "empty", and fails on anything else that does not fit. A reading that lists what it replaced (see `FromJson`)
+// instead keeps the value of a field that does not fit, or whose stored number names none of its enumeration's values.
 
 #include <array>
 #include <memory>
@@ -92,9 +92,10 @@ public:
         if (target) {
             target->emplace_back(name, Write(value));
         } else if (const Json* member = source->Find(name)) {
-            if (replaced) path.push_back(name);
-            Read(*member, value);
-            if (replaced) path.pop_back();
+            if (replaced)
+                ReadOrKeep(name, *member, value);
+            else
+                Read(*member, value);
         }
     }
 
@@ -196,6 +197,24 @@ private:
         }
     }
 
+    /// A value that does not fit keeps the one it had, and is listed in `replaced`: one bad field loses nothing else.
+    template <class T>
+    void ReadOrKeep(std::string_view name, const Json& json, T& value) {
+        path.push_back(name);
+        if constexpr (std::is_copy_assignable_v<T>) {
+            T kept = value;
+            try {
+                Read(json, value);
+            } catch (const Failure& failure) {
+                value = std::move(kept);
+                NoteReplaced(failure.what());
+            }
+        } else {
+            Read(json, value);
+        }
+        path.pop_back();
+    }
+
     template <class T>
     T ReadNew(const Json& json) {
         T value{};
@@ -277,8 +296,9 @@ Json ToJson(const T& value, EnumForm form = EnumForm::Name) {
 }
 
 /// Fails when the JSON does not fit a T, names an unknown "$type" or holds a "$ref" before its "$id". With `replaced`,
-/// a field whose stored number names none of its enumeration's values keeps its value instead, and a line is added
-/// for it: its path, such as "Settings.quality", and why.
+/// a field that does not fit (a text where a number belongs), or whose stored number names none of its enumeration's
+/// values, keeps its value instead, and a line is added for it: its path, such as "Settings.quality", and why. Only
+/// a root that does not fit still fails.
 template <class T>
 T FromJson(const Json& json, std::vector<std::string>* replaced = nullptr) {
     T value{};

@@ -100,7 +100,7 @@ TEST_F(SaveTest, OnlyALaterDateIsANewDay) {
 }
 
 TEST_F(SaveTest, EachUnreadableDocumentIsSetAsideApartAndAPartialOneCompleted) {
-    const std::string bad[] = {R"({"DayPrefs":{"day":)", "[]", R"({"GameInfoPrefs":{"isFreeSpin":"no"}})"};
+    const std::string bad[] = {R"({"DayPrefs":{"day":)", "[]", R"("GameInfoPrefs")"};
     for (const std::string& text : bad) {
         Preferences::SetString("dataKey", text);
         Data().LoadData();
@@ -360,31 +360,55 @@ TEST_F(SaveTest, ASettingOutOfItsRangeIsNamedAndReplacedByItsDefault) {
     }
 }
 
-// So is a value of the save document that names no quality, where the rest of the document is kept.
-TEST_F(SaveTest, AQualityThatNamesNoneIsNamedAndReplacedByItsDefault) {
-    for (const int stored : {99, -1, 0}) {
-        SCOPED_TRACE(stored);
+// So is a value of the save document that does not fit its field, where the rest of the document is kept.
+TEST_F(SaveTest, AValueOfTheDocumentThatDoesNotFitIsNamedAndReplacedByItsDefault) {
+    const struct {
+        std::string stored, damaged, named;
+    } cases[] = {
+        {R"("qualityType":1)", R"("qualityType":99)", "GameInfoPrefs.qualityType: 99 names no QualityType"},
+        {R"("qualityType":1)", R"("qualityType":-1)", "GameInfoPrefs.qualityType: -1 names no QualityType"},
+        {R"("qualityType":1)", R"("qualityType":"abc")", "GameInfoPrefs.qualityType: "},
+        {R"("qualityType":1)", R"("qualityType":0)", ""},
+        {R"("numberBulletHelicopter":7)", R"("numberBulletHelicopter":"7")",
+         "GameInfoPrefs.numberBulletHelicopter: JSON value is not"},
+        {R"("numberBulletHelicopter":7)", R"("numberBulletHelicopter":1e300)",
+         "GameInfoPrefs.numberBulletHelicopter: JSON number is not a"},
+        {R"("numberBulletHelicopter":7)", R"("numberBulletHelicopter":[7])",
+         "GameInfoPrefs.numberBulletHelicopter: JSON value is not"},
+        {R"("GameSkinPrefs":{)", R"("GameSkinPrefs":true,"Unknown":{)", "GameSkinPrefs: JSON value is not an object"},
+        {R"("open_ads_ids":[)", R"("open_ads_ids":[5,)", "RemotePrefs.open_ads_ids: JSON value is not"},
+    };
+    for (const auto& [stored, damaged, named] : cases) {
+        SCOPED_TRACE(damaged);
         Data().GameInfoPrefs().ResetBulletTank(4);
+        Data().GameInfoPrefs().ResetBulletHelicopter(7);
         Data().GameInfoPrefs().ChangeQuality(QualityType::Low, false);
+        Data().GameSkinPrefs().currentSkinID = 3;
         Data().OnSaveData();
         std::string text = Preferences::GetString("dataKey");
-        const std::string quality = R"("qualityType":)";
-        text.replace(text.find(quality) + quality.size(), 1, std::to_string(stored));
+        ASSERT_TRUE(Contains(text, stored));
+        text.replace(text.find(stored), stored.size(), damaged);
         Preferences::SetString("dataKey", text);
         ASSERT_TRUE(Preferences::FlushAndWait());
         KillRun();
         const std::string asRead = *Files::Read(Files::DataPath("preferences.json"));
         logLines.clear();
         Data().LoadData();
-        const bool damaged = stored != 0;
-        EXPECT_EQ(Data().GameInfoPrefs().qualityType, damaged ? QualityType::High : QualityType::Medium);
+        const bool isDamaged = !named.empty();
+        const bool quality = Contains(stored, "quality"), helicopter = Contains(stored, "Helicopter");
+        EXPECT_EQ(Data().GameInfoPrefs().qualityType, !quality    ? QualityType::Low
+                                                      : isDamaged ? QualityType::High
+                                                                  : QualityType::Medium);
+        EXPECT_EQ(Data().GameInfoPrefs().numberBulletHelicopter, helicopter ? 10 : 7);
+        EXPECT_EQ(Data().GameSkinPrefs().currentSkinID, Contains(stored, "Skin") ? 0 : 3);
+        EXPECT_EQ(Data().RemotePrefs().open_ads_ids.size(), 3u);
         EXPECT_EQ(Data().GameInfoPrefs().numberBulletTank, 4);
-        EXPECT_EQ(Logged("value GameInfoPrefs.qualityType: " + std::to_string(stored) + " names no QualityType"),
-                  damaged);
-        EXPECT_EQ(Files::Read(Files::DataPath("preferences.json.damaged")).has_value(), damaged);
-        if (damaged) {
+        EXPECT_FALSE(Logged("previous copy"));
+        if (isDamaged) EXPECT_TRUE(Logged("The save document's value " + named));
+        EXPECT_EQ(Files::Read(Files::DataPath("preferences.json.damaged")).has_value(), isDamaged);
+        if (isDamaged) {
             EXPECT_EQ(Files::Read(Files::DataPath("preferences.json.damaged")), asRead);
-            EXPECT_TRUE(Contains(Preferences::GetString("dataKey"), quality + "2"));
+            EXPECT_FALSE(Contains(Preferences::GetString("dataKey"), damaged));
         }
         std::filesystem::remove(Files::DataPath("preferences.json.damaged"));
     }
