@@ -317,12 +317,13 @@ TEST_F(SaveTest, AnUnreadableElementLoadoutOrTimerIsNamedAndTheFileKeptAsItWasRe
     }
 }
 
-// Out of its range a stored setting is damage: named, the file kept as it was read, and the default stored over it.
-// The ends of each range are kept.
+// Out of its range a stored setting is damage: named, the file kept as it was read, and the default stored over it
+// (a player's value: the nearer end of its bounds). The ends of each range are kept.
 TEST_F(SaveTest, ASettingOutOfItsRangeIsNamedAndReplacedByItsDefault) {
     const auto number = [](std::string_view type, std::string_view value) {
         return Format(R"({{"$content":{},"$type":"{}"}})", value, type);
     };
+    const auto money = [] { return double(CharacterInfoControl::Money()); };
     // The key, what is stored, how it is read, and what is read: the default where the stored value is damage.
     const std::tuple<std::string, std::string, std::function<double()>, double, bool> cases[] = {
         {"SoundVolume", number("float64", "1e300"), BaseProfile::SoundVolume, 1, true},
@@ -341,6 +342,14 @@ TEST_F(SaveTest, ASettingOutOfItsRangeIsNamedAndReplacedByItsDefault) {
         {"MaxCountPedestrians", number("int32", "10"), GameQualityControl::CountPedestrians, 10, false},
         {"ListLength", number("int32", "-1"), [] { return double(BaseProfile::ResolveArray<int>("List").size()); }, 0,
          true},
+        {"FarClipPlane", number("int32", "1000"), GameQualityControl::FarClipPlane, 180, true},
+        {"FarClipPlane", number("int32", "179"), GameQualityControl::FarClipPlane, 180, true},
+        {"FarClipPlane", number("int32", "650"), GameQualityControl::FarClipPlane, 650, false},
+        // The player's values are clamped into their bounds at every change, so a stored one is brought to them.
+        {"MoneyPlayerInfo", number("int32", "-5"), money, 0, true},
+        {"MoneyPlayerInfo", number("int32", "2147483647"), money, CharacterInfoControl::MoneyMaxValue, true},
+        {"MoneyPlayerInfo", number("int32", "2147000000"), money, CharacterInfoControl::MoneyMaxValue, false},
+        {"LvLPlayerInfo", number("int32", "0"), [] { return double(CharacterInfoControl::Level()); }, 1, true},
     };
     for (const auto& [key, stored, read, expected, damaged] : cases) {
         SCOPED_TRACE(key + " " + stored);

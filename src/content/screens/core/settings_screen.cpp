@@ -38,8 +38,13 @@ public:
     void Init() override {
         BasePopup::Init();
         const bool inCity = Scenes::Current().Name() == SceneKeys::GameMode;
-        // Nothing applies the stored distance to a new scene, so the slider starts from what the camera really sees.
-        if (inCity) GameQualityControl::SetFarClipPlane(static_cast<int>(CamManager::Instance()->SceneCamera->farClip));
+        // Nothing applies the stored distance to a new scene, so the slider starts from what the camera really sees,
+        // as near as its range goes.
+        if (inCity) {
+            const int seen = static_cast<int>(CamManager::Instance()->SceneCamera->farClip);
+            GameQualityControl::SetFarClipPlane(
+                Clamp(seen, GameQualityControl::MinFarClipPlane, GameQualityControl::MaxFarClipPlane));
+        }
         cityOnly->SetActive(inCity);
         menuOnly->SetActive(!inCity);
         if (!inCity) return;

@@ -55,7 +55,8 @@ GameQualityLv GameQualityControl::QualityLvl() {
 }
 
 int GameQualityControl::FarClipPlane() {
-    return BaseProfile::ResolveValue(EnumName(GameSystemSetupList::FarClipPlane), MinFarClipPlane);
+    return BaseProfile::ResolveValue(EnumName(GameSystemSetupList::FarClipPlane), MinFarClipPlane,
+                                     BaseProfile::Range{MinFarClipPlane, MaxFarClipPlane});
 }
 
 void GameQualityControl::SetFarClipPlane(int metres) {

@@ -45,9 +45,9 @@ const std::string* Detail::ElementEntries::Find(int index) {
     return Preferences::CopyString(name, text) ? &text : nullptr;
 }
 
-void Detail::WarnUnusable(const std::string& key, std::string_view why) {
-    Log::Warning("BaseProfile: the value with key = {} cannot be used and is replaced by its default. {}",
-                 EntryName(key), why);
+void Detail::WarnUnusable(const std::string& key, std::string_view why, std::string_view replacement) {
+    Log::Warning("BaseProfile: the value with key = {} cannot be used and is replaced by {}. {}", EntryName(key),
+                 replacement, why);
     Preferences::KeepAsRead();
 }
 

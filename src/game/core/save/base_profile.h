@@ -38,9 +38,9 @@ AnyValue Read(const std::string& key);
 const std::string* Find(const std::string& key);
 /// Fails when the text is not JSON.
 AnyValue Parse(std::string_view text);
-/// For a stored value that is replaced by the default: a warning that names the key, and the file kept aside as it
-/// was read before it is written over.
-void WarnUnusable(const std::string& key, std::string_view why);
+/// For a stored value that is replaced by the default (or by `replacement`): a warning that names the key, and the
+/// file kept aside as it was read before it is written over.
+void WarnUnusable(const std::string& key, std::string_view why, std::string_view replacement = "its default");
 void LogUnreadable(const std::string& key);
 /// One line for the `count` elements of an array that could not be read, the first of them at `first`. When some of
 /// them were stored but unusable, a warning, and the file kept aside as it was read before it is written over.
@@ -104,6 +104,19 @@ T ResolveValue(const std::string& key, const T& defaultValue, const Bounds&... r
     if (outcome == Detail::Outcome::Unusable) Detail::WarnUnusable(key, why);
     StoreValue(defaultValue, key);
     return defaultValue;
+}
+
+/// As `ResolveValue`, for a value that every change clamps into `range`: a stored one outside it is damage all the
+/// same, warned of and kept aside as above, but it is brought to the nearer end of the range, which is stored.
+template <class T>
+T ResolveClamped(const std::string& key, const T& defaultValue, const Range<T>& range) {
+    const T stored = ResolveValue(key, defaultValue);
+    if (range.Holds(stored)) return stored;
+    const T clamped = stored < range.lowest ? range.lowest : range.highest;
+    Detail::WarnUnusable(key, Format("{} is out of its range, {} to {}.", stored, range.lowest, range.highest),
+                         Format("{}", clamped));
+    StoreValue(clamped, key);
+    return clamped;
 }
 
 /// Writes nothing. A missing or unreadable value is logged and gives `T{}`: ask for a `std::shared_ptr` to a `Record`,

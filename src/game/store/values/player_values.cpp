@@ -75,7 +75,8 @@ void CharacterInfoControl::OnCreate() {
 void CharacterInfoControl::InitInfoDictionary() {
     for (const Kind kind : EnumValues<Kind>()) {
         InfoItem& item = InfoItems[kind] = ItemDefaultValues(kind);
-        item.SetCurrentValue(BaseProfile::ResolveValue(KeyOf(kind), item.currentValue));
+        item.SetCurrentValue(BaseProfile::ResolveClamped(KeyOf(kind), item.currentValue,
+                                                         BaseProfile::Range{item.minValue, item.maxValue}));
     }
 }
 
