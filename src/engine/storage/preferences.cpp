@@ -25,6 +25,9 @@ namespace {
 
 constexpr const char* kFileName = "preferences.json";
 constexpr const char* kPreviousSuffix = ".previous";
+/// Kept while a folder stands in the previous copy's place, so that the player hears of it when it is first found and
+/// not again at each start while it stands: that spell lasts until a previous copy is kept again.
+constexpr const char* kPreviousBlockedKey = "preferences.previousBlocked";
 constexpr const char* kLockName = "preferences.lock";
 
 /// Looked up by any text, with no copy of it.
@@ -194,7 +197,7 @@ struct Store {
     std::future<std::optional<std::string>> write;
     int writeError = 0;                 ///< Of the write under way, read once it is done.
     bool writeBlockedPrevious = false;  ///< Of the write under way: it kept no previous copy for a folder in its place.
-    bool previousBlocked = false;       ///< The last good write kept no previous copy, and the player has heard why.
+    bool previousBlocked = false;       ///< A good write kept no previous copy, and the player has heard why.
     std::function<int(Files::WriteStep)> fault;
 } store;
 
@@ -366,11 +369,12 @@ void BeginHandedWrite() {
 
 /// After a good write: the player hears once that no previous copy can be kept, until one is kept again.
 void NotePreviousBlocked(bool blocked) {
-    if (blocked && !store.previousBlocked) {
-        Log::Warning("No previous copy of the save is kept: a folder stands at {}{}", store.path, kPreviousSuffix);
-        AddNotice({Notice::Kind::NoPreviousCopy});
-    }
+    if (blocked == store.previousBlocked) return;
     store.previousBlocked = blocked;
+    if (!blocked) return Delete(kPreviousBlockedKey);
+    Log::Warning("No previous copy of the save is kept: a folder stands at {}{}", store.path, kPreviousSuffix);
+    AddNotice({Notice::Kind::NoPreviousCopy});
+    SetString(kPreviousBlockedKey, "1");
 }
 
 /// Waits for the write under way, if any. False when it failed.
@@ -493,6 +497,7 @@ void Open(const std::string& dataFolder, bool lockstep) {
     if (auto file = ReadStore(store.path)) {
         store.entries = std::move(file->decoded.entries);
         store.readText = std::move(file->text);
+        store.previousBlocked = Has(kPreviousBlockedKey);
         if (Saves()) {
             store.firstWritten = std::async(std::launch::async, [text = store.readText] {
                 return std::move(Decode(*text)->entries);  // It was read once already.

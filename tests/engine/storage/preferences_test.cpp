@@ -236,7 +236,7 @@ TEST_F(PreferencesTest, AWholeNewCopyLeftBehindStandsInForAMissingFile) {
 }
 
 // The player's folder is his own: it is neither removed, nor moved, nor read as a save. Saves go on without an older
-// copy, which he is told of once, and an older copy is kept again as soon as the folder is gone.
+// copy, which he is told of once while it stands, and an older copy is kept again as soon as the folder is gone.
 TEST_F(PreferencesTest, AFolderInThePreviousCopysPlaceIsLeftAndSavesGoOnWithoutOne) {
     const std::string previous = file + ".previous", inside = previous + "/kept.txt";
     ASSERT_TRUE(Save(1));
@@ -249,6 +249,10 @@ TEST_F(PreferencesTest, AFolderInThePreviousCopysPlaceIsLeftAndSavesGoOnWithoutO
     EXPECT_EQ(Files::Read(inside), "mine");
     EXPECT_FALSE(Files::Exists(previous + ".tmp"));
     EXPECT_EQ(MoneyAfterRestart(), 4);
+    // A start while it stands is the same spell: told of already.
+    Preferences::TakeNotices();
+    EXPECT_TRUE(Save(5));
+    EXPECT_THAT(TakeNoticeKinds(), testing::IsEmpty());
 
     // A damaged save with the folder beside it: nothing to go on from, and the folder stays where it is.
     ASSERT_FALSE(Files::Write(file, "{"));
