@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -47,6 +49,34 @@ inline bool BecomeNobody() {
     constexpr uid_t kNobody = 65534;
     return setgroups(0, nullptr) == 0 && setresgid(kNobody, kNobody, kNobody) == 0 &&
            setresuid(kNobody, kNobody, kNobody) == 0;
+}
+
+/// In a process of its own: from now on, this process may do to each path only what its `allowed` owner's bits
+/// (`owner_read`, `owner_write`, `owner_exec`) say, whoever runs the test. The system's administrator may do anything
+/// to any file, so his process goes on as a user who owns nothing here, to whom the same bits for others apply; any
+/// other user owns the paths, so the owner's bits are set. `Unrestrict` gives the owner his rights back. False when
+/// it may not be done.
+struct Restriction {
+    std::string path;
+    std::filesystem::perms allowed;
+};
+
+inline bool Restrict(const std::vector<Restriction>& restrictions) {
+    namespace fs = std::filesystem;
+    const bool administrator = geteuid() == 0;
+    std::error_code error;
+    for (const auto& [path, allowed] : restrictions) {
+        const auto others = static_cast<fs::perms>(static_cast<unsigned>(allowed & fs::perms::owner_all) >> 6);
+        fs::permissions(path, administrator ? fs::perms::owner_all | others : allowed & fs::perms::owner_all, error);
+        if (error) return false;
+    }
+    return !administrator || BecomeNobody();
+}
+
+inline void Unrestrict(const std::vector<std::string>& paths) {
+    std::error_code ignored;
+    for (const std::string& path : paths)
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ignored);
 }
 
 }  // namespace Engine

@@ -417,20 +417,19 @@ TEST_F(PreferencesTest, ALockFileThatCannotBeOpenedStillKeepsASecondGameOut) {
 // A game that could not lock the folder cannot know that it is alone in it, so it saves nothing and says why: here
 // the lock file is a link that leads nowhere and the folder may be written but not read.
 TEST_F(PreferencesTest, AGameThatCannotLockTheFolderSavesNothingAndSaysWhy) {
-    if (geteuid() != 0) GTEST_SKIP() << "needs a user to become another";
+    namespace fs = std::filesystem;
     ASSERT_TRUE(Save(1));
     Preferences::Close();
-    std::filesystem::remove(folder + "/preferences.lock");
-    std::filesystem::create_symlink(folder + "/gone/lock", folder + "/preferences.lock");
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all | std::filesystem::perms::others_write |
-                                             std::filesystem::perms::others_exec);
+    fs::remove(folder + "/preferences.lock");
+    fs::create_symlink(folder + "/gone/lock", folder + "/preferences.lock");
     const std::string seen = RunApart([&] {
-        if (!BecomeNobody()) return std::string("cannot become another user");
+        if (!Restrict({{folder, fs::perms::owner_write | fs::perms::owner_exec}})) return std::string("not restricted");
         Preferences::Open(folder);
         const std::string told = TakeNoticesTold();
         return told + (Preferences::CanSave() ? " saves" : " does not save") + (Save(2) ? ", saved" : ", not saved") +
                " " + std::to_string(Preferences::FailingWith());
     });
+    Unrestrict({folder});
     EXPECT_EQ(seen, "CannotSave " + std::to_string(EACCES) + "; does not save, not saved " + std::to_string(EACCES));
     EXPECT_EQ(MoneyAfterRestart(), 1);
 }
@@ -438,22 +437,20 @@ TEST_F(PreferencesTest, AGameThatCannotLockTheFolderSavesNothingAndSaysWhy) {
 // A save file that this game may not read is not damaged and may hold the latest progress: it is left as it is, the
 // game plays from the previous copy, saves nothing over either and says why.
 TEST_F(PreferencesTest, ASaveFileThatCannotBeReadIsNeitherSetAsideNorSavedOver) {
-    if (geteuid() != 0) GTEST_SKIP() << "needs a user to become another";
     namespace fs = std::filesystem;
     ASSERT_TRUE(Save(1));
     ASSERT_TRUE(Save(2));
     Preferences::Close();
     const std::string latest = *Files::Read(file);
-    fs::permissions(folder, fs::perms::all);
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     const std::string seen = RunApart([&] {
-        if (!BecomeNobody()) return std::string("cannot become another user");
+        if (!Restrict({{folder, fs::perms::owner_all}, {file, fs::perms::none}})) return std::string("not restricted");
         Preferences::Open(folder);
         const std::string told = TakeNoticesTold();
         const int money = Preferences::GetInt("money", -1);
         return told + " money " + std::to_string(money) + (Save(3) ? ", saved " : ", not saved ") +
                std::to_string(Preferences::FailingWith());
     });
+    Unrestrict({folder, file});
     EXPECT_EQ(seen,
               "CannotSave " + std::to_string(EACCES) + ";FromPrevious 0; money 1, not saved " + std::to_string(EACCES));
     EXPECT_EQ(Files::Read(file), latest);
@@ -463,18 +460,17 @@ TEST_F(PreferencesTest, ASaveFileThatCannotBeReadIsNeitherSetAsideNorSavedOver) 
 
 // A folder that may be written but not read cannot be opened to be synced; the save still reached the disk.
 TEST_F(PreferencesTest, ASaveIntoAFolderThatCannotBeReadSucceeds) {
-    if (geteuid() != 0) GTEST_SKIP() << "needs a user to become another";
     namespace fs = std::filesystem;
     ASSERT_TRUE(Save(1));
     Preferences::Close();
-    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_write | fs::perms::others_exec);
     const std::string seen = RunApart([&] {
-        if (!BecomeNobody()) return std::string("cannot become another user");
+        if (!Restrict({{folder, fs::perms::owner_write | fs::perms::owner_exec}})) return std::string("not restricted");
         Preferences::Open(folder);
         const bool saved = Save(2) && Save(3);
         return std::to_string(Preferences::TakeNotices().size()) + " notices, " + (saved ? "saved " : "not saved ") +
                std::to_string(Preferences::FailingWith());
     });
+    Unrestrict({folder});
     EXPECT_EQ(seen, "0 notices, saved 0");
     EXPECT_EQ(MoneyAfterRestart(), 3);
 }

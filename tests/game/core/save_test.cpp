@@ -152,14 +152,25 @@ TEST_F(SaveTest, AnUnreadableDocumentGoesOnFromThePreviousCopy) {
     EXPECT_EQ(Data().GameInfoPrefs().numberBulletTank, 4);
 }
 
-/// What the player is told when progress is saved into `folder`, in a process of its own that `make` has set up: "no
-/// mounts" where the system lets no test mount a disk, and "not set up" when `make` failed.
-std::string ToldApart(const std::string& folder, const std::function<bool()>& make) {
+/// How a case makes the disk fail where no test may mount one: every write fails with the error that the disk would
+/// give, through the storage layer's fault hook. 0 for a case that only a disk of its own shows.
+struct DiskOfItsOwn {
+    bool needed = false;
+    int otherwiseEvery = 0;
+};
+
+/// What the player is told when progress is saved into `folder`, in a process of its own that `make` has set up:
+/// "no mounts" for a case that needs a disk of its own where the system lets no test mount one, and "not set up"
+/// when `make` failed.
+std::string ToldApart(const std::string& folder, DiskOfItsOwn disk, const std::function<bool()>& make) {
     return RunApart([&] {
         Preferences::Abandon();
-        if (!OwnMounts()) return std::string("no mounts");
-        if (!make()) return "not set up: " + std::string(strerror(errno));
+        const bool mounted = disk.needed && OwnMounts();
+        if (disk.needed && !mounted && !disk.otherwiseEvery) return std::string("no mounts");
+        if ((!disk.needed || mounted) && !make()) return "not set up: " + std::string(strerror(errno));
         Preferences::Open(folder);
+        if (disk.needed && !mounted)
+            Preferences::SetWriteFault([error = disk.otherwiseEvery](Files::WriteStep) { return error; });
         Preferences::SetInt("money", 2);
         (void)Preferences::FlushAndWait();
         std::string told;
@@ -169,10 +180,11 @@ std::string ToldApart(const std::string& folder, const std::function<bool()>& ma
     });
 }
 
+// Any user, on any system: a disk of its own where the test may mount one, and otherwise one that fails so.
 TEST_F(SaveTest, ThePlayerIsToldTrulyWhyProgressCannotBeSaved) {
-    if (geteuid() != 0) GTEST_SKIP() << "needs to mount disks and to become another user";
+    namespace fs = std::filesystem;
     const std::string base = testing::TempDir() + "told-" + std::to_string(getpid()), disk = base + "/disk";
-    const std::string folder = disk + "/brasslune";
+    const std::string folder = disk + "/brasslune", file = folder + "/preferences.json";
     const auto mountDisk = [&](unsigned long flags) {
         return mount("tmpfs", disk.c_str(), "tmpfs", flags, "size=64k") == 0;
     };
@@ -189,51 +201,48 @@ TEST_F(SaveTest, ThePlayerIsToldTrulyWhyProgressCannotBeSaved) {
         while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
         return true;
     };
-    const std::vector<std::tuple<std::string, std::function<bool()>, std::string>> cases = {
-        {"a read-only disk where the folder is still to be made", [&] { return mountDisk(MS_RDONLY); },
+    const DiskOfItsOwn readOnly{true, EROFS}, full{true, ENOSPC}, onlyItsOwn{true, 0}, anyDisk;
+    const std::vector<std::tuple<std::string, DiskOfItsOwn, std::function<bool()>, std::string>> cases = {
+        {"a read-only disk where the folder is still to be made", readOnly, [&] { return mountDisk(MS_RDONLY); },
          "Progress cannot be saved: the save folder is read-only"},
-        {"a read-only disk that holds the folder",
+        {"a read-only disk that holds the folder", readOnly,
          [&] {
              return mountDisk(0) && saveOnce() &&
                     mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
          },
          "Progress cannot be saved: the save folder is read-only"},
-        {"a full disk", [&] { return mountDisk(0) && saveOnce() && fill(); },
+        {"a full disk", full, [&] { return mountDisk(0) && saveOnce() && fill(); },
          "Progress cannot be saved: the disk is full"},
-        {"a folder that this player may not write to", [&] { return saveOnce() && BecomeNobody(); },
+        {"a folder that this player may not write to", anyDisk,
+         [&] { return saveOnce() && Restrict({{folder, fs::perms::owner_read | fs::perms::owner_exec}}); },
          "Progress cannot be saved: no permission for the save folder"},
-        {"a file in the folder's place", [&] { return !Files::Write(folder, "{}"); },
+        {"a file in the folder's place", anyDisk, [&] { return !Files::Write(folder, "{}"); },
          "Progress cannot be saved: a file stands where the save folder should be"},
-        {"a link that leads nowhere in the folder's place",
+        {"a link that leads nowhere in the folder's place", anyDisk,
          [&] { return symlink((base + "/gone").c_str(), folder.c_str()) == 0; },
          "Progress cannot be saved: the save folder is missing"},
         // Not set aside, since the disk keeps it where it is.
-        {"a damaged save on a read-only disk",
+        {"a damaged save on a read-only disk", onlyItsOwn,
          [&] {
-             return mountDisk(0) && saveOnce() && !Files::Write(folder + "/preferences.json", "{") &&
+             return mountDisk(0) && saveOnce() && !Files::Write(file, "{") &&
                     mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
          },
          "Progress cannot be saved: the save folder is read-only"},
         // Not damaged: left as it is, and nothing saved over it.
-        {"a save that this player may not read",
-         [&] {
-             namespace fs = std::filesystem;
-             if (!saveOnce()) return false;
-             fs::permissions(folder, fs::perms::all);
-             fs::permissions(folder + "/preferences.json", fs::perms::owner_read | fs::perms::owner_write);
-             return BecomeNobody();
-         },
+        {"a save that this player may not read", anyDisk,
+         [&] { return saveOnce() && Restrict({{folder, fs::perms::owner_all}, {file, fs::perms::none}}); },
          "Progress cannot be saved: no permission for the save folder"},
     };
-    for (const auto& [what, make, told] : cases) {
+    for (const auto& [what, needs, make, told] : cases) {
         SCOPED_TRACE(what);
-        std::filesystem::remove_all(base);
-        std::filesystem::create_directories(disk);
-        const std::string seen = ToldApart(folder, make);
-        if (seen == "no mounts") GTEST_SKIP() << "this system lets no test mount a disk";
-        EXPECT_EQ(seen, told);
+        Unrestrict({folder, file});
+        fs::remove_all(base);
+        fs::create_directories(disk);
+        const std::string seen = ToldApart(folder, needs, make);
+        if (seen != "no mounts") EXPECT_EQ(seen, told);
     }
-    std::filesystem::remove_all(base);
+    Unrestrict({folder, file});
+    fs::remove_all(base);
 }
 
 TEST_F(SaveTest, TheLastShellIsAnnouncedAndNoMoreAreSpent) {
