@@ -15,6 +15,7 @@
 #include "game/core/save/data_manager.h"
 #include "game/core/wiring/event_hub.h"
 #include "game/store/equip/loadout.h"
+#include "game/store/stats/stats_control.h"
 #include "game/store/values/player_values.h"
 #include "support/apart.h"
 #include "support/engine_test.h"
@@ -333,6 +334,7 @@ TEST_F(SaveTest, ASettingOutOfItsRangeIsNamedAndReplacedByItsDefault) {
         return Format(R"({{"$content":{},"$type":"{}"}})", value, type);
     };
     const auto money = [] { return double(CharacterInfoControl::Money()); };
+    const auto stamina = [] { return double(GameStatsControl::GetStat(GameStatsListCore::Stamina)); };
     // The key, what is stored, how it is read, and what is read: the default where the stored value is damage.
     const std::tuple<std::string, std::string, std::function<double()>, double, bool> cases[] = {
         {"SoundVolume", number("float64", "1e300"), BaseProfile::SoundVolume, 1, true},
@@ -359,6 +361,9 @@ TEST_F(SaveTest, ASettingOutOfItsRangeIsNamedAndReplacedByItsDefault) {
         {"MoneyPlayerInfo", number("int32", "2147483647"), money, CharacterInfoControl::MoneyMaxValue, true},
         {"MoneyPlayerInfo", number("int32", "2147000000"), money, CharacterInfoControl::MoneyMaxValue, false},
         {"LvLPlayerInfo", number("int32", "0"), [] { return double(CharacterInfoControl::Level()); }, 1, true},
+        // Points spent on a stat: none at least, so a raise is never paid for a rung below the first.
+        {"Stamina", number("int32", "-3"), stamina, 0, true},
+        {"Stamina", number("int32", "99"), stamina, 99, false},
     };
     for (const auto& [key, stored, read, expected, damaged] : cases) {
         SCOPED_TRACE(key + " " + stored);

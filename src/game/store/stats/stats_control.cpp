@@ -1,5 +1,7 @@
 #include "game/store/stats/stats_control.h"
 
+#include <limits>
+
 #include "game/core/save/base_profile.h"
 
 namespace Veltrane {
@@ -32,7 +34,10 @@ Ref<GameStatsControl> GameStatsControl::Instance() {
     return initialised->empty() ? nullptr : initialised->front();
 }
 
-int GameStatsControl::GetStat(GameStatsListCore stat) { return BaseProfile::ResolveValue(EnumName(stat), 0); }
+// No count of points spent is below none; one above the ladder's top reads the top rung (see `ActualValue`).
+int GameStatsControl::GetStat(GameStatsListCore stat) {
+    return BaseProfile::ResolveValue(EnumName(stat), 0, BaseProfile::Range{0, std::numeric_limits<int>::max()});
+}
 
 void GameStatsControl::SaveStat(GameStatsListCore stat, int value) {
     BaseProfile::StoreValue(value, EnumName(stat));
