@@ -27,7 +27,11 @@ void ReadPreferenceStore(const std::string& text) {
     Preferences::Close();
 }
 
-void ReadSaveDocument(const std::string& text) { ToJson(FromJson<GameData>(Json::Parse(text))); }
+// As the game reads it: a value that does not fit its field keeps its default.
+void ReadSaveDocument(const std::string& text) {
+    std::vector<std::string> replaced;
+    ToJson(FromJson<GameData>(Json::Parse(text), &replaced));
+}
 
 void ReadTaggedValue(const std::string& text) {
     const AnyValue value = GameSorvaneSerializier::JSONDeserialize(text);
