@@ -117,18 +117,18 @@ void Stage::BindOver(const Canvas& canvas) const {
     CheckComplete(size);
 }
 
-DepthMap::Held::Held(Size size) : size(size) {
+DepthMap::Held::Held(Size size, bool compared) : size(size) {
     AttachTexture(framebuffer, GL_DEPTH_ATTACHMENT, texture, GL_DEPTH_COMPONENT16, size);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    if (compared) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
 DepthMap::DepthMap(std::shared_ptr<const Held> held, int side, int x, int y)
     : side(side), held(std::move(held)), x(x), y(y) {}
 
-DepthMap::DepthMap(int side) : DepthMap(std::make_shared<Held>(Size{side, side}), side, 0, 0) {}
+DepthMap::DepthMap(int side) : DepthMap(std::make_shared<Held>(Size{side, side}, false), side, 0, 0) {}
 
 std::pair<DepthMap, DepthMap> DepthMap::SideBySide(int firstSide, int secondSide) {
-    const auto held = std::make_shared<Held>(Size{firstSide + secondSide, std::max(firstSide, secondSide)});
+    const auto held = std::make_shared<Held>(Size{firstSide + secondSide, std::max(firstSide, secondSide)}, true);
     return {DepthMap(held, firstSide, 0, 0), DepthMap(held, secondSide, firstSide, 0)};
 }
 
@@ -145,22 +145,15 @@ void DepthMap::BindAndClear() const {
 }
 
 void DepthMap::BindAndClear(int fromX, int fromY, int width, int height) const {
+    BindWithin(fromX, fromY, width, height);
+    ClearDepth();
+}
+
+void DepthMap::BindWithin(int fromX, int fromY, int width, int height) const {
     glBindFramebuffer(GL_FRAMEBUFFER, held->framebuffer);
     glViewport(x + fromX, y + fromY, width, height);
     glScissor(x + fromX, y + fromY, width, height);
     glEnable(GL_SCISSOR_TEST);
-    ClearDepth();
-}
-
-void DepthMap::CopyFrom(const DepthMap& other, int fromX, int fromY, int width, int height, int toX, int toY) const {
-    fromX += other.x;
-    fromY += other.y;
-    toX += x;
-    toY += y;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, other.held->framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, held->framebuffer);
-    glBlitFramebuffer(fromX, fromY, fromX + width, fromY + height, toX, toY, toX + width, toY + height,
-                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 Vec4 DepthMap::Placement() const {

@@ -129,8 +129,10 @@ private:
 /// pick whichever covers a place and look it up once.
 class DepthMap {
 public:
+    /// A map whose depths are read as they are, to be copied into a compared map.
     explicit DepthMap(int side);
-    /// Two maps in one texture, the first at its corner and the second to its right.
+    /// Two maps in one texture, the first at its corner and the second to its right, whose depths are read compared
+    /// with a surface's, as shadows.
     static std::pair<DepthMap, DepthMap> SideBySide(int firstSide, int secondSide);
 
     /// The first `side` texels of it on each axis, as a map of their own.
@@ -142,10 +144,11 @@ public:
     /// Binds it to be drawn into only within `width` by `height` texels from (x, y), and clears them. The scissor
     /// stays on.
     void BindAndClear(int x, int y, int width, int height) const;
-    /// Copies `width` by `height` depths of `other`, a map of the same texels and depths, from (fromX, fromY) to
-    /// (toX, toY).
-    void CopyFrom(const DepthMap& other, int fromX, int fromY, int width, int height, int toX, int toY) const;
+    /// Binds it to be drawn into only within `width` by `height` texels from (x, y). The scissor stays on.
+    void BindWithin(int x, int y, int width, int height) const;
     GLuint Texture() const { return held->texture; }
+    /// Its first texel in its texture.
+    std::array<int, 2> Origin() const { return {x, y}; }
     /// Where it lies in its texture, for a place on it from 0 to 1: the scale, then the offset, on each axis.
     Vec4 Placement() const;
 
@@ -153,7 +156,7 @@ public:
 
 private:
     struct Held {
-        explicit Held(Size size);
+        Held(Size size, bool compared);
 
         const Size size;
         const TextureObject texture;

@@ -425,6 +425,16 @@ void main() {
 }
 )"};
 
+const ShaderSource kDepthCopyShader{kWholeScreenTriangle,
+                                    R"(
+uniform sampler2D surfaceTexture;
+uniform vec4 uvTransform;  // xy: where the map read lies from the one drawn into, in texels
+
+void main() {
+    gl_FragDepth = texelFetch(surfaceTexture, ivec2(gl_FragCoord.xy + uvTransform.xy), 0).r;
+}
+)"};
+
 const ShaderSource kOverlayShader{
     R"(
 layout(location = 0) in vec2 position;

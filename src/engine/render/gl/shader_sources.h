@@ -15,6 +15,7 @@ extern const ShaderSource kStreamShader;
 extern const ShaderSource kSkyShader;
 extern const ShaderSource kEdgeFilterShader;  ///< Rewrites only the pixels on an edge.
 extern const ShaderSource kStretchShader;     ///< A picture over the whole target, filtered.
+extern const ShaderSource kDepthCopyShader;   ///< Depths of a map, moved by whole texels.
 extern const ShaderSource kOverlayShader;
 
 }  // namespace Engine::Gl

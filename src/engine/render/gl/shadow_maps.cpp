@@ -386,12 +386,33 @@ void ShadowMaps::PaintNearMap(const DepthMap& nearPart, std::array<int, 2> corne
     FrameUniforms near = frame;
     near.worldToClip = SunRect(still.rotation, still.texel, still.floor, nearRect).WorldToClip();
     device.SetFrame(near);
-    for (const TexelRect& piece : WrappedPieces(nearRect, kStillSide)) {
-        nearPart.CopyFrom(*still.map, Wrapped(piece.x0, kStillSide), Wrapped(piece.y0, kStillSide), piece.x1 - piece.x0,
-                          piece.y1 - piece.y0, piece.x0 - corner[0], piece.y0 - corner[1]);
-    }
+    CopyStill(nearPart, nearRect);
     nearPart.Bind();
     painter.PaintDepth(list);
+}
+
+// A blit between depth maps is copied by a software rasteriser on the calling thread; drawn, it is the work of the
+// rasteriser's own threads.
+void ShadowMaps::CopyStill(const DepthMap& into, const TexelRect& rect) {
+    const std::array<int, 2> into0 = into.Origin(), from0 = still.map->Origin();
+    const Program& program = device.Use(kDepthCopyShader, 0);
+    BindTexture(kSurfaceUnit, still.map->Texture());
+    Device::SetBlend(Blend::Opaque);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    for (const TexelRect& piece : WrappedPieces(rect, kStillSide)) {
+        const int x = piece.x0 - rect.x0, y = piece.y0 - rect.y0;
+        into.BindWithin(x, y, piece.x1 - piece.x0, piece.y1 - piece.y0);
+        const Vec2 shift{static_cast<float>(from0[0] + Wrapped(piece.x0, kStillSide) - into0[0] - x),
+                         static_cast<float>(from0[1] + Wrapped(piece.y0, kStillSide) - into0[1] - y)};
+        SetUniform(program.uvTransform, {shift.x, shift.y, 0, 0});
+        device.DrawCover();
+    }
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_SCISSOR_TEST);
+    BindTexture(kSurfaceUnit, 0);  // The still map is drawn into again later.
 }
 
 void ShadowMaps::PaintStillPiece(const TexelRect& piece, const FrameUniforms& frame) {

@@ -107,6 +107,8 @@ private:
     void AddSwaying(const Candidate& candidate);
     /// Draws what the still map owes, at least what `nearPart` from `corner` covers, and that over a copy.
     void PaintNearMap(const DepthMap& nearPart, std::array<int, 2> corner, const FrameUniforms& frame);
+    /// Copies the still map's depths over `rect` of the lattice into `into`, which starts at the rect's first texel.
+    void CopyStill(const DepthMap& into, const TexelRect& rect);
     void PaintStillPiece(const TexelRect& piece, const FrameUniforms& frame);
     void Paint(const DepthMap& map, const Viewpoint& sun, const DrawList& casters, FrameUniforms frame,
                unsigned features = 0);
