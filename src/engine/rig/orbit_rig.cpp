@@ -67,6 +67,10 @@ constexpr float kTurnLeftDegrees = 60, kSlowestComingDown = 0.05f;
 constexpr float kOverHeadSeconds = 0.5f;
 /// Kept between a ball and what it is moved out of: one that only touches a collider still counts as reaching into it.
 constexpr float kSkinMetres = 0.005f;
+/// A rig that settles takes so many shots of so many seconds each in place: time for each of its eases to run its
+/// course, and for those that wait on another, as a shoulder on the framing turn, to follow.
+constexpr int kSettlingPasses = 4;
+constexpr float kSettlingSeconds = 5;
 
 RunStatic<std::vector<Ref<OrbitRig>>> enabledRigs;
 
@@ -206,6 +210,15 @@ Quat OrbitRig::Steered(Quat rotation) {
 
 void OrbitRig::OnEnable() {
     enabledRigs->emplace_back(this);
+    Restart();
+}
+
+void OrbitRig::Settle() {
+    Restart();
+    settling = true;
+}
+
+void OrbitRig::Restart() {
     anchored = false;
     freeShare = riseShare = side = shoulderRoom = 1;
     roomVelocity = turnToFrame = turnWanted = 0;
@@ -238,8 +251,15 @@ void OrbitRig::Steer(Vec2 change) {
 const Shot& OrbitRig::Advance(float seconds) {
     shot.fieldOfView = fieldOfView;
     if (!follow) return shot;
-    const bool boarded = TakeOwnBody();
+    // Its eases run their course with the followed object held where it stands; the heading stays as it was set.
+    if (std::exchange(settling, false))
+        for (int pass = 0; pass < kSettlingPasses; ++pass) TakeShot(kSettlingSeconds);
     Recenter(seconds);
+    return TakeShot(seconds);
+}
+
+const Shot& OrbitRig::TakeShot(float seconds) {
+    const bool boarded = TakeOwnBody();
     FollowTarget(seconds);
 
     const float size = follow->WorldScale().y;

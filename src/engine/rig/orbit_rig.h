@@ -120,6 +120,10 @@ public:
 
     /// Starts again from this place, with no lag: the heading becomes that of `rotation`.
     void ForcePose(Vec3 position, Quat rotation);
+    /// Takes its next shot as if the followed object had always stood where it stands then: with no lag behind it,
+    /// and each of its eases, out from walls, past a shoulder, onto the followed object beside it, run to its end. The
+    /// heading and elevation stay as they are set.
+    void Settle();
 
     void Steer(Vec2 change);
     /// Moves on by `seconds`. A rig whose target is gone holds its last shot.
@@ -152,6 +156,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Forgets the lag and the eases under way.
+    void Restart();
+    /// Moves on by `seconds` but for the recentering.
+    const Shot& TakeShot(float seconds);
     Orbit OrbitNow() const;
     /// Where the camera wants to be on the orbit, looking at `target`, before walls pull it in.
     Pose OnOrbit(Vec3 target) const;
@@ -273,6 +281,7 @@ private:
     Ref<Body> ownBody;  ///< As `OwnBody` was at the last shot.
     Vec3 anchor;        ///< The followed position, lagging.
     bool anchored = false;
+    bool settling = false;  ///< The next shot settles.
     /// Where the camera stops once walls pull it all the way in, over, beside and behind the aim point; always clear of
     /// them.
     Vec3 closeUp;

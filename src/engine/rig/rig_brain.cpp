@@ -24,7 +24,13 @@ void RigBrain::OnLateFrame() {
 
     const float seconds = realTime ? Clock::RealDelta() : Clock::Delta();
     if (seconds > 0) rig->Steer(rig->steering());
-    if (timing == Timing::LateFrame) earlier = latest = AdvanceRig(seconds);
+    const bool cut = std::exchange(cutting, false);
+    if (cut) {
+        rig->Settle();
+        blendLeft = 0;
+    }
+    // Stepped, a cut takes its shot at once, rather than showing one between the shots of the steps before it.
+    if (cut || timing == Timing::LateFrame) earlier = latest = AdvanceRig(seconds);
     Shot shot = timing == Timing::LateFrame ? latest : Between(earlier, latest, Clock::StepFraction());
 
     blendLeft = std::max(0.f, blendLeft - seconds);
@@ -42,7 +48,7 @@ void RigBrain::OnLateFrame() {
 void RigBrain::TakeUp(Ref<OrbitRig> next) {
     const Ref<OrbitRig> last = std::exchange(rig, std::move(next));
     if (!rig) return;
-    if (rig->inheritsView && last) rig->heading = last->heading;
+    if (rig->inheritsView && last && !cutting) rig->heading = last->heading;
 
     const Ref<Camera> camera = Get<Camera>();
     blendStart = {Object().WorldPose(), camera ? camera->fieldOfView : rig->fieldOfView};

@@ -28,6 +28,11 @@ public:
     float nearPlaneSkin = 0.02f;
 
     bool IsBlending() const { return blendLeft > 0; }
+    /// Cuts, in the next frame, to the live rig's shot as it settles where what it follows stands then: with no blend
+    /// from what the camera showed, no view taken over from the rig that was live before, and no lag or ease left in
+    /// the rig. For what code puts in a place rather than moves there, as a hero brought back to life or woken up
+    /// elsewhere, whom a blend or a chase would sweep through or across the city to.
+    void Cut() { cutting = true; }
 
 private:
     void OnPhysicsStep() override;
@@ -44,6 +49,7 @@ private:
     Shot blendStart, earlier, latest;
     Vec3 blendStartTarget;
     float blendLeft = 0;
+    bool cutting = false;
     float setNearClip = 0, fittedNearClip = 0;  ///< The near plane as set on the camera, and as this brought it in.
 };
 

@@ -1061,6 +1061,35 @@ TEST_F(CloseRigTest, HemmedInByATreeAndAWreckTheCameraKeepsOutOfBoth) {
 
 // A low rail, as on a quay, running across the place of a camera on its lowest orbit: the camera is put on the near
 // side of it, not at its end.
+TEST_F(CloseRigTest, ACutShowsAtOnceTheShotThatTheRigSettlesOnWhereHeIsPut) {
+    // He is put 12 m on, with his back to a wall, as another rig gives way to his: the first shot is the one that his
+    // rig settles on there, in close past a shoulder and turned onto him, with nothing of a blend from the other rig's
+    // view, of its heading, or of a chase after him.
+    OrbitRig& rig = AddShoulderRig();
+    rig.inheritsView = true;
+    AddBox({-5, 0, -0.35f}, {10, 10, -3});
+    for (const RigBrain::Timing timing : {RigBrain::Timing::LateFrame, RigBrain::Timing::PhysicsStep}) {
+        brain.timing = timing;
+        target.SetPosition({-12, 0, 0});
+        OrbitRig& other = AddRig(3, 70);
+        other.heading = 90;
+        RunSeconds(1);
+        other.Object().SetActive(false);
+        target.SetPosition({});
+        brain.Cut();
+        RunFrames();
+        const Pose cut = eye.WorldPose();
+        const std::string where = Format("timing {}", int(timing));
+        EXPECT_FALSE(brain.IsBlending()) << where;
+        EXPECT_EQ(camera.fieldOfView, 50) << where;
+        RunSeconds(3);
+        EXPECT_LT(Distance(cut.position, eye.Position()), 0.01f) << where;
+        EXPECT_LT(AngleBetween(cut.rotation, eye.WorldPose().rotation), 0.5f) << where;
+        EXPECT_LT(eye.Position().z, 0) << where << ": behind him, as steered";
+        EXPECT_GT(UpperBodyInView(), 0.9f) << where;
+    }
+}
+
 TEST_F(CloseRigTest, ARailWhereTheCameraWouldStandPutsItOnTheNearSide) {
     OrbitRig& rig = AddCloseRig();
     rig.elevation = 0;

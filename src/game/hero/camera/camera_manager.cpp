@@ -96,6 +96,11 @@ void CameraManager::FollowCharacter(Ref<SceneObject> target) {
     camera_Character->lift = target && target->Name() == "hips" ? kLiftOverRagdoll : 0;
 }
 
+void CameraManager::CutBehind(const SceneObject& target) {
+    if (const Ref<OrbitRig> live = OrbitRig::Live()) live->ForcePose(target.Position(), target.Rotation());
+    rigBrain->Cut();
+}
+
 void CameraManager::ChangeFOVCameraCharacter(bool sprint) {
     if (sprint == isSprint) return;
     isSprint = sprint;

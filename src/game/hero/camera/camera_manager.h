@@ -49,6 +49,9 @@ public:
 
     /// Puts the character rig and the dead rig on `target`.
     void FollowCharacter(Ref<SceneObject> target);
+    /// Cuts to the live rig's settled shot from behind `target`, the way that it faces: for the hero put in a place by
+    /// code rather than moved there, as at a revival, a wake-up or a teleport.
+    void CutBehind(const SceneObject& target);
     void ChangeFOVCameraCharacter(bool sprint);
     /// Switching it off restores nothing.
     void UpdateAimCamera(bool enable);

@@ -145,6 +145,9 @@ public:
     void DropPickup() override {}
     /// Also puts a living hero back on his feet, whole.
     void Resurrect(bool reg = true) override;
+    /// Puts him there at once, as a wake-up or a teleport does, rather than moving him there: the camera cuts to behind
+    /// him.
+    void PlaceAt(Vec3 position, Quat rotation);
 
     // Vehicles.
     /// Whether the hero of the scene sits in a vehicle.

@@ -17,6 +17,7 @@
 #include "game/hero/actor/surface_sensors.h"
 #include "game/hero/camera/cam_manager.h"
 #include "game/hero/camera/camera_effects.h"
+#include "game/hero/camera/camera_manager.h"
 #include "game/hero/input/game_controls.h"
 #include "game/hero/motion/hero_anim_controller.h"
 #include "game/hero/motion/physics_support.h"
@@ -40,6 +41,11 @@ constexpr float kReferenceMassKg = 75;
 /// Seconds after the scene has loaded in which a landing does not move the camera.
 constexpr float kQuietFallSeconds = 5, kQuietSuperheroSeconds = 2;
 constexpr float kWindPitchByHeight = 0.75f;
+
+/// Where there are rigs to cut, as there are not in a scene of the camera kit's own.
+void CutCameraBehind(const SceneObject& hero) {
+    if (const Ref<CameraManager> rigs = CameraManager::Instance()) rigs->CutBehind(hero);
+}
 
 }  // namespace
 
@@ -266,6 +272,9 @@ void Player::Resurrect(bool reg) {
     camera->ResetCameraMode();
     camera->ActivateModeOnStart->SetCameraConfigMode("Default");
     camera->GetCurrentCameraMode()->Reset();
+    // He stands up where his body lay, or where he already stood: no ease from the view of his body, which would pass
+    // through him.
+    CutCameraBehind(Object());
 
     if (const Ref<GameCoreMiniMap> map = GameCoreMiniMap::Instance()) map->Target = Object();
     if (const auto traffic = Scenes::FindFirst<GameTrafficControl>()) traffic->ResetTransformersSpawnTime();
@@ -277,6 +286,12 @@ void Player::Resurrect(bool reg) {
     if (!IsTransformer) return;
     Transformer->Init(TransformerForm::Robot);
     animController->ExitAnimEnd();
+}
+
+void Player::PlaceAt(Vec3 position, Quat rotation) {
+    dontGoThroughThings->SetPrevPostion(position);
+    Object().SetPose(position, rotation);
+    CutCameraBehind(Object());
 }
 
 void Player::RestoreBody() {

@@ -173,8 +173,7 @@ void PlayerDieManager::RessurectPlayer() {
         Log::Error("Variable RessurectTransform is not assigned.");
         place = HospitalRessurectPoint;
     }
-    hero->dontGoThroughThings->SetPrevPostion(place->Position());
-    hero->Object().SetPose(place->Position(), place->Rotation());
+    hero->PlaceAt(place->Position(), place->Rotation());
     PlayerResurrectEvent(Clock::Now());
 }
 

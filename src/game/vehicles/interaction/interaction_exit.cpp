@@ -180,9 +180,9 @@ Routine CharacterInteractionController::PlayerToPosition(Vec3 position, Quat rot
     while (inVehicle || PlayerManager::Instance()->IsGettingInOrOut() || hero->CurrentRagdoll())
         co_await Wait(kRetrySeconds);
     hero->Object().SetActive(false);
-    hero->Object().SetPose(position, rotation);
+    hero->PlaceAt(position, rotation);
     while (Distance(hero->Object().Position(), position) > kNearEnough) {
-        hero->Object().SetPose(position, rotation);
+        hero->PlaceAt(position, rotation);
         co_await NextFrame();
     }
     hero->Object().SetActive(true);
