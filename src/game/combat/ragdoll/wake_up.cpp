@@ -87,6 +87,7 @@ void GameRagdollWakeUperZorvik::BeginGetUp() {
     rdFeetPosition = (BonePosition(HumanBone::LeftToes) + BonePosition(HumanBone::RightToes)) / 2;
     rdHeadPosition = BonePosition(HumanBone::Head);
     rdHipPosition = BonePosition(HumanBone::Hips);
+    BringRootToBody();
 
     const bool onBack = anim->Bone(HumanBone::Hips)->Forward().y > 0;
     currentReplaceTime = onBack ? WakeUpFromBackAnimationLength : WakeUpFromChestAnimLength;
@@ -129,15 +130,24 @@ bool GameRagdollWakeUperZorvik::IsPosed(const SceneObject& part) {
     return Has(kHumanBoneNames, part.Name());
 }
 
+void GameRagdollWakeUperZorvik::BringRootToBody() const {
+    // The skeleton at rest goes with the root; the bones under it stay where they lie.
+    const Ref<SceneObject> skeleton = anim->Bone(HumanBone::Hips)->Parent();
+    rootTransform->SetPosition(rdHipPosition.WithY(GroundUnder(rdHipPosition)));
+    for (const auto& [part, storedPosition, storedRotation] : bodyParts)
+        if (part && part != skeleton && part->IsWithin(*skeleton)) part->SetPose(storedPosition, storedRotation);
+}
+
+float GameRagdollWakeUperZorvik::GroundUnder(Vec3 point) const {
+    for (const CastHit& hit : Physics::CastRayAll(point + kUp, -kUp, kInfinity, RayLayerMask))
+        if (!hit.Object().IsWithin(*rootTransform)) return hit.point.y;  // The nearest hit is the highest.
+    return rootTransform->Position().y;
+}
+
 void GameRagdollWakeUperZorvik::PlaceRootUnderBody() const {
     const Vec3 position = rootTransform->Position();
     const Vec3 under = position + rdHipPosition - BonePosition(HumanBone::Hips);
-    float height = position.y;
-    for (const CastHit& hit : Physics::CastRayAll(under + kUp, -kUp, kInfinity, RayLayerMask)) {
-        if (hit.Object().IsWithin(*rootTransform)) continue;
-        height = hit.point.y;  // The nearest hit is the highest.
-        break;
-    }
+    const float height = GroundUnder(under);
     const Vec3 feet = (BonePosition(HumanBone::LeftFoot) + BonePosition(HumanBone::RightFoot)) / 2;
     const float turn =
         TurnBetween(Heading(BonePosition(HumanBone::Head) - feet), Heading(rdHeadPosition - rdFeetPosition));

@@ -55,7 +55,14 @@ private:
     /// This puts it back, and the body where it lies.
     void PutSkeletonAtRest() const;
     static bool IsPosed(const SceneObject& part);
+    /// The root stays where the knock-down began, which a fall may leave far from the body: this puts it on the ground
+    /// under the hips, with the body where it lies, before the clips first pose the bones about it. Posed about the
+    /// old root, the hips would stand there, for one frame, to the late-frame hooks that run before this one's, as the
+    /// camera rig that follows them.
+    void BringRootToBody() const;
     void PlaceRootUnderBody() const;
+    /// The height of the ground under `point`, or that of the root where there is none.
+    float GroundUnder(Vec3 point) const;
     Routine ReplaceAfterGetUp();
     void ScheduleCorpse() const;
     void HandBackControl() const;
