@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -38,10 +39,30 @@ inline std::string RunApart(const std::function<std::string()>& work) {
     return text;
 }
 
-/// In a process of its own: gives it mounts of its own, so that it may mount file systems that vanish with it. False
-/// where the system does not allow that.
+/// Writes the whole of `text` into a file that exists, such as one of /proc.
+inline bool WriteInto(const char* path, const std::string& text) {
+    const int file = open(path, O_WRONLY);
+    if (file < 0) return false;
+    const bool written = write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(file);
+    return written;
+}
+
+/// In a process of its own: gives it mounts of its own, so that it may mount file systems that vanish with it. A user
+/// other than the system's administrator gets them as the administrator of a user namespace of his own, where the
+/// system allows one. False where the system does not allow that.
 inline bool OwnMounts() {
-    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    const auto privateMounts = [] { return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0; };
+    if (unshare(CLONE_NEWNS) == 0) return privateMounts();
+    const std::string user = std::to_string(geteuid()), group = std::to_string(getegid());
+    return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && WriteInto("/proc/self/setgroups", "deny") &&
+           WriteInto("/proc/self/uid_map", "0 " + user + " 1") &&
+           WriteInto("/proc/self/gid_map", "0 " + group + " 1") && privateMounts();
+}
+
+/// Makes the mount at `path` read-only, where `OwnMounts` has given the process mounts of its own.
+inline bool MakeReadOnly(const std::string& path) {
+    return mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
 }
 
 /// In a process of its own: goes on as a user who owns nothing here. False when it may not.

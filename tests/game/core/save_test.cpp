@@ -153,8 +153,8 @@ TEST_F(SaveTest, AnUnreadableDocumentGoesOnFromThePreviousCopy) {
     EXPECT_EQ(Data().GameInfoPrefs().numberBulletTank, 4);
 }
 
-/// How a case makes the disk fail where no test may mount one: every write fails with the error that the disk would
-/// give, through the storage layer's fault hook. 0 for a case that only a disk of its own shows.
+/// How a case makes the disk fail where no test may mount one (see `OwnMounts`): every write fails with the error
+/// that the disk would give, through the storage layer's fault hook. 0 for a case that only a disk of its own shows.
 struct DiskOfItsOwn {
     bool needed = false;
     int otherwiseEvery = 0;
@@ -207,10 +207,7 @@ TEST_F(SaveTest, ThePlayerIsToldTrulyWhyProgressCannotBeSaved) {
         {"a read-only disk where the folder is still to be made", readOnly, [&] { return mountDisk(MS_RDONLY); },
          "Progress cannot be saved: the save folder is read-only"},
         {"a read-only disk that holds the folder", readOnly,
-         [&] {
-             return mountDisk(0) && saveOnce() &&
-                    mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-         },
+         [&] { return mountDisk(0) && saveOnce() && MakeReadOnly(disk); },
          "Progress cannot be saved: the save folder is read-only"},
         {"a full disk", full, [&] { return mountDisk(0) && saveOnce() && fill(); },
          "Progress cannot be saved: the disk is full"},
@@ -224,10 +221,7 @@ TEST_F(SaveTest, ThePlayerIsToldTrulyWhyProgressCannotBeSaved) {
          "Progress cannot be saved: the save folder is missing"},
         // Not set aside, since the disk keeps it where it is.
         {"a damaged save on a read-only disk", onlyItsOwn,
-         [&] {
-             return mountDisk(0) && saveOnce() && !Files::Write(file, "{") &&
-                    mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-         },
+         [&] { return mountDisk(0) && saveOnce() && !Files::Write(file, "{") && MakeReadOnly(disk); },
          "Progress cannot be saved: the save folder is read-only"},
         // Not damaged: left as it is, and nothing saved over it.
         {"a save that this player may not read", anyDisk,
