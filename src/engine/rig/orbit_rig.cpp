@@ -65,6 +65,9 @@ constexpr float kTurnLeftDegrees = 60, kSlowestComingDown = 0.05f;
 /// Seconds in which the view goes over from looking down on him as steeply as beside him to as steeply as over his
 /// head.
 constexpr float kOverHeadSeconds = 0.5f;
+/// Seconds in which the camera past a shoulder makes up nearly all of the way down under a ceiling that slopes down
+/// over the way aside, as an awning does, and back up once out from under it.
+constexpr float kShoulderDipSeconds = 0.4f;
 /// Kept between a ball and what it is moved out of: one that only touches a collider still counts as reaching into it.
 constexpr float kSkinMetres = 0.005f;
 /// A rig that settles takes so many shots of so many seconds each in place: time for each of its eases to run its
@@ -221,7 +224,7 @@ void OrbitRig::Settle() {
 void OrbitRig::Restart() {
     anchored = false;
     freeShare = riseShare = side = shoulderRoom = 1;
-    roomVelocity = turnToFrame = turnWanted = 0;
+    roomVelocity = turnToFrame = turnWanted = shoulderDip = 0;
     sideWanted = 1;
     headingSteered = heading;
     framing = false;
@@ -362,10 +365,13 @@ Vec3 OrbitRig::AvoidWalls(Vec3 aim, Vec3 wanted, float seconds) {
     if (!WallsAt(start).empty()) return closeUp = start;
     const Vec3 pivot = Clear(start, aim);
     const float size = follow->WorldScale().y;
-    const Vec3 aside = Aside(Clear(pivot, pivot + kUp * (ShoulderRise() * size)), size, seconds);
+    const float wantedRise = ShoulderRise() * size;
+    shoulderDip = Mix(shoulderDip, wantedRise - OpenRise(pivot, size), CaughtUp(kShoulderDipSeconds, seconds));
+    const float besideRise = wantedRise - shoulderDip;
+    const Vec3 aside = Aside(Clear(pivot, pivot + kUp * besideRise), size, seconds);
     const float highest = std::max(overheadRise, shoulderRise) * size;
     if (highest > 0) riseShare = Tighten(riseShare, Room(pivot, pivot + kUp * highest) / highest, seconds);
-    const float rise = Mix(overheadRise, ShoulderRise(), PastShoulder()) * size;
+    const float rise = Mix(overheadRise * size, besideRise, PastShoulder());
     const Vec3 raised = Clear(pivot, pivot + kUp * std::min(rise, highest * riseShare));
     const Vec3 beside = Clear(raised, raised + aside);
     // What a wall takes of the way back is made up aside, along it, as far as walls leave room there: the camera keeps
@@ -653,6 +659,27 @@ float OrbitRig::Room(Vec3 from, Vec3 to) const {
 
 float OrbitRig::ShoulderSide() const {
     return shoulderSide * Mix(1.f, kAsideLookingDown, Saturate(elevation / kMiddleElevation - 1));
+}
+
+float OrbitRig::OpenRise(Vec3 pivot, float size) const {
+    // From as high as it is steered to be down to the level of the aim point, in even steps.
+    constexpr int kSteps = 3;
+    const float wanted = ShoulderRise() * size;
+    const Vec3 shoulder = Quat::FromYaw(heading) * kRight * (shoulderSide * size);
+    const float reach = shoulder.Length();
+    if (wanted <= 0 || reach < kNoLength) return wanted;
+    float best = wanted, mostRoom = -1;
+    for (int step = 0; step <= kSteps; ++step) {
+        const float rise = wanted * (1 - static_cast<float>(step) / kSteps);
+        const Vec3 low = Clear(pivot, pivot + kUp * rise);
+        // The other way only where this one is cramped, as in the open it seldom is.
+        const float here = Room(low, low + shoulder);
+        if (here >= kCrampedShoulder * reach) return rise;
+        const float room = std::max(here, Room(low, low - shoulder));
+        if (room >= kCrampedShoulder * reach) return rise;
+        if (room > mostRoom + kSkinMetres) std::tie(best, mostRoom) = std::tuple(rise, room);
+    }
+    return best;
 }
 
 float OrbitRig::ShoulderRise() const {

@@ -215,6 +215,11 @@ private:
     /// The share of the way past the shoulder on its side at which `further`, the close-up carried on along a wall
     /// behind it, stands out from `raised`, over the aim point.
     float CarriedPast(Vec3 raised, Vec3 further, float size) const;
+    /// Metres over `pivot`, from `ShoulderRise` down to none, from which the way past a shoulder, either of them, has
+    /// room: the highest that leaves it nearly all of its room, or else the one that leaves it most. Under a ceiling
+    /// that slopes down over the way aside, as an awning's does out from a shop front, the camera looks past his
+    /// shoulder from beside his head rather than from over it, where the ceiling would shut the way.
+    float OpenRise(Vec3 pivot, float size) const;
     /// Metres aside, and as far back, from which the camera looks past the shoulder: more as the view is steered from
     /// the middle orbit toward the top one, to look down.
     float ShoulderSide() const;
@@ -289,6 +294,7 @@ private:
     float side = 1;        ///< 1 past the shoulder that `shoulderSide` names, -1 past the other one, evenly between.
     float sideWanted = 1;  ///< The shoulder that it goes over to, or stays past.
     float shoulderRoom = 1, roomVelocity = 0;  ///< How much of the way past that shoulder the walls leave, eased.
+    float shoulderDip = 0;  ///< Metres under `ShoulderRise` that the ceilings take the camera past the shoulder, eased.
     float carriedPast = 0;  ///< How far past its shoulder the last close-up was carried, as `CarriedPast`.
     float freeShare = 1;    ///< How much of the way out from `overhead` to the orbit the walls leave.
     /// Degrees by which the view is turned toward the followed object beside it, to the right if positive: eased, and

@@ -463,6 +463,39 @@ TEST_F(CloseRigTest, UnderAnAwningLookingDownHisHeadStaysUnderTheTopOfThePicture
     }
 }
 
+// A step off a shop front under an awning whose underside slopes down away from the front, as the city's do, with the
+// camera past his other shoulder as it looks straight out from the front: turned at once to look along the front, the
+// way over his shoulder runs into the awning's underside on either side, and the camera stayed over his head (a sixth
+// of his upper body in the picture a second on). It comes down beside his head, under the awning's low edge, and
+// keeps more than half of him in the picture all along.
+TEST_F(CloseRigTest, UnderASlopingAwningTurnedAlongTheFrontHeStaysInThePicture) {
+    OrbitRig& rig = AddShoulderRig();
+    rig.fieldOfView = 55;
+    rig.aimOffset = kUp * 1.55f;
+    rig.framedRadius = 0.4f;
+    constexpr float kGap = 0.4f, kSlopeDegrees = 21, kSampleSeconds = 0.1f, kSeconds = 3;
+    AddBox({-10, 0, -0.35f - kGap}, {10, 10, -4});
+    // 1.4 m deep and 0.2 m thick, its underside 2.27 m up at its outer edge.
+    SceneObject& awning = SceneObject::Create("Awning");
+    awning.SetLayer(kWallLayer);
+    awning.SetPosition({0, 2.62f, 0.3f - kGap});
+    awning.SetRotation(Quat::FromAngles(kSlopeDegrees, 0, 0));
+    awning.Add<BoxCollider>(Vec3{20, 0.2f, 1.4f});
+    for (const float from : {10.f, -10.f})
+        for (const float heading : {60.f, -60.f}) {
+            rig.heading = from;
+            RunSeconds(3);
+            rig.heading = heading;
+            for (float time = kSampleSeconds; time <= kSeconds; time += kSampleSeconds) {
+                RunSeconds(kSampleSeconds);
+                const std::string where = Format("from {} to heading {}, {} s on, the camera at {}", from, heading,
+                                                 time, testing::PrintToString(eye.Position()));
+                EXPECT_GT(UpperBodyInView(), 0.5f) << where;
+                EXPECT_FALSE(NearPlaneInWalls()) << where;
+            }
+        }
+}
+
 // In the open, steered from the middle orbit to look up from the bottom one, which lies low and close behind him and
 // whose tilt raises the view by 35 degrees over his head: the view looks up steeply, but only so far that his head and
 // chest stay in the picture, his middle no lower than halfway up its lower third, rather than leaving him under its
