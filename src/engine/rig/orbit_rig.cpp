@@ -68,6 +68,10 @@ constexpr float kOverHeadSeconds = 0.5f;
 /// Seconds in which the camera past a shoulder makes up nearly all of the way down under a ceiling that slopes down
 /// over the way aside, as an awning does, and back up once out from under it.
 constexpr float kShoulderDipSeconds = 0.4f;
+/// Share of the way past a shoulder by which the one that the camera went over from must have more room than the other
+/// before it goes back: where both are cramped, and the rooms come and go by a few centimetres as he drifts, it stays
+/// at the one it is at rather than going back and forth over his head.
+constexpr float kShoulderSwapMargin = 0.15f;
 /// Kept between a ball and what it is moved out of: one that only touches a collider still counts as reaching into it.
 constexpr float kSkinMetres = 0.005f;
 /// A rig that settles takes so many shots of so many seconds each in place: time for each of its eases to run its
@@ -701,11 +705,14 @@ Vec3 OrbitRig::Aside(Vec3 low, float size, float seconds) {
     const Vec3 shoulder = Quat::FromYaw(heading) * kRight * (shoulderSide * size);
     const float reach = shoulder.Length();
     if (reach < kNoLength) return {};
-    // Past the other shoulder, where walls leave more room there than past most of this one. Which shoulder, and how
-    // far past it, goes by the room beside his head; further aside, to look down, goes as far as walls leave room.
+    // Past the other shoulder, where walls leave more room there than past most of this one, and back only once this
+    // one has nearly all of its room, or clearly more. Which shoulder, and how far past it, goes by the room beside his
+    // head; further aside, to look down, goes as far as walls leave room.
     const float room = Room(low, low + shoulder);
-    const float otherRoom = room < kCrampedShoulder * reach ? Room(low, low - shoulder) : 0;
-    const bool swaps = otherRoom > room;
+    const bool cramped = room < kCrampedShoulder * reach;
+    const float otherRoom = cramped ? Room(low, low - shoulder) : 0;
+    const float margin = kShoulderSwapMargin * reach;
+    const bool swaps = sideWanted > 0 ? cramped && otherRoom > room : cramped && otherRoom + margin >= room;
     sideWanted = swaps ? -1.f : 1.f;
     // Past the middle of the way over to the other shoulder, it comes down beside him there as the view turns onto
     // him: until then, it stays over him, where he is in the picture below it whichever way it looks.

@@ -496,6 +496,31 @@ TEST_F(CloseRigTest, UnderASlopingAwningTurnedAlongTheFrontHeStaysInThePicture) 
         }
 }
 
+// In a doorway's recess, both shoulders cramped by its sides and nearly alike, he sways by a few centimetres from one
+// side to the other: the camera goes over to the shoulder with more room once at most and stays past it, rather than
+// going back and forth over his head as the one side or the other has a little more room (over from one side of his
+// head to the other 8 times in 6 s).
+TEST_F(CloseRigTest, BothShouldersCrampedAlikeTheCameraStaysPastOneAsHeSways) {
+    AddShoulderRig();
+    AddBox({-10, 0, -0.35f}, {10, 10, -4});
+    AddBox({-1.05f, 0, -0.35f}, {-2, 10, 3});
+    AddBox({1.05f, 0, -0.35f}, {2, 10, 3});
+    constexpr float kSway = 0.03f, kSwaysPerSecond = 0.6f, kSeconds = 6, kFrameSeconds = 1.f / 60, kBeside = 0.1f;
+    RunSeconds(3);
+    int crossings = 0;
+    float lastSide = Sign(eye.Position().x);
+    for (float time = 0; time < kSeconds; time += kFrameSeconds) {
+        target.SetPosition({kSway * std::sin(2 * kPi * kSwaysPerSecond * time), 0, 0});
+        Loop::RunFrame(kFrameSeconds);
+        const float off = eye.Position().x - target.Position().x;
+        if (std::abs(off) > kBeside && Sign(off) != lastSide) {
+            ++crossings;
+            lastSide = Sign(off);
+        }
+    }
+    EXPECT_LE(crossings, 1);
+}
+
 // In the open, steered from the middle orbit to look up from the bottom one, which lies low and close behind him and
 // whose tilt raises the view by 35 degrees over his head: the view looks up steeply, but only so far that his head and
 // chest stay in the picture, his middle no lower than halfway up its lower third, rather than leaving him under its
