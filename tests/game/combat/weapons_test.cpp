@@ -56,8 +56,17 @@ TEST_F(WeaponsTest, AFriendInTheLineOfFireStopsTheShot) {
     GameRangedWeapon& gun = Arm(5, 5);
     GameActor& other = AddDummy(kForward * 10, Gang);
     EXPECT_EQ(gun.GetRangedAttackState(true), State::ShootInFriendly);
+    gun.Attack(owner, kForward);
+    EXPECT_EQ(gun.AmmoCountText(), "5 / 0");
     other.Faction = Mafia;
     EXPECT_EQ(gun.GetRangedAttackState(true), State::Shoot);
+    gun.Attack(owner, kForward);
+    EXPECT_EQ(gun.AmmoCountText(), "4 / 0");
+    other.Faction = Gang;
+    EXPECT_EQ(gun.GetRangedAttackState(true), State::ShootInFriendly) << "a gunman cooling down still sees him";
+    RunSeconds(0.6f);
+    gun.Attack(owner, kForward);
+    EXPECT_EQ(gun.AmmoCountText(), "4 / 0") << "nor once it has cooled down";
 }
 
 TEST_F(WeaponsTest, ScatterStaysInsideItsConeAndGathersAtTheCentre) {

@@ -111,6 +111,7 @@ Ref<GameActor> GameRangedWeapon::FriendInLineOfFire() const {
 HeroRangedAttackStateCore GameRangedWeapon::GetRangedAttackState(bool isShoot) {
     using enum HeroRangedAttackStateCore;
     LastGetStateTime = Clock::Now();
+    if (RefusingShotOnCooldown()) return Idle;
     if (FriendInLineOfFire()) return ShootInFriendly;
     if (IsOnCooldown()) return Idle;
     if (IsRecharging) return Recharge;

@@ -74,6 +74,9 @@ protected:
     void OnShootAlarm(Ref<GameActor> owner, Ref<GameActor> victim) const;
     /// The actor in the line of fire, if it is a friend of the owner.
     Ref<GameActor> FriendInLineOfFire() const;
+    /// Whether this is `PrepareAttack`'s question and the weapon cools down: the shot is refused whoever stands in
+    /// its way, so the line of fire need not be looked down. A gunman asks at every frame of a shot's last tenth.
+    bool RefusingShotOnCooldown() { return askingToShoot && IsOnCooldown(); }
     /// The muzzle, or the weapon itself if it has none.
     SceneObject& ShotOrigin() const { return Muzzle ? *Muzzle : Object(); }
 
@@ -94,6 +97,7 @@ private:
     void ShowWeaponObjects(bool shown) const;
 
     RoutineHandle recharging;
+    bool askingToShoot = false;
     float rechargeStartTime = 0;
     float maxScatterRadius = 0;
 };

@@ -9,7 +9,10 @@
 namespace Veltrane {
 
 bool GameRangedWeapon::PrepareAttack() {
-    if (GetRangedAttackState(true) != HeroRangedAttackStateCore::Shoot) return false;
+    askingToShoot = true;
+    const bool refused = GetRangedAttackState(true) != HeroRangedAttackStateCore::Shoot;
+    askingToShoot = false;
+    if (refused) return false;
     lastAttackTime = Clock::Now();
     ChangeAmmo(-1);
     PerformAttackEvent(this);

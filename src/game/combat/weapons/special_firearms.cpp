@@ -27,6 +27,7 @@ void GameEnergyAmmoRangedWeapon::ChangeAmmo(int amount) {
 HeroRangedAttackStateCore GameEnergyAmmoRangedWeapon::GetRangedAttackState(bool /*isShoot*/) {
     using enum HeroRangedAttackStateCore;
     LastGetStateTime = Clock::Now();
+    if (RefusingShotOnCooldown()) return Idle;
     if (FriendInLineOfFire().As<HeroHumanBase>()) return ShootInFriendly;
     if (IsOnCooldown()) return Idle;
     if (IsRecharging) return Recharge;
