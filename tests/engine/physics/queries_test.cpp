@@ -222,8 +222,13 @@ TEST_F(QueriesTest, SearchesOverAWideWorldFindEachStaticOnce) {
             return block->Enabled() && span.enter > 0 && span.enter <= span.leave && span.enter <= reach;
         };
         std::vector<Collider*> hits;
-        for (const CastHit& hit : Physics::CastRayAll(center, direction, reach)) hits.push_back(hit.collider.Ptr());
+        const std::vector<CastHit> along = Physics::CastRayAll(center, direction, reach);
+        for (const CastHit& hit : along) hits.push_back(hit.collider.Ptr());
         ASSERT_EQ(Count(hits), std::ranges::count_if(all, crossed)) << "round " << round;
+        // The first hit's search passes over what lies beyond the nearest found so far.
+        const auto first = Physics::CastRay(center, direction, reach);
+        ASSERT_EQ(first.has_value(), !along.empty()) << "round " << round;
+        if (first) ASSERT_EQ(first->collider, along.front().collider) << "round " << round;
         std::ranges::sort(hits);
         ASSERT_EQ(std::ranges::adjacent_find(hits), hits.end()) << "round " << round;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/math/geometry.h"
@@ -39,6 +40,7 @@ private:
 class BoundsTree {
 public:
     static constexpr int kNone = -1;
+    static constexpr int kMaxHeight = 128;  ///< What a walk's list of branches still to enter has room for.
 
     /// A leaf of a `kin` other than 0 can be passed over by a search for others (see `Search`).
     int Insert(const Bounds& bounds, uint64_t groups, Fixture* fixture, int kin = 0);
@@ -66,14 +68,40 @@ public:
         Walk(groups, [&](const Bounds& bounds) { return bounds.Overlaps(region); }, visit);
     }
 
+    /// Nearer branches are entered first, so that a visitor that shortens `reach` passes over more of the farther
+    /// ones; what it is given is the same in any order.
     template <class Visit>
     void SearchLeavesAlong(const Ray& ray, Vec3 halfSize, const float& reach, uint64_t groups, Visit&& visit) const {
-        const RaySlabs slabs(ray);
-        const auto crosses = [&](const Bounds& bounds) {
-            const RaySpan span = slabs.Through({bounds.min - halfSize, bounds.max + halfSize});
-            return std::max(span.enter, 0.f) <= std::min(span.leave, reach);
+        struct Pending {
+            int node;
+            float enter;  ///< Where the ray enters the node's box, grown by `halfSize`.
         };
-        Walk(groups, crosses, visit);
+        const RaySlabs slabs(ray);
+        const auto consider = [&](int index) -> std::optional<Pending> {
+            const Node& node = nodes[index];
+            if (!(node.groups & groups)) return {};
+            const RaySpan span = slabs.Through({node.bounds.min - halfSize, node.bounds.max + halfSize});
+            const float enter = std::max(span.enter, 0.f);
+            if (!(enter <= std::min(span.leave, reach))) return {};
+            return Pending{index, enter};
+        };
+        Pending pending[kMaxHeight];
+        int count = 0;
+        if (root != kNone)
+            if (const auto first = consider(root)) pending[count++] = *first;
+        while (count > 0) {
+            const Pending next = pending[--count];
+            if (!(next.enter <= reach)) continue;  // The visitor has shortened it since.
+            const Node& node = nodes[next.node];
+            if (node.fixture) {
+                visit(node.bounds, *node.fixture);
+                continue;
+            }
+            auto near = consider(node.children[0]), far = consider(node.children[1]);
+            if (near && far && far->enter < near->enter) std::swap(near, far);
+            if (far) pending[count++] = *far;
+            if (near) pending[count++] = *near;
+        }
     }
 
 private:
@@ -91,7 +119,6 @@ private:
 
     template <class Test, class Visit>
     void Walk(uint64_t groups, Test&& test, Visit&& visit, int skippedKin = 0) const {
-        constexpr int kMaxHeight = 128;
         int pending[kMaxHeight];
         int count = 0;
         if (root != kNone) pending[count++] = root;
