@@ -427,7 +427,8 @@ void main() {
 
 const ShaderSource kDepthCopyShader{kWholeScreenTriangle,
                                     R"(
-uniform sampler2D surfaceTexture;
+// A fragment shader's samplers are of low precision unless told otherwise, too low for depths.
+uniform highp sampler2D surfaceTexture;
 uniform vec4 uvTransform;  // xy: where the map read lies from the one drawn into, in texels
 
 void main() {
