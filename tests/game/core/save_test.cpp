@@ -347,9 +347,12 @@ TEST_F(SaveTest, ASettingOutOfItsRangeIsNamedAndReplacedByItsDefault) {
         {"MaxCountPedestrians", number("int32", "10"), GameQualityControl::CountPedestrians, 10, false},
         {"ListLength", number("int32", "-1"), [] { return double(BaseProfile::ResolveArray<int>("List").size()); }, 0,
          true},
-        {"FarClipPlane", number("int32", "1000"), GameQualityControl::FarClipPlane, 180, true},
-        {"FarClipPlane", number("int32", "179"), GameQualityControl::FarClipPlane, 180, true},
+        // A view distance that is a whole number was stored by the game (older builds stored the camera's 1000 m):
+        // it is read into the slider's range, and only one that is no number is damage.
+        {"FarClipPlane", number("int32", "1000"), GameQualityControl::FarClipPlane, 650, false},
+        {"FarClipPlane", number("int32", "179"), GameQualityControl::FarClipPlane, 180, false},
         {"FarClipPlane", number("int32", "650"), GameQualityControl::FarClipPlane, 650, false},
+        {"FarClipPlane", number("float64", "1e300"), GameQualityControl::FarClipPlane, 180, true},
         // The player's values are clamped into their bounds at every change, so a stored one is brought to them.
         {"MoneyPlayerInfo", number("int32", "-5"), money, 0, true},
         {"MoneyPlayerInfo", number("int32", "2147483647"), money, CharacterInfoControl::MoneyMaxValue, true},

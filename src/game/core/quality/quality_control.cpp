@@ -54,9 +54,11 @@ GameQualityLv GameQualityControl::QualityLvl() {
     return static_cast<GameQualityLv>(index - LowQualityLevelIndex);
 }
 
+// Any whole number is a distance the game may have stored (older builds stored the camera's own, 1000 m, from the
+// settings in the city), so one outside the slider's range is brought into it, not taken for damage.
 int GameQualityControl::FarClipPlane() {
-    return BaseProfile::ResolveValue(EnumName(GameSystemSetupList::FarClipPlane), MinFarClipPlane,
-                                     BaseProfile::Range{MinFarClipPlane, MaxFarClipPlane});
+    return Clamp(BaseProfile::ResolveValue(EnumName(GameSystemSetupList::FarClipPlane), MinFarClipPlane),
+                 MinFarClipPlane, MaxFarClipPlane);
 }
 
 void GameQualityControl::SetFarClipPlane(int metres) {
