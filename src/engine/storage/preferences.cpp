@@ -14,7 +14,6 @@
 #include <map>
 #include <memory>
 #include <system_error>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/base/log.h"
@@ -68,11 +67,11 @@ private:
     mutable std::optional<std::string> decoded;
 };
 
-/// A hashed index, since a save may hold a million entries: a look-up costs a hash and one comparison. The names and
-/// texts read from a file are slices of its text, which it keeps, so that a start reads the file once and makes nothing
-/// for an entry until the entry is used.
+/// An index in the order of the names, since a save may hold a million entries: the elements of an array are then one
+/// run of it, read in one walk. The names and texts read from a file are slices of its text, which it keeps, so that a
+/// start reads the file once and makes nothing for an entry until the entry is used.
 struct Entries {
-    std::unordered_map<std::string_view, Value, KeyHash, std::equal_to<>> index;
+    std::map<std::string_view, Value, std::less<>> index;
     std::unordered_set<std::string, KeyHash, std::equal_to<>> ownNames;  ///< Those that are no slice of `source`.
     std::shared_ptr<const std::string> source;
 
@@ -95,9 +94,46 @@ struct Entries {
         ownNames.clear();
         source.reset();
     }
+
+    /// Each entry named `stem` and a number as `std::to_string` writes one, with that number: all of them lie between
+    /// `stem` + "0" and `stem` + "9", whatever follows.
+    template <class Take>
+    void ForEachNumbered(std::string_view stem, Take take) {
+        std::string first(stem);
+        first += '0';
+        for (auto entry = index.lower_bound(first); entry != index.end();) {
+            const std::string_view name = entry->first;
+            if (!name.starts_with(stem) || name.size() == stem.size() || !IsDigit(name[stem.size()])) return;
+            const auto number = NumberOf(name.substr(stem.size()));
+            const auto next = std::next(entry);
+            if (number) take(entry, *number);
+            entry = next;
+        }
+    }
+
+private:
+    static bool IsDigit(char character) { return character >= '0' && character <= '9'; }
+
+    /// As `std::to_string` writes it, and nothing else: no sign, no leading zero.
+    static std::optional<int> NumberOf(std::string_view digits) {
+        if (digits.size() > 1 && digits.front() == '0') return std::nullopt;
+        int number = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (error != std::errc() || end != digits.data() + digits.size() || number < 0) return std::nullopt;
+        return number;
+    }
 };
-/// The writer's own copy of the entries as they were last handed to it, in the order of the file.
-using Written = std::map<std::string, std::string, std::less<>>;
+
+/// The writer's own copy of the entries as they were last handed to it: the file as it was read, when it lists its
+/// entries as this game writes them, and what changed since, so that the copy costs nothing to make and an entry that
+/// did not change is written again as it was read.
+struct Written {
+    /// Its names in strictly rising order, none with an escape, and every text in the plain form just as the writer
+    /// writes it; none when the file read was not in that form, or the entries were emptied.
+    std::shared_ptr<const std::string> base;
+    /// In the order of the file. None for an entry of `base` that was deleted.
+    std::map<std::string, std::optional<std::string>, std::less<>> changed;
+};
 
 /// What has changed in the entries since they were last handed to the writer, so that a write costs the game's thread
 /// what changed and not a copy of a store that may hold a million entries.
@@ -113,12 +149,13 @@ struct Changes {
     }
 
     void ApplyTo(Written& written) && {
-        if (emptied) written.clear();
+        if (emptied) written = {};
         for (auto& [key, value] : entries) {
-            if (value)
-                written.insert_or_assign(std::move(key), std::move(*value));
-            else if (const auto entry = written.find(key); entry != written.end())
-                written.erase(entry);
+            // Without a base there is nothing for a deletion to hide.
+            if (value || written.base)
+                written.changed.insert_or_assign(std::move(key), std::move(value));
+            else if (const auto entry = written.changed.find(key); entry != written.changed.end())
+                written.changed.erase(entry);
         }
     }
 };
@@ -183,13 +220,13 @@ struct Store {
     Changes changes;                ///< Since the last hand-over, for a store that saves.
     std::optional<Changes> handed;  ///< In a lockstep run: what the write to begin with the next frame brings.
     std::function<int(Files::WriteStep)> handedFault;
-    Written written;                    ///< Only a write touches it, and one write runs at a time.
-    std::future<Written> firstWritten;  ///< The file as read, decoded again beside the game for the first write.
-    std::string path;                   ///< Empty for a store in memory.
-    bool changed = false;               ///< The entries differ from what was last handed to the writer.
-    bool flushWanted = false;           ///< Stays set while a write is under way, which is what coalesces flushes.
-    int failingWith = 0;  ///< The `errno` value of the last write while writes fail; reported once per cause.
-    int refusedWith = 0;  ///< Why this game does not save: the folder could not be locked, or a save in it read.
+    Written written;                                 ///< Only a write touches it, and one write runs at a time.
+    std::shared_ptr<const std::string> writtenFrom;  ///< A file read that is no base: decoded by the first write.
+    std::string path;                                ///< Empty for a store in memory.
+    bool changed = false;                            ///< The entries differ from what was last handed to the writer.
+    bool flushWanted = false;  ///< Stays set while a write is under way, which is what coalesces flushes.
+    int failingWith = 0;       ///< The `errno` value of the last write while writes fail; reported once per cause.
+    int refusedWith = 0;       ///< Why this game does not save: the folder could not be locked, or a save in it read.
     bool lockstep = false;
     FolderLock lock;
     std::shared_ptr<const std::string> readText;  ///< The file as it was read, until it has been kept aside.
@@ -201,18 +238,44 @@ struct Store {
     std::function<int(Files::WriteStep)> fault;
 } store;
 
+/// One member a line; `name` and `text` as they go between the quotes.
+void AppendRawMember(std::string& out, std::string_view name, std::string_view text) {
+    out += " \"";
+    out += name;
+    out += "\": \"";
+    out += text;
+    out += "\",\n";
+}
+
+void AppendMember(std::string& out, std::string_view name, std::string_view text) {
+    out += ' ';
+    Json::AppendQuoted(out, name);
+    out += ": ";
+    Json::AppendQuoted(out, text);
+    out += ",\n";
+}
+
 /// The file's text: the entries as a JSON object, one member a line. Written straight from the entries, since a save
-/// may hold a million of them.
-std::string Encode(const Written& entries) {
-    if (entries.empty()) return "{}\n";
+/// may hold a million of them: those of the base as they were read, merged with what changed in the order of names.
+std::string Encode(const Written& written) {
     std::string text = "{\n";
-    for (const auto& [key, value] : entries) {
-        text += ' ';
-        Json::AppendQuoted(text, key);
-        text += ": ";
-        Json::AppendQuoted(text, value);
-        text += ",\n";
+    auto change = written.changed.begin();
+    const auto changesBefore = [&](std::string_view name) {
+        for (; change != written.changed.end() && change->first < name; ++change)
+            if (change->second) AppendMember(text, change->first, *change->second);
+    };
+    if (written.base) {
+        text.reserve(written.base->size() + written.changed.size() * 64);
+        Json::ReadRawTextMembers(*written.base, [&](std::string_view name, std::string_view inside) {
+            changesBefore(name);
+            if (change == written.changed.end() || change->first != name) return AppendRawMember(text, name, inside);
+            if (change->second) AppendMember(text, change->first, *change->second);
+            ++change;
+        });
     }
+    for (; change != written.changed.end(); ++change)
+        if (change->second) AppendMember(text, change->first, *change->second);
+    if (text.size() == 2) return "{}\n";
     text.replace(text.size() - 2, 2, "\n}\n");
     return text;
 }
@@ -221,14 +284,17 @@ template <class Map>
 struct Decoded {
     Map entries;
     std::optional<std::string> repeated;  ///< A key the file holds more than once; the last of them is used.
+    bool asWritten = false;               ///< As this game writes a file: see `Written::base`.
 };
 
+using Texts = std::map<std::string, std::string, std::less<>>;
+
 /// Reads the entries without a tree of the whole file. The file lists them in order, which is where each is put first.
-std::optional<Decoded<Written>> Decode(std::string_view text) {
+std::optional<Decoded<Texts>> Decode(std::string_view text) {
     auto members = Json::ParseTextMembers(text);
     if (!members) return std::nullopt;
-    Decoded<Written> decoded;
-    Written& entries = decoded.entries;
+    Decoded<Texts> decoded;
+    Texts& entries = decoded.entries;
     for (auto& [key, value] : *members) {
         const size_t before = entries.size();
         // Neither is moved from when the key is there already.
@@ -248,14 +314,26 @@ std::optional<Decoded<Entries>> DecodeEntries(std::shared_ptr<const std::string>
         if (!placed.second) decoded.repeated = std::string(placed.first->first);
         placed.first->second = std::move(value);
     };
+    // This game writes the names in order, so each goes at the end, and that is checked as it goes.
+    bool inOrder = true;
+    std::string_view last;
     const auto take = [&](std::string_view name, std::string_view inside) {
         // A name with an escape in it is no slice of the text.
         const bool plain = name.find('\\') == std::string_view::npos;
+        // The writer writes it again as read, so it must be what it would write itself, which never escapes a '/'.
+        const bool canonical =
+            inside.find('\\') == std::string_view::npos || inside.find("\\/") == std::string_view::npos;
+        inOrder = inOrder && plain && canonical && (entries.index.empty() || last < name);
+        last = name;
+        if (inOrder) {
+            entries.index.emplace_hint(entries.index.end(), name, Value::AsRead(inside));
+            return;
+        }
         put(plain ? entries.index.try_emplace(name) : entries.Add(Json::Unescaped(name)), Value::AsRead(inside));
     };
-    entries.index.reserve(std::ranges::count(*text, '\n'));  // One entry a line, as the file is written.
     if (Json::ReadRawTextMembers(*text, take)) {
         entries.source = std::move(text);
+        decoded.asWritten = inOrder;
         return decoded;
     }
     // Any other form is read as the library reads it.
@@ -339,7 +417,10 @@ void NoteChange(std::string_view key, std::optional<std::string> value) {
 /// failed leaves that copy as it was brought, so the next one writes what this one should have.
 void BeginWrite(Changes changes, std::function<int(Files::WriteStep)> fault) {
     auto write = [changes = std::move(changes), path = store.path, fault = std::move(fault)]() mutable {
-        if (store.firstWritten.valid()) store.written = store.firstWritten.get();
+        if (const auto text = std::exchange(store.writtenFrom, {})) {
+            auto decoded = Decode(*text);  // It was read once already.
+            for (auto& [key, value] : decoded->entries) store.written.changed.emplace(key, std::move(value));
+        }
         std::move(changes).ApplyTo(store.written);
         return Files::Write(path, Encode(store.written),
                             {.previousPath = path + kPreviousSuffix,
@@ -406,11 +487,12 @@ const std::string* Find(std::string_view key) {
     return entry == store.entries.index.end() ? nullptr : &entry->second.Text();
 }
 
-bool CopyString(std::string_view key, std::string& text) {
-    const auto entry = store.entries.index.find(key);
-    if (entry == store.entries.index.end()) return false;
-    entry->second.CopyTo(text);
-    return true;
+void ForEachNumbered(std::string_view stem, const std::function<void(int number, const std::string& text)>& take) {
+    std::string text;
+    store.entries.ForEachNumbered(stem, [&](Entries::Iterator entry, int number) {
+        entry->second.CopyTo(text);
+        take(number, text);
+    });
 }
 
 void SetString(std::string_view key, std::string value) {
@@ -442,6 +524,16 @@ void Delete(std::string_view key) {
     NoteChange(entry->first, std::nullopt);
     store.entries.Erase(entry);
     store.changed = true;
+}
+
+void DeleteNumbered(std::string_view stem, int from, int to) {
+    if (from >= to) return;
+    store.entries.ForEachNumbered(stem, [&](Entries::Iterator entry, int number) {
+        if (number < from || number >= to) return;
+        NoteChange(entry->first, std::nullopt);
+        store.entries.Erase(entry);
+        store.changed = true;
+    });
 }
 
 void DeleteAll() {
@@ -498,11 +590,12 @@ void Open(const std::string& dataFolder, bool lockstep) {
         store.entries = std::move(file->decoded.entries);
         store.readText = std::move(file->text);
         store.previousBlocked = Has(kPreviousBlockedKey);
-        if (Saves()) {
-            store.firstWritten = std::async(std::launch::async, [text = store.readText] {
-                return std::move(Decode(*text)->entries);  // It was read once already.
-            });
-        }
+        if (!Saves())
+            ;
+        else if (file->decoded.asWritten)
+            store.written.base = store.readText;
+        else
+            store.writtenFrom = store.readText;
         store.changed = store.flushWanted = !Files::Exists(store.path);  // It came from another copy.
         // The next write keeps only the last of a repeated key, so the file as it was read goes aside first.
         if (const auto& repeated = file->decoded.repeated) {

@@ -34,15 +34,18 @@ bool Has(std::string_view key);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 /// The entry itself, with no copy; null when there is none. Good until the store next changes.
 const std::string* Find(std::string_view key);
-/// Copies the entry's text into `text`, using its room again, and keeps no copy of its own: for reading a great many
-/// entries once. False, with `text` as it was, when there is none.
-bool CopyString(std::string_view key, std::string& text);
+/// Hands `take` each entry named `stem` and a whole number as `std::to_string` writes one, with that number and the
+/// entry's text, in the order of the names: for reading an array's elements in one walk rather than a look-up each.
+/// The text is one, used again for each entry, and `take` must not change the store.
+void ForEachNumbered(std::string_view stem, const std::function<void(int number, const std::string& text)>& take);
 void SetString(std::string_view key, std::string value);
 /// `fallback` also when the entry is not a whole number; that one is warned of, and the file kept as it was read (see
 /// `KeepAsRead`), since its reader is likely to store over it.
 int GetInt(std::string_view key, int fallback = 0);
 void SetInt(std::string_view key, int value);
 void Delete(std::string_view key);
+/// Deletes the entries that `ForEachNumbered` would hand over with a number from `from` up to `to`, not included.
+void DeleteNumbered(std::string_view stem, int from, int to);
 void DeleteAll();
 
 /// Asks for the store to be written when this frame ends. It only sets a flag, so call it freely.

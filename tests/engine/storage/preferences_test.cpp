@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <latch>
+#include <map>
 #include <new>
 #include <thread>
 #include <utility>
@@ -576,6 +577,66 @@ TEST_F(PreferencesTest, EachWriteBringsWhatChangedSinceTheLastWhateverTheOrder) 
     Preferences::SetInt("money", 3);
     ASSERT_TRUE(Preferences::FlushAndWait());
     EXPECT_EQ(std::tuple(fileHolds("money"), fileHolds("late")), std::tuple("3", "none"));
+}
+
+// The writer keeps the file as it was read and what changed since, and writes them merged in the order of the names,
+// whether the file read was in the order this game writes or not.
+TEST_F(PreferencesTest, AWriteAfterAStartMergesWhatChangedIntoTheFileAsItWasRead) {
+    const std::vector<std::string> files = {
+        "{\n \"b\": \"2\",\n \"d\": \"4\",\n \"f\": \"6\"\n}\n",     // As written.
+        R"({"f":"6","d":"4","b":"2"})",                              // Out of order.
+        R"({"b":"2","d\u0000":"x","d":"4","f":"6"})",                // A name escaped.
+        "{\n \"b\": \"2\",\n \"d\": \"4\\/\",\n \"f\": \"6\"\n}\n",  // A text escaped.
+    };
+    for (const std::string& text : files) {
+        Preferences::Close();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(file) << text;
+        Preferences::Open(folder);
+        const std::string d = Preferences::GetString("d");
+        Preferences::SetString("a", "first");
+        Preferences::SetString("c", "between");
+        Preferences::SetString("f", "changed");
+        Preferences::SetString("g", "last");
+        Preferences::Delete("b");
+        Preferences::Delete(std::string("d\0", 2));
+        ASSERT_TRUE(Preferences::FlushAndWait()) << text;
+        const Json::Object expected = {{"a", "first"}, {"c", "between"}, {"d", d}, {"f", "changed"}, {"g", "last"}};
+        EXPECT_EQ(Files::Read(file), Json(expected).Text(1) + "\n") << text;
+        Preferences::Open(folder);
+        for (const auto& [key, value] : expected) EXPECT_EQ(Preferences::GetString(key), value.AsString()) << text;
+    }
+}
+
+// An array's elements are read and cut in one walk of the store: each name that is the stem and a number as the game
+// writes one, whether it came from the file or was stored since, and no other.
+TEST_F(PreferencesTest, AnArraysElementsAreTheEntriesOfItsStemAndAPlainNumber) {
+    for (const char* name : {"List0", "List1", "List10", "List2", "List01", "List-1", "List1a", "List 3", "ListLength",
+                             "ListB0", "List99999999999", "Lis5", "List2147483647"})
+        Preferences::SetString(name, name);
+    ASSERT_TRUE(Preferences::FlushAndWait());
+    Preferences::Open(folder);
+    Preferences::SetString("List7", "List7");
+    Preferences::Delete("List2");
+    std::map<int, std::string> found;
+    Preferences::ForEachNumbered("List", [&](int number, const std::string& text) { found[number] = text; });
+    EXPECT_EQ(found, (std::map<int, std::string>{
+                         {0, "List0"}, {1, "List1"}, {7, "List7"}, {10, "List10"}, {2147483647, "List2147483647"}}));
+
+    Preferences::DeleteNumbered("List", 1, 10);
+    for (const auto& [name, kept] : {std::pair{"List0", true},
+                                     {"List1", false},
+                                     {"List7", false},
+                                     {"List10", true},
+                                     {"List01", true},
+                                     {"List1a", true},
+                                     {"ListLength", true}})
+        EXPECT_EQ(Preferences::Has(name), kept) << name;
+    ASSERT_TRUE(Preferences::FlushAndWait());
+    Preferences::Open(folder);
+    EXPECT_FALSE(Preferences::Has("List1"));
+    EXPECT_TRUE(Preferences::Has("List10"));
 }
 
 // A store of a million entries was copied whole at every write, on the game's thread.

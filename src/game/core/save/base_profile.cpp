@@ -1,9 +1,5 @@
 #include "game/core/save/base_profile.h"
 
-#include <array>
-#include <charconv>
-#include <limits>
-
 #include "engine/storage/preferences.h"
 #include "game/core/save/serializer.h"
 
@@ -35,14 +31,11 @@ const std::string* Detail::Find(const std::string& key) { return Preferences::Fi
 
 AnyValue Detail::Parse(std::string_view text) { return GameSorvaneSerializier::JSONDeserialize(text); }
 
-Detail::ElementEntries::ElementEntries(const std::string& key) : name(EntryName(key)), stemLength(name.size()) {}
-
-const std::string* Detail::ElementEntries::Find(int index) {
-    std::array<char, std::numeric_limits<int>::digits10 + 2> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), index).ptr;
-    name.resize(stemLength);
-    name.append(digits.data(), end);
-    return Preferences::CopyString(name, text) ? &text : nullptr;
+void Detail::ForEachElement(const std::string& key, int length,
+                            const std::function<void(int index, const std::string&)>& take) {
+    Preferences::ForEachNumbered(EntryName(key), [&](int index, const std::string& text) {
+        if (index < length) take(index, text);
+    });
 }
 
 void Detail::WarnUnusable(const std::string& key, std::string_view why, std::string_view replacement) {
@@ -68,9 +61,7 @@ void Detail::LogUnreadableElements(const std::string& key, int first, int count,
     if (unusable) Preferences::KeepAsRead();
 }
 
-void DeleteElements(const std::string& key, int from, int to) {
-    for (int i = from; i < to; ++i) ClearValue(key + std::to_string(i));
-}
+void DeleteElements(const std::string& key, int from, int to) { Preferences::DeleteNumbered(EntryName(key), from, to); }
 
 int StoredLength(const std::string& key) {
     std::optional<int> length;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/storage/any_value.h"
 #include "game/core/fwd.h"
 
@@ -48,18 +50,9 @@ void LogUnreadableElements(const std::string& key, int first, int count, bool un
 
 enum class Outcome { Read, Missing, Null, Unusable };
 
-/// The entries of an array's elements, found without a new text for each name or each element's text.
-class ElementEntries {
-public:
-    explicit ElementEntries(const std::string& key);
-    /// As `Find`; good until the next call.
-    const std::string* Find(int index);
-
-private:
-    std::string name;
-    size_t stemLength;
-    std::string text;
-};
+/// Hands `take` the stored text of each element of the array under `key` below `length` that is stored, in one walk
+/// of the store rather than a look-up for each.
+void ForEachElement(const std::string& key, int length, const std::function<void(int index, const std::string&)>& take);
 
 /// Of the stored text, null when the entry is absent. Throws nothing, which is what makes reading a long array cheap.
 template <class T>
@@ -175,15 +168,17 @@ template <class T>
 std::vector<T> ResolveArray(const std::string& key, std::optional<int> bound = std::nullopt) {
     const int length = bound ? ArrayLength(key, *bound) : ArrayLength(key);
     std::vector<T> values(length);
+    std::vector<Detail::Outcome> outcomes(length, Detail::Outcome::Missing);
+    Detail::ForEachElement(key, length, [&](int index, const std::string& text) {
+        std::optional<T> stored;
+        outcomes[index] = Detail::TryReadText(&text, stored);
+        if (stored) values[index] = std::move(*stored);
+    });
     int unreadable = 0, first = 0;
     bool unusable = false;
-    Detail::ElementEntries elements(key);
     for (int i = 0; i < length; ++i) {
-        std::optional<T> stored;
-        const Detail::Outcome outcome = Detail::TryReadText(elements.Find(i), stored);
-        if (stored) values[i] = std::move(*stored);
-        if (outcome != Detail::Outcome::Missing && outcome != Detail::Outcome::Unusable) continue;
-        unusable |= outcome == Detail::Outcome::Unusable;
+        if (outcomes[i] != Detail::Outcome::Missing && outcomes[i] != Detail::Outcome::Unusable) continue;
+        unusable |= outcomes[i] == Detail::Outcome::Unusable;
         if (unreadable++ == 0) first = i;
     }
     if (unreadable > 0) Detail::LogUnreadableElements(key, first, unreadable, unusable);
