@@ -46,14 +46,9 @@ bool PlainTag(std::string_view tag) {
     return std::ranges::all_of(tag, [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
 }
 
-struct Compact {
-    std::string_view tag;
-    Json content;
-};
+}  // namespace
 
-/// {"$content":<flag, number or text>,"$type":"<tag>"}, exactly as `ToJson().Text()` writes it; none for any other
-/// text.
-std::optional<Compact> ParseCompact(std::string_view text) {
+std::optional<std::pair<std::string_view, std::string_view>> AnyValue::SplitCompact(std::string_view text) {
     if (!text.starts_with(kContentOpening) || !text.ends_with(kClosing)) return std::nullopt;
     const std::string_view rest = text.substr(kContentOpening.size());
     if (rest.starts_with('{') || rest.starts_with('[')) return std::nullopt;
@@ -64,15 +59,18 @@ std::optional<Compact> ParseCompact(std::string_view text) {
     const std::string_view tag =
         after.substr(kTypeOpening.size(), after.size() - kTypeOpening.size() - kClosing.size());
     if (!PlainTag(tag)) return std::nullopt;
-    auto content = Json::TryParse(rest.substr(0, *length));
-    if (!content) return std::nullopt;
-    return Compact{tag, std::move(*content)};
+    return std::pair{rest.substr(0, *length), tag};
 }
 
-}  // namespace
+bool AnyValue::IsJsonWholeNumber(std::string_view text) {
+    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    return !digits.empty() && !(digits.front() == '0' && (digits.size() > 1 || text.size() > 1));
+}
 
 AnyValue AnyValue::Parse(std::string_view text) {
-    if (auto compact = ParseCompact(text)) return {std::string(compact->tag), std::move(compact->content)};
+    if (const auto split = SplitCompact(text)) {
+        if (auto content = Json::TryParse(split->first)) return {std::string(split->second), std::move(*content)};
+    }
     return FromJson(Json::Parse(text));
 }
 

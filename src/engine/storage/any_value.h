@@ -1,5 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <utility>
+
 #include "engine/base/ordered_map.h"
 #include "engine/storage/archive.h"
 
@@ -71,6 +77,12 @@ public:
             return Engine::FromJson<T>(ContentOf(TypeTag<T>()));
     }
 
+    /// The value of a `Parse`d text in the compact form that `ToJson().Text()` gives a flag, a whole number or a text
+    /// without escapes stored as a T, read without a value in between, since a save holds a great many; none for any
+    /// other text or type, which `Parse` and `As` read.
+    template <class T>
+    static std::optional<T> ReadCompact(std::string_view text);
+
     Json ToJson() const;
     /// Fails on a text that is not JSON. Reads the compact form that `ToJson().Text()` gives a flag, a number or a
     /// text without a tree for the whole, since a save holds a great many of them.
@@ -89,8 +101,40 @@ private:
     Json ToInteger() const;
     std::string ToText() const;
 
+    /// The content and the tag of {"$content":<flag, number or text>,"$type":"<tag>"}, exactly as `ToJson().Text()`
+    /// writes it, as they stand in the text; none for any other text.
+    static std::optional<std::pair<std::string_view, std::string_view>> SplitCompact(std::string_view text);
+    /// JSON's own form of a whole number, which `std::from_chars` does not check: no leading zero, no "-0".
+    static bool IsJsonWholeNumber(std::string_view text);
+
     std::string tag;
     Json content;
 };
+
+template <class T>
+std::optional<T> AnyValue::ReadCompact(std::string_view text) {
+    constexpr bool kText = std::is_same_v<T, std::string>, kFlag = std::is_same_v<T, bool>;
+    if constexpr (kText || kFlag || std::is_integral_v<T>) {
+        static const std::string kTag = TypeTag<T>();
+        const auto split = SplitCompact(text);
+        if (!split || split->second != kTag) return std::nullopt;
+        const std::string_view content = split->first;
+        if constexpr (kFlag) {
+            if (content == "true" || content == "false") return content == "true";
+        } else if constexpr (kText) {
+            // Only plain ASCII: anything else is left to the library, which mends what it must.
+            const auto plain = [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; };
+            if (content.size() >= 2 && content.front() == '"' && content.back() == '"' &&
+                std::ranges::all_of(content.substr(1, content.size() - 2), plain))
+                return std::string(content.substr(1, content.size() - 2));
+        } else {
+            T number{};
+            const auto [end, error] = std::from_chars(content.data(), content.data() + content.size(), number);
+            if (error == std::errc() && end == content.data() + content.size() && IsJsonWholeNumber(content))
+                return number;
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace Engine

@@ -103,10 +103,33 @@ TEST(AnyValue, ConvertsPlainValues) {
     EXPECT_THROW(AnyValue::FromJson(7).As<int>(), Failure);
 }
 
+/// A value that `ReadCompact` gives is the value that the tree gives of a T stored as a T.
+template <class T>
+void ExpectReadCompactAsTheTree(std::string_view text, const AnyValue& tree) {
+    const std::optional<T> quick = AnyValue::ReadCompact<T>(text);
+    if (!quick) return;
+    EXPECT_TRUE(tree.Is<T>());
+    EXPECT_EQ(*quick, tree.As<T>());
+}
+
 // The compact form is read without a tree of the whole; any text, of that form or near it, reads as the tree reads it.
 TEST(AnyValue, ParseReadsEveryTextAsTheTreeDoes) {
     const std::string_view texts[] = {
         R"({"$content":7000000,"$type":"int32"})",
+        R"({"$content":-7,"$type":"int32"})",
+        R"({"$content":0,"$type":"int32"})",
+        R"({"$content":-0,"$type":"int32"})",
+        R"({"$content":-01,"$type":"int32"})",
+        R"({"$content":+1,"$type":"int32"})",
+        R"({"$content":1.0,"$type":"int32"})",
+        R"({"$content":2147483648,"$type":"int32"})",
+        R"({"$content":2147483648,"$type":"int64"})",
+        R"({"$content":"7","$type":"int32"})",
+        R"({"$content":7,"$type":"string"})",
+        R"({"$content":false,"$type":"bool"})",
+        R"({"$content":1,"$type":"bool"})",
+        R"({"$content":"true","$type":"bool"})",
+        R"({"$content":"Place A","$type":"string"})",
         R"({"$content":-0.5e3,"$type":"float32"})",
         R"({"$content":true,"$type":"bool"})",
         R"({"$content":null,"$type":"int32"})",
@@ -141,6 +164,10 @@ TEST(AnyValue, ParseReadsEveryTextAsTheTreeDoes) {
         const AnyValue parsed = AnyValue::Parse(text);
         EXPECT_EQ(parsed.Tag(), tree->Tag());
         EXPECT_EQ(parsed.ToJson().Text(), tree->ToJson().Text());
+        ExpectReadCompactAsTheTree<int>(text, *tree);
+        ExpectReadCompactAsTheTree<int64_t>(text, *tree);
+        ExpectReadCompactAsTheTree<bool>(text, *tree);
+        ExpectReadCompactAsTheTree<std::string>(text, *tree);
     }
 }
 

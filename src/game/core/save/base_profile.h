@@ -58,6 +58,10 @@ void ForEachElement(const std::string& key, int length, const std::function<void
 template <class T>
 Outcome TryReadText(const std::string* text, std::optional<T>& value, std::string* why = nullptr) {
     if (!text) return Outcome::Missing;
+    if (auto quick = AnyValue::ReadCompact<T>(*text)) {
+        value = std::move(*quick);
+        return Outcome::Read;
+    }
     try {
         const AnyValue stored = Parse(*text);
         if (stored.IsNull()) return Outcome::Null;
