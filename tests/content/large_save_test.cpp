@@ -45,10 +45,11 @@ protected:
 };
 
 // Such a start placed each stored id and faction by a search of those before it, seconds for every 50,000 of them,
-// then built a tree of every element and two texts for every entry of the file: nine normal starts. It takes about six
-// now, most of them in finding each of the 900,000 elements in the store's index; twice is the aim. The bound leaves
-// room for a loaded machine.
-TEST_F(LargeSaveTest, AStartOnArraysOfAHundredThousandTakesLessThanTenNormalStarts) {
+// then built a tree of every element and two texts for every entry of the file: nine normal starts. Looking up each of
+// the 900,000 elements in the store's index and parsing it into a value left six and a half; an array read in one walk
+// of the store, its plain elements read straight from their texts, takes under three. Twice is the aim; the bound
+// leaves room for a loaded machine.
+TEST_F(LargeSaveTest, AStartOnArraysOfAHundredThousandTakesLessThanSixNormalStarts) {
     Enter();
     const std::string file = Files::DataPath("preferences.json");
     const auto saved = [&] {
@@ -74,7 +75,7 @@ TEST_F(LargeSaveTest, AStartOnArraysOfAHundredThousandTakesLessThanTenNormalStar
         large = std::min(large, timeStart(largeText));
     }
     EXPECT_EQ(BaseProfile::ArrayLength("SavedPropertyArray"), kElements);
-    EXPECT_LT(large, 10 * normal) << large.count() << " s against " << normal.count() << " s";
+    EXPECT_LT(large, 6 * normal) << large.count() << " s against " << normal.count() << " s";
 }
 
 // The city has far fewer collectibles than such a save names: the start cut the lists to them and left the other
