@@ -695,13 +695,17 @@ TEST_F(PreferencesTest, FramesGoOnDuringAWriteAndTheirFlushesCoalesce) {
 
 TEST_F(PreferencesTest, AKillWhileSavingLeavesOneWholeFrame) {
     for (int round = 0; round < 25; ++round) {
-        Preferences::SetInt("gems", 0);
-        Save(0);
+        // A value of its own each round, so that a write is made here and no work of this process is left under way
+        // for the child, which has none of its threads.
+        Preferences::SetInt("gems", -1 - round);
+        Save(-1 - round);
         const pid_t child = fork();
         if (child == 0) SaveUntilKilled();
         std::this_thread::sleep_for(std::chrono::microseconds(500 + 370 * round));
         kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended before the kill";
         const int money = MoneyAfterRestart();
         EXPECT_EQ(money, Preferences::GetInt("gems", -2));
     }
