@@ -93,6 +93,9 @@ Device::Device() : smoothing(IsSoftware() ? Smoothing::Filter : Smoothing::Sampl
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     SetFrame({});
+    glBindVertexArray(meshInputs);
+    for (GLuint input = 0; input < kInstanceInputs; ++input) glVertexAttribDivisor(kFirstInstanceInput + input, 1);
+    glBindVertexArray(0);
 }
 
 const Program& Device::Use(const ShaderSource& source, unsigned features) {
@@ -189,15 +192,18 @@ void Device::UploadCoverage(const Texture& texture, const Texture::Region& block
 
 void Device::Bind(const MeshPtr& mesh) {
     DeviceMesh& held = meshes[mesh.get()];
-    glBindVertexArray(held.array);
-    if (held.revision == mesh->Revision()) return;
-    held.owner = mesh;
-    mesh->Restore();
-    Upload(*mesh, held);
-    held.revision = mesh->Revision();
-    const std::size_t bytes = mesh->vertices.capacity() * sizeof(Vertex) + mesh->indices.capacity() * sizeof(uint32_t);
-    mesh->Uploaded();
-    if (!mesh->HoldsVertices()) LetGo(bytes);
+    glBindVertexArray(meshInputs);
+    if (held.revision != mesh->Revision()) {
+        held.owner = mesh;
+        mesh->Restore();
+        Upload(*mesh, held);
+        held.revision = mesh->Revision();
+        const std::size_t bytes =
+            mesh->vertices.capacity() * sizeof(Vertex) + mesh->indices.capacity() * sizeof(uint32_t);
+        mesh->Uploaded();
+        if (!mesh->HoldsVertices()) LetGo(bytes);
+    }
+    PointInputs(held);
 }
 
 void Device::Upload(const Mesh& mesh, const DeviceMesh& to) {
@@ -205,12 +211,16 @@ void Device::Upload(const Mesh& mesh, const DeviceMesh& to) {
     const GLenum usage = to.revision ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     Fill(GL_ELEMENT_ARRAY_BUFFER, to.indices, std::span(mesh.indices), usage);
     Fill(GL_ARRAY_BUFFER, to.vertices, std::span(mesh.vertices), usage);
+}
+
+void Device::PointInputs(const DeviceMesh& mesh) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
     PointInput(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     PointInput(kNormal, 4, GL_INT_2_10_10_10_REV, sizeof(Vertex), offsetof(Vertex, normal));
     PointInput(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     PointInput(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     PointInput(kFinish, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, finish));
-    for (GLuint input = 0; input < kInstanceInputs; ++input) glVertexAttribDivisor(kFirstInstanceInput + input, 1);
 }
 
 const Canvas& Device::CanvasOf(const TexturePtr& renderTarget) {

@@ -67,7 +67,8 @@ public:
     /// Blending and depth writes for `blend`; `Opaque` and `Cutout` switch blending off.
     static void SetBlend(Blend blend);
     void Bind(Unit unit, const TexturePtr& texture);
-    /// Binds its vertex array; the instance inputs are left for the caller to point.
+    /// Binds the meshes' vertex array with its vertices and indices; the instance inputs are left for the caller to
+    /// point.
     void Bind(const MeshPtr& mesh);
 
     /// What a render target is drawn into and sampled from: of the size it was last drawn at, else of its own.
@@ -99,7 +100,6 @@ private:
     struct DeviceMesh {
         std::shared_ptr<Mesh>::weak_type owner;
         std::optional<std::uint32_t> revision;
-        VertexArray array;
         Buffer vertices, indices;
     };
     struct DeviceTexture {
@@ -117,6 +117,7 @@ private:
     /// Into the bound target, which has the picture's size: copies it, smoothing the edges that the depth marks.
     void SmoothEdges(const Stage& stage);
     static void Upload(const Mesh& mesh, const DeviceMesh& to);
+    static void PointInputs(const DeviceMesh& mesh);
     void Upload(const Texture& texture);
     void UploadCoverage(const Texture& texture);
     void UploadCoverage(const Texture& texture, const Texture::Region& block);
@@ -129,6 +130,10 @@ private:
     std::size_t letGoBytes = 0;  ///< Since the free pages were last returned to the system.
     Buffer frameBlock;
     VertexArray noInputs;
+    /// One for all meshes. Their instance inputs point somewhere new for nearly every draw, and the driver takes a
+    /// vertex array that keeps changing in another layout of its inputs than a new one, with vertex shaders compiled
+    /// anew for each layout: with an array of its own, each mesh went through both.
+    VertexArray meshInputs;
     std::map<std::pair<const ShaderSource*, unsigned>, Program> programs;
     std::unordered_map<const Mesh*, DeviceMesh> meshes;
     std::unordered_map<const Texture*, DeviceTexture> textures;
