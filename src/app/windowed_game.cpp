@@ -1,7 +1,6 @@
 #include "app/windowed_game.h"
 
 #include <chrono>
-#include <functional>
 #include <thread>
 
 #include <SDL.h>
@@ -21,15 +20,13 @@ namespace {
 /// Holds the frames to the cap and measures them.
 class FramePacer {
 public:
-    /// Sleeps until the next frame is due and returns the seconds since the last. `whileEarly` runs first when the
-    /// frame is not due yet.
-    float Next(const std::function<void()>& whileEarly) {
+    /// Sleeps until the next frame is due and returns the seconds since the last.
+    float Next() {
         constexpr int kHighestRate = 60;  // Much of the game counts frames.
         const int cap = Screen::Wanted().frameCap;
         const auto period =
             std::chrono::nanoseconds(std::chrono::seconds(1)) / (cap > 0 ? std::min(cap, kHighestRate) : kHighestRate);
         due = std::max(due + period, Time::now() - period);
-        if (Time::now() < due) whileEarly();
         std::this_thread::sleep_until(due);
         const Time::time_point now = Time::now();
         return std::chrono::duration<float>(now - std::exchange(last, now)).count();
@@ -51,9 +48,7 @@ void PlayInWindow(const SessionOptions& options, bool fullscreen) {
     Loop::At(Phase::Draw).Add(&renderer, &Renderer::DrawFrame);
 
     for (FramePacer pacer; !Loop::QuitRequested();) {
-        // The frame drawn last is shown as the next is drawn, unless there is time to wait for it before: then it
-        // comes no later than it would have.
-        const float seconds = pacer.Next([&renderer] { renderer.PresentDrawn(); });
+        const float seconds = pacer.Next();
         events.Pump();
         Loop::RunFrame(seconds);
     }

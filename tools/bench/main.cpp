@@ -110,16 +110,15 @@ public:
         return frames;
     }
 
-    /// One frame as a player gets it, into `frames`: played, and drawn by `renderer` after the frame before is shown,
-    /// as in a session, so that the driver finishes each frame while the next is played. `shown` has this frame shown
-    /// too, within its time.
-    void PlayDrawn(Renderer& renderer, DrawnFrames& frames, bool shown = false) {
+    /// One frame as a player gets it, drawn and presented by `renderer`, into `frames`; settled by `reference` when D
+    /// is timed beside it.
+    void PlayDrawn(Renderer& renderer, DrawnFrames& frames, ReferenceDraw* reference = nullptr) {
         KeepHeroGoing();
         const Stopwatch watch;
         const double start = ThreadCpuSeconds();
         driver.RunFrames();
         renderer.DrawFrame();
-        if (shown) renderer.PresentDrawn();
+        if (reference) reference->Settle();
         frames.wall.push_back(watch.Seconds());
         frames.main.push_back(ThreadCpuSeconds() - start);
         GoOnReading();
@@ -319,7 +318,6 @@ constexpr int kFramesDrawnBefore = 4;
 
 /// One frame drawn and finished, then D.
 void TimeDrawnFrame(Renderer& renderer, ReferenceDraw& reference, DrawnFrames& into, std::vector<double>& references) {
-    renderer.PresentDrawn();
     const double start = ThreadCpuSeconds();
     into.wall.push_back(WallSeconds([&] {
         renderer.DrawFrame();
@@ -375,7 +373,7 @@ constexpr float kDrawnFightSeconds = 10;
 /// the shaders, and the worst of the rest.
 void MeasureEarlyFrames(Game& game, Renderer& renderer, int count) {
     DrawnFrames frames;
-    for (int sample = 0; sample < count; ++sample) game.PlayDrawn(renderer, frames, true);
+    for (int sample = 0; sample < count; ++sample) game.PlayDrawn(renderer, frames);
     Print("first_drawn_frame_ms", frames.wall.front() * 1000);
     Print("early_frame_worst_ms", *std::max_element(frames.wall.begin() + 1, frames.wall.end()) * 1000);
 }
@@ -421,12 +419,8 @@ void MeasureWindow() {
     ReferenceDraw reference;
     std::vector<double> references;
     for (int sample = 0; sample < kSamples; sample += kWindowFramesAtATime) {
-        game.PlayDrawn(renderer, afterReference);
-        for (int frame = 0; frame < kWindowFramesAtATime; ++frame) game.PlayDrawn(renderer, frames);
-        // Each timed frame waited for the one before it, and the untimed one's bins went in the first one's time: the
-        // last one's are let go here, off the clock, so that D pays only for its own.
-        renderer.PresentDrawn();
-        reference.Settle();
+        game.PlayDrawn(renderer, afterReference, &reference);
+        for (int frame = 0; frame < kWindowFramesAtATime; ++frame) game.PlayDrawn(renderer, frames, &reference);
         references.push_back(WallSeconds([&] { reference.Draw(); }));
     }
     if (PlayerManager::Instance()->Player->IsDead()) Fail("the hero died before the window's frames");

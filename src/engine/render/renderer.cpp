@@ -1,7 +1,5 @@
 #include "engine/render/renderer.h"
 
-#include <utility>
-
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/gl/overlay_painter.h"
@@ -179,15 +177,7 @@ Renderer::~Renderer() { current = nullptr; }
 Renderer* Renderer::Current() { return current; }
 
 void Renderer::DrawFrame() {
-    PresentDrawn();
     passes->DrawToWindow({window.PixelWidth(), window.PixelHeight()});
-    // Starts the driver's threads on it without waiting for them; they finish it while the next frame is played.
-    glFlush();
-    unshown = true;
-}
-
-void Renderer::PresentDrawn() {
-    if (!std::exchange(unshown, false)) return;
     window.Present();
     // Nobody sees an offscreen window, so nothing else would wait for its picture to be finished.
     if (window.IsOffscreen()) glFinish();

@@ -28,12 +28,8 @@ public:
     /// The one that exists, or null.
     static Renderer* Current();
 
-    /// Draws a frame of the `Screen`'s size, after presenting the one drawn before. A frame is shown when the next is
-    /// about to be drawn, so that the driver finishes it while the next frame is played: a software rasteriser's
-    /// threads would otherwise idle through that play while the window waited for their picture.
+    /// Draws a frame of the `Screen`'s size and presents it. In an offscreen window it waits until the frame is done.
     void DrawFrame();
-    /// Presents the frame drawn last, if it has not been. In an offscreen window it waits until the frame is done.
-    void PresentDrawn();
 
     /// Draws a frame at `sizeFactor` times the screen's size, without presenting it, and returns it.
     TexturePtr DrawPicture(int sizeFactor = 1);
@@ -50,7 +46,6 @@ private:
     class Passes;
     Window& window;
     std::unique_ptr<Passes> passes;
-    bool unshown = false;  ///< A frame has been drawn since the last was presented.
 };
 
 }  // namespace Engine
