@@ -28,7 +28,7 @@ void Mark(Vec3 point, Color color) {
 }  // namespace
 
 Vec3 SmoothOnGround(GameInputFilterCore& filter, Vec3 v) {
-    filter.AddSample(v.XZ());
+    filter.AddSampleOver(v.XZ(), Clock::Delta());
     return Vec3{filter.GetValue().x, 0, filter.GetValue().y}.Normalized();
 }
 

@@ -66,7 +66,7 @@ void GameFPSInputCore::UpdateInput(GameInputSlots& inputs) {
 }
 
 void GameOrbitInputCore::UpdateInput(GameInputSlots& inputs) {
-    mouseFilter.AddSample(Input::MousePosition());
+    mouseFilter.AddSampleOver(Input::MousePosition(), Clock::RealDelta());
     IsMobile() ? ReadTouches(inputs) : ReadDesktop(inputs);
 }
 
@@ -119,7 +119,7 @@ void OverheadInput::WriteWaypoint(GameInputSlots& inputs) {
 }
 
 void RPGInput::UpdateInput(GameInputSlots& inputs) {
-    mouseFilter.AddSample(Input::MousePosition());
+    mouseFilter.AddSampleOver(Input::MousePosition(), Clock::RealDelta());
     ReadMouseTurnAndZoom(inputs);
     if (IsMobile())
         ReadPinchAndTwist(inputs);
@@ -135,7 +135,7 @@ void RPGInput::UpdateInput(GameInputSlots& inputs) {
 void RTSInput::ReadMousePan(GameInputSlots& inputs) {
     constexpr float kPanDelaySeconds = 0.01f;
     const bool filtered = GameInputControl::Instance()->FilterInput;
-    if (filtered) mouseFilter.AddSample(Input::MousePosition());
+    if (filtered) mouseFilter.AddSampleOver(Input::MousePosition(), Clock::RealDelta());
     panTimeout = Wrapper::GetButton("Pan") ? panTimeout + Clock::Delta() : 0;
     if (panTimeout > kPanDelaySeconds)
         SetInput(inputs, Slot::Pan, filtered ? mouseFilter.GetValue() : Input::MousePosition());

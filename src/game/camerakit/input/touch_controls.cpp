@@ -70,7 +70,7 @@ void GameStickCore::Draw() {
 
 void GameCamPopup::GameUpdate() {
     const GameSimTouchCore* touch = FollowTouch();
-    if (touch) cameraFilter.AddSample(touch->DeltaPosition * Sensitivity);
+    if (touch) cameraFilter.AddSampleOver(touch->DeltaPosition * Sensitivity, Clock::RealDelta());
     input = touch ? cameraFilter.GetValue() : Vec2{};
 }
 

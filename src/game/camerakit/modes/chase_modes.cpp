@@ -16,10 +16,10 @@ void ChaseCamMode::OnActivate() {
     targetVelocity = {};
 }
 
-void ChaseCamMode::MeasureVelocity(Vec3 position) {
-    if (Clock::Delta() <= 0) return;
+std::optional<Vec3> ChaseCamMode::MeasureVelocity(Vec3 position) {
+    if (Clock::Delta() <= 0) return std::nullopt;
     targetVelocity = (position - lastTargetPos) / Clock::Delta();
-    velocityFilter.AddSample(targetVelocity);
+    return targetVelocity;
 }
 
 Vec3 ChaseCamMode::GetOffsetPos() const {
@@ -94,7 +94,8 @@ void GameFlyCamMode::GameUpdate() {
     ChaseCamMode::GameUpdate();
     if (FollowPoint::IsRigid(*config)) follow.targetPos = Target->Position();
     UpdateTargetDummy();
-    MeasureVelocity(follow.targetPos);
+    if (const std::optional<Vec3> velocity = MeasureVelocity(follow.targetPos))
+        velocityFilter.AddSampleOver(*velocity, Clock::Delta());
 }
 
 void GameFlyCamMode::FixedStepUpdate() {
@@ -119,7 +120,7 @@ void GameVehicleCamMode::Init() {
 void GameVehicleCamMode::FixedStepUpdate() {
     SampleAndCollide();
     UpdateTargetDummy();
-    MeasureVelocity(Target->Position());
+    if (const std::optional<Vec3> velocity = MeasureVelocity(Target->Position())) velocityFilter.AddSample(*velocity);
     if (FollowPoint::HasDeadZone(*config)) {
         UpdateFollowPoint();
         lastTargetPos = Target->Position();

@@ -94,7 +94,8 @@ public:
 
 protected:
     void StartChasing();
-    void MeasureVelocity(Vec3 position);
+    /// The target's velocity since the last frame or step, which the caller samples; none when no time has passed.
+    std::optional<Vec3> MeasureVelocity(Vec3 position);
     Vec3 GetOffsetPos() const override;
     /// The first half of a physics step.
     void SampleAndCollide();

@@ -73,7 +73,7 @@ std::optional<Vec3> GameSmartHumanoidManager::ChooseWay() {
 }
 
 Vec3 GameSmartHumanoidManager::SmoothDirection(Vec3 direction) {
-    velocityFilter.AddSample(direction.Normalized().XZ());
+    velocityFilter.AddSampleOver(direction.Normalized().XZ(), Clock::Delta());
     const Vec2 smoothed = velocityFilter.GetValue();
     return Vec3{smoothed.x, 0, smoothed.y}.Normalized();
 }

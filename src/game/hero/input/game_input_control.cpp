@@ -43,13 +43,7 @@ void GameHeroInputCore::SetInput(GameInputSlots& inputs, GameInputTypeCore type,
 }
 
 Vec2 GameHeroInputCore::FilterPad(Vec2 axes) {
-    // The filter was tuned with a sample a frame: it takes one a frame of the tuned rate.
-    padSamplesOwed += Clock::TunedFrames(Clock::RealDelta());
-    const long due = std::lround(padSamplesOwed);
-    padSamplesOwed -= static_cast<float>(due);
-    // Beyond a full history, more samples of one value change nothing.
-    const long taken = std::min(due, static_cast<long>(padFilter.GetSamples().size()));
-    for (long sample = 0; sample < taken; ++sample) padFilter.AddSample(axes);
+    padFilter.AddSampleOver(axes, Clock::RealDelta());
     return padFilter.GetValue();
 }
 

@@ -75,7 +75,6 @@ protected:
 
 private:
     bool resetInputArray = true;
-    float padSamplesOwed = 0;  ///< Samples that `FilterPad` is behind by; within half a sample of none.
 };
 
 /// The game's preset: it copies the on-screen controls' axes and buttons into the slots.

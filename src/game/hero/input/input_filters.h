@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/frame_time.h"
 #include "game/hero/fwd.h"
 
 namespace Veltrane {
@@ -26,17 +27,32 @@ public:
         value = sum / total;
     }
 
+    /// Feeds `sample` for a frame of `seconds` the way the filter was tuned, one sample a frame of the tuned rate, so
+    /// that it smooths over the same time at any frame rate. The part of a sample that a frame leaves over carries on.
+    void AddSampleOver(Vector sample, float seconds) {
+        samplesOwed += Clock::TunedFrames(seconds);
+        const long due = std::lround(samplesOwed);
+        samplesOwed -= static_cast<float>(due);
+        // Beyond a full history, more samples of one value change nothing.
+        const long taken = std::min(due, static_cast<long>(samples.size()));
+        for (long k = 0; k < taken; ++k) AddSample(sample);
+    }
+
     Vector GetValue() const { return value; }
     /// Newest first.
     const std::vector<Vector>& GetSamples() const { return samples; }
 
 protected:
-    void Fill(Vector sample) { std::ranges::fill(samples, sample); }
+    void Fill(Vector sample) {
+        std::ranges::fill(samples, sample);
+        samplesOwed = 0;
+    }
 
 private:
     Vector value;
     std::vector<Vector> samples;
     float weightCoef;
+    float samplesOwed = 0;  ///< Samples that `AddSampleOver` is behind by; within half a sample of none.
 };
 
 class GameInputFilterCore : public MovingAverage<Vec2> {

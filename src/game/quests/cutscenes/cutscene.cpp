@@ -108,7 +108,8 @@ Routine CutscenePlayerMoveToPoint::Walk() {
 
 void CutscenePlayerMoveToPoint::OnFrame() {
     if (!IsPlaying || !hasControl) return;
-    velocityFilter.AddSample((player->agent->SteeringTarget() - player->Object().Position()).Normalized().XZ());
+    velocityFilter.AddSampleOver((player->agent->SteeringTarget() - player->Object().Position()).Normalized().XZ(),
+                                 Clock::Delta());
     const Vec2 way = velocityFilter.GetValue().Normalized();
     player->AnimationController->Move(
         {.camMove = Vec3{way.x, 0, way.y} * MoveSpeed, .lookPos = EndPosition->Position() + kUp}, true);
