@@ -1,5 +1,6 @@
 #include "content/city/city_plan.h"
 #include "content/content.h"
+#include "content/templates/combat/npcs.h"
 #include "engine/audio/speaker.h"
 #include "engine/input/input.h"
 #include "engine/rig/orbit_rig.h"
@@ -13,6 +14,8 @@
 #include "game/combat/factions/actor_registry.h"
 #include "game/combat/hero_lookup.h"
 #include "game/combat/npc/crowd_control.h"
+#include "game/combat/npc/npc_status.h"
+#include "game/combat/npc/smart_brain.h"
 #include "game/core/app/manager.h"
 #include "game/core/keys.h"
 #include "game/core/pooling/object_pool.h"
@@ -640,6 +643,61 @@ INSTANTIATE_TEST_SUITE_P(Rates, PressTest,
                                           testing::Values(30, 60, 120)),
                          [](const testing::TestParamInfo<std::tuple<int, int>>& info) {
                              return Format("{}At{}", kPresses[std::get<0>(info.param)].name, std::get<1>(info.param));
+                         });
+
+/// Where a fleeing NPC has run, and which way he faces, at a time after his enemy stepped round to his side.
+struct FleeSample {
+    float seconds;
+    Vec3 way;       ///< From where he was when the enemy stepped.
+    float heading;  ///< Degrees.
+};
+
+/// As at 60 frames a second. His way is smoothed over a few frames of the tuned rate, and his body turns after it.
+const FleeSample kFleeing[] = {{0.1f, {-0.028f, 0, 0.499f}, -17.5f},
+                               {0.2f, {-0.258f, 0, 0.936f}, -47.93f},
+                               {0.4f, {-1.109f, 0, 1.449f}, -68.79f},
+                               {0.8f, {-3.01f, 0, 2.072f}, -73.33f}};
+
+class FleeTest : public FrameRateTest {
+protected:
+    // A filter that takes a sample a frame, whatever the frame's length, turns him up to 19 degrees and 0.4 m off. At
+    // 30 frames a second he still turns up to 3 degrees ahead early on: his body's turn is stepped once a frame.
+    static constexpr float kMetres = 0.08f, kDegrees = 5;
+};
+
+TEST_P(FleeTest, TurnsAwayAsAtSixtyFrames) {
+    EnterCity();
+    const Vec3 plaza = City::ThePlan().At(City::Place::HeroStart).position;
+    StandAt(plaza, 0);
+    GamePoolControl& pool = *GamePoolControl::Instance();
+    const auto add = [&](std::string_view look, Vec3 at) -> GameHeroHumanoidStatusNPC& {
+        return *pool.GetFromPool<GameHeroHumanoidStatusNPC>(Ref(NpcTemplate(look)), plaza + at);
+    };
+    GameHeroHumanoidStatusNPC &runner = add("Punk", {10, 0, 0}), &bully = add("Don", {10, 0, -6});
+    bully.Immortal = true;
+    bully.BaseNPC->DeInit();  // Without a brain he just stands there.
+    runner.OnHit(GaDamageTypeCo::MeleeHit, bully, 1, {}, {});
+    runner.Health->Current = runner.Health->Max * 0.29f;  // Too hurt to fight back.
+    Play(1.5f);
+    const auto brain = runner.BaseNPC->CurrentController().As<GameSmartHumanoidManager>();
+    ASSERT_TRUE(brain);
+    ASSERT_EQ(brain->CurrentActionState(), GameActionStateOk::RunOut);
+
+    const Vec3 start = runner.Object().Position();
+    bully.Object().SetPosition(start + kRight * 4);
+    float played = 0;
+    for (const auto& [seconds, way, heading] : kFleeing) {
+        Play(seconds - std::exchange(played, seconds));
+        const std::string when =
+            Format("{} s after his enemy stepped, at {} frames a second", seconds, std::get<1>(GetParam()));
+        EXPECT_TRUE(Near(runner.Object().Position() - start, way, kMetres)) << when;
+        EXPECT_NEAR(Heading(runner.Object().Forward()), heading, kDegrees) << when;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, FleeTest, testing::Combine(testing::Values(0), testing::Values(30, 60, 120)),
+                         [](const testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return Format("At{}", std::get<1>(info.param));
                          });
 
 }  // namespace
