@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "engine/storage/preferences.h"
 #include "game/core/save/base_profile.h"
 #include "game/store/property/time_manager.h"
 #include "store_test.h"
@@ -108,6 +109,86 @@ TEST_F(OwnershipTest, AThingBoughtAndItsPriceAreKeptTogetherThroughACrash) {
     OpenStore(stock);
     EXPECT_TRUE(store->BoughtAlredy(1));
     EXPECT_EQ(Values::Gems(), 7);
+}
+
+/// Stores a record of `ids` each held once, its elements' texts written out of their usual form (parsed alike), so
+/// that `Restored` can tell how many a change has stored again.
+void StoreMarkedRecord(const std::vector<int>& ids) {
+    for (const char* array : {"BoughtItemsKeys", "BoughtItemsValues"}) BaseProfile::ClearArray(array);
+    BaseProfile::StoreArray(ids, "BoughtItemsKeys");
+    BaseProfile::StoreArray(std::vector(ids.size(), 1), "BoughtItemsValues");
+    for (const char* array : {"BoughtItemsKeys", "BoughtItemsValues"})
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const std::string entry = BaseProfile::SerializationPrefix + std::string(array) + std::to_string(i);
+            Preferences::SetString(entry, "{ " + Preferences::GetString(entry).substr(1));
+        }
+    GameStoreControl::StoredBIChanged();
+    GameStoreControl::LoadBI();
+}
+
+/// The elements of both arrays stored since `StoreMarkedRecord`.
+int Restored() {
+    int restored = 0;
+    for (const char* array : {"BoughtItemsKeys", "BoughtItemsValues"})
+        Preferences::ForEachNumbered(BaseProfile::SerializationPrefix + std::string(array),
+                                     [&](int, const std::string& text) { restored += !text.starts_with("{ "); });
+    return restored;
+}
+
+TEST_F(OwnershipTest, AChangeToALongRecordStoresOnlyTheElementsItChanged) {
+    // Each purchase stored the whole record again, element by element: 0.66 s on the game's thread for 100,000 ids.
+    constexpr int kIds = 1000;
+    const auto stock = [&] {
+        Stock(1, {.price = 1, .MaxAmount = 0});
+        Stock(2, {.price = 1, .gemPrice = true});
+    };
+    OpenStore(stock);
+    std::vector<int> ids(kIds);
+    std::iota(ids.begin(), ids.end(), 100);
+    StoreMarkedRecord(ids);
+    Values::SetMoney(10);
+    Values::SetGems(10);
+
+    store->Buy(Item(1));
+    EXPECT_EQ(Restored(), 2) << "a new id: its id and its count";
+    store->Buy(Item(1));
+    EXPECT_EQ(Restored(), 2) << "an id held already: its count, where it stood";
+    store->SetBIValue(ids[500], 7);
+    EXPECT_EQ(Restored(), 3);
+    store->Buy(Item(2));
+    EXPECT_EQ(Restored(), 3) << "the other record";
+
+    const GameStoreControl::OwnershipRecord coins = GameStoreControl::BoughtItemsCoins(),
+                                            gems = GameStoreControl::BoughtItemsGems();
+    EXPECT_EQ(std::tuple(coins.size(), coins.at(1), coins.at(ids[500])), std::tuple(size_t{kIds + 1}, 2, 7));
+    RestartRun();
+    OpenStore(stock);
+    EXPECT_EQ(GameStoreControl::BoughtItemsCoins(), coins);
+    EXPECT_EQ(GameStoreControl::BoughtItemsGems(), gems);
+
+    // A record that the arrays do not hold element for element (an id twice, here) is stored whole, once.
+    ids[1] = ids[0];
+    StoreMarkedRecord(ids);
+    store->Buy(Item(1));
+    EXPECT_EQ(Restored(), 2 * kIds) << "the ids less the twin, and the new one";
+    store->DeleteFromBI(1, false);
+    RestartRun();
+    OpenStore(stock);
+    EXPECT_EQ(GameStoreControl::BoughtItemsCoins().size(), size_t{kIds - 1});
+    EXPECT_FALSE(store->BoughtAlredy(1));
+    EXPECT_EQ(store->GetBIValue(ids.back()), 1);
+}
+
+TEST_F(OwnershipTest, ARecordFindsEveryIdAfterOneIsTakenOut) {
+    OwnershipRecord record = OwnershipRecord::OfUnique({{5, 1}, {6, 2}, {7, 3}});
+    record[8] = 4;
+    EXPECT_EQ(record.erase(6), 1u);
+    EXPECT_EQ(record.erase(6), 0u);
+    EXPECT_FALSE(record.contains(6));
+    EXPECT_EQ(std::tuple(record.at(5), record.at(7), record.at(8)), std::tuple(1, 3, 4));
+    EXPECT_EQ(record.PositionOf(8), 2u);
+    record[6] += 9;
+    EXPECT_EQ(record, OwnershipRecord::OfUnique({{5, 1}, {7, 3}, {8, 4}, {6, 9}}));
 }
 
 TEST_F(OwnershipTest, WhatMayBeBought) {

@@ -33,8 +33,15 @@ std::string ArrayKey(bool inGems, const char* name) {
     return std::string(inGems ? GameStoreControl::GemsPrefix : "") + name;
 }
 
+/// A record, and whether the stored arrays hold it element for element, so that a change to it may store only the
+/// elements it changed.
+struct HeldRecord {
+    OwnershipRecord record;
+    bool asStored = false;
+};
+
 /// An id whose count is lost stays owned.
-OwnershipRecord LoadRecord(bool inGems) {
+HeldRecord LoadRecord(bool inGems) {
     const auto ids = BaseProfile::ResolveArray<int>(ArrayKey(inGems, GameStoreControl::BIKeysArrayName));
     const auto counts = BaseProfile::ResolveArray<int>(ArrayKey(inGems, GameStoreControl::BIValuesArrayName));
     // As the record's own look-ups would place them, through an index: a damaged save may hold a great many ids.
@@ -45,24 +52,45 @@ OwnershipRecord LoadRecord(bool inGems) {
         if (added) entries.emplace_back(ids[i], 0);
         entries[entry->second].second = i < counts.size() ? counts[i] : 1;
     }
-    return OwnershipRecord::OfUnique(std::move(entries));
+    const bool asStored = entries.size() == ids.size() && counts.size() == ids.size();
+    return {OwnershipRecord::OfUnique(std::move(entries)), asStored};
 }
 
-void SaveRecord(const OwnershipRecord& record, bool inGems) {
+void SaveRecord(HeldRecord& held, bool inGems) {
     std::vector<int> ids, counts;
-    for (const auto& [id, count] : record) {
+    ids.reserve(held.record.size());
+    counts.reserve(held.record.size());
+    for (const auto& [id, count] : held.record) {
         ids.push_back(id);
         counts.push_back(count);
     }
     BaseProfile::ReplaceArray(ids, ArrayKey(inGems, GameStoreControl::BIKeysArrayName));
     BaseProfile::ReplaceArray(counts, ArrayKey(inGems, GameStoreControl::BIValuesArrayName));
+    held.asStored = true;
+}
+
+/// Stores the change to one id's count: its count alone, or, for an id new to the record and so last in it, its id and
+/// both lengths too. A record that the stored arrays do not hold element for element is stored whole.
+void SaveEntry(HeldRecord& held, bool inGems, int id, bool added) {
+    if (!held.asStored) return SaveRecord(held, inGems);
+    const size_t position = *held.record.PositionOf(id);
+    const std::string ids = ArrayKey(inGems, GameStoreControl::BIKeysArrayName),
+                      counts = ArrayKey(inGems, GameStoreControl::BIValuesArrayName);
+    BaseProfile::StoreValue(held.record.at(id), counts + std::to_string(position));
+    if (!added) return;
+    const int length = Count(held.record);
+    BaseProfile::StoreValue(id, ids + std::to_string(position));
+    BaseProfile::StoreValue(length, ids + BaseProfile::ArrayLengthInteline);
+    BaseProfile::StoreValue(length, counts + BaseProfile::ArrayLengthInteline);
 }
 
 /// Every change to the records is saved at once, so they hold what the profile holds until something changes the stored
 /// ones under them.
 struct Ownership {
-    OwnershipRecord coins = LoadRecord(false), gems = LoadRecord(true);
+    HeldRecord coins = LoadRecord(false), gems = LoadRecord(true);
     bool readAgain = false;  ///< The stored records changed under these: the next load reads them.
+
+    HeldRecord& Of(bool inGems) { return inGems ? gems : coins; }
 };
 RunStatic<Ownership> ownership;
 
@@ -86,9 +114,9 @@ void GameStoreControl::Init() {
     FillShopStuffDictionary();
 }
 
-OwnershipRecord& GameStoreControl::BoughtItemsCoins() { return ownership->coins; }
+OwnershipRecord& GameStoreControl::BoughtItemsCoins() { return ownership->coins.record; }
 
-OwnershipRecord& GameStoreControl::BoughtItemsGems() { return ownership->gems; }
+OwnershipRecord& GameStoreControl::BoughtItemsGems() { return ownership->gems.record; }
 
 void GameStoreControl::LoadBI() {
     // The profile is read only when it may differ from the records: a hostile save's arrays are long.
@@ -96,12 +124,22 @@ void GameStoreControl::LoadBI() {
 }
 
 void GameStoreControl::StoredBIChanged() {
-    if (Ownership* held = ownership.Peek()) held->readAgain = true;
+    if (Ownership* held = ownership.Peek()) {
+        held->readAgain = true;
+        held->coins.asStored = held->gems.asStored = false;
+    }
 }
 
 void GameStoreControl::SaveBI() {
     SaveRecord(ownership->coins, false);
     SaveRecord(ownership->gems, true);
+}
+
+void GameStoreControl::AddToBI(int ID, bool inGems, int units) {
+    HeldRecord& held = ownership->Of(inGems);
+    const bool added = !held.record.contains(ID);
+    held.record[ID] += units;
+    SaveEntry(held, inGems, ID, added);
 }
 
 void GameStoreControl::SavePlayerInfo() const {
@@ -127,10 +165,7 @@ int GameStoreControl::GetBIValue(int ID, bool inGems) const {
     return record.contains(ID) ? record.at(ID) : 0;
 }
 
-void GameStoreControl::SetBIValue(int ID, int value) {
-    BoughtItemsCoins()[ID] = value;
-    SaveBI();
-}
+void GameStoreControl::SetBIValue(int ID, int value) { AddToBI(ID, false, value - GetBIValue(ID)); }
 
 void GameStoreControl::DeleteFromBI(int ID, bool fromGems) {
     RecordOf(fromGems).erase(ID);
@@ -141,10 +176,9 @@ void GameStoreControl::Give(const ItemRef& item, bool onBuy) {
     if (!item) return Log::Error("Game Item is Null 2");
     const GameStoreVariables& shop = item->ShopVariables;
     if (shop.MaxAmount == 1 && BoughtAlredy(item)) return;
-    RecordOf(shop.gemPrice)[item->ID] += shop.PerStackAmount;
+    AddToBI(item->ID, shop.gemPrice, shop.PerStackAmount);
     if (shop.InstantEquip || GameStuffControl::Instance()->CanEquipInstantly(item, onBuy)) Equip(item, true);
     item->OnBuy();
-    SavePlayerInfo();
     DataManager::SavePaidState();
     UpdateInfo();
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/wiring/singleton.h"
 #include "game/store/items/item.h"
+#include "game/store/shop/ownership_record.h"
 #include "game/store/shop/store_elements.h"
 
 namespace Veltrane {
@@ -44,8 +45,7 @@ public:
                                 *GemsPrefix = "Gems";
 
     using ItemRef = Ref<HeroGameItemCore>;
-    /// Item id to units held. An id that is there is owned, whatever its count.
-    using OwnershipRecord = OrderedMap<int, int>;
+    using OwnershipRecord = Veltrane::OwnershipRecord;
     using Cells = std::vector<Ref<GameStoreItem>>;
 
     /// A cell and the category it is in; both are empty when a look-up finds nothing.
@@ -75,7 +75,8 @@ public:
     /// Runs at creation: assembles the registry, equips the loadout and draws the day's sales.
     void Init();
 
-    // Ownership. The records last for the run and are read from the profile when first needed.
+    // Ownership. The records last for the run and are read from the profile when first needed. Change them through
+    // the functions below, which store only what they changed.
 
     static OwnershipRecord& BoughtItemsCoins();
     static OwnershipRecord& BoughtItemsGems();
@@ -180,6 +181,8 @@ private:
     void OnCreate() override;
 
     static OwnershipRecord& RecordOf(bool inGems) { return inGems ? BoughtItemsGems() : BoughtItemsCoins(); }
+    /// Adds units of an item to a record, owning it if it was not, and stores what that changed.
+    static void AddToBI(int ID, bool inGems, int units);
     std::vector<Listing> Listings(std::optional<HeroItemsTypesCore> kind, const ItemTest& test) const;
     Listing FindListing(std::optional<HeroItemsTypesCore> kind, const ItemTest& test) const;
     void GiveAsPurchase(const ItemRef& item);
