@@ -21,6 +21,11 @@ public:
     auto end() const { return entries.end(); }
     size_t size() const { return entries.size(); }
     bool empty() const { return entries.empty(); }
+    /// Room for `count` ids, so that filling it moves nothing.
+    void reserve(size_t count) {
+        entries.reserve(count);
+        index.reserve(count);
+    }
     bool contains(int id) const { return index.contains(id); }
     /// Throws `std::out_of_range` for an id that is not there.
     int at(int id) const { return entries[index.at(id)].second; }

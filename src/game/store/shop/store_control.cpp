@@ -44,16 +44,13 @@ struct HeldRecord {
 HeldRecord LoadRecord(bool inGems) {
     const auto ids = BaseProfile::ResolveArray<int>(ArrayKey(inGems, GameStoreControl::BIKeysArrayName));
     const auto counts = BaseProfile::ResolveArray<int>(ArrayKey(inGems, GameStoreControl::BIValuesArrayName));
-    // As the record's own look-ups would place them, through an index: a damaged save may hold a great many ids.
-    std::vector<OwnershipRecord::value_type> entries;
-    std::unordered_map<int, size_t> entryOf;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        const auto [entry, added] = entryOf.try_emplace(ids[i], entries.size());
-        if (added) entries.emplace_back(ids[i], 0);
-        entries[entry->second].second = i < counts.size() ? counts[i] : 1;
-    }
-    const bool asStored = entries.size() == ids.size() && counts.size() == ids.size();
-    return {OwnershipRecord::OfUnique(std::move(entries)), asStored};
+    // Through the record's own index, built once: a damaged save may hold a great many ids. An id stored twice keeps
+    // its first place and takes its last count.
+    OwnershipRecord record;
+    record.reserve(ids.size());
+    for (size_t i = 0; i < ids.size(); ++i) record[ids[i]] = i < counts.size() ? counts[i] : 1;
+    const bool asStored = record.size() == ids.size() && counts.size() == ids.size();
+    return {std::move(record), asStored};
 }
 
 void SaveRecord(HeldRecord& held, bool inGems) {
