@@ -26,4 +26,22 @@ inline std::pair<Seconds, Seconds> FastestByTurns(const std::function<void()>& f
     return {bestFirst, bestSecond};
 }
 
+/// How many times longer `work` takes after `prepare(large)` than after `prepare(small)`, the shortest of `rounds` runs
+/// of each by turns (the preparation untimed). Work that is linear in the size grows by about `large / small`; work
+/// that searches, for each element, those before it by the square of that. A ratio of sizes, unlike a ratio to some
+/// other work, does not move when either gets faster.
+inline double GrowthByTurns(const std::function<void(int)>& prepare, const std::function<void()>& work, int small,
+                            int large, int rounds = 3) {
+    Seconds bestSmall = Seconds::max(), bestLarge = Seconds::max();
+    for (int round = 0; round < rounds; ++round) {
+        for (auto [size, best] : {std::pair{small, &bestSmall}, std::pair{large, &bestLarge}}) {
+            prepare(size);
+            const auto start = std::chrono::steady_clock::now();
+            work();
+            *best = std::min(*best, Seconds(std::chrono::steady_clock::now() - start));
+        }
+    }
+    return bestLarge / bestSmall;
+}
+
 }  // namespace Engine

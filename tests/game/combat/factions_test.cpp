@@ -71,21 +71,18 @@ TEST_F(FactionsTest, SavedStandingsSurviveARestartExceptWithTheLaw) {
     EXPECT_EQ(Standing(Mafia), -10);
 }
 
-TEST_F(FactionsTest, ManySavedFactionsLoadInAboutTheTimeTheirArraysTakeToRead) {
+TEST_F(FactionsTest, ManySavedFactionsLoadInATimeThatGrowsAsTheirNumber) {
     // Each faction was found by a search of those before it, which made a damaged save's start minutes long.
-    constexpr int kFactions = 100'000;
-    std::vector<int> factions(kFactions);
-    std::iota(factions.begin(), factions.end(), 100);
-    BaseProfile::StoreArray(factions, "PlayerRelationsFactions");
-    BaseProfile::StoreArray(std::vector(kFactions, 4.f), "PlayerRelationsValues");
-    const auto [read, load] = FastestByTurns(
-        [] {
-            BaseProfile::ResolveArray<int>("PlayerRelationsFactions");
-            BaseProfile::ResolveArray<float>("PlayerRelationsValues");
-        },
-        [] { Factions().LoadPlayerRelations(); });
-    EXPECT_LT(load, 2 * read) << load.count() << " s against " << read.count() << " s";
-    EXPECT_EQ(Standing(static_cast<GameHeroFaction>(100 + kFactions - 1)), 4);
+    constexpr int kFew = 25'000, kMany = 100'000;
+    const auto store = [](int count) {
+        std::vector<int> factions(count);
+        std::iota(factions.begin(), factions.end(), 100);
+        BaseProfile::StoreArray(factions, "PlayerRelationsFactions");
+        BaseProfile::StoreArray(std::vector(count, 4.f), "PlayerRelationsValues");
+    };
+    const double growth = GrowthByTurns(store, [] { Factions().LoadPlayerRelations(); }, kFew, kMany);
+    EXPECT_LT(growth, 2.0 * kMany / kFew) << "four times as many factions took " << growth << " times as long";
+    EXPECT_EQ(Standing(static_cast<GameHeroFaction>(100 + kMany - 1)), 4);
     EXPECT_EQ(Standing(Mafia), -10) << "the factions the save does not name keep their defaults";
 }
 

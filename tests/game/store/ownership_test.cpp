@@ -69,25 +69,24 @@ TEST_F(OwnershipTest, AHostileLengthIsReadOnceAndAgainOnlyAfterTheStoredRecordsC
     }
 }
 
-TEST_F(OwnershipTest, ALongRecordLoadsInAboutTheTimeItsArraysTakeToRead) {
+TEST_F(OwnershipTest, ALongRecordLoadsInATimeThatGrowsAsItsLength) {
     // Each id was placed by a search of those before it, which made a damaged save's start minutes long.
-    constexpr int kIds = 50'000;
-    std::vector<int> ids(kIds);
-    std::iota(ids.begin(), ids.end(), 1);
-    BaseProfile::StoreArray(ids, "BoughtItemsKeys");
-    BaseProfile::StoreArray(std::vector(kIds, 3), "BoughtItemsValues");
-    const auto [read, load] = FastestByTurns(
-        [] {
-            for (const char* key : {"BoughtItemsKeys", "BoughtItemsValues"}) BaseProfile::ResolveArray<int>(key);
-        },
-        [] {
-            GameStoreControl::StoredBIChanged();
-            GameStoreControl::LoadBI();
-            GameStoreControl::BoughtItemsCoins();
-        });
-    EXPECT_LT(load, 2 * read) << load.count() << " s against " << read.count() << " s";
-    EXPECT_EQ(GameStoreControl::BoughtItemsCoins().size(), size_t{kIds});
-    EXPECT_EQ(GameStoreControl::BoughtItemsCoins().at(kIds), 3);
+    constexpr int kFew = 12'500, kMany = 50'000;
+    const auto store = [](int count) {
+        std::vector<int> ids(count);
+        std::iota(ids.begin(), ids.end(), 1);
+        BaseProfile::StoreArray(ids, "BoughtItemsKeys");
+        BaseProfile::StoreArray(std::vector(count, 3), "BoughtItemsValues");
+    };
+    const auto load = [] {
+        GameStoreControl::StoredBIChanged();
+        GameStoreControl::LoadBI();
+        GameStoreControl::BoughtItemsCoins();
+    };
+    const double growth = GrowthByTurns(store, load, kFew, kMany);
+    EXPECT_LT(growth, 2.0 * kMany / kFew) << "a record four times as long took " << growth << " times as long";
+    EXPECT_EQ(GameStoreControl::BoughtItemsCoins().size(), size_t{kMany});
+    EXPECT_EQ(GameStoreControl::BoughtItemsCoins().at(kMany), 3);
 }
 
 TEST_F(OwnershipTest, AThingBoughtAndItsPriceAreKeptTogetherThroughACrash) {
