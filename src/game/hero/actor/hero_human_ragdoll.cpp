@@ -67,10 +67,8 @@ void HeroHumanBase::PlaceRagdoll() {
 void HeroHumanBase::WatchRagdoll(bool canWakeUp) {
     const Ref<CamManager> camera = CamManager::Instance();
     camera->SetCameraTarget(GetRagdollHips());
-    if (canWakeUp)
-        camera->SetCameraConfigMode("Ragdoll");
-    else
-        camera->SetMode(GameCamType::Dead);
+    // A death ragdoll comes with his death, which turns the camera to its dead view whatever body he dies in.
+    if (canWakeUp) camera->SetCameraConfigMode("Ragdoll");
 }
 
 void HeroHumanBase::ArmWakeUp() {

@@ -215,6 +215,9 @@ private:
     Vec3 JumpOutPlace(const GameHeroDrivableVehicle& vehicle, Vec3 jumpOutPoint) const;
     Routine MoveAtEndOfFrame(Vec3 offset);
     void RestoreBody();
+    /// However he fell, on his feet or already lying, his death looks the same: the camera turns to its dead view of
+    /// his body, and the game's controls go.
+    void ShowDeath();
 
     TimeSlowUpdate timeUpdateAim{-1, 2, {}}, timeUpdateAimWhenMove{-1, 0.4f, {}};
     Quat defaultRotationRunEff;

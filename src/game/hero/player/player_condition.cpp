@@ -235,9 +235,16 @@ void Player::OnDieAction(bool notDie) {
         CharacterInteractionController::Instance()->DieInCar();
     } else {
         HeroHumanBase::OnDie();
+        ShowDeath();
         PlayerDieManager::Instance()->OnPlayerDie();
     }
     if (IsTransformer) Transformer->DeInit();
+}
+
+void Player::ShowDeath() {
+    const Ref<CamManager> camera = CamManager::Instance();
+    if (const Ref<SceneObject> body = GetRagdollHips()) camera->SetCameraTarget(body);
+    camera->SetMode(GameCamType::Dead);
 }
 
 void Player::OnDieSpecific() {
