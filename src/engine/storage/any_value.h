@@ -62,9 +62,10 @@ public:
     }
 
     /// The value as a T. Flags, numbers and texts convert into one another (a fraction rounds half to even, a text is
-    /// parsed); anything else must have been a T. Fails otherwise.
+    /// parsed); anything else must have been a T. Fails otherwise. With `replaced`, a record, list or map is read as
+    /// `FromJson` reads one with it: what does not fit of its fields and elements takes its default, and is listed.
     template <class T>
-    T As() const {
+    T As(std::vector<std::string>* replaced = nullptr) const {
         if constexpr (std::is_same_v<T, bool>)
             return ToFlag();
         else if constexpr (std::is_integral_v<T>)
@@ -74,7 +75,7 @@ public:
         else if constexpr (std::is_same_v<T, std::string>)
             return ToText();
         else
-            return Engine::FromJson<T>(ContentOf(TypeTag<T>()));
+            return Engine::FromJson<T>(ContentOf(TypeTag<T>()), replaced);
     }
 
     /// The value of a `Parse`d text in the compact form that `ToJson().Text()` gives a flag, a whole number or a text

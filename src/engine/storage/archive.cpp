@@ -112,7 +112,8 @@ int Archive::ReadEnum(const std::string& name, std::span<const EnumEntry> entrie
 
 void Archive::NoteReplaced(std::string_view why) {
     std::string line;
-    for (const std::string_view name : path) line += (line.empty() ? "" : ".") + std::string(name);
+    for (const std::string_view name : path)
+        line += (line.empty() || name.starts_with('[') ? "" : ".") + std::string(name);
     replaced->push_back(Format("{}: {}", line, why));
 }
 

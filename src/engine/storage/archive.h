@@ -15,7 +15,9 @@
 // `AnyValue`, a record, a `shared_ptr` or plain pointer to a `Record`, or an optional, list, array or map of those.
 // Reading keeps the values of members that the text lacks, ignores members that the record lacks, takes null as
 // "empty", and fails on anything else that does not fit. A reading that lists what it replaced (see `FromJson`)
-// instead keeps the value of a field that does not fit, or whose stored number names none of its enumeration's values.
+// instead keeps the value of a field that does not fit, or whose stored number names none of its enumeration's values,
+// gives an element of a list that does not fit its type's default, in its place, and leaves out a member of a text map
+// that does not fit.
 
 #include <array>
 #include <memory>
@@ -178,18 +180,32 @@ private:
         } else if constexpr (Detail::TextMap<T>) {
             value.clear();
             if (json.IsNull()) return;
-            for (const auto& [key, member] : json.Members())
-                if (key != "$type") Read(member, value[key]);
+            for (const auto& [key, member] : json.Members()) {
+                if (key == "$type") continue;
+                // With `replaced`, a member that does not fit is left out: what a text map holds is told by its keys
+                // (a quest is done when its name is there), which a default would change.
+                typename T::mapped_type item{};
+                if (!replaced)
+                    Read(member, item);
+                else if (!ReadOrKeep(key, member, item))
+                    continue;
+                value[key] = std::move(item);
+            }
         } else if constexpr (Detail::MapLike<T>) {
             value.clear();
             for (const Json& pair : ItemsOf(json))
                 Read(pair.At("Value"), value[ReadNew<typename T::key_type>(pair.At("Key"))]);
         } else if constexpr (Detail::ListLike<T> && requires { value.clear(); }) {
             value.clear();
-            for (const Json& item : ItemsOf(json)) value.insert(value.end(), ReadNew<typename T::value_type>(item));
+            const Json::Array& items = ItemsOf(json);
+            for (size_t i = 0; i < items.size(); ++i) {
+                typename T::value_type item{};
+                ReadElement(i, items[i], item);
+                value.insert(value.end(), std::move(item));
+            }
         } else if constexpr (Detail::ListLike<T>) {
             const Json::Array& items = ItemsOf(json);
-            for (size_t i = 0; i < items.size() && i < value.size(); ++i) Read(items[i], value[i]);
+            for (size_t i = 0; i < items.size() && i < value.size(); ++i) ReadElement(i, items[i], value[i]);
         } else if (!json.IsNull()) {
             const Json* outer = Enter(json);
             value.Fields(*this);
@@ -198,9 +214,11 @@ private:
     }
 
     /// A value that does not fit keeps the one it had, and is listed in `replaced`: one bad field loses nothing else.
+    /// False when it did not fit.
     template <class T>
-    void ReadOrKeep(std::string_view name, const Json& json, T& value) {
+    bool ReadOrKeep(std::string_view name, const Json& json, T& value) {
         path.push_back(name);
+        bool fitted = true;
         if constexpr (std::is_copy_assignable_v<T>) {
             T kept = value;
             try {
@@ -208,11 +226,24 @@ private:
             } catch (const Failure& failure) {
                 value = std::move(kept);
                 NoteReplaced(failure.what());
+                fitted = false;
             }
         } else {
             Read(json, value);
         }
         path.pop_back();
+        return fitted;
+    }
+
+    /// An element of a list, `value` holding its default. With `replaced`, one that does not fit keeps that default in
+    /// its place and is listed as "[3]": a list read by position, such as the days of a reward, keeps every other
+    /// element where it was. Without, it fails.
+    template <class T>
+    void ReadElement(size_t index, const Json& json, T& value) {
+        if (replaced)
+            ReadOrKeep("[" + std::to_string(index) + "]", json, value);
+        else
+            Read(json, value);
     }
 
     template <class T>
@@ -297,8 +328,9 @@ Json ToJson(const T& value, EnumForm form = EnumForm::Name) {
 
 /// Fails when the JSON does not fit a T, names an unknown "$type" or holds a "$ref" before its "$id". With `replaced`,
 /// a field that does not fit (a text where a number belongs), or whose stored number names none of its enumeration's
-/// values, keeps its value instead, and a line is added for it: its path, such as "Settings.quality", and why. Only
-/// a root that does not fit still fails.
+/// values, keeps its value instead, an element of a list that does not fit takes its type's default in its place, a
+/// member of a text map that does not fit is left out, and a line is added for each: its path, such as
+/// "Settings.quality", "Settings.ids[2]" or "Settings.names.Bank", and why. Only a root that does not fit still fails.
 template <class T>
 T FromJson(const Json& json, std::vector<std::string>* replaced = nullptr) {
     T value{};

@@ -32,6 +32,18 @@ protected:
         RestartRun();
         return Data();
     }
+
+    /// Stores `text` as the document, on the disk, and loads it after a kill, with the log emptied first. Gives the
+    /// preference file as it was read.
+    std::string LoadDocumentAfterKill(const std::string& text) {
+        Preferences::SetString("dataKey", text);
+        EXPECT_TRUE(Preferences::FlushAndWait());
+        KillRun();
+        std::string asRead = *Files::Read(Files::DataPath("preferences.json"));
+        logLines.clear();
+        Data().LoadData();
+        return asRead;
+    }
 };
 
 TEST_F(SaveTest, TheDocumentKeepsItsOrderAndComesBackAsSaved) {
@@ -291,8 +303,11 @@ TEST_F(SaveTest, OneBadValueInAGoodFileIsNamedAndTheFileKeptAsItWasRead) {
 }
 
 // Read without a default, each is stored over by its reader: an array with defaults where its elements could not be
-// read, the loadout at its next change, a power-up's timer as it starts again.
+// read, the loadout at its next change, a power-up's timer as it starts again. A list or map stored as one value loses
+// only what does not fit of it, and is stored over at once: an element takes its default in its place, and a member
+// of a map is left out, as a map tells by its keys (a quest is done when its name is there).
 TEST_F(SaveTest, AnUnreadableElementLoadoutOrTimerIsNamedAndTheFileKeptAsItWasRead) {
+    using Done = std::map<std::string, bool>;
     BaseProfile::StoreArray(std::vector{4, 5, 6}, "List");
     const std::tuple<std::string, std::string, std::function<void()>, std::string> bad[] = {
         {"List1", R"({"$content":1e300,"$type":"int32"})",
@@ -306,7 +321,21 @@ TEST_F(SaveTest, AnUnreadableElementLoadoutOrTimerIsNamedAndTheFileKeptAsItWasRe
          },
          "key = v1_3_Loadout cannot be used"},
         {"Timer", "abc", [] { EXPECT_EQ(BaseProfile::ResolveValueWitoutDefault<int>("Timer"), 0); },
-         "key = v1_3_Timer cannot be used"}};
+         "key = v1_3_Timer cannot be used"},
+        {"Values", R"({"$content":[4,"abc",6],"$type":"list<int32>"})",
+         [] { EXPECT_EQ(BaseProfile::ResolveValue("Values", std::vector<int>{}), (std::vector{4, 0, 6})); },
+         "key = v1_3_Values cannot be used at [1]: "},
+        {"QwestStatus", R"({"Intro":true,"Bank":"abc","Port":true,"$type":"map<string,bool>"})",
+         [] { EXPECT_EQ(BaseProfile::ResolveValue("QwestStatus", Done{}), (Done{{"Intro", true}, {"Port", true}})); },
+         "key = v1_3_QwestStatus cannot be used at Bank: "},
+        {"Loadout",
+         R"({"Weapons":{"WeaponSlot0":7,"WeaponSlot1":[3]},"Skin":{},"$type":"Veltrane.GameStore.GameLoadout"})",
+         [] {
+             GameCharrStoreProfile::LoadLoadout();
+             EXPECT_EQ(GameCharrStoreProfile::CurrentLoadout->Weapons,
+                       (OrderedMap<std::string, int>{{"WeaponSlot0", 7}}));
+         },
+         "key = v1_3_Loadout cannot be used at Weapons.WeaponSlot1: "}};
     int kept = 0;
     for (const auto& [key, stored, read, named] : bad) {
         SCOPED_TRACE(key);
@@ -319,6 +348,8 @@ TEST_F(SaveTest, AnUnreadableElementLoadoutOrTimerIsNamedAndTheFileKeptAsItWasRe
         const std::string aside = "preferences.json.damaged" + (++kept == 1 ? "" : std::to_string(kept));
         EXPECT_EQ(Files::Read(Files::DataPath(aside)), asRead);
     }
+    EXPECT_FALSE(Contains(Preferences::GetString("v1_3_Values"), "abc"));
+    EXPECT_FALSE(Contains(Preferences::GetString("v1_3_QwestStatus"), "Bank"));
 }
 
 // Out of its range a stored setting is damage: named, the file kept as it was read, and the default stored over it
@@ -396,7 +427,6 @@ TEST_F(SaveTest, AValueOfTheDocumentThatDoesNotFitIsNamedAndReplacedByItsDefault
         {R"("numberBulletHelicopter":7)", R"("numberBulletHelicopter":[7])",
          "GameInfoPrefs.numberBulletHelicopter: JSON value is not"},
         {R"("GameSkinPrefs":{)", R"("GameSkinPrefs":true,"Unknown":{)", "GameSkinPrefs: JSON value is not an object"},
-        {R"("open_ads_ids":[)", R"("open_ads_ids":[5,)", "RemotePrefs.open_ads_ids: JSON value is not"},
     };
     for (const auto& [stored, damaged, named] : cases) {
         SCOPED_TRACE(damaged);
@@ -408,12 +438,7 @@ TEST_F(SaveTest, AValueOfTheDocumentThatDoesNotFitIsNamedAndReplacedByItsDefault
         std::string text = Preferences::GetString("dataKey");
         ASSERT_TRUE(Contains(text, stored));
         text.replace(text.find(stored), stored.size(), damaged);
-        Preferences::SetString("dataKey", text);
-        ASSERT_TRUE(Preferences::FlushAndWait());
-        KillRun();
-        const std::string asRead = *Files::Read(Files::DataPath("preferences.json"));
-        logLines.clear();
-        Data().LoadData();
+        const std::string asRead = LoadDocumentAfterKill(text);
         const bool isDamaged = !named.empty();
         const bool quality = Contains(stored, "quality"), helicopter = Contains(stored, "Helicopter");
         EXPECT_EQ(Data().GameInfoPrefs().qualityType, !quality    ? QualityType::Low
@@ -432,6 +457,44 @@ TEST_F(SaveTest, AValueOfTheDocumentThatDoesNotFitIsNamedAndReplacedByItsDefault
         }
         std::filesystem::remove(Files::DataPath("preferences.json.damaged"));
     }
+}
+
+// An element of one of its lists that does not fit takes its default in its place, and the others keep theirs: the
+// days of the daily reward are read by position.
+TEST_F(SaveTest, AnElementOfTheDocumentThatDoesNotFitTakesItsDefaultInItsPlace) {
+    std::vector<DailyRewardPrefs>& days = Data().GameDailyRewardPrefs().lstDailyRewardPrefs;
+    days.assign(GameDailyRewardPrefs::kDays, {});
+    days[0].Claim(true);
+    days[1].Claim(false);
+    days[2].SetCanClaim();
+    days[4].isItem = false;
+    Data().RemotePrefs().open_ads_ids = {"first", "second", "third"};
+    Data().OnSaveData();
+    std::string text = Preferences::GetString("dataKey");
+    const auto damage = [&text](const std::string& stored, const std::string& damaged) {
+        const size_t at = text.find(stored, text.find("lstDailyRewardPrefs"));
+        ASSERT_NE(at, std::string::npos) << stored;
+        text.replace(at, stored.size(), damaged);
+    };
+    damage(ToJson(days[1], EnumForm::Number).Text(), "5");
+    damage(ToJson(days[4], EnumForm::Number).Text(), R"({"itemState":9,"isItem":false})");
+    damage(R"("open_ads_ids":["first")", R"("open_ads_ids":[5)");
+    const std::string asRead = LoadDocumentAfterKill(text);
+
+    const std::vector<DailyRewardPrefs>& read = Data().GameDailyRewardPrefs().lstDailyRewardPrefs;
+    ASSERT_EQ(read.size(), size_t{GameDailyRewardPrefs::kDays});
+    EXPECT_TRUE(read[0].IsClaim() && read[0].isItem);
+    EXPECT_TRUE(read[1].Locked() && read[1].isItem);
+    EXPECT_TRUE(read[2].CanClaim());
+    EXPECT_TRUE(read[4].Locked() && !read[4].isItem);
+    EXPECT_EQ(Data().RemotePrefs().open_ads_ids, (std::vector<std::string>{"", "second", "third"}));
+    for (const char* named : {"GameDailyRewardPrefs.lstDailyRewardPrefs[1]: JSON value is not an object",
+                              "GameDailyRewardPrefs.lstDailyRewardPrefs[4].itemState: 9 names no ItemState",
+                              "RemotePrefs.open_ads_ids[0]: JSON value is not"})
+        EXPECT_TRUE(Logged(std::string("The save document's value ") + named)) << named;
+    EXPECT_FALSE(Logged("previous copy"));
+    EXPECT_EQ(Files::Read(Files::DataPath("preferences.json.damaged")), asRead);
+    EXPECT_FALSE(Contains(Preferences::GetString("dataKey"), "[5"));
 }
 
 TEST_F(SaveTest, AHostileArrayLengthIsReadOnceWithOneLogLine) {

@@ -44,6 +44,13 @@ void Detail::WarnUnusable(const std::string& key, std::string_view why, std::str
     Preferences::KeepAsRead();
 }
 
+void Detail::WarnUnusableParts(const std::string& key, const std::vector<std::string>& replaced) {
+    for (const std::string& part : replaced)
+        Log::Warning("BaseProfile: the value with key = {} cannot be used at {}, which is replaced by its default",
+                     EntryName(key), part);
+    Preferences::KeepAsRead();
+}
+
 void Detail::LogUnreadable(const std::string& key) {
     Log::Info("BaseProfile: Error loading value with key = {0}", EntryName(key));
 }

@@ -43,6 +43,9 @@ AnyValue Parse(std::string_view text);
 /// For a stored value that is replaced by the default (or by `replacement`): a warning that names the key, and the
 /// file kept aside as it was read before it is written over.
 void WarnUnusable(const std::string& key, std::string_view why, std::string_view replacement = "its default");
+/// The same for the parts of a stored record, list or map that were replaced by their defaults (see `TryReadText`):
+/// a warning for each, naming the key and the part.
+void WarnUnusableParts(const std::string& key, const std::vector<std::string>& replaced);
 void LogUnreadable(const std::string& key);
 /// One line for the `count` elements of an array that could not be read, the first of them at `first`. When some of
 /// them were stored but unusable, a warning, and the file kept aside as it was read before it is written over.
@@ -55,8 +58,12 @@ enum class Outcome { Read, Missing, Null, Unusable };
 void ForEachElement(const std::string& key, int length, const std::function<void(int index, const std::string&)>& take);
 
 /// Of the stored text, null when the entry is absent. Throws nothing, which is what makes reading a long array cheap.
+/// With `replaced`, a record, list or map is read even where some of its fields or elements do not fit: each of
+/// those takes its default and is listed there (its path, such as "[3]", and why), so that one bad element loses
+/// nothing else.
 template <class T>
-Outcome TryReadText(const std::string* text, std::optional<T>& value, std::string* why = nullptr) {
+Outcome TryReadText(const std::string* text, std::optional<T>& value, std::string* why = nullptr,
+                    std::vector<std::string>* replaced = nullptr) {
     if (!text) return Outcome::Missing;
     if (auto quick = AnyValue::ReadCompact<T>(*text)) {
         value = std::move(*quick);
@@ -65,17 +72,19 @@ Outcome TryReadText(const std::string* text, std::optional<T>& value, std::strin
     try {
         const AnyValue stored = Parse(*text);
         if (stored.IsNull()) return Outcome::Null;
-        value = stored.As<T>();
+        value = stored.As<T>(replaced);
         return Outcome::Read;
     } catch (const Failure& failure) {
         if (why) *why = failure.what();
+        if (replaced) replaced->clear();
         return Outcome::Unusable;
     }
 }
 
 template <class T>
-Outcome TryRead(const std::string& key, std::optional<T>& value, std::string* why = nullptr) {
-    return TryReadText(Find(key), value, why);
+Outcome TryRead(const std::string& key, std::optional<T>& value, std::string* why = nullptr,
+                std::vector<std::string>* replaced = nullptr) {
+    return TryReadText(Find(key), value, why, replaced);
 }
 
 /// As above, and a value outside `range` is unusable.
@@ -90,14 +99,25 @@ Outcome TryRead(const std::string& key, std::optional<T>& value, std::string* wh
 }  // namespace Detail
 
 /// A missing or unreadable value gives the default, which is then stored; so does one outside the `Range` of the
-/// values that the setting may take, when one is given.
+/// values that the setting may take, when one is given. A record, list or map of which only some fields or elements
+/// cannot be used keeps the rest: those take their defaults, each is warned of, and the value so mended is stored.
 template <class T, class... Bounds>
 T ResolveValue(const std::string& key, const T& defaultValue, const Bounds&... range) {
     static_assert(sizeof...(Bounds) <= 1, "One range at most");
     std::optional<T> stored;
     std::string why;
-    const Detail::Outcome outcome = Detail::TryRead(key, stored, &why, range...);
-    if (outcome == Detail::Outcome::Read) return std::move(*stored);
+    std::vector<std::string> replaced;
+    Detail::Outcome outcome;
+    if constexpr (sizeof...(Bounds) == 0)
+        outcome = Detail::TryRead(key, stored, &why, &replaced);
+    else
+        outcome = Detail::TryRead(key, stored, &why, range...);
+    if (outcome == Detail::Outcome::Read) {
+        if (replaced.empty()) return std::move(*stored);
+        Detail::WarnUnusableParts(key, replaced);
+        StoreValue(*stored, key);
+        return std::move(*stored);
+    }
     if (outcome == Detail::Outcome::Unusable) Detail::WarnUnusable(key, why);
     StoreValue(defaultValue, key);
     return defaultValue;
@@ -123,9 +143,11 @@ template <class T>
 T ResolveValueWitoutDefault(const std::string& key) {
     std::optional<T> stored;
     std::string why;
-    const Detail::Outcome outcome = Detail::TryRead(key, stored, &why);
+    std::vector<std::string> replaced;
+    const Detail::Outcome outcome = Detail::TryRead(key, stored, &why, &replaced);
     if (outcome == Detail::Outcome::Missing) Detail::LogUnreadable(key);
     if (outcome == Detail::Outcome::Unusable) Detail::WarnUnusable(key, why);
+    if (!replaced.empty()) Detail::WarnUnusableParts(key, replaced);
     return std::move(stored).value_or(T{});
 }
 

@@ -106,8 +106,11 @@ void GameCharrStoreProfile::LoadLoadout() {
     using BaseProfile::Detail::Outcome;
     std::optional<GameLoadout> stored;
     std::string why;
-    const Outcome outcome = BaseProfile::Detail::TryRead(loadoutSavingKey, stored, &why);
+    std::vector<std::string> replaced;
+    const Outcome outcome = BaseProfile::Detail::TryRead(loadoutSavingKey, stored, &why, &replaced);
     if (outcome == Outcome::Read) {
+        // What could not be used of it takes its default, stored over the old at the next change as below.
+        if (!replaced.empty()) BaseProfile::Detail::WarnUnusableParts(loadoutSavingKey, replaced);
         *CurrentLoadout = std::move(*stored);
         return;
     }
