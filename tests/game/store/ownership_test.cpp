@@ -178,6 +178,35 @@ TEST_F(OwnershipTest, AChangeToALongRecordStoresOnlyTheElementsItChanged) {
     EXPECT_EQ(store->GetBIValue(ids.back()), 1);
 }
 
+// An element of the record that cannot be read is warned of at the start, and the next change stores the record whole
+// over it, so that the next start finds nothing to warn of.
+TEST_F(OwnershipTest, ARecordFoundDamagedIsStoredWholeAtItsNextChange) {
+    const auto stock = [&] { Stock(1, {.price = 1, .MaxAmount = 0}); };
+    OpenStore(stock);
+    for (const auto& [entry, damage] :
+         {std::pair{"v1_3_BoughtItemsKeys1", "abc"}, {"v1_3_BoughtItemsValues2", "[1]"}}) {
+        SCOPED_TRACE(entry);
+        StoreMarkedRecord({100, 101, 102});
+        Preferences::SetString(entry, damage);
+        ASSERT_TRUE(Preferences::FlushAndWait());
+        KillRun();
+        logLines.clear();
+        OpenStore(stock);
+        EXPECT_TRUE(Logged("BaseProfile: Error loading value with key = " + std::string(entry)));
+        Values::SetMoney(10);
+        store->Buy(Item(1));
+        EXPECT_NE(Preferences::GetString(entry), damage);
+        EXPECT_EQ(Restored(), 8) << "both arrays of four, whole";
+
+        RestartRun();
+        logLines.clear();
+        OpenStore(stock);
+        EXPECT_FALSE(Logged("BaseProfile: Error loading value"));
+        EXPECT_TRUE(store->BoughtAlredy(1));
+        EXPECT_EQ(store->GetBIValue(100), 1);
+    }
+}
+
 TEST_F(OwnershipTest, ARecordFindsEveryIdAfterOneIsTakenOut) {
     OwnershipRecord record = OwnershipRecord::OfUnique({{5, 1}, {6, 2}, {7, 3}});
     record[8] = 4;

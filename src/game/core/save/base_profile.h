@@ -190,8 +190,10 @@ int ArrayLength(const std::string& key, int bound);
 
 /// An absent array reads as an empty one. Elements that cannot be read are `T{}`, and one line tells of them all.
 /// `bound` is the most elements the game itself ever stores under `key` (see `ArrayLength`); none for no bound.
+/// `allRead`, when given, tells whether every element was read as it was stored, so that a reader that stores only
+/// what changes may store the whole array over those that were not.
 template <class T>
-std::vector<T> ResolveArray(const std::string& key, std::optional<int> bound = std::nullopt) {
+std::vector<T> ResolveArray(const std::string& key, std::optional<int> bound = std::nullopt, bool* allRead = nullptr) {
     const int length = bound ? ArrayLength(key, *bound) : ArrayLength(key);
     std::vector<T> values(length);
     std::vector<Detail::Outcome> outcomes(length, Detail::Outcome::Missing);
@@ -208,6 +210,7 @@ std::vector<T> ResolveArray(const std::string& key, std::optional<int> bound = s
         if (unreadable++ == 0) first = i;
     }
     if (unreadable > 0) Detail::LogUnreadableElements(key, first, unreadable, unusable);
+    if (allRead) *allRead = std::ranges::count(outcomes, Detail::Outcome::Read) == length;
     return values;
 }
 

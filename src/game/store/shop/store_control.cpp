@@ -40,16 +40,20 @@ struct HeldRecord {
     bool asStored = false;
 };
 
-/// An id whose count is lost stays owned.
+/// An id whose count is lost stays owned. A record with an element that could not be read is stored whole at its next
+/// change, so that the damage is warned of once and then written over.
 HeldRecord LoadRecord(bool inGems) {
-    const auto ids = BaseProfile::ResolveArray<int>(ArrayKey(inGems, GameStoreControl::BIKeysArrayName));
-    const auto counts = BaseProfile::ResolveArray<int>(ArrayKey(inGems, GameStoreControl::BIValuesArrayName));
+    bool idsRead = false, countsRead = false;
+    const auto ids =
+        BaseProfile::ResolveArray<int>(ArrayKey(inGems, GameStoreControl::BIKeysArrayName), std::nullopt, &idsRead);
+    const auto counts = BaseProfile::ResolveArray<int>(ArrayKey(inGems, GameStoreControl::BIValuesArrayName),
+                                                       std::nullopt, &countsRead);
     // Through the record's own index, built once: a damaged save may hold a great many ids. An id stored twice keeps
     // its first place and takes its last count.
     OwnershipRecord record;
     record.reserve(ids.size());
     for (size_t i = 0; i < ids.size(); ++i) record[ids[i]] = i < counts.size() ? counts[i] : 1;
-    const bool asStored = record.size() == ids.size() && counts.size() == ids.size();
+    const bool asStored = idsRead && countsRead && record.size() == ids.size() && counts.size() == ids.size();
     return {std::move(record), asStored};
 }
 
