@@ -14,7 +14,11 @@
 #   them at once, and the other kinds grow with the most of each that is out at once, within the pools' limits: a pool
 #   asked for more than that fails, and so does the soak. Over the readings taken ten minutes or more into a city it is
 #   held to its own leeway, by the whole of its rise over them a minute (the median rise passes over steps that come
-#   one reading in three), and the report names the pools that gained instances there. It is read three times as
+#   one reading in three), and the report names the pools that gained instances there. The monkey's trips to the menu
+#   build the city anew, so that few runs have a city ten minutes old: the stock is also judged over the run's own
+#   readings in the city after its tenth minute there, every seed alike, by what rises beyond the most that any reading
+#   before had held (a city built again fills its pools anew up to about what the one before held, which is no
+#   growth), a minute of those readings' span, to the same leeway. It is read three times as
 #   often as the rest, in the city's own time as play goes on: a city that a trip to the menu cut short leaves more
 #   readings ten minutes into it, and one whose tenth minute fell just before a reading loses less of its span. The report also
 #   names the pools with taken instances lying within vacant ones (what held them went back without them), and any
@@ -141,6 +145,25 @@ settled_stock() {
             last_city = city
             printf "%s ", ARGV[i + 2]
         }
+    }' "$@"
+}
+
+# stock_beyond SECONDS_BETWEEN SCENE SECONDS STOCK...: of the stock's readings in the city after the run's tenth minute
+# there (its own time in the city, menus left out), the rises beyond the most that any reading before had held, a
+# minute of those readings' span, and their number. A city built again fills its pools anew up to about what the one
+# before held: only what goes beyond that is growth.
+stock_beyond() {
+    awk -v between="$1" -v settled=$kSettledSeconds 'BEGIN {
+        for (i = 2; i + 2 < ARGC; i += 3) {
+            if (ARGV[i] != "GameMode") continue
+            stock = ARGV[i + 2]
+            if (++readings * between > settled) {
+                ++judged
+                if (stock > most) gained += stock - most
+            }
+            if (stock > most) most = stock
+        }
+        printf "%.1f %d", judged ? gained / (judged * between / 60) : 0, judged
     }' "$@"
 }
 
@@ -273,6 +296,15 @@ soak_seed() {
                 report+=" only $(rises "${settled_stock[@]}") rises ten minutes into a city"
             fi
             report+=", gained by $(pools_grown "${settled_pools[@]}");"
+            local beyond=($(stock_beyond $stock_seconds_between "${stock_readings[@]}"))
+            if ((beyond[1] >= kFewestStockSpans * kStockReadingsBetween)); then
+                report+=" after the run's tenth minute in the city, the stock beyond its most before by ${beyond[0]}"
+                report+=" (${beyond[1]} readings);"
+                awk -v gain="${beyond[0]}" -v leeway=$kStockLeeway 'BEGIN { exit !(gain > leeway) }' &&
+                    problem=${problem:-"the pools' stock keeps growing after the run's tenth minute in the city"}
+            else
+                report+=" after the run's tenth minute in the city, only ${beyond[1]} readings of the stock;"
+            fi
             local stranded=$(pools_stranded "${stranded_readings[@]}")
             report+=" taken instances left within vacant ones: $stranded;"
             [[ $stranded == none ]] || problem=${problem:-"taken instances lay within vacant ones"}

@@ -48,7 +48,7 @@ struct StockSampling {
         int seconds = 0, stock = 0;
     };
     float interval = 0;  ///< None while zero.
-    std::string scene;
+    Ref<Scene> scene;
     float lastAt = 0;
     std::vector<Sample> samples;
 };
@@ -58,19 +58,22 @@ StockSampling& Sampling() {
     return sampling;
 }
 
-/// A scene built again starts its count anew, from its first frame.
+/// A scene built again starts its count anew, from its first frame. One is told from the one before by what it is, not
+/// by its clock, which may step back a little: taken for a new scene, that gave a reading a frame until it caught up.
 const FrameWatch stockWatch([](const Driver&) {
     StockSampling& sampling = Sampling();
     if (sampling.interval <= 0) return;
-    const std::string scene = Scenes::Current().Name();
+    const Ref<Scene> scene = Scenes::Current();
+    if (scene != sampling.scene) {
+        sampling.scene = scene;
+        sampling.lastAt = 0;
+        return;
+    }
     const float now = Clock::SceneNow();
-    if (scene == sampling.scene && now >= sampling.lastAt && now < sampling.lastAt + sampling.interval) return;
-    const bool fresh = scene != sampling.scene || now < sampling.lastAt;
-    sampling.scene = scene;
-    sampling.lastAt = fresh ? 0 : sampling.lastAt + sampling.interval;
-    if (fresh) return;
+    if (now < sampling.lastAt + sampling.interval) return;
+    sampling.lastAt += sampling.interval;
     const Ref<GamePoolControl> pool = GamePoolControl::Existing();
-    sampling.samples.push_back({scene, static_cast<int>(now), pool ? PoolStockObjects(*pool) : 0});
+    sampling.samples.push_back({scene->Name(), static_cast<int>(now), pool ? PoolStockObjects(*pool) : 0});
 });
 
 const Command sampleStock("sample-stock", "SECONDS  (set-up: reads the pools' stock every so many seconds of a scene)",
