@@ -15,7 +15,7 @@
 #   asked for more than that fails, and so does the soak. Over the readings taken ten minutes or more into a city it is
 #   held to its own leeway, by the whole of its rise over them a minute (the median rise passes over steps that come
 #   one reading in three), and the report names the pools that gained instances there. The monkey's trips to the menu
-#   build the city anew, so that few runs have a city ten minutes old: the stock is also judged over the run's own
+#   build the city anew, so that many runs have no city ten minutes old: the stock is also judged over the run's own
 #   readings in the city after its tenth minute there, every seed alike, by what rises beyond the most that any reading
 #   before had held (a city built again fills its pools anew up to about what the one before held, which is no
 #   growth), a minute of those readings' span, to the same leeway. It is read three times as
