@@ -768,20 +768,26 @@ Vec3 OrbitRig::ClearFrom(Vec3 from, Vec3 position) const {
     // The drawn parts are kept off last, and only where that leaves the camera out of the solids. Where it does not,
     // as in a gap between a wall and a body that stands out of its colliders toward it, the camera comes in on its
     // way from `from` until it is clear of both.
-    const std::vector<Ref<MeshView>> parts = OwnDrawnParts();
+    const std::vector<Ref<MeshView>>& parts = OwnDrawnParts();
     const Vec3 off = OffOwnDrawn(solid, parts);
     if (OwnOrWallsAt(off).empty()) return off;
     return InOffOwnDrawn(from, solid, parts).value_or(solid);
 }
 
-std::vector<Ref<MeshView>> OrbitRig::OwnDrawnParts() const {
-    std::vector<Ref<MeshView>> parts = ownBody->Object().GetAllBelow<MeshView>();
-    std::erase_if(parts, [&](const Ref<MeshView>& part) {
+const std::vector<Ref<MeshView>>& OrbitRig::OwnDrawnParts() const {
+    const int64_t frame = Clock::FrameNumber();
+    if (ownDrawn.frame == frame && ownDrawn.of == ownBody) {
+        // A part destroyed since it was looked for is out of it at once.
+        std::erase_if(ownDrawn.parts, [](const Ref<MeshView>& part) { return !part || !part->IsShown(); });
+        return ownDrawn.parts;
+    }
+    ownDrawn = {ownBody->Object().GetAllBelow<MeshView>(), ownBody, frame};
+    std::erase_if(ownDrawn.parts, [&](const Ref<MeshView>& part) {
         // What thins out as the camera comes close, as a rotor's blades that sweep by, is left to do so.
         return dynamic_cast<const SkinnedView*>(part.Ptr()) || !part->IsShown() ||
                !InMask(wallLayers, part->Object().Layer()) || part->Object().GetAbove<CloseUpFaded>();
     });
-    return parts;
+    return ownDrawn.parts;
 }
 
 std::optional<DrawnPoint> OrbitRig::NearestOwnDrawn(Vec3 position, const std::vector<Ref<MeshView>>& parts) const {

@@ -242,8 +242,9 @@ private:
     /// them all.
     Vec3 KeptOffPosts(Vec3 position) const;
     /// The rigid parts shown of the followed object's own body that are on the wall layers, those of a vehicle and not
-    /// of its rider, but for those that thin out as the camera comes close.
-    std::vector<Ref<MeshView>> OwnDrawnParts() const;
+    /// of its rider, but for those that thin out as the camera comes close. Looked for once a frame: a body's parts
+    /// seldom change, and a frame asks for them at every shot and fit of the near plane.
+    const std::vector<Ref<MeshView>>& OwnDrawnParts() const;
     /// How far the camera keeps off those: as far as off the walls.
     float DrawnKeep() const;
     /// The point of those nearest to `position`, if any is within that.
@@ -284,7 +285,14 @@ private:
     Shot shot;
     Vec3 aimPoint;
     Ref<Body> ownBody;  ///< As `OwnBody` was at the last shot.
-    Vec3 anchor;        ///< The followed position, lagging.
+    /// `OwnDrawnParts` as found in a frame, of a body.
+    struct DrawnParts {
+        std::vector<Ref<MeshView>> parts;
+        Ref<Body> of;
+        int64_t frame = -1;
+    };
+    mutable DrawnParts ownDrawn;
+    Vec3 anchor;  ///< The followed position, lagging.
     bool anchored = false;
     bool settling = false;  ///< The next shot settles.
     /// Where the camera stops once walls pull it all the way in, over, beside and behind the aim point; always clear of
