@@ -26,6 +26,7 @@ class TrailView;
 class BoltView;
 class DecalView;
 class ParticleEmitter;
+class Horizon;
 class Cloth;
 class ClothMotion;
 

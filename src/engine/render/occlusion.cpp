@@ -17,6 +17,15 @@ RunStatic<std::vector<const Occluders*>> liveOccluders;
 
 float Turn(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+/// The point of the box's footprint, a rectangle, nearest to `point`.
+Vec2 NearestOnFootprint(const Occluders::Box& box, Vec2 point) {
+    const Vec2 corner = box.corners[0], across = box.corners[1] - corner, along = box.corners[3] - corner;
+    const auto share = [&](Vec2 side) {
+        return Saturate(Dot(point - corner, side) / std::max(side.LengthSquared(), kNoLength));
+    };
+    return corner + across * share(across) + along * share(along);
+}
+
 }  // namespace
 
 void Occluders::Add(const Pose& center, Vec3 size) {
@@ -29,11 +38,12 @@ void Occluders::OnEnable() { liveOccluders->push_back(this); }
 
 void Occluders::OnDisable() { std::erase(*liveOccluders, this); }
 
-Horizon::Horizon(Vec3 eye, LayerMask layers) : eye(eye) {
-    slopes.fill(-kInfinity);
+Horizon::Horizon(Vec3 eye, LayerMask layers, float reach) : eye(eye) {
+    Restart();
     for (const Occluders* occluders : *liveOccluders) {
         if (!InMask(layers, occluders->Object().Layer())) continue;
         for (const Occluders::Box& box : occluders->boxes) {
+            if (Distance(NearestOnFootprint(box, eye.XZ()), eye.XZ()) > reach) continue;
             const Bearing whole = BearingOf(box.corners);
             if (whole.nearest < kLeastMetres) continue;
             // The whole box also covers the sectors across the corners where two of its sides meet.
@@ -41,7 +51,12 @@ Horizon::Horizon(Vec3 eye, LayerMask layers) : eye(eye) {
             AddFacingSides(box);
         }
     }
-    std::ranges::sort(waiting, std::greater{}, [](const Wall& wall) { return wall.bearing.furthest; });
+    std::ranges::sort(walls, {}, [](const Wall& wall) { return wall.bearing.furthest; });
+}
+
+void Horizon::Restart() {
+    slopes.fill(-kInfinity);
+    raised = 0;
 }
 
 void Horizon::AddFacingSides(const Occluders::Box& box) {
@@ -62,7 +77,7 @@ void Horizon::AddFacingSides(const Occluders::Box& box) {
 
 void Horizon::AddWall(const Bearing& bearing, float top) {
     const float rise = top - eye.y;
-    waiting.push_back({bearing, rise / (rise > 0 ? bearing.furthest : bearing.nearest)});
+    walls.push_back({bearing, rise / (rise > 0 ? bearing.furthest : bearing.nearest)});
 }
 
 Horizon::Bearing Horizon::BearingOf(std::span<const Vec2> corners) const {
@@ -93,8 +108,8 @@ float Horizon::GroundDistance(const Bounds& box) const { return (box.Nearest(eye
 bool Horizon::Hides(const Bounds& box) {
     const float distance = GroundDistance(box);
     if (!(distance >= kLeastMetres) || !box.Size().IsFinite()) return false;
-    for (; !waiting.empty() && waiting.back().bearing.furthest <= distance; waiting.pop_back()) {
-        const auto& [bearing, slope] = waiting.back();
+    for (; raised < walls.size() && walls[raised].bearing.furthest <= distance; ++raised) {
+        const auto& [bearing, slope] = walls[raised];
         for (int sector = CeilInt(bearing.from); sector < FloorInt(bearing.to); ++sector) {
             SlopeAt(sector) = std::max(SlopeAt(sector), slope);
         }

@@ -32,12 +32,16 @@ public:
 /// The skyline that the live occluders make around an eye, and what it hides.
 class Horizon {
 public:
-    Horizon(Vec3 eye, LayerMask layers);
+    /// Of the occluders that come within `reach` of the eye, over the ground: one further hides only what lies
+    /// beyond it.
+    Horizon(Vec3 eye, LayerMask layers, float reach = kInfinity);
 
     /// Never true for a box of which anything shows. Ask by rising `GroundDistance`: the skyline is built up on the
     /// way.
     bool Hides(const Bounds& box);
     float GroundDistance(const Bounds& box) const;
+    /// From the eye again, for another walk out by rising distance, as for the shadows of what the same eye sees.
+    void Restart();
 
 private:
     static constexpr int kSectors = 1024;
@@ -62,7 +66,8 @@ private:
     float& SlopeAt(int sector) { return slopes[(sector + kSectors) % kSectors]; }
 
     Vec3 eye;
-    std::vector<Wall> waiting;  ///< The nearest last.
+    std::vector<Wall> walls;  ///< The nearest first.
+    std::size_t raised = 0;   ///< The walls in `slopes` so far.
     std::array<float, kSectors> slopes;
 };
 

@@ -195,6 +195,15 @@ TEST_F(ViewsTest, AnOccluderHidesOnlyWhatIsWhollyBehindIt) {
     EXPECT_TRUE(Horizon(kUp, kAllLayers).Hides(Bounds::Around({0, 2, 30}, kOne * 4)));
     EXPECT_TRUE(Horizon(kUp, kAllLayers).Hides(Bounds::Around({-20, 2, 30}, kOne * 4)));
     EXPECT_FALSE(Horizon(kUp, kAllLayers).Hides(Bounds::Around({56, 2, 30}, kOne * 4))) << "seen past its end";
+    // Walked out past the front and started again from the eye, as for the shadows of what the eye sees.
+    Horizon again(kUp, kAllLayers);
+    ASSERT_TRUE(again.Hides(Bounds::Around({0, 2, 30}, kOne * 4)));
+    again.Restart();
+    EXPECT_FALSE(again.Hides(Bounds::Around({0, 2, 10}, kOne * 4))) << "in front, on the second walk";
+    EXPECT_TRUE(again.Hides(Bounds::Around({0, 2, 30}, kOne * 4))) << "behind, on the second walk";
+    // Only the occluders that come within the reach asked for count.
+    EXPECT_TRUE(Horizon(kUp, kAllLayers, 18.1f).Hides(Bounds::Around({0, 2, 30}, kOne * 4)));
+    EXPECT_FALSE(Horizon(kUp, kAllLayers, 17.9f).Hides(Bounds::Around({0, 2, 30}, kOne * 4))) << "beyond its reach";
 }
 
 TEST_F(ViewsTest, ACoarseMeshIsMadeOfTheMeshsOwnVerticesInItsParts) {

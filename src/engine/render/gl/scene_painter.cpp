@@ -56,6 +56,9 @@ FrameUniforms Describe(const Viewpoint& from, const Environment& environment) {
             .horizonColor = With(environment.hazeColor, hazy ? 1 / (hazeEnd - hazeStart) : 0)};
 }
 
+/// The furthest over the ground that anything in the view's volume lies from its eye: as far as its far corners.
+float FurthestSeen(const Viewpoint& from) { return from.farClip * Vec3{from.halfSize.x, from.halfSize.y, 1}.Length(); }
+
 /// Steps the dither's phase by how far the eye has moved and turned since `before`, wrapped to one.
 float DitherPhase(float phase, const Pose& before, const Pose& now) {
     const float step = Distance(before.position, now.position) * kPhasePerMetre +
@@ -92,13 +95,13 @@ void ScenePainter::Paint(const Camera& camera, const Stage& stage, std::optional
     if (camera.backdrop != Backdrop::Sky && environment.haze)
         frame.zenithColor = With(environment.hazeColor, frame.zenithColor.w);
 
-    Collect(from, camera.layers, height);
+    Horizon horizon = Collect(from, camera.layers, height);
     if (!camera.target) list.AddDebugLines(height);
 
     const auto lit = [](const DrawList::MeshItem& item) { return item.material->shading != Shading::Unlit; };
     const bool shadowed = environment.shadows && std::ranges::any_of(list.meshes, lit);
     const ShadowReach shadows =
-        shadowed ? shadowMaps.Prepare(candidates, from, camera.layers, list, frame) : ShadowReach{};
+        shadowed ? shadowMaps.Prepare(candidates, from, camera.layers, list, horizon, frame) : ShadowReach{};
 
     device.SetFrame(frame);
     if (canvas)
@@ -114,10 +117,10 @@ void ScenePainter::Paint(const Camera& camera, const Stage& stage, std::optional
     painter.PaintSeeThrough(list, shadows);
 }
 
-void ScenePainter::Collect(const Viewpoint& from, LayerMask layers, float pictureHeight) {
+Horizon ScenePainter::Collect(const Viewpoint& from, LayerMask layers, float pictureHeight) {
     const Vec3 eye = from.pose.position;
     const std::array<Plane, 6> volume = from.Planes();
-    Horizon horizon(eye, from.orthographic ? 0 : layers);
+    Horizon horizon(eye, from.orthographic ? 0 : layers, FurthestSeen(from));
     std::vector<std::pair<float, const Candidate*>> inView;
     for (const Candidate& candidate : candidates) {
         if (candidate.view->IsShown() && candidate.Shows(layers, eye, candidate.view->Reach()) &&
@@ -133,6 +136,7 @@ void ScenePainter::Collect(const Viewpoint& from, LayerMask layers, float pictur
         const bool showsThrough = material && !material->depthTest;
         if (showsThrough || !horizon.Hides(candidate->bounds)) list.Add(*candidate->view, candidate->bounds);
     }
+    return horizon;
 }
 
 void ScenePainter::PaintFlat(std::span<const Ref<View>> views, const Bounds& bounds, const Stage& stage) {

@@ -20,8 +20,8 @@ public:
     void PaintFlat(std::span<const Ref<View>> views, const Bounds& bounds, const Stage& stage);
 
 private:
-    /// Fills the list with what can be seen.
-    void Collect(const Viewpoint& from, LayerMask layers, float pictureHeight);
+    /// Fills the list with what can be seen, and gives the skyline about the eye that it was judged by.
+    Horizon Collect(const Viewpoint& from, LayerMask layers, float pictureHeight);
     void PaintSky();
 
     /// Where each camera that drew in the last frame looked from, and the phase of the dither that thins out what lies

@@ -209,7 +209,7 @@ std::optional<std::size_t> Stillness::SettledState(const View& view) {
 }
 
 ShadowReach ShadowMaps::Prepare(std::span<const Candidate> candidates, const Viewpoint& camera, LayerMask layers,
-                                const DrawList& seen, FrameUniforms& frame) {
+                                const DrawList& seen, Horizon& horizon, FrameUniforms& frame) {
     if (!nearMap) {
         auto [far, near] = DepthMap::SideBySide(kFarSide, kNearSide);
         farMap.emplace(std::move(far));
@@ -229,7 +229,7 @@ ShadowReach ShadowMaps::Prepare(std::span<const Candidate> candidates, const Vie
     const SunRect near(rotation, texel, still.floor, {corner[0], corner[1], corner[0] + side, corner[1] + side});
     const Viewpoint sun = near.Volume();
     SortNearCasters(candidates, camera, layers, sun);
-    AddMovingCasters(camera, layers, frame.toSun.XYZ(), LowestReceiver(seen));
+    AddMovingCasters(camera, horizon, frame.toSun.XYZ(), LowestReceiver(seen));
     PaintNearMap(nearPart, corner, frame);
 
     frame.worldToNearShadow = WorldToMap(near.WorldToClip());
@@ -332,13 +332,13 @@ void ShadowMaps::SortNearCasters(std::span<const Candidate> candidates, const Vi
     }
 }
 
-void ShadowMaps::AddMovingCasters(const Viewpoint& camera, LayerMask layers, Vec3 toSun, float floor) {
+void ShadowMaps::AddMovingCasters(const Viewpoint& camera, Horizon& horizon, Vec3 toSun, float floor) {
     if (toSun.y < kLowestSun || !std::isfinite(floor)) {
         for (const Moving& caster : moving) list.Add(*caster.candidate->view, caster.candidate->bounds);
         return;
     }
     // Only a shadow that may fall on something in view is drawn: the skyline is built up from near to far.
-    Horizon horizon(camera.pose.position, camera.orthographic ? 0 : layers);
+    horizon.Restart();
     for (Moving& caster : moving) {
         caster.reach = ShadowReachOf(caster.candidate->bounds, toSun, floor);
         caster.distance = horizon.GroundDistance(caster.reach);

@@ -67,10 +67,10 @@ class ShadowMaps {
 public:
     explicit ShadowMaps(ListPainter& painter, Device& device) : painter(painter), device(device) {}
 
-    /// Draws and binds the maps for a camera, which sees what is in `seen`, and enters them in `frame`, whose sun and
-    /// time it reads.
+    /// Draws and binds the maps for a camera, which sees what is in `seen` past the skyline `horizon` about its eye,
+    /// and enters them in `frame`, whose sun and time it reads.
     ShadowReach Prepare(std::span<const Candidate> candidates, const Viewpoint& camera, LayerMask layers,
-                        const DrawList& seen, FrameUniforms& frame);
+                        const DrawList& seen, Horizon& horizon, FrameUniforms& frame);
 
 private:
     /// The still casters of the near map over a wider window of its lattice, kept as depths by world height, so
@@ -100,9 +100,9 @@ private:
     /// Splits the near map's casters into those that stand still and the list of those drawn each frame.
     void SortNearCasters(std::span<const Candidate> candidates, const Viewpoint& camera, LayerMask layers,
                          const Viewpoint& sun);
-    /// Adds to the list the moving casters whose shadows may fall on something that the camera sees, with nothing
-    /// lower than `floor`.
-    void AddMovingCasters(const Viewpoint& camera, LayerMask layers, Vec3 toSun, float floor);
+    /// Adds to the list the moving casters whose shadows may fall on something that the camera sees past `horizon`,
+    /// with nothing lower than `floor`.
+    void AddMovingCasters(const Viewpoint& camera, Horizon& horizon, Vec3 toSun, float floor);
     /// Adds the swaying triangles of a still view to the list of what is drawn each frame.
     void AddSwaying(const Candidate& candidate);
     /// Draws what the still map owes, at least what `nearPart` from `corner` covers, and that over a copy.
