@@ -72,6 +72,9 @@ constexpr float kShoulderDipSeconds = 0.4f;
 /// before it goes back: where both are cramped, and the rooms come and go by a few centimetres as he drifts, it stays
 /// at the one it is at rather than going back and forth over his head.
 constexpr float kShoulderSwapMargin = 0.15f;
+/// Seconds for which the view steered quicker than its eases follow is held on the followed object in full once the
+/// camera is beside the shoulder that it goes to, and in which it then lets go.
+constexpr float kHeldSeconds = 0.5f, kLetGoSeconds = 0.5f;
 /// Kept between a ball and what it is moved out of: one that only touches a collider still counts as reaching into it.
 constexpr float kSkinMetres = 0.005f;
 /// A rig that settles takes so many shots of so many seconds each in place: time for each of its eases to run its
@@ -170,6 +173,61 @@ float Paced(float from, float to, float steering, float seconds) {
     return from + Clamp(way, -most, most);
 }
 
+/// Where a ball of `radius` at `toSubject` from the eye may lie for a view to frame it: within the picture, `halfWidth`
+/// and `halfHeight` degrees about its middle.
+struct FramedBall {
+    Vec3 toSubject;
+    float radius, halfWidth, halfHeight;
+
+    bool FramedBy(Quat view) const {
+        // Kept off the edge of the picture.
+        constexpr float kMarginDegrees = 2;
+        const float distance = toSubject.Length();
+        const float spread = distance > radius ? Degrees(std::asin(radius / distance)) : 90;
+        const Vec3 seen = view.Inverse() * toSubject;
+        const float across = Degrees(std::atan2(seen.x, seen.z)),
+                    up = Degrees(std::atan2(seen.y, std::hypot(seen.x, seen.z)));
+        if (std::abs(across) > std::max(halfWidth - spread - kMarginDegrees, 0.f)) return false;
+        // Up and down, the edges of the picture are nearer in angle toward its sides.
+        const float edge = Degrees(std::atan(std::tan(Radians(halfHeight)) * std::cos(Radians(across))));
+        return std::abs(up) <= std::max(edge - spread - kMarginDegrees, 0.f);
+    }
+};
+
+/// The view pitched and turned from `rotation` toward the ball by as few degrees as frame it: of the ways that
+/// share the way to looking straight at it between pitch and turn, from pitch alone to turn alone, the one that
+/// frames it soonest. Beside the picture, a turn frames it; looking steeply down on it, as over the followed object's
+/// head, where its heading swings round as it passes under the eye, a pitch does, where a turn after it would spin the
+/// picture. The view stays upright, and looks down by no more than `steepestDown` degrees unless `rotation` already
+/// did.
+Quat Framing(Quat rotation, const FramedBall& ball, float steepestDown) {
+    constexpr float kSteepestUpDegrees = 80;
+    constexpr int kWays = 8, kHalvings = 10;
+    if (ball.toSubject.LengthSquared() < Square(kNoLength) || ball.FramedBy(rotation)) return rotation;
+    const Vec3 forward = rotation * kForward;
+    const float heading = Heading(forward), pitch = Pitch(forward);
+    const float raise =
+        Clamp(Pitch(ball.toSubject), -std::max(steepestDown, -pitch), std::max(kSteepestUpDegrees, pitch)) - pitch;
+    const float turn = ball.toSubject.Flat().IsZero() ? 0 : TurnBetween(heading, Heading(ball.toSubject));
+    const auto view = [&](Vec2 change) {
+        return Pitched(Quat::FromYaw(heading + change.x) * kForward, pitch + change.y);
+    };
+    // Straight at it, the way halfway between the two, frames it, unless the pitch is held short of it.
+    Vec2 best{turn, raise};
+    for (int way = 0; way <= kWays; ++way) {
+        const float share = static_cast<float>(way) / kWays;
+        const Vec2 end{turn * std::min(2 * share, 1.f), raise * std::min(2 * (1 - share), 1.f)};
+        if (!ball.FramedBy(view(end))) continue;
+        float framed = 1, unframed = 0;
+        for (int halving = 0; halving < kHalvings; ++halving) {
+            const float part = (framed + unframed) / 2;
+            (ball.FramedBy(view(end * part)) ? framed : unframed) = part;
+        }
+        if ((end * framed).Length() < best.Length()) best = end * framed;
+    }
+    return view(best);
+}
+
 /// The planes of the sides of `solid`, moved out by `margin` and facing out: a ball of that radius about a point in
 /// front of any one of them keeps out of it. A box's own sides; for other shapes, those of their bounds. Both where the
 /// searches find it.
@@ -212,7 +270,7 @@ Ref<OrbitRig> OrbitRig::Live() { return enabledRigs->empty() ? nullptr : enabled
 
 Quat OrbitRig::Steered(Quat rotation) {
     const Ref<OrbitRig> live = Live();
-    return live ? Quat::FromYaw(-live->turnToFrame) * rotation : rotation;
+    return live ? Quat::FromYaw(-live->turnToFrame - live->heldTurn) * rotation : rotation;
 }
 
 void OrbitRig::OnEnable() {
@@ -228,11 +286,12 @@ void OrbitRig::Settle() {
 void OrbitRig::Restart() {
     anchored = false;
     freeShare = riseShare = side = shoulderRoom = 1;
-    roomVelocity = turnToFrame = turnWanted = shoulderDip = 0;
+    roomVelocity = turnToFrame = turnWanted = heldTurn = shoulderDip = 0;
     sideWanted = 1;
     headingSteered = heading;
     framing = false;
     turnLeft = overHead = carriedPast = 0;
+    holding = false;
 }
 
 void OrbitRig::OnDisable() { RemoveFirst(*enabledRigs, this); }
@@ -242,9 +301,9 @@ void OrbitRig::ForcePose(Vec3 position, Quat rotation) {
     heading = Heading(rotation * kForward);
     elevation = kMiddleElevation;
     anchored = false;
-    turnToFrame = turnWanted = 0;
+    turnToFrame = turnWanted = heldTurn = 0;
     headingSteered = heading;
-    framing = false;
+    framing = holding = false;
 }
 
 void OrbitRig::Steer(Vec2 change) {
@@ -287,6 +346,7 @@ const Shot& OrbitRig::TakeShot(float seconds) {
     if (const float beside = PulledIn(eye, position) * PastShoulder(); beside > 0)
         shot.pose.rotation =
             LookingDownAtMost(shot.pose.rotation, Mix(kStraightDownDegrees, steepestDownBeside, beside));
+    shot.pose.rotation = KeptOnHim(shot.pose.rotation, eye, position, target, seconds);
     Object().SetPose(shot.pose.position, shot.pose.rotation);
     return shot;
 }
@@ -441,6 +501,10 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
     const float goal = turns.least * (leaving ? pulledIn * Square(Sideways()) : arriving ? pulledIn : beside);
     const float easeSeconds = kFramingTurnSeconds / (1 + std::abs(goal - turnToFrame) / kFramingGapDegrees);
     const float steering = seconds > 0 ? TurnBetween(std::exchange(headingSteered, heading), heading) / seconds : 0;
+    if (std::abs(steering) > kMostTurnSpeed) {
+        holding = true;
+        heldSeconds = 0;
+    }
     const float followed = Follow(turnToFrame, std::exchange(turnWanted, goal), goal, seconds, easeSeconds);
     float eased = Paced(turnToFrame, followed, steering, seconds);
     if (!framing && turns.lowest < turns.highest && beside > kHeldBeside) {
@@ -482,6 +546,27 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
     // on him more steeply, however it was steered, and back again as it comes down beside the other shoulder.
     overHead = Approach(overHead, OverHisHead(eye, subject) * pulledIn, seconds / kOverHeadSeconds);
     return Pitched(forward, Mix(pitch, std::min(pitch, -steepestOverHead), overHead));
+}
+
+Quat OrbitRig::KeptOnHim(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, float seconds) {
+    const float pulledIn = framedRadius > 0 && steepestOverHead > 0 ? PulledIn(eye, wanted) : 0;
+    heldTurn = 0;
+    // Out in the open, he is in the picture whichever way it is steered.
+    if (pulledIn <= 0) holding = false;
+    if (!holding) return rotation;
+    // Held in full while it goes over to the other shoulder and for a while after, as the eases catch up; then let go
+    // of evenly, so that the shot that it settles on is the eases' own, however it was steered there.
+    heldSeconds = side == sideWanted ? heldSeconds + seconds : 0;
+    const float share = 1 - Saturate((heldSeconds - kHeldSeconds) / kLetGoSeconds);
+    if (share <= 0) {
+        holding = false;
+        return rotation;
+    }
+    const float halfWidth = Degrees(std::atan(std::tan(Radians(fieldOfView / 2)) * aspect));
+    const FramedBall ball{subject - eye, framedRadius * follow->WorldScale().y, halfWidth, fieldOfView / 2};
+    const Quat held = Slerp(rotation, Framing(rotation, ball, steepestOverHead), pulledIn * share);
+    heldTurn = TurnBetween(Heading(rotation * kForward), Heading(held * kForward));
+    return held;
 }
 
 float OrbitRig::OverHisHead(Vec3 eye, Vec3 subject) const {

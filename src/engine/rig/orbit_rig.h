@@ -110,7 +110,7 @@ public:
     /// Degrees that the view looks down at most as the camera passes right over the followed object's head on the way
     /// over to his other shoulder, where no turn of a view as steep as `steepestDownBeside` keeps him in the picture;
     /// coming down beside the other shoulder, the camera waits for the view to turn onto him there. 0 leaves him out of
-    /// the picture on the way over.
+    /// the picture on the way over, and the view is never held on him.
     float steepestOverHead = 0;
     /// Metres over the followed object's origin of its middle, which stays in the lower third of the picture as an
     /// orbit's tilt raises the view to look up: raised further, the followed object would sit on the bottom edge of the
@@ -182,6 +182,12 @@ private:
     /// `framedHigh` of the way up the picture, looking down by no more than `steepestDownBeside`; straight up where
     /// `framedHigh` is 0.
     float FramedPitch(Vec3 toSubject) const;
+    /// `rotation`, turned and pitched as little as it takes for the ball of `framedRadius` about `subject` to lie
+    /// within the picture from `eye`, where walls have pulled the camera in from `wanted`, while the view is held on
+    /// him: once the player steers it quicker than its eases follow, as in one instant turn to look past his other
+    /// shoulder, until they have caught up beside the shoulder that it went over to. At the pace that they follow, they
+    /// keep him in the picture themselves, and glide where a hold would jerk the view after him.
+    Quat KeptOnHim(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, float seconds);
     /// 1 with the camera at `eye` right over `subject` on the way over to the other shoulder, 0 beside him or under.
     float OverHisHead(Vec3 eye, Vec3 subject) const;
     /// A point near the followed object and clear of walls, from which to look for them.
@@ -308,6 +314,11 @@ private:
     /// Degrees by which the view is turned toward the followed object beside it, to the right if positive: eased, and
     /// as far as it would go in the last shot.
     float turnToFrame = 0, turnWanted = 0;
+    /// Degrees by which the last shot's view was turned on from there to hold the followed object in the picture.
+    float heldTurn = 0;
+    /// The view was steered quicker than its eases follow, and is held on the followed object until they catch up.
+    bool holding = false;
+    float heldSeconds = 0;     ///< Since the camera came beside the shoulder that it went to, while held.
     float headingSteered = 0;  ///< `heading` as it was in the last shot.
     bool framing = false;      ///< The last shot's turn kept the followed object in the picture.
     /// Degrees that the last shot's view had yet to turn to frame him beside the other shoulder, on the way over to it.

@@ -403,41 +403,41 @@ TEST_F(CloseRigTest, BesideACarAlongTheWallAtHisBackHeStaysInThePictureLookingUp
 
 // Looking up beside his head with his back to a wall, the view is steered on to look level along the wall past his
 // other shoulder, at once or in a quick turn: the camera goes over his head to that shoulder, looking down on him as it
-// passes over him, and comes down beside him as the view turns onto him there, rather than leaving him out of the
-// picture until it eases in on him a second later. Steered at once, he is out of it only for a moment, and less than
-// half of his upper body is in it for little more; in the quick turn, he stays in it all the way, and less than half of
-// him is in it only for a fifth of a second, as the camera rises from beside his head and comes down beside the other
-// shoulder. Alike at any frame rate.
+// passes over him, and comes down beside him as the view turns onto him there. Steered at once, the view is turned off
+// him by more than its eases follow: it is held on him, more than half of his upper body in the picture all the way
+// over (he was out of it for 0.19-0.2 s and less than half of him in it for 0.4-0.47 s), while the player still steers
+// by the view that he turned to. In the quick turn, which its
+// eases follow, he stays in it all the way, and less than half of him is in it only for a fifth of a second, as the
+// camera rises from beside his head and comes down beside the other shoulder. Alike at any frame rate.
 TEST_F(CloseRigTest, GoingOverToHisOtherShoulderHeStaysInThePicture) {
     OrbitRig& rig = AddShoulderRig();
     AddBox({-10, 0, -0.35f}, {10, 10, -4});
-    constexpr float kTo = 45, kLastLostSeconds = 1, kSeconds = 3, kLeastShare = 0.5f;
+    constexpr float kTo = 45, kSeconds = 3, kLeastShare = 0.5f;
     struct Steer {
-        float turnSeconds, longestLostSeconds, longestThinSeconds;
+        float turnSeconds, longestThinSeconds;
     };
     for (const int rate : {30, 60, 120})
-        for (const auto [turnSeconds, longestLostSeconds, longestThinSeconds] :
-             {Steer{0, 0.25f, 0.5f}, Steer{0.6f, 0.05f, 0.25f}}) {
+        for (const auto [turnSeconds, longestThinSeconds] : {Steer{0, 0}, Steer{0.6f, 0.25f}}) {
             rig.heading = 0;
             rig.elevation = 0.1f;
             RunSeconds(3);
             ASSERT_TRUE(SeesHim());
             const float frameSeconds = 1.f / static_cast<float>(rate);
-            float lostSeconds = 0, lastLost = 0, thinSeconds = 0;
+            float lostSeconds = 0, thinSeconds = 0;
             for (float time = frameSeconds; time <= kSeconds; time += frameSeconds) {
                 const float turned = turnSeconds > 0 ? Saturate(time / turnSeconds) : 1;
                 rig.heading = kTo * turned;
                 rig.elevation = Mix(0.1f, 0.5f, turned);
                 Loop::RunFrame(frameSeconds);
                 if (UpperBodyInView() < kLeastShare) thinSeconds += frameSeconds;
-                if (SeesHim()) continue;
-                lostSeconds += frameSeconds;
-                lastLost = time;
+                if (!SeesHim()) lostSeconds += frameSeconds;
+                const Vec3 steered = OrbitRig::Steered(eye.Rotation()) * kForward;
+                ASSERT_NEAR(TurnBetween(rig.heading, Heading(steered)), 0, 0.5f)
+                    << Format("{} fps, turned in {} s, {} s on: steered by the hold", rate, turnSeconds, time);
             }
             const std::string where = Format("{} fps, turned in {} s", rate, turnSeconds);
-            EXPECT_LT(lostSeconds, longestLostSeconds) << where;
-            EXPECT_LT(lastLost, kLastLostSeconds + turnSeconds) << where;
-            EXPECT_LT(thinSeconds, longestThinSeconds) << where;
+            EXPECT_EQ(lostSeconds, 0) << where;
+            EXPECT_LE(thinSeconds, longestThinSeconds) << where;
         }
 }
 
