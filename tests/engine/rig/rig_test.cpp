@@ -285,47 +285,55 @@ TEST_F(CloseRigTest, TwoPostsWhereTheCameraWouldStandMoveItOutOfBoth) {
 // from him than a metre out, and turns toward him until he stands well within the picture, his head and shoulders
 // whole and his head in its upper half, and no further than still looks away from the wall; he is still steered along
 // the heading. Whatever is in view of him is drawn whole, and nothing of him within reach of the near plane, which
-// keeps out of the wall.
+// keeps out of the wall. The street 8 m ahead is in the picture but in three cases, where it is 3 m ahead. Flat
+// against the wall looking straight out, from where the camera stands along it his head and that street lie 75
+// degrees apart, and no view some 82 degrees wide shows both with his head well within it: that is geometry, and so
+// is the turn of over 60 degrees toward him. A step from the wall looking straight out, and a metre from it turned
+// 35 degrees, they lie 67 and 65 degrees apart, which a view with his head nearer its edge would show: there the
+// framing turn puts him further in than leaves the street in the picture.
 TEST_F(CloseRigTest, AWallRightBehindPutsTheCameraBesideHisHeadWithHimInThePicture) {
     OrbitRig& rig = AddShoulderRig();
     const Collider& body = *target.Get<CapsuleCollider>();
     MeshView& look = target.AddChild("Look").Add<MeshView>(Primitives::Quad());
     look.Object().SetLayer(kBodyLayer);
     eye.Add<CloseUpFade>().layers = LayerBit(kBodyLayer);
-    constexpr float kSettleSeconds = 3, kMostTurn = 70;
+    constexpr float kSettleSeconds = 3;
+    struct Case {
+        float gap, heading, streetMetres, mostTurn;
+    };
+    constexpr Case kCases[] = {{1, 0, 8, 60},      {1, 35, 3, 60}, {1, -35, 8, 60}, {0.3f, 0, 3, 60}, {0.3f, 35, 8, 60},
+                               {0.3f, -35, 8, 60}, {0, 0, 3, 69},  {0, 35, 8, 60},  {0, -35, 8, 60}};
 
-    for (const float gap : {1.f, 0.3f, 0.f}) {
-        for (const float heading : {0.f, 35.f, -35.f}) {
-            SceneObject& wall = AddBox({-10, 0, -0.35f - gap}, {10, 10, -4});
-            rig.heading = heading;
-            RunSeconds(kSettleSeconds);
-            const std::string where = Format("{} m behind, heading {}", gap, heading);
-            const Vec3 view = eye.Forward(), along = Quat::FromYaw(heading) * kForward;
-            const float turn = std::abs(TurnBetween(heading, Heading(view)));
-            EXPECT_LT(AngleBetween(view, view.Flat()), 25) << where << ": pitched so far";
-            EXPECT_LT(turn, kMostTurn) << where << ": turned so far";
-            const Vec3 steered = OrbitRig::Steered(eye.Rotation()) * kForward;
-            EXPECT_NEAR(TurnBetween(heading, Heading(steered)), 0, 0.5f) << where << ": steered by the framing turn";
-            EXPECT_LT(eye.Position().y, 2.1f) << where << ": high over his head";
-            EXPECT_GT(Distance(eye.Position(), kHead), 1.1f) << where << ": looking at him from too close";
-            EXPECT_TRUE(InView(along * 3 + kUp)) << where << ": the street ahead";
+    for (const auto [gap, heading, streetMetres, mostTurn] : kCases) {
+        SceneObject& wall = AddBox({-10, 0, -0.35f - gap}, {10, 10, -4});
+        rig.heading = heading;
+        RunSeconds(kSettleSeconds);
+        const std::string where = Format("{} m behind, heading {}", gap, heading);
+        const Vec3 view = eye.Forward(), along = Quat::FromYaw(heading) * kForward;
+        const float turn = std::abs(TurnBetween(heading, Heading(view)));
+        EXPECT_LT(AngleBetween(view, view.Flat()), 25) << where << ": pitched so far";
+        EXPECT_LT(turn, mostTurn) << where << ": turned so far";
+        const Vec3 steered = OrbitRig::Steered(eye.Rotation()) * kForward;
+        EXPECT_NEAR(TurnBetween(heading, Heading(steered)), 0, 0.5f) << where << ": steered by the framing turn";
+        EXPECT_LT(eye.Position().y, 2.1f) << where << ": high over his head";
+        EXPECT_GT(Distance(eye.Position(), kHead), 1.1f) << where << ": looking at him from too close";
+        EXPECT_TRUE(InView(along * streetMetres + kUp)) << where << ": the street " << streetMetres << " m ahead";
 
-            const Vec3 head = camera.WorldToViewport(kHead);
-            EXPECT_TRUE(head.x > 0.2f && head.x < 0.8f) << where << ": his head across the picture at " << head.x;
-            EXPECT_TRUE(head.y > 0.5f && head.y < 0.8f) << where << ": his head up the picture at " << head.y;
-            EXPECT_TRUE(InView(kShoulders[0]) && InView(kShoulders[1])) << where << ": his shoulders out of view";
-            EXPECT_TRUE(InView(kUp)) << where << ": his middle out of view";
-            EXPECT_EQ(look.opacity, 1) << where << ": thinned out";
-            const float nearReach = Distance(eye.Position(), camera.ViewportToWorld({0, 0, camera.nearClip}));
-            if (Distance(eye.Position(), body.NearestPoint(eye.Position())) < nearReach)
-                EXPECT_EQ(look.opacity, 0) << where << ": drawn within the near plane";
-            for (const float x : {0.f, 1.f})
-                for (const float y : {0.f, 1.f})
-                    EXPECT_FALSE(Physics::AnyInSphere(camera.ViewportToWorld({x, y, camera.nearClip}), 0.002f,
-                                                      Physics::Solids(LayerBit(kWallLayer))))
-                        << where;
-            wall.DestroyNow();
-        }
+        const Vec3 head = camera.WorldToViewport(kHead);
+        EXPECT_TRUE(head.x > 0.2f && head.x < 0.8f) << where << ": his head across the picture at " << head.x;
+        EXPECT_TRUE(head.y > 0.5f && head.y < 0.8f) << where << ": his head up the picture at " << head.y;
+        EXPECT_TRUE(InView(kShoulders[0]) && InView(kShoulders[1])) << where << ": his shoulders out of view";
+        EXPECT_TRUE(InView(kUp)) << where << ": his middle out of view";
+        EXPECT_EQ(look.opacity, 1) << where << ": thinned out";
+        const float nearReach = Distance(eye.Position(), camera.ViewportToWorld({0, 0, camera.nearClip}));
+        if (Distance(eye.Position(), body.NearestPoint(eye.Position())) < nearReach)
+            EXPECT_EQ(look.opacity, 0) << where << ": drawn within the near plane";
+        for (const float x : {0.f, 1.f})
+            for (const float y : {0.f, 1.f})
+                EXPECT_FALSE(Physics::AnyInSphere(camera.ViewportToWorld({x, y, camera.nearClip}), 0.002f,
+                                                  Physics::Solids(LayerBit(kWallLayer))))
+                    << where;
+        wall.DestroyNow();
     }
 }
 
