@@ -147,6 +147,39 @@ TEST_F(PictureTest, OfSolidsAtEqualDepthTheOneListedLaterShowsWhereverItsMeshAnd
     EXPECT_TRUE(Is(At({}), kRed));
 }
 
+TEST_F(PictureTest, FacadesLaidDownFirstHideAsBeforeAndLetThroughWhatShows) {
+    const MaterialPtr facade = Material::Lit(kWhite);
+    facade->shading = Shading::Facade;
+    MeshView& wall = Show(Primitives::Quad(), facade, {}, kOne * 4);
+    Show(Primitives::Quad(), Material::Unlit(kRed), {0, 0, 1}, kOne * 8);
+    Show(Primitives::Quad(), Material::Unlit(kGreen), {1.5f, 0, -1});
+    Show(Primitives::Quad(), Material::Unlit(kBlue), {-1, -1, 0}, kOne);  // At the wall's depth, listed later.
+    const TexturePtr picture = renderer.DrawPicture();
+    const auto at = [&](Vec3 world) {
+        const Vec3 pixel = camera.WorldToScreen(world);
+        return picture->Pixel(FloorInt(pixel.x), FloorInt(pixel.y)).ToColor();
+    };
+    EXPECT_TRUE(Is(at({1.5f, 0, 0}), kGreen)) << "in front";
+    EXPECT_TRUE(Is(at({-1, -1, 0}), kBlue)) << "at its depth";
+    EXPECT_TRUE(Is(at({3, 0, 0}), kRed)) << "beside it";
+    for (const Vec3 point : {Vec3{-1, 1, 0}, Vec3{0.2f, -1.8f, 0}, Vec3{-1.9f, 1.9f, 0}}) {
+        EXPECT_FALSE(Is(at(point), kRed)) << "behind it";
+        EXPECT_FALSE(Is(at(point), kBlack)) << "its own pixels";
+    }
+
+    // One that thins out shows what lies behind it through its gaps, where nothing would be drawn if its depth had
+    // been laid down.
+    const Color whole = at({-1, 1, 0});
+    wall.opacity = 0.5f;
+    const TexturePtr thinned = renderer.DrawPicture();
+    for (const float x : {-1.8f, -1.2f, -0.6f, 0.f}) {
+        const Vec3 pixel = camera.WorldToScreen({x, 1, 0});
+        const Color shown = thinned->Pixel(FloorInt(pixel.x), FloorInt(pixel.y)).ToColor();
+        EXPECT_GT(shown.r, 0.95f) << x;
+        EXPECT_LT(shown.g, whole.g * 0.9f) << x;
+    }
+}
+
 TEST_F(PictureTest, CopiesOfAMeshAreOneCallAndKeepTheirOwnPaint) {
     const auto painted = std::make_shared<Mesh>(*Primitives::Quad());
     for (Vertex& vertex : painted->vertices) vertex.finish.paint = 255;

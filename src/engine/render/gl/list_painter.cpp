@@ -109,10 +109,11 @@ void ListPainter::BeginFrame() {
 
 void ListPainter::PaintDepth(const DrawList& list, unsigned features) {
     BatchSolids(list, nullptr, features);
-    DrawBatches();
+    DrawBatches(kShadowOffset);
 }
 
 void ListPainter::PaintSolids(const DrawList& list, const ShadowReach& shadows) {
+    PaintHidingDepth(list);
     BatchSolids(list, &shadows);
     DrawBatches();
     for (const DrawList::Decal& decal : list.decals) PaintDecal(list, decal);
@@ -133,6 +134,25 @@ void ListPainter::BatchSolids(const DrawList& list, const ShadowReach* shadows, 
     std::ranges::stable_sort(batches, {}, [&list](const Batch& batch) {
         return std::tuple(batch.features & kWater, batch.nearest, batch.mesh - list.meshes.data());
     });
+}
+
+// A block's facades are drawn as one mesh, whose far walls may come before its near ones, and the ground and the
+// detail around a block are often nearer by the middle of their bounds than its walls, which then cover much of
+// them. Laying the facades' depth down first, at the same depths as their shaded pixels, leaves only what shows to
+// be shaded, and the picture is the same.
+void ListPainter::PaintHidingDepth(const DrawList& list) {
+    ClearBatches();
+    for (const MeshItem& item : list.meshes) {
+        const Material& material = *item.material;
+        const bool hiding = material.shading == Shading::Facade && material.blend == Blend::Opaque &&
+                            material.depthTest && !Fades(item);
+        if (hiding) AddToBatches(list, item, kDepthOnly);
+    }
+    if (batches.empty()) return;
+    std::ranges::stable_sort(batches, {}, &Batch::nearest);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    DrawBatches();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void ListPainter::PaintSeeThrough(const DrawList& list, const ShadowReach& shadows) {
@@ -246,7 +266,7 @@ void ListPainter::AddToBatches(const QuadRun& run) {
     batches.back().count = quadIndices.size() - batches.back().first;
 }
 
-void ListPainter::DrawBatches() {
+void ListPainter::DrawBatches(Vec2 depthOnlyOffset) {
     UploadBatches();
     for (const Batch& batch : batches) {
         const Program& program = device.Use(batch.mesh ? kMeshShader : kStreamShader, batch.features);
@@ -255,7 +275,7 @@ void ListPainter::DrawBatches() {
             const Blend blend = batch.mesh->IsSeeThrough() ? SeeThroughBlend(material) : Blend::Opaque;
             ApplyMaterial(*batch.mesh, batch.features & (kTextured | kFacade) ? material.texture : nullptr, blend,
                           program);
-            if (batch.features & kDepthOnly) OffsetDepth(kShadowOffset);
+            if (batch.features & kDepthOnly && depthOnlyOffset != Vec2{}) OffsetDepth(depthOnlyOffset);
             if (batch.features & (kWater | kGrain)) device.Bind(kNoiseUnit, BuiltinTextures::CloudsAndWaves());
             if (batch.features & kFadeOut) SetUniform(program.fadeOut, FadeOf(*batch.mesh->view));
             DrawMeshes(batch);

@@ -54,6 +54,8 @@ private:
     };
 
     void BatchSolids(const DrawList& list, const ShadowReach* shadows, unsigned depthFeatures = 0);
+    /// The depth of the solids that hide the most, before any solid is shaded.
+    void PaintHidingDepth(const DrawList& list);
     void AddToBatches(const DrawList& list, const MeshItem& item, unsigned features);
     void AddToBatches(const QuadRun& run);
     /// Adds the part of a skinned mesh, posed once a frame, to a batch of posed meshes.
@@ -62,7 +64,8 @@ private:
     void ClearBatches();
     /// Hands the batches' instances and posed meshes to the device.
     void UploadBatches();
-    void DrawBatches();
+    /// `depthOnlyOffset` pushes what goes into a depth map alone away from the light.
+    void DrawBatches(Vec2 depthOnlyOffset = {});
     void DrawMeshes(const Batch& batch);
     void PaintDecal(const DrawList& list, const DrawList::Decal& decal);
     void ApplyMaterial(const DrawList::Item& item, const TexturePtr& texture, Blend blend, const Program& program);
