@@ -14,7 +14,6 @@
 #include <map>
 #include <memory>
 #include <system_error>
-#include <unordered_set>
 
 #include "engine/base/log.h"
 #include "engine/storage/json.h"
@@ -29,17 +28,11 @@ constexpr const char* kPreviousSuffix = ".previous";
 constexpr const char* kPreviousBlockedKey = "preferences.previousBlocked";
 constexpr const char* kLockName = "preferences.lock";
 
-/// Looked up by any text, with no copy of it.
-struct KeyHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-};
-
 /// An entry's text, kept as the file holds it until it is first asked for.
 class Value {
 public:
     Value() = default;
-    explicit Value(std::string text) : decoded(std::move(text)) {}
+    explicit Value(std::string text) : decoded(std::make_unique<std::string>(std::move(text))) {}
     /// The inside of a string in the file's text, escapes and all, which must outlive this.
     static Value AsRead(std::string_view inside) {
         Value value;
@@ -48,7 +41,7 @@ public:
     }
 
     const std::string& Text() const {
-        if (!decoded) decoded = Json::Unescaped(inside);
+        if (!decoded) decoded = std::make_unique<std::string>(Json::Unescaped(inside));
         return *decoded;
     }
 
@@ -64,50 +57,97 @@ public:
 
 private:
     std::string_view inside;
-    mutable std::optional<std::string> decoded;
+    mutable std::unique_ptr<std::string> decoded;  ///< A pointer, to keep the entries read from a file small.
 };
 
-/// An index in the order of the names, since a save may hold a million entries: the elements of an array are then one
-/// run of it, read in one walk. The names and texts read from a file are slices of its text, which it keeps, so that a
-/// start reads the file once and makes nothing for an entry until the entry is used.
-struct Entries {
-    std::map<std::string_view, Value, std::less<>> index;
-    std::unordered_set<std::string, KeyHash, std::equal_to<>> ownNames;  ///< Those that are no slice of `source`.
-    std::shared_ptr<const std::string> source;
+/// The entries, in the order of their names, since a save may hold a million: the elements of an array are then one
+/// run of them, read in one walk. Those read from a file in that order are one sorted array of slices of its text,
+/// which it keeps, so that a start reads the file once and makes nothing for an entry, not even a node, until the entry
+/// is used. Those added since, or read out of order, are kept beside them by name. A name is in one of the two at most.
+class Entries {
+    struct Slot {
+        std::string_view name;
+        Value value;
+        bool erased = false;  ///< Stays in its place, so that the array stays sorted.
+    };
+    using Added = std::map<std::string, Value, std::less<>>;
 
-    using Iterator = decltype(index)::iterator;
+public:
+    /// Where an entry is: in the array read, or among those added.
+    struct Place {
+        Slot* slot = nullptr;
+        Added::iterator node;
+    };
 
-    /// The entry under `name`, and whether it is new, with a name of its own.
-    std::pair<Iterator, bool> Add(std::string_view name) {
-        if (const auto entry = index.find(name); entry != index.end()) return {entry, false};
-        return index.try_emplace(*ownNames.emplace(name).first);
+    std::shared_ptr<const std::string> source;  ///< What the slices are of.
+
+    /// For a file read in the order of its names: `name` must come after every entry read before it.
+    void PutInOrder(std::string_view name, std::string_view inside) { read.push_back({name, Value::AsRead(inside)}); }
+    bool InOrderAfterRead(std::string_view name) const { return read.empty() || read.back().name < name; }
+
+    std::optional<Place> Find(std::string_view name) {
+        const auto slot = std::ranges::lower_bound(read, name, std::less<>{}, &Slot::name);
+        if (slot != read.end() && slot->name == name) {
+            if (slot->erased) return std::nullopt;
+            return Place{.slot = &*slot};
+        }
+        if (const auto node = added.find(name); node != added.end()) return Place{.node = node};
+        return std::nullopt;
     }
 
-    void Erase(Iterator entry) {
-        const std::string_view name = entry->first;
-        index.erase(entry);
-        if (const auto own = ownNames.find(name); own != ownNames.end()) ownNames.erase(own);
+    static std::string_view NameOf(const Place& place) { return place.slot ? place.slot->name : place.node->first; }
+    static Value& ValueOf(const Place& place) { return place.slot ? place.slot->value : place.node->second; }
+
+    /// The entry under `name`, and whether it is new.
+    std::pair<Place, bool> Add(std::string_view name) {
+        const auto slot = std::ranges::lower_bound(read, name, std::less<>{}, &Slot::name);
+        if (slot != read.end() && slot->name == name) {
+            const bool wasErased = std::exchange(slot->erased, false);
+            erasedCount -= wasErased ? 1 : 0;
+            return {Place{.slot = &*slot}, wasErased};
+        }
+        const auto [node, isNew] = added.try_emplace(std::string(name));
+        return {Place{.node = node}, isNew};
     }
 
-    void Clear() {
-        index.clear();
-        ownNames.clear();
-        source.reset();
+    void Erase(const Place& place) {
+        if (!place.slot) return void(added.erase(place.node));
+        place.slot->erased = true;
+        place.slot->value = {};
+        ++erasedCount;
     }
 
-    /// Each entry named `stem` and a number as `std::to_string` writes one, with that number: all of them lie between
-    /// `stem` + "0" and `stem` + "9", whatever follows.
+    bool Empty() const { return added.empty() && erasedCount == read.size(); }
+
+    void Clear() { *this = {}; }
+
+    /// Each entry named `stem` and a number as `std::to_string` writes one, with that number, in the order of the
+    /// names: all of them lie between `stem` + "0" and `stem` + "9", whatever follows. `take` may erase the entry it
+    /// is handed.
     template <class Take>
     void ForEachNumbered(std::string_view stem, Take take) {
         std::string first(stem);
         first += '0';
-        for (auto entry = index.lower_bound(first); entry != index.end();) {
-            const std::string_view name = entry->first;
-            if (!name.starts_with(stem) || name.size() == stem.size() || !IsDigit(name[stem.size()])) return;
-            const auto number = NumberOf(name.substr(stem.size()));
-            const auto next = std::next(entry);
-            if (number) take(entry, *number);
-            entry = next;
+        const auto within = [stem](std::string_view name) {
+            return name.starts_with(stem) && name.size() > stem.size() && IsDigit(name[stem.size()]);
+        };
+        auto slot = std::ranges::lower_bound(read, first, std::less<>{}, &Slot::name);
+        auto node = added.lower_bound(first);
+        for (;;) {
+            const bool slotWithin = slot != read.end() && within(slot->name);
+            const bool nodeWithin = node != added.end() && within(node->first);
+            if (!slotWithin && !nodeWithin) return;
+            Place place;
+            if (slotWithin && (!nodeWithin || slot->name < node->first)) {
+                if (slot->erased) {
+                    ++slot;
+                    continue;
+                }
+                place.slot = &*slot++;
+            } else {
+                place.node = node++;  // Past it before `take` may erase it.
+            }
+            if (const auto number = NumberOf(NameOf(place).substr(stem.size()))) take(place, *number);
         }
     }
 
@@ -122,6 +162,10 @@ private:
         if (error != std::errc() || end != digits.data() + digits.size() || number < 0) return std::nullopt;
         return number;
     }
+
+    std::vector<Slot> read;  ///< Sorted by name.
+    Added added;
+    size_t erasedCount = 0;  ///< Of `read`.
 };
 
 /// The writer's own copy of the entries as they were last handed to it: the file as it was read, when it lists its
@@ -310,26 +354,21 @@ std::optional<Decoded<Texts>> Decode(std::string_view text) {
 std::optional<Decoded<Entries>> DecodeEntries(std::shared_ptr<const std::string> text) {
     Decoded<Entries> decoded;
     Entries& entries = decoded.entries;
-    const auto put = [&decoded](std::pair<Entries::Iterator, bool> placed, Value value) {
-        if (!placed.second) decoded.repeated = std::string(placed.first->first);
-        placed.first->second = std::move(value);
+    const auto put = [&decoded](std::pair<Entries::Place, bool> placed, Value value) {
+        if (!placed.second) decoded.repeated = std::string(Entries::NameOf(placed.first));
+        Entries::ValueOf(placed.first) = std::move(value);
     };
     // This game writes the names in order, so each goes at the end, and that is checked as it goes.
     bool inOrder = true;
-    std::string_view last;
     const auto take = [&](std::string_view name, std::string_view inside) {
         // A name with an escape in it is no slice of the text.
         const bool plain = name.find('\\') == std::string_view::npos;
         // The writer writes it again as read, so it must be what it would write itself, which never escapes a '/'.
         const bool canonical =
             inside.find('\\') == std::string_view::npos || inside.find("\\/") == std::string_view::npos;
-        inOrder = inOrder && plain && canonical && (entries.index.empty() || last < name);
-        last = name;
-        if (inOrder) {
-            entries.index.emplace_hint(entries.index.end(), name, Value::AsRead(inside));
-            return;
-        }
-        put(plain ? entries.index.try_emplace(name) : entries.Add(Json::Unescaped(name)), Value::AsRead(inside));
+        inOrder = inOrder && plain && canonical && entries.InOrderAfterRead(name);
+        if (inOrder) return entries.PutInOrder(name, inside);
+        put(entries.Add(plain ? name : Json::Unescaped(name)), Value::AsRead(inside));
     };
     if (Json::ReadRawTextMembers(*text, take)) {
         entries.source = std::move(text);
@@ -475,7 +514,7 @@ bool FinishWrite(bool alwaysLog) {
 
 }  // namespace
 
-bool Has(std::string_view key) { return store.entries.index.contains(key); }
+bool Has(std::string_view key) { return store.entries.Find(key).has_value(); }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
     const std::string* text = Find(key);
@@ -483,24 +522,25 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 }
 
 const std::string* Find(std::string_view key) {
-    const auto entry = store.entries.index.find(key);
-    return entry == store.entries.index.end() ? nullptr : &entry->second.Text();
+    const auto place = store.entries.Find(key);
+    return place ? &Entries::ValueOf(*place).Text() : nullptr;
 }
 
 void ForEachNumbered(std::string_view stem, const std::function<void(int number, const std::string& text)>& take) {
     std::string text;
-    store.entries.ForEachNumbered(stem, [&](Entries::Iterator entry, int number) {
-        entry->second.CopyTo(text);
+    store.entries.ForEachNumbered(stem, [&](const Entries::Place& place, int number) {
+        Entries::ValueOf(place).CopyTo(text);
         take(number, text);
     });
 }
 
 void SetString(std::string_view key, std::string value) {
-    const auto [entry, added] = store.entries.Add(key);
-    if (!added && entry->second.Text() == value) return;
-    entry->second = Value(std::move(value));
+    const auto [place, added] = store.entries.Add(key);
+    Value& entry = Entries::ValueOf(place);
+    if (!added && entry.Text() == value) return;
+    entry = Value(std::move(value));
     store.changed = true;
-    NoteChange(entry->first, entry->second.Text());
+    NoteChange(key, entry.Text());
 }
 
 int GetInt(std::string_view key, int fallback) {
@@ -519,25 +559,25 @@ int GetInt(std::string_view key, int fallback) {
 void SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
 
 void Delete(std::string_view key) {
-    const auto entry = store.entries.index.find(key);
-    if (entry == store.entries.index.end()) return;
-    NoteChange(entry->first, std::nullopt);
-    store.entries.Erase(entry);
+    const auto place = store.entries.Find(key);
+    if (!place) return;
+    NoteChange(key, std::nullopt);
+    store.entries.Erase(*place);
     store.changed = true;
 }
 
 void DeleteNumbered(std::string_view stem, int from, int to) {
     if (from >= to) return;
-    store.entries.ForEachNumbered(stem, [&](Entries::Iterator entry, int number) {
+    store.entries.ForEachNumbered(stem, [&](const Entries::Place& place, int number) {
         if (number < from || number >= to) return;
-        NoteChange(entry->first, std::nullopt);
-        store.entries.Erase(entry);
+        NoteChange(Entries::NameOf(place), std::nullopt);
+        store.entries.Erase(place);
         store.changed = true;
     });
 }
 
 void DeleteAll() {
-    store.changed |= !store.entries.index.empty();
+    store.changed |= !store.entries.Empty();
     store.entries.Clear();
     store.changes = {.emptied = true};
 }

@@ -357,6 +357,32 @@ TEST_F(PreferencesTest, ALargeFileIsReadInLessTimeThanItsWholeTreeWouldTake) {
     EXPECT_LT(open, tree) << open.count() << " s against " << tree.count() << " s";
 }
 
+// A start made a node of the index for each entry of the file, a million allocations for a large save. Counted, which
+// a loaded machine cannot blur: reading the file, and walking an array of it, make a few whatever its size.
+TEST_F(PreferencesTest, AFileIsReadAndAnArrayOfItWalkedWithoutAnAllocationForEachEntry) {
+    constexpr int kEntries = 100'000;
+    constexpr long kMost = 200;
+    for (int i = 0; i < kEntries; ++i)
+        Preferences::SetString("v1_3_List" + std::to_string(i), R"({"$content":"Place \"A\"","$type":"string"})");
+    ASSERT_TRUE(Preferences::FlushAndWait());
+    Preferences::Close();
+    long opening = 0, walking = 0, elements = 0;
+    {
+        const CountedAllocations counted;
+        Preferences::Open(folder);
+        opening = counted.Made();
+    }
+    {
+        const CountedAllocations counted;
+        Preferences::ForEachNumbered("v1_3_List", [&](int, const std::string&) { ++elements; });
+        walking = counted.Made();
+    }
+    EXPECT_EQ(elements, kEntries);
+    EXPECT_LE(opening, kMost);
+    EXPECT_LE(walking, kMost);
+    EXPECT_EQ(Preferences::GetString("v1_3_List7"), R"({"$content":"Place \"A\"","$type":"string"})");
+}
+
 TEST_F(PreferencesTest, AKeyTheFileHoldsTwiceIsNamedAndTheFileKeptAsItWasRead) {
     ASSERT_TRUE(Save(1));
     Preferences::Close();
@@ -619,6 +645,8 @@ TEST_F(PreferencesTest, AnArraysElementsAreTheEntriesOfItsStemAndAPlainNumber) {
     Preferences::Open(folder);
     Preferences::SetString("List7", "List7");
     Preferences::Delete("List2");
+    Preferences::Delete("List1");
+    Preferences::SetString("List1", "List1");
     std::map<int, std::string> found;
     Preferences::ForEachNumbered("List", [&](int number, const std::string& text) { found[number] = text; });
     EXPECT_EQ(found, (std::map<int, std::string>{
