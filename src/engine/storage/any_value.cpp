@@ -67,6 +67,12 @@ bool AnyValue::IsJsonWholeNumber(std::string_view text) {
     return !digits.empty() && !(digits.front() == '0' && (digits.size() > 1 || text.size() > 1));
 }
 
+std::optional<double> AnyValue::ReadNumber(std::string_view text) {
+    const auto number = Json::TryParse(text);  // A plain number makes no tree.
+    if (!number || !number->IsNumber()) return std::nullopt;
+    return number->AsDouble();
+}
+
 AnyValue AnyValue::Parse(std::string_view text) {
     if (const auto split = SplitCompact(text)) {
         if (auto content = Json::TryParse(split->first)) return {std::string(split->second), std::move(*content)};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -107,6 +109,8 @@ private:
     static std::optional<std::pair<std::string_view, std::string_view>> SplitCompact(std::string_view text);
     /// JSON's own form of a whole number, which `std::from_chars` does not check: no leading zero, no "-0".
     static bool IsJsonWholeNumber(std::string_view text);
+    /// A JSON number as the library reads it. None for any other text.
+    static std::optional<double> ReadNumber(std::string_view text);
 
     std::string tag;
     Json content;
@@ -115,7 +119,7 @@ private:
 template <class T>
 std::optional<T> AnyValue::ReadCompact(std::string_view text) {
     constexpr bool kText = std::is_same_v<T, std::string>, kFlag = std::is_same_v<T, bool>;
-    if constexpr (kText || kFlag || std::is_integral_v<T>) {
+    if constexpr (kText || kFlag || std::is_arithmetic_v<T>) {
         static const std::string kTag = TypeTag<T>();
         const auto split = SplitCompact(text);
         if (!split || split->second != kTag) return std::nullopt;
@@ -128,6 +132,11 @@ std::optional<T> AnyValue::ReadCompact(std::string_view text) {
             if (content.size() >= 2 && content.front() == '"' && content.back() == '"' &&
                 std::ranges::all_of(content.substr(1, content.size() - 2), plain))
                 return std::string(content.substr(1, content.size() - 2));
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (const auto number = ReadNumber(content)) {
+                if (std::is_same_v<T, double> || std::abs(*number) <= std::numeric_limits<float>::max())
+                    return static_cast<T>(*number);
+            }
         } else {
             T number{};
             const auto [end, error] = std::from_chars(content.data(), content.data() + content.size(), number);

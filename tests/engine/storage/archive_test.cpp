@@ -131,6 +131,24 @@ TEST(AnyValue, ParseReadsEveryTextAsTheTreeDoes) {
         R"({"$content":"true","$type":"bool"})",
         R"({"$content":"Place A","$type":"string"})",
         R"({"$content":-0.5e3,"$type":"float32"})",
+        R"({"$content":0.5,"$type":"float32"})",
+        R"({"$content":0.1,"$type":"float64"})",
+        R"({"$content":-0.0,"$type":"float64"})",
+        R"({"$content":2,"$type":"float32"})",
+        R"({"$content":1E+2,"$type":"float64"})",
+        R"({"$content":1e300,"$type":"float32"})",
+        R"({"$content":1e300,"$type":"float64"})",
+        R"({"$content":1e400,"$type":"float64"})",
+        R"({"$content":3.4028236e38,"$type":"float32"})",
+        R"({"$content":99999999999999999999,"$type":"float64"})",
+        R"({"$content":1.,"$type":"float32"})",
+        R"({"$content":.5,"$type":"float32"})",
+        R"({"$content":1e,"$type":"float32"})",
+        R"({"$content":-,"$type":"float32"})",
+        R"({"$content":inf,"$type":"float64"})",
+        R"({"$content":NaN,"$type":"float32"})",
+        R"({"$content":"0.5","$type":"float32"})",
+        R"({"$content":0.5,"$type":"float64"})",
         R"({"$content":true,"$type":"bool"})",
         R"({"$content":null,"$type":"int32"})",
         R"({"$content":"Place 5","$type":"string"})",
@@ -168,7 +186,13 @@ TEST(AnyValue, ParseReadsEveryTextAsTheTreeDoes) {
         ExpectReadCompactAsTheTree<int64_t>(text, *tree);
         ExpectReadCompactAsTheTree<bool>(text, *tree);
         ExpectReadCompactAsTheTree<std::string>(text, *tree);
+        ExpectReadCompactAsTheTree<float>(text, *tree);
+        ExpectReadCompactAsTheTree<double>(text, *tree);
     }
+    // And the forms the game writes are read so.
+    EXPECT_EQ(AnyValue::ReadCompact<float>(R"({"$content":0.5,"$type":"float32"})"), 0.5f);
+    EXPECT_EQ(AnyValue::ReadCompact<double>(R"({"$content":-2.5e-3,"$type":"float64"})"), -2.5e-3);
+    EXPECT_EQ(AnyValue::ReadCompact<float>(R"({"$content":1e300,"$type":"float32"})"), std::nullopt);
 }
 
 }  // namespace
