@@ -1,5 +1,7 @@
 #include "game/quests/collectibles.h"
 
+#include <unordered_map>
+
 #include "game/combat/pickups/pickups.h"
 #include "game/core/pooling/object_pool.h"
 #include "game/core/save/base_profile.h"
@@ -63,16 +65,20 @@ void GameCollectionPickUpsControl::ResetCollections() {
 void GameCollectionPickUpsControl::LoadCollections() {
     const std::vector<bool> stored = BaseProfile::ResolveArray<bool>(kProfileKey);
     const auto points = BaseProfile::ResolveArray<std::string>(kPointsKey);
-    std::map<std::string, bool> byPoint;
-    for (size_t i = 0; i < stored.size() && stored.size() == points.size(); ++i) byPoint[points[i]] = stored[i];
     collectinBools.assign(collectionRespauners.size(), false);
-    for (size_t i = 0; i < collectinBools.size(); ++i) {
-        if (byPoint.empty()) {  // An older save names no points: its flags go to the points in their order.
-            collectinBools[i] = i < stored.size() && stored[i];
-        } else {
-            const auto kept = byPoint.find(PointKey(*collectionRespauners[i]));
-            collectinBools[i] = kept != byPoint.end() && kept->second;
-        }
+    if (stored.empty() || stored.size() != points.size()) {
+        // An older save names no points: its flags go to the points in their order.
+        for (size_t i = 0; i < collectinBools.size() && i < stored.size(); ++i) collectinBools[i] = stored[i];
+    } else {
+        // A save may name far more points than the city has, so only the city's own are looked for; where a point is
+        // named twice, the later flag holds.
+        std::vector<std::string> keys;
+        std::unordered_map<std::string_view, bool> found;
+        for (const Ref<GameObjRespawner>& point : collectionRespauners) keys.push_back(PointKey(*point));
+        for (const std::string& key : keys) found.emplace(key, false);
+        for (size_t i = 0; i < points.size(); ++i)
+            if (const auto point = found.find(points[i]); point != found.end()) point->second = stored[i];
+        for (size_t i = 0; i < collectinBools.size(); ++i) collectinBools[i] = found.at(keys[i]);
     }
     if (collectinBools != stored || points.size() != collectinBools.size()) StoreCollections();
 }
