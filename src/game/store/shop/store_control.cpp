@@ -2,8 +2,6 @@
 
 #include "game/store/shop/store_control.h"
 
-#include <unordered_map>
-
 #include "game/core/app/manager.h"
 #include "game/core/reward_info.h"
 #include "game/core/save/base_profile.h"
