@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <numeric>
 
 #include "content/content.h"
@@ -47,9 +48,9 @@ protected:
 // Such a start placed each stored id and faction by a search of those before it, seconds for every 50,000 of them,
 // then built a tree of every element and two texts for every entry of the file: nine normal starts. Looking up each of
 // the 900,000 elements in the store's index and parsing it into a value left six and a half; an array read in one walk
-// of the store, its plain elements read straight from their texts, takes under three. Twice is the aim; the bound
-// leaves room for a loaded machine.
-TEST_F(LargeSaveTest, AStartOnArraysOfAHundredThousandTakesLessThanSixNormalStarts) {
+// of the store, its plain elements read straight from their texts, about three; the file's entries read without a node
+// each, a little under three. Twice is the aim; the bound leaves room for a loaded machine and the sanitizers.
+TEST_F(LargeSaveTest, AStartOnArraysOfAHundredThousandTakesLessThanFiveNormalStarts) {
     Enter();
     const std::string file = Files::DataPath("preferences.json");
     const auto saved = [&] {
@@ -68,14 +69,18 @@ TEST_F(LargeSaveTest, AStartOnArraysOfAHundredThousandTakesLessThanSixNormalStar
     const std::string normalText = saved();
     Lengthen();
     const std::string largeText = saved();
-    // By turns, so that a load that rises or falls during the test slows both alike.
+    // By turns, so that a load that rises or falls during the test slows both alike; the fastest of each, since a
+    // loaded machine only ever adds time.
+    constexpr int kRounds = 5;
     auto normal = std::chrono::duration<double>::max(), large = normal;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         normal = std::min(normal, timeStart(normalText));
         large = std::min(large, timeStart(largeText));
     }
     EXPECT_EQ(BaseProfile::ArrayLength("SavedPropertyArray"), kElements);
-    EXPECT_LT(large, 6 * normal) << large.count() << " s against " << normal.count() << " s";
+    std::printf("A large start %.3f s, a normal one %.3f s: %.2f normal starts\n", large.count(), normal.count(),
+                large / normal);
+    EXPECT_LT(large, 5 * normal) << large.count() << " s against " << normal.count() << " s";
 }
 
 // The city has far fewer collectibles than such a save names: the start cut the lists to them and left the other
