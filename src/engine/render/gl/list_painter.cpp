@@ -30,6 +30,10 @@ Vec4 FadeOf(const View& view) {
     return limit > 0 ? Vec4{limit - band, 1 / band, view.opacity, 0} : Vec4{0, 0, view.opacity, 0};
 }
 
+/// Facades nearer than this, by the middle of their bounds, have their depth laid down before the solids are shaded.
+/// Farther ones cover too little of the picture to pay for drawing their triangles twice.
+constexpr float kHidingReach = 60;
+
 /// Depth offsets, as `glPolygonOffset` takes them.
 constexpr Vec2 kLayerOffset{-0.5f, -4}, kDecalOffset{-2, -16}, kShadowOffset{1.5f, 2};
 
@@ -145,7 +149,7 @@ void ListPainter::PaintHidingDepth(const DrawList& list) {
     for (const MeshItem& item : list.meshes) {
         const Material& material = *item.material;
         const bool hiding = material.shading == Shading::Facade && material.blend == Blend::Opaque &&
-                            material.depthTest && !Fades(item);
+                            material.depthTest && !Fades(item) && item.distance < kHidingReach;
         if (hiding) AddToBatches(list, item, kDepthOnly);
     }
     if (batches.empty()) return;
