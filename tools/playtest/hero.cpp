@@ -358,11 +358,15 @@ const Command kTeleport("teleport",
                                 args.IsNumber(0) ? Pose{args.Point(0), facing} : PlaceNamed(args.Rest(0));
                             if (hero.currentRagdoll) Fail("the hero is lying down");
                             SceneObject& moved = Vehicle() ? Vehicle()->Object() : hero.Object();
-                            moved.SetPose(place.position, place.rotation);
                             moved.Get<Body>()->SetVelocity({});
-                            hero.dontGoThroughThings->SetPrevPostion();
-                            if (const Ref<OrbitRig> rig = OrbitRig::Live())
-                                rig->ForcePose(place.position, place.rotation);
+                            // Placed as the game's own code places him, the camera cutting to behind him.
+                            if (Vehicle()) {
+                                moved.SetPose(place.position, place.rotation);
+                                hero.dontGoThroughThings->SetPrevPostion();
+                                CameraManager::Instance()->CutBehind(moved);
+                            } else {
+                                hero.PlaceAt(place.position, place.rotation);
+                            }
                             driver.RunFrames(2);
                         });
 

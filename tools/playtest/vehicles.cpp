@@ -197,9 +197,7 @@ const Command kStopTraffic(
         const Vehicle vehicle = RollingTraffic(kind);
         const SceneObject& mount = *vehicle->VehiclePoints.TrafficDriverPosition;
         vehicle->MainRigidbody()->SetVelocity(mount.Forward() * 2);
-        TheHero().Object().SetPose(mount.Position() + mount.Forward() * (kAhead / 2),
-                                   Quat::Facing(-mount.Forward().Flat()));
-        TheHero().dontGoThroughThings->SetPrevPostion();
+        TheHero().PlaceAt(mount.Position() + mount.Forward() * (kAhead / 2), Quat::Facing(-mount.Forward().Flat()));
         driver.RunUntil([&] { return Chosen() == vehicle && std::abs(vehicle->Speed()) < 1; }, "its stop", 10);
     });
 
