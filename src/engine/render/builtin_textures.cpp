@@ -107,8 +107,13 @@ const TexturePtr& BuiltinTextures::Beam() {
     return texture;
 }
 
+// Only devices sample it, so its pixels go once one holds them and are painted again for another.
 const TexturePtr& BuiltinTextures::CloudsAndWaves() {
-    static const TexturePtr texture = PaintCloudsAndWaves();
+    static const TexturePtr texture = [] {
+        TexturePtr painted = PaintCloudsAndWaves();
+        painted->RepaintWhenAsked(PaintCloudsAndWaves);
+        return painted;
+    }();
     return texture;
 }
 

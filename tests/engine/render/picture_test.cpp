@@ -5,6 +5,7 @@
 #include <fstream>
 #include <numeric>
 
+#include "engine/render/builtin_textures.h"
 #include "engine/render/camera.h"
 #include "engine/render/capture.h"
 #include "engine/render/environment.h"
@@ -503,8 +504,11 @@ TEST_F(PictureTest, ThingsNearAndBuildingsFarCastShadowsThatFollowThem) {
     EXPECT_NEAR(darkness(20), 0, 0.02f);
 }
 
-// Grained ground is mottled, unless the level leaves the grain out; a plain one is even either way.
+// Grained ground is mottled, unless the level leaves the grain out; a plain one is even either way. The noise it is
+// mottled with is let go once the device holds it, and painted the same again when read.
 TEST_F(PictureTest, GrainedGroundIsMottledUnlessTheGrainIsOff) {
+    const TexturePtr& noise = BuiltinTextures::CloudsAndWaves();
+    const std::vector<Rgba8> painted(noise->Pixels().begin(), noise->Pixels().end());
     camera.orthographicSize = 5;
     camera.Object().SetPose({0, 25, 0}, Quat::FromAngles(90, 0, 0));
     const MaterialPtr ground = Material::Lit({0.5f, 0.5f, 0.5f, 1});
@@ -516,6 +520,8 @@ TEST_F(PictureTest, GrainedGroundIsMottledUnlessTheGrainIsOff) {
     EXPECT_LE(spread(), 1);
     plane.OwnMaterial().grained = true;
     EXPECT_GT(spread(), 8);
+    EXPECT_FALSE(noise->HoldsPixels());
+    EXPECT_TRUE(std::ranges::equal(noise->Pixels(), painted));
     Environment::Current().grain = false;
     EXPECT_LE(spread(), 1);
 }
