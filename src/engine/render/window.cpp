@@ -38,9 +38,9 @@ Window::Window(const WindowOptions& options) : offscreen(options.offscreen) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    // The scene is drawn into targets of the renderer's own; the window's depth marks the pixels whose edges it
-    // smooths on the way in.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The scene is drawn into targets of the renderer's own; the window's depth only marks the pixels whose edges it
+    // smooths on the way in, with one depth or the farthest, which 16 bits hold as exactly as 24.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
 
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                               options.height, WindowFlags(options));
