@@ -171,6 +171,7 @@ void SceneObject::Adopt(Component& component, ComponentClass& type) {
     component.life.object = this;
     component.life.type = &type;
     components.push_back(&component);
+    if (type.hooks & HookBit(Hook::Moved)) moveWatchers.push_back(&component);
     SetHooks(hooks | type.hooks);
     world->Register(component);
 }
@@ -184,6 +185,7 @@ void SceneObject::Attach(Component* component, ComponentClass& type) {
 
 void SceneObject::Remove(Component& component) {
     if (!RemoveFirst(components, &component)) return;
+    RemoveFirst(moveWatchers, &component);
     HookSet left = 0;
     for (const Component* other : components) left |= other->life.type->hooks;
     SetHooks(left);

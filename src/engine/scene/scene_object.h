@@ -251,6 +251,8 @@ private:
     mutable Pose worldPose;
     mutable Vec3 worldScale = kOne;
     mutable bool stale = true;  ///< If set, then also on everything below.
+    /// Clear while every child is known to be stale, so that marking this object stale need not visit them.
+    mutable bool childMayBeFresh = false;
     bool activeSelf = true, active = false;
     bool doomedSelf = false, doomed = false, dying = false;
     HookSet hooks = 0;
@@ -259,6 +261,7 @@ private:
     Scene* scene = nullptr;  ///< Set on roots only.
     std::vector<SceneObject*> children;
     std::vector<Component*> components;
+    std::vector<Component*> moveWatchers;  ///< Those of `components` that override `OnMoved`, in the same order.
     std::string name, tag;
 };
 

@@ -29,11 +29,10 @@ Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
 
 void SceneObject::MarkStale() {
     if (std::exchange(stale, true)) return;
-    if (HasHook(Hook::Moved)) {
-        for (Component* component : components)
-            if (component->life.live) component->OnMoved();
-    }
-    for (SceneObject* child : children) child->MarkStale();
+    for (Component* component : moveWatchers)
+        if (component->life.live) component->OnMoved();
+    if (std::exchange(childMayBeFresh, false))
+        for (SceneObject* child : children) child->MarkStale();
 }
 
 void SceneObject::Refresh() const {
@@ -41,6 +40,7 @@ void SceneObject::Refresh() const {
         const Pose& outer = parent->WorldPose();
         worldPose = outer * Pose{parent->worldScale * local.position, local.rotation};
         worldScale = parent->worldScale * localScale;
+        parent->childMayBeFresh = true;
     } else {
         worldPose = local;
         worldScale = localScale;
