@@ -58,8 +58,7 @@ StockSampling& Sampling() {
     return sampling;
 }
 
-/// A scene built again starts its count anew, from its first frame. One is told from the one before by what it is, not
-/// by its clock, which may step back a little: taken for a new scene, that gave a reading a frame until it caught up.
+/// A scene built again starts its count anew, from its first frame. One is told from the one before by what it is.
 const FrameWatch stockWatch([](const Driver&) {
     StockSampling& sampling = Sampling();
     if (sampling.interval <= 0) return;

@@ -28,8 +28,10 @@ void Detail::TimeKeeper::BeginFrame(float realSeconds) {
 bool Detail::TimeKeeper::BeginStep() {
     inStep = step + Clock::kStep <= game + kSlack;
     if (inStep && Stopped()) {
+        // The steps due are called off, not the time that passed: the step's clock is brought up to the game's, which
+        // hooks may already have read and so never goes back.
         inStep = false;
-        game = step;
+        step = game;
     }
     if (inStep) step += Clock::kStep;
     return inStep;

@@ -32,7 +32,7 @@ bool StepDue();
 float StepFraction();
 
 float TimeScale();
-/// Setting 0 inside a physics step also cancels the frame's remaining steps.
+/// Setting 0 cancels the frame's remaining steps, as suspending the loop does, but not the time that has passed.
 void SetTimeScale(float scale);
 
 }  // namespace Clock
