@@ -1,5 +1,6 @@
 #include "game/camerakit/input/touch_controls.h"
 
+#include "engine/scene/frame_time.h"
 #include "engine/ui/gui.h"
 #include "game/camerakit/math/camera_math.h"
 
@@ -70,8 +71,26 @@ void GameStickCore::Draw() {
 
 void GameCamPopup::GameUpdate() {
     const GameSimTouchCore* touch = FollowTouch();
-    if (touch) cameraFilter.AddSampleOver(touch->DeltaPosition * Sensitivity, Clock::RealDelta());
-    input = touch ? cameraFilter.GetValue() : Vec2{};
+    if (!touch) {
+        input = unsampledMove = {};
+        unsampledFrames = 0;
+        return;
+    }
+    Smooth(touch->DeltaPosition * Sensitivity);
+}
+
+// The filter takes a sample a tuned frame, so it smooths the finger's pace rather than a frame's move: a move made in a
+// frame that takes no sample waits for the next one, and the input is the pace over this frame, neither lost nor
+// counted twice at any frame rate.
+void GameCamPopup::Smooth(Vec2 move) {
+    const float frames = Clock::TunedFrames(Clock::RealDelta());
+    unsampledMove += move;
+    unsampledFrames += frames;
+    if (unsampledFrames > 0 && cameraFilter.AddSampleOver(unsampledMove / unsampledFrames, Clock::RealDelta()) > 0) {
+        unsampledMove = {};
+        unsampledFrames = 0;
+    }
+    input = cameraFilter.GetValue() * frames;
 }
 
 void Button::Init(std::shared_ptr<const GameTouchProcessorCore> processor) {

@@ -99,8 +99,12 @@ public:
 
 private:
     void Fields(RecordFields& field) override;
-    GameInputFilterCore cameraFilter{10, 0.5f};
+    void Smooth(Vec2 move);
+
+    GameInputFilterCore cameraFilter{10, 0.5f};  ///< Of the finger's pace: a tuned frame's move.
     Vec2 input;
+    Vec2 unsampledMove;         ///< What the finger moved since the filter last took a sample.
+    float unsampledFrames = 0;  ///< Tuned frames since then.
 };
 
 class Button : public GameBaseManagerCore {

@@ -29,13 +29,15 @@ public:
 
     /// Feeds `sample` for a frame of `seconds` the way the filter was tuned, one sample a frame of the tuned rate, so
     /// that it smooths over the same time at any frame rate. The part of a sample that a frame leaves over carries on.
-    void AddSampleOver(Vector sample, float seconds) {
+    /// Returns how many samples it took: none in a frame shorter than the tuned one, at times.
+    long AddSampleOver(Vector sample, float seconds) {
         samplesOwed += Clock::TunedFrames(seconds);
         const long due = std::lround(samplesOwed);
         samplesOwed -= static_cast<float>(due);
         // Beyond a full history, more samples of one value change nothing.
         const long taken = std::min(due, static_cast<long>(samples.size()));
         for (long k = 0; k < taken; ++k) AddSample(sample);
+        return std::max(taken, 0L);
     }
 
     Vector GetValue() const { return value; }
