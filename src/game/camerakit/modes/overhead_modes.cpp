@@ -199,20 +199,34 @@ void GameRTSCamMode2::DragCamera(Vec2 pointer) {
         if (const std::optional<Vec3> ground = GameHeroInputCore::FindWaypointPosition(pointer))
             groundPlane = Plane::Through(*ground, kUp);
         panMousePosition = GroundUnder(pointer);
+        dragVelocity = {};
+        dragMeasuredFrom = cameraTarget;
+        dragMeasuredFrames = 0;
         return;
     }
     Eye().SetPosition(panCameraPos);
-    const Vec3 before = cameraTarget;
     MovePivot(panCameraTarget - (GroundUnder(pointer) - panMousePosition).Flat(), true);
     dragSlowdown = 1;
-    dragVelocity = cameraTarget - before;
+    MeasureDragPace();
+}
+
+// The pace is measured over a tuned frame or more, not over each frame: the smoothed pointer steps once a tuned frame,
+// so a shorter frame may see no move at all.
+void GameRTSCamMode2::MeasureDragPace() {
+    constexpr float kWholeFrame = 0.999f;
+    dragMeasuredFrames += Clock::TunedFrames(Clock::Delta());
+    if (dragMeasuredFrames < kWholeFrame) return;
+    dragVelocity = (cameraTarget - dragMeasuredFrom) / dragMeasuredFrames;
+    dragMeasuredFrom = cameraTarget;
+    dragMeasuredFrames = 0;
 }
 
 void GameRTSCamMode2::UpdateDragMomentum() {
     constexpr float kGlideScale = 100, kSpringBackSpeed = 40;
     if (dragVelocity.LengthSquared() > kTiny) {
         dragSlowdown = std::max(dragSlowdown - Clock::Delta(), 0.f);
-        dragVelocity *= dragSlowdown;
+        // The share that a tuned frame keeps, so that the glide slows as fast at any frame rate.
+        dragVelocity *= std::pow(dragSlowdown, Clock::TunedFrames(Clock::Delta()));
         MovePivot(cameraTarget + dragVelocity * (Clock::Delta() * config->GetFloat("DragMomentum") * kGlideScale),
                   true);
     }

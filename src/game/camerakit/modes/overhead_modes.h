@@ -76,13 +76,16 @@ private:
     Rect Map() const;
     Vec3 GroundUnder(Vec2 pointer) const;
     void MovePivot(Vec3 to, bool border);
+    void MeasureDragPace();
     void MoveByInput();
 
     Plane groundPlane;
     bool panning = false;
     Vec3 panMousePosition, panCameraTarget, panCameraPos;
-    Vec3 dragVelocity;
+    Vec3 dragVelocity;  ///< The drag's pace, a tuned frame's move, that the pivot glides on with once let go.
     float dragSlowdown = 0;
+    Vec3 dragMeasuredFrom;         ///< Where the pivot was when the pace was last measured.
+    float dragMeasuredFrames = 0;  ///< Tuned frames since then.
 };
 
 }  // namespace GameMode2
