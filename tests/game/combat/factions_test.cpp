@@ -73,15 +73,15 @@ TEST_F(FactionsTest, SavedStandingsSurviveARestartExceptWithTheLaw) {
 
 TEST_F(FactionsTest, ManySavedFactionsLoadInATimeThatGrowsAsTheirNumber) {
     // Each faction was found by a search of those before it, which made a damaged save's start minutes long.
-    constexpr int kFew = 25'000, kMany = 100'000;
+    constexpr int kFew = 10'000, kMany = 100'000;
     const auto store = [](int count) {
         std::vector<int> factions(count);
         std::iota(factions.begin(), factions.end(), 100);
         BaseProfile::StoreArray(factions, "PlayerRelationsFactions");
         BaseProfile::StoreArray(std::vector(count, 4.f), "PlayerRelationsValues");
     };
-    const double growth = GrowthByTurns(store, [] { Factions().LoadPlayerRelations(); }, kFew, kMany);
-    EXPECT_LT(growth, 2.0 * kMany / kFew) << "four times as many factions took " << growth << " times as long";
+    const double growth = GrowthByTurns(store, [] { Factions().LoadPlayerRelations(); }, kFew, kMany, 5);
+    EXPECT_LT(growth, 3.0 * kMany / kFew) << "ten times as many factions took " << growth << " times as long";
     EXPECT_EQ(Standing(static_cast<GameHeroFaction>(100 + kMany - 1)), 4);
     EXPECT_EQ(Standing(Mafia), -10) << "the factions the save does not name keep their defaults";
 }

@@ -71,7 +71,7 @@ TEST_F(OwnershipTest, AHostileLengthIsReadOnceAndAgainOnlyAfterTheStoredRecordsC
 
 TEST_F(OwnershipTest, ALongRecordLoadsInATimeThatGrowsAsItsLength) {
     // Each id was placed by a search of those before it, which made a damaged save's start minutes long.
-    constexpr int kFew = 12'500, kMany = 50'000;
+    constexpr int kFew = 5'000, kMany = 50'000;
     const auto store = [](int count) {
         std::vector<int> ids(count);
         std::iota(ids.begin(), ids.end(), 1);
@@ -83,8 +83,8 @@ TEST_F(OwnershipTest, ALongRecordLoadsInATimeThatGrowsAsItsLength) {
         GameStoreControl::LoadBI();
         GameStoreControl::BoughtItemsCoins();
     };
-    const double growth = GrowthByTurns(store, load, kFew, kMany);
-    EXPECT_LT(growth, 2.0 * kMany / kFew) << "a record four times as long took " << growth << " times as long";
+    const double growth = GrowthByTurns(store, load, kFew, kMany, 5);
+    EXPECT_LT(growth, 3.0 * kMany / kFew) << "a record ten times as long took " << growth << " times as long";
     EXPECT_EQ(GameStoreControl::BoughtItemsCoins().size(), size_t{kMany});
     EXPECT_EQ(GameStoreControl::BoughtItemsCoins().at(kMany), 3);
 }
