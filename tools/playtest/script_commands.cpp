@@ -166,16 +166,22 @@ const Command kRestart("restart", "[DAYS]  (so many days later)", [](Driver& dri
     driver.Restart(Calendar::Local() + Duration::OfDays(args.Number(0, 0)));
 });
 
-/// `text` as a disk or a careless writer leaves it: cut short, with bytes overwritten, or well-formed with its first
-/// value of the wrong type.
-std::string Damaged(const std::string& text, const std::string& how) {
+/// `text` as a disk or a careless writer leaves it: cut short, with bytes overwritten, well-formed with its first
+/// value of the wrong type, or whole but for the value of the entry `key`, which no reader can use.
+std::string Damaged(const std::string& text, const std::string& how, const std::string& key) {
     if (how == "truncated") return text.substr(0, text.size() / 2);
+    if (how == "misvalued") {
+        Json json = Json::Parse(text);
+        if (!json.Find(key)) Fail("the file holds no entry " + key);
+        json.Set(key, "abc");
+        return json.Text();
+    }
     if (how == "garbled") {
         std::string garbled = text;
         for (size_t i = garbled.size() / 3; i < garbled.size() * 2 / 3; i += 5) garbled[i] = '\xff';
         return garbled;
     }
-    if (how != "retyped") Fail("a file is truncated, garbled or retyped");
+    if (how != "retyped") Fail("a file is truncated, garbled, retyped or misvalued");
     Json json = Json::Parse(text);
     if (!json.IsObject() || json.Members().empty()) Fail("only a file that holds named values can be retyped");
     json.Set(json.Members().front().first, 0);
@@ -184,8 +190,8 @@ std::string Damaged(const std::string& text, const std::string& how) {
 
 const Command kRestartDamaged(
     "restart-damaged",
-    "FILE truncated|garbled|retyped|folder  (as restart; FILE in the data folder is damaged meanwhile, or a folder of "
-    "the player's takes its place)",
+    "FILE truncated|garbled|retyped|folder|misvalued KEY  (as restart; FILE in the data folder is damaged meanwhile, "
+    "or a folder of the player's takes its place)",
     [](Driver& driver, const Args& args) {
         driver.Restart(Calendar::Local(), [&](const std::string& folder) {
             const std::string path = folder + "/" + args.Text(0);
@@ -198,7 +204,8 @@ const Command kRestartDamaged(
                 return;
             }
             // Straight over the file, as a failing disk would; the game's own writes keep the old copy whole.
-            std::ofstream(path, std::ios::binary | std::ios::trunc) << Damaged(*text, args.Text(1));
+            std::ofstream(path, std::ios::binary | std::ios::trunc)
+                << Damaged(*text, args.Text(1), args.Size() > 2 ? args.Text(2) : "");
         });
     });
 

@@ -58,10 +58,12 @@ Json DescribeMap(const GameCoreMiniMap& map, const LineMinimap& route) {
                         {"routeEnd", ToJson(route.target->Position())}};
 }
 
-/// The toasts shown since the driver began, and the line of the one on the screen.
+/// The toasts shown since the driver began, the line of the one on the screen, and that of the last one shown, which
+/// a script may only get to see after it has closed (as one shown while the city loads).
 struct Toasts {
     int shown = 0;
     std::string line;
+    std::string last;
 };
 
 Toasts& SeenToasts() {
@@ -73,13 +75,17 @@ const FrameWatch kToastWatch([](const Driver&) {
     const Ref<PopupNotification> toast = PopupNotification::Instance();
     std::string line = toast && toast->Object().Active() ? toast->txtContent->text : "";
     Toasts& toasts = SeenToasts();
-    if (!line.empty() && line != toasts.line) ++toasts.shown;
+    if (!line.empty() && line != toasts.line) {
+        ++toasts.shown;
+        toasts.last = line;
+    }
     toasts.line = std::move(line);
 });
 
 const StateSource kUiState([](Json& state) {
     state.Set("toast", SeenToasts().line);
     state.Set("toasts", SeenToasts().shown);
+    state.Set("lastToast", SeenToasts().last);
     Json::Array popups;
     if (const Ref<PopupManager> manager = PopupManager::Instance())
         for (const Ref<BasePopup>& popup : manager->OpenPopups()) popups.emplace_back(popup->Object().Name());

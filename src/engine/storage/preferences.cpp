@@ -597,6 +597,7 @@ std::optional<std::string> KeepAsRead() {
     const auto aside = Files::KeepAside(store.path, *std::exchange(store.readText, {}));
     Log::Warning("The save file {} as it was read {}", store.path,
                  aside ? "was kept as " + *aside : "could not be kept aside");
+    if (aside) AddNotice({Notice::Kind::KeptAsRead});
     return aside;
 }
 

@@ -25,6 +25,7 @@ struct Notice {
         FromPrevious,    ///< Play goes on from the previous copy.
         FolderInUse,     ///< Another game holds the data folder, so this one does not save.
         NoPreviousCopy,  ///< Saves go on, but a folder stands where the previous copy is kept. Once per spell.
+        KeptAsRead,      ///< An entry could not be used and was replaced; the file as it was read was kept aside.
     };
     Kind kind;
     int error = 0;  ///< An `errno` value.
@@ -54,7 +55,8 @@ void Flush();
 /// An entry as the previous copy of the file holds it; none when there is no such copy or entry. Reads the disk.
 std::optional<std::string> GetPreviousString(std::string_view key);
 /// Keeps the file aside as it was read, once a run, before it is written over: call it when one of its entries cannot
-/// be used. Returns where it went, or none when it had been kept already or there was nothing to keep.
+/// be used. The player is told when it was kept. Returns where it went, or none when it had been kept already or there
+/// was nothing to keep.
 std::optional<std::string> KeepAsRead();
 /// False when another game holds the data folder, or this one could not lock it.
 bool CanSave();

@@ -393,6 +393,7 @@ TEST_F(PreferencesTest, AKeyTheFileHoldsTwiceIsNamedAndTheFileKeptAsItWasRead) {
     EXPECT_EQ(Preferences::GetInt("money"), 9);
     EXPECT_THAT(log, HasSubstr("names \"money\" more than once"));
     EXPECT_EQ(Files::Read(file + ".damaged"), twice);
+    EXPECT_THAT(TakeNoticeKinds(), testing::ElementsAre(Kind::KeptAsRead));
     EXPECT_TRUE(Save(2));
 
     // A name written with an escape is the same name: read after the other or before it, the last is used.
@@ -541,7 +542,9 @@ TEST_F(PreferencesTest, TheFileAsReadIsKeptAsideOnceBeforeItIsWrittenOver) {
     Preferences::Open(folder);
     ASSERT_TRUE(Save(2));
     EXPECT_EQ(Preferences::KeepAsRead(), file + ".damaged");
+    EXPECT_THAT(TakeNoticeKinds(), testing::ElementsAre(Kind::KeptAsRead));
     EXPECT_EQ(Preferences::KeepAsRead(), std::nullopt);
+    EXPECT_THAT(TakeNoticeKinds(), testing::IsEmpty());
     EXPECT_EQ(Files::Read(file + ".damaged"), asRead);
 }
 
@@ -556,6 +559,7 @@ TEST_F(PreferencesTest, AnEntryThatIsNoWholeNumberIsNamedAndTheFileKeptAsItWasRe
         log.clear();
         EXPECT_EQ(Preferences::GetInt("wins", 4), 4);
         EXPECT_THAT(log, HasSubstr("wins is not a whole number"));
+        EXPECT_THAT(TakeNoticeKinds(), testing::ElementsAre(Kind::KeptAsRead));
         const std::string aside = file + ".damaged" + (++kept == 1 ? "" : std::to_string(kept));
         EXPECT_EQ(Files::Read(aside), asRead);
     }

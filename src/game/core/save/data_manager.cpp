@@ -107,6 +107,7 @@ std::string DataManager::Telling(const Notice& notice) {
         case Notice::Kind::FromPrevious: return "Play goes on from the previous save";
         case Notice::Kind::FolderInUse: return "Already running: this game will not save progress";
         case Notice::Kind::NoPreviousCopy: return "No older save can be kept beside it: a folder stands in its place";
+        case Notice::Kind::KeptAsRead: return "A damaged value in the save was reset; a copy was kept aside";
     }
     return "Progress cannot be saved";
 }
