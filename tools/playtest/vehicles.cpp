@@ -175,7 +175,22 @@ const Command kListTraffic("traffic", " (lists the vehicles of the traffic)", []
         std::puts(Describe(*vehicle).Text().c_str());
 });
 
-/// One with a lane driver that is well on its way, and of the kind asked for.
+/// Where the hero stands in the way of a civilian: half the gap that it keeps, ahead of its driver's seat.
+Vec3 SpotAhead(const GameHeroDrivableVehicle& vehicle) {
+    constexpr float kAhead = 4.5f;
+    const SceneObject& mount = *vehicle.VehiclePoints.TrafficDriverPosition;
+    return mount.Position() + mount.Forward() * (kAhead / 2);
+}
+
+/// Whether the hero at that spot would be offered no other vehicle, parked or passing, than this one.
+bool IsAloneNear(const Vehicle& vehicle, Vec3 spot) {
+    constexpr float kReach = CharacterInteractionController::distanceForDisableGetIn;
+    return std::ranges::none_of(Scenes::FindAll<GameHeroDrivableVehicle>(), [&](const Vehicle& other) {
+        return other != vehicle && other->Object().Active() && Distance(other->Object().Position(), spot) < kReach;
+    });
+}
+
+/// One with a lane driver that is well on its way, of the kind asked for, and with no other vehicle near its way.
 Vehicle RollingTraffic(GameHeroGameHeroVehicleType kind) {
     constexpr float kRollingKmh = 20;
     for (const Vehicle& vehicle : GameTrafficControl::Instance()->SpawnedVehicles()) {
@@ -183,7 +198,9 @@ Vehicle RollingTraffic(GameHeroGameHeroVehicleType kind) {
         const bool straight = std::abs(vehicle->Object().Forward().x * vehicle->Object().Forward().z) < 0.01f;
         // One that has strayed into a sector that is off is taken back as soon as it is checked.
         const bool kept = GameSectorControl::Instance()->IsInActiveSector(vehicle->Object().Position());
-        if (driven && straight && kept && vehicle->GetVehicleType() == kind) return vehicle;
+        if (driven && straight && kept && vehicle->GetVehicleType() == kind &&
+            IsAloneNear(vehicle, SpotAhead(*vehicle)))
+            return vehicle;
     }
     return {};
 }
@@ -191,13 +208,13 @@ Vehicle RollingTraffic(GameHeroGameHeroVehicleType kind) {
 const Command kStopTraffic(
     "stop-traffic", "[Motorbike]  (set-up: puts the hero in the way of a civilian, who stops for him)",
     [](Driver& driver, const Args& args) {
-        constexpr float kAhead = 4.5f, kLimitSeconds = 900;
+        constexpr float kLimitSeconds = 900;
         const auto kind = args.Size() > 0 ? GameHeroGameHeroVehicleType::Motorbike : GameHeroGameHeroVehicleType::Car;
         driver.RunUntil([&] { return static_cast<bool>(RollingTraffic(kind)); }, "traffic of that kind", kLimitSeconds);
         const Vehicle vehicle = RollingTraffic(kind);
-        const SceneObject& mount = *vehicle->VehiclePoints.TrafficDriverPosition;
-        vehicle->MainRigidbody()->SetVelocity(mount.Forward() * 2);
-        TheHero().PlaceAt(mount.Position() + mount.Forward() * (kAhead / 2), Quat::Facing(-mount.Forward().Flat()));
+        const Vec3 ahead = vehicle->VehiclePoints.TrafficDriverPosition->Forward();
+        vehicle->MainRigidbody()->SetVelocity(ahead * 2);
+        TheHero().PlaceAt(SpotAhead(*vehicle), Quat::Facing(-ahead.Flat()));
         driver.RunUntil([&] { return Chosen() == vehicle && std::abs(vehicle->Speed()) < 1; }, "its stop", 10);
     });
 
