@@ -1,23 +1,15 @@
 #include "engine/rig/orbit_rig.h"
 
-#include <array>
-#include <queue>
-
 #include "engine/kernel.h"
-#include "engine/math/half_spaces.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
-#include "engine/render/drawn_shape.h"
-#include "engine/render/view.h"
-#include "engine/rig/close_up_fade.h"
+#include "engine/rig/view_angles.h"
 
 namespace Engine {
 namespace {
 
 /// What is left of a lag after its damping time.
 constexpr float kLagLeft = 0.01f;
-/// A target that moves this far in one step was teleported, and is not chased.
-constexpr float kTeleportMetres = 25;
 /// Seconds in which the camera returns to its orbit once a wall is out of the way.
 constexpr float kWallReleaseSeconds = 0.8f;
 constexpr float kMiddleElevation = 0.5f;
@@ -51,9 +43,6 @@ constexpr float kLevelDownDegrees = 20, kLookingDownDegrees = 30, kNearerLooking
 /// Beside the followed object by less than this share, as on the way over behind his head to the other shoulder, the
 /// view is not held on him as it turns: the side on which he stands in the picture changes on the way.
 constexpr float kHeldBeside = 0.5f;
-/// The walls are first looked for from this share of the way up from the followed object's origin to the aim point,
-/// within its body.
-constexpr float kBodyMiddle = 0.5f;
 constexpr float kStraightDownDegrees = 90;
 /// Steered to look up by this many degrees beside the followed object, the view no longer looks down on him to frame
 /// him: from the level up to there it lets go of that evenly, rather than at once.
@@ -72,11 +61,6 @@ constexpr float kShoulderDipSeconds = 0.4f;
 /// before it goes back: where both are cramped, and the rooms come and go by a few centimetres as he drifts, it stays
 /// at the one it is at rather than going back and forth over his head.
 constexpr float kShoulderSwapMargin = 0.15f;
-/// Seconds for which the view steered quicker than its eases follow is held on the followed object in full once the
-/// camera is beside the shoulder that it goes to, and in which it then lets go.
-constexpr float kHeldSeconds = 0.5f, kLetGoSeconds = 0.5f;
-/// Kept between a ball and what it is moved out of: one that only touches a collider still counts as reaching into it.
-constexpr float kSkinMetres = 0.005f;
 /// A rig that settles takes so many shots of so many seconds each in place: time for each of its eases to run its
 /// course, and for those that wait on another, as a shoulder on the framing turn, to follow.
 constexpr int kSettlingPasses = 4;
@@ -121,16 +105,6 @@ Quat KeptInView(Vec3 forward, Vec3 toSubject, float radius, float halfField, flo
     return Quat::Facing(level * std::cos(kept) + kUp * std::sin(kept));
 }
 
-/// Degrees by which `forward` looks up from the level.
-float Pitch(Vec3 forward) { return Degrees(std::atan2(forward.y, forward.Flat().Length())); }
-
-/// The view along the heading of `forward`, looking up by `degrees`.
-Quat Pitched(Vec3 forward, float degrees) {
-    const Vec3 level = forward.Flat().Normalized();
-    return level.IsZero() ? Quat::Facing(forward)
-                          : Quat::Facing(level * std::cos(Radians(degrees)) + kUp * std::sin(Radians(degrees)));
-}
-
 /// The view pitched up to look down by no more than `degrees`; its heading stays.
 Quat LookingDownAtMost(Quat rotation, float degrees) {
     const Vec3 forward = rotation * kForward;
@@ -173,91 +147,6 @@ float Paced(float from, float to, float steering, float seconds) {
     return from + Clamp(way, -most, most);
 }
 
-/// Where a ball of `radius` at `toSubject` from the eye may lie for a view to frame it: within the picture, `halfWidth`
-/// and `halfHeight` degrees about its middle.
-struct FramedBall {
-    Vec3 toSubject;
-    float radius, halfWidth, halfHeight;
-
-    bool FramedBy(Quat view) const {
-        // Kept off the edge of the picture.
-        constexpr float kMarginDegrees = 2;
-        const float distance = toSubject.Length();
-        const float spread = distance > radius ? Degrees(std::asin(radius / distance)) : 90;
-        const Vec3 seen = view.Inverse() * toSubject;
-        const float across = Degrees(std::atan2(seen.x, seen.z)),
-                    up = Degrees(std::atan2(seen.y, std::hypot(seen.x, seen.z)));
-        if (std::abs(across) > std::max(halfWidth - spread - kMarginDegrees, 0.f)) return false;
-        // Up and down, the edges of the picture are nearer in angle toward its sides.
-        const float edge = Degrees(std::atan(std::tan(Radians(halfHeight)) * std::cos(Radians(across))));
-        return std::abs(up) <= std::max(edge - spread - kMarginDegrees, 0.f);
-    }
-};
-
-/// The view pitched and turned from `rotation` toward the ball by as few degrees as frame it: of the ways that
-/// share the way to looking straight at it between pitch and turn, from pitch alone to turn alone, the one that
-/// frames it soonest. Beside the picture, a turn frames it; looking steeply down on it, as over the followed object's
-/// head, where its heading swings round as it passes under the eye, a pitch does, where a turn after it would spin the
-/// picture. The view stays upright, and looks down by no more than `steepestDown` degrees unless `rotation` already
-/// did.
-Quat Framing(Quat rotation, const FramedBall& ball, float steepestDown) {
-    constexpr float kSteepestUpDegrees = 80;
-    constexpr int kWays = 8, kHalvings = 10;
-    if (ball.toSubject.LengthSquared() < Square(kNoLength) || ball.FramedBy(rotation)) return rotation;
-    const Vec3 forward = rotation * kForward;
-    const float heading = Heading(forward), pitch = Pitch(forward);
-    const float raise =
-        Clamp(Pitch(ball.toSubject), -std::max(steepestDown, -pitch), std::max(kSteepestUpDegrees, pitch)) - pitch;
-    const float turn = ball.toSubject.Flat().IsZero() ? 0 : TurnBetween(heading, Heading(ball.toSubject));
-    const auto view = [&](Vec2 change) {
-        return Pitched(Quat::FromYaw(heading + change.x) * kForward, pitch + change.y);
-    };
-    // Straight at it, the way halfway between the two, frames it, unless the pitch is held short of it.
-    Vec2 best{turn, raise};
-    for (int way = 0; way <= kWays; ++way) {
-        const float share = static_cast<float>(way) / kWays;
-        const Vec2 end{turn * std::min(2 * share, 1.f), raise * std::min(2 * (1 - share), 1.f)};
-        if (!ball.FramedBy(view(end))) continue;
-        float framed = 1, unframed = 0;
-        for (int halving = 0; halving < kHalvings; ++halving) {
-            const float part = (framed + unframed) / 2;
-            (ball.FramedBy(view(end * part)) ? framed : unframed) = part;
-        }
-        if ((end * framed).Length() < best.Length()) best = end * framed;
-    }
-    return view(best);
-}
-
-/// The planes of the sides of `solid`, moved out by `margin` and facing out: a ball of that radius about a point in
-/// front of any one of them keeps out of it. A box's own sides; for other shapes, those of their bounds. Both where the
-/// searches find it.
-std::array<Plane, 6> SidesOf(const Collider& solid, float margin) {
-    const Bounds bounds = Physics::WorldBounds(solid);
-    Vec3 center = bounds.Center(), half = bounds.HalfSize();
-    Quat rotation;
-    if (const auto* box = dynamic_cast<const BoxCollider*>(&solid)) {
-        const Physics::PlacedBox placed = Physics::Placed(*box);
-        std::tie(center, half, rotation) = std::tuple(placed.pose.position, placed.halfSize, placed.pose.rotation);
-    }
-    std::array<Plane, 6> sides;
-    for (int axis = 0; axis < 3; ++axis) {
-        Vec3 along;
-        along[axis] = 1;
-        for (const float sign : {-1.f, 1.f}) {
-            const Vec3 out = rotation * along * sign;
-            sides[2 * axis + (sign > 0)] = Plane::Through(center + out * (half[axis] + margin), out);
-        }
-    }
-    return sides;
-}
-
-/// Large in two directions, as a roof or a screen is and a post or a rail is not.
-bool IsBroad(const Collider& collider) {
-    constexpr float kBroadMetres = 1.2f;
-    const Vec3 size = collider.WorldBounds().HalfSize() * 2;
-    return (size.x > kBroadMetres) + (size.y > kBroadMetres) + (size.z > kBroadMetres) >= 2;
-}
-
 }  // namespace
 
 float Recentering::Step(float value, float home, float deltaSeconds) {
@@ -270,7 +159,7 @@ Ref<OrbitRig> OrbitRig::Live() { return enabledRigs->empty() ? nullptr : enabled
 
 Quat OrbitRig::Steered(Quat rotation) {
     const Ref<OrbitRig> live = Live();
-    return live ? Quat::FromYaw(-live->turnToFrame - live->heldTurn) * rotation : rotation;
+    return live ? Quat::FromYaw(-live->turnToFrame - live->hold.Turn()) * rotation : rotation;
 }
 
 void OrbitRig::OnEnable() {
@@ -286,12 +175,12 @@ void OrbitRig::Settle() {
 void OrbitRig::Restart() {
     anchored = false;
     freeShare = riseShare = side = shoulderRoom = 1;
-    roomVelocity = turnToFrame = turnWanted = heldTurn = shoulderDip = 0;
+    roomVelocity = turnToFrame = turnWanted = shoulderDip = 0;
     sideWanted = 1;
     headingSteered = heading;
     framing = false;
     turnLeft = overHead = carriedPast = 0;
-    holding = false;
+    hold.Release();
 }
 
 void OrbitRig::OnDisable() { RemoveFirst(*enabledRigs, this); }
@@ -301,9 +190,10 @@ void OrbitRig::ForcePose(Vec3 position, Quat rotation) {
     heading = Heading(rotation * kForward);
     elevation = kMiddleElevation;
     anchored = false;
-    turnToFrame = turnWanted = heldTurn = 0;
+    turnToFrame = turnWanted = 0;
     headingSteered = heading;
-    framing = holding = false;
+    framing = false;
+    hold.Release();
 }
 
 void OrbitRig::Steer(Vec2 change) {
@@ -501,10 +391,7 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
     const float goal = turns.least * (leaving ? pulledIn * Square(Sideways()) : arriving ? pulledIn : beside);
     const float easeSeconds = kFramingTurnSeconds / (1 + std::abs(goal - turnToFrame) / kFramingGapDegrees);
     const float steering = seconds > 0 ? TurnBetween(std::exchange(headingSteered, heading), heading) / seconds : 0;
-    if (std::abs(steering) > kMostTurnSpeed) {
-        holding = true;
-        heldSeconds = 0;
-    }
+    if (std::abs(steering) > kMostTurnSpeed) hold.Engage();
     const float followed = Follow(turnToFrame, std::exchange(turnWanted, goal), goal, seconds, easeSeconds);
     float eased = Paced(turnToFrame, followed, steering, seconds);
     if (!framing && turns.lowest < turns.highest && beside > kHeldBeside) {
@@ -550,23 +437,9 @@ Quat OrbitRig::KeepInView(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, fl
 
 Quat OrbitRig::KeptOnHim(Quat rotation, Vec3 eye, Vec3 wanted, Vec3 subject, float seconds) {
     const float pulledIn = framedRadius > 0 && steepestOverHead > 0 ? PulledIn(eye, wanted) : 0;
-    heldTurn = 0;
-    // Out in the open, he is in the picture whichever way it is steered.
-    if (pulledIn <= 0) holding = false;
-    if (!holding) return rotation;
-    // Held in full while it goes over to the other shoulder and for a while after, as the eases catch up; then let go
-    // of evenly, so that the shot that it settles on is the eases' own, however it was steered there.
-    heldSeconds = side == sideWanted ? heldSeconds + seconds : 0;
-    const float share = 1 - Saturate((heldSeconds - kHeldSeconds) / kLetGoSeconds);
-    if (share <= 0) {
-        holding = false;
-        return rotation;
-    }
     const float halfWidth = Degrees(std::atan(std::tan(Radians(fieldOfView / 2)) * aspect));
     const FramedBall ball{subject - eye, framedRadius * follow->WorldScale().y, halfWidth, fieldOfView / 2};
-    const Quat held = Slerp(rotation, Framing(rotation, ball, steepestOverHead), pulledIn * share);
-    heldTurn = TurnBetween(Heading(rotation * kForward), Heading(held * kForward));
-    return held;
+    return hold.Hold(rotation, ball, pulledIn, side == sideWanted, steepestOverHead, seconds);
 }
 
 float OrbitRig::OverHisHead(Vec3 eye, Vec3 subject) const {
@@ -579,171 +452,6 @@ float OrbitRig::FramedPitch(Vec3 toSubject) const {
     // across the picture, or beside it while the view turns toward him, so that the pitch never swings with the turn.
     const float over = Degrees(std::atan((2 * framedHigh - 1) * std::tan(Radians(fieldOfView / 2))));
     return std::max(Pitch(toSubject) - over, -steepestDownBeside);
-}
-
-std::vector<Ref<Collider>> OrbitRig::PostsAt(Vec3 point) const {
-    std::vector<Ref<Collider>> posts = Physics::InSphere(point, wallClearance, Walls(fixtureLayers));
-    std::erase_if(posts, [](const Ref<Collider>& post) { return IsBroad(*post); });
-    return posts;
-}
-
-Vec3 OrbitRig::AroundPosts(Vec3 from, Vec3 position) const {
-    const auto posts = [&](Vec3 point) { return PostsAt(point); };
-    // Level, so that the camera slides round a post as the way past it turns, rather than over it.
-    const Vec3 around = Clear(from, PushedOut(position, true, posts));
-    if (PostsAt(around).empty()) return around;
-    // A wall shuts the way round, as a car stopped along a low wall does: over the top of it instead.
-    const Vec3 over = Clear(from, PushedOut(position, false, posts));
-    return PostsAt(over).empty() ? over : around;
-}
-
-Plane OrbitRig::OutsideOf(const Collider& solid, Vec3 position, bool level) const {
-    constexpr float kFarMetres = 10;
-    const auto flatten = [&](Vec3 v) { return level ? v.Flat() : v; };
-    // Where the searches that found it see it: on a moving body, where its last step left it, ahead of what is shown.
-    Vec3 nearest = Physics::NearestPoint(solid, position);
-    Vec3 away = flatten(position - nearest);
-    if (away.LengthSquared() < Square(kNoLength)) {
-        // Inside it: out across its thinnest way, on the side nearer the followed object. A rail or a low wall is
-        // left across rather than along.
-        const Bounds bounds = Physics::WorldBounds(solid);
-        int thinnest = 0;
-        for (const int axis : {1, 2})
-            if ((!level || axis != 1) && bounds.Size()[axis] < bounds.Size()[thinnest]) thinnest = axis;
-        away = {};
-        away[thinnest] = closeUp[thinnest] < bounds.Center()[thinnest] ? -1 : 1;
-        nearest = Physics::NearestPoint(solid, position + away * kFarMetres);
-    }
-    away = away.Normalized();
-    return Plane::Through(nearest + away * (wallClearance + kSkinMetres), away);
-}
-
-Vec3 OrbitRig::PushedOut(Vec3 position, bool level,
-                         const std::function<std::vector<Ref<Collider>>(Vec3)>& reached) const {
-    // Each plane is that of a solid as the ball first met it. A move out of those met so far may reach into others, as
-    // round a corner: they are met in turn, a few times over at most.
-    constexpr int kMostRounds = 3;
-    std::vector<Ref<Collider>> met;
-    std::vector<Plane> outside;
-    Vec3 moved = position;
-    for (int round = 0; round < kMostRounds; ++round) {
-        bool more = false;
-        for (const Ref<Collider>& solid : reached(moved)) {
-            if (Has(met, solid)) continue;
-            met.push_back(solid);
-            outside.push_back(OutsideOf(*solid, moved, level));
-            more = true;
-        }
-        if (!more) break;
-        moved = NearestInFront(position, outside);
-    }
-    return moved;
-}
-
-Vec3 OrbitRig::Start(Vec3 aim) const {
-    // The followed object's body keeps walls at a distance, unless it is pressed into one, as a climber may be.
-    const Vec3 middle = Mix(follow->Position(), aim, kBodyMiddle);
-    const auto walls = [&](Vec3 point) { return WallsAt(point); };
-    const Vec3 outOfWalls = PushedOut(middle, false, walls);
-    // A close-up left behind by a teleport lies nowhere near him.
-    const bool nearCloseUp = (closeUp - aim).LengthSquared() < Square(kTeleportMetres);
-    const auto clear = [&](Vec3 start) { return WallsAt(start).empty(); };
-    for (const Vec3 start : {middle, aim})
-        if (clear(start)) return start;
-    // Pressed into a wall, as a climber may be, it is pushed out of that before the last close-up is tried: each leg
-    // builds on its start, and a close-up that lies against a wall, from which the way to the aim point runs a hair
-    // into it, would have the rise and the shoulder stacked on it again in each frame.
-    const bool pressed = std::ranges::none_of(
-        WallsAt(middle), [&](const Ref<Collider>& wall) { return Physics::NearestPoint(*wall, middle) == middle; });
-    if (pressed && clear(outOfWalls)) return outOfWalls;
-    // Within a wall, as a ragdoll's limbs may pass into a building, or into the seam of two, or as a teleport may put
-    // him, a push across its thinnest way may lead into the ground, into the next building or far over the roof: the
-    // nearest way out of it and of those joined to it instead. It goes by where he is alone, so that it stays put while
-    // he does, where a start from the last close-up would climb the front.
-    if (const std::optional<Vec3> out = OutOfAll(middle, kTeleportMetres, walls)) return *out;
-    if (nearCloseUp && clear(closeUp)) return closeUp;
-    // With no way out near him: the way out that the camera stands on, from the close-up that rests against the wall,
-    // rather than out through the floor or the far side of it.
-    if (const Vec3 outside = PushedOut(closeUp, false, walls); nearCloseUp && clear(outside)) return outside;
-    // Buried in something that lies on him, from which no cast would see it.
-    const Vec3 over = OverTheTop(aim);
-    return clear(over) ? over : outOfWalls;
-}
-
-std::optional<Vec3> OrbitRig::OutOfAll(Vec3 position, float reach,
-                                       const std::function<std::vector<Ref<Collider>>(Vec3)>& reached) const {
-    // Each way out keeps in front of one side of each solid met on the way, and over the floor that the followed
-    // object stands on; where it leads into another solid, that one's sides are tried in turn. More sides never bring a
-    // way nearer, so the nearest way that meets no more solids is the nearest point out of them all.
-    constexpr int kMostWays = 96;
-    struct Way {
-        Vec3 at;
-        float distance = 0;
-        std::vector<Plane> sides;
-        std::vector<Ref<Collider>> met;
-    };
-    const auto further = [](const Way& a, const Way& b) { return a.distance > b.distance; };
-    std::priority_queue<Way, std::vector<Way>, decltype(further)> ways(further);
-    const auto add = [&](Way way) {
-        way.at = NearestInFront(position, way.sides);
-        way.distance = Distance(position, way.at);
-        // Sides that face one another closer than the ball leave no way between them.
-        const bool inFront = std::ranges::all_of(
-            way.sides, [&](const Plane& side) { return side.DistanceTo(way.at) > -kSkinMetres / 2; });
-        if (inFront && way.distance <= reach) ways.push(std::move(way));
-    };
-    add({.sides = {Plane::Through(follow->Position(), kUp)}});
-    for (int tried = 0; tried < kMostWays && !ways.empty(); ++tried) {
-        const Way way = ways.top();
-        ways.pop();
-        std::vector<Ref<Collider>> solids = reached(way.at);
-        std::erase_if(solids, [&](const Ref<Collider>& solid) { return Has(way.met, solid); });
-        if (solids.empty()) return way.at;
-        for (const Plane& side : SidesOf(*solids.front(), wallClearance + kSkinMetres)) {
-            Way next = way;
-            next.sides.push_back(side);
-            next.met.push_back(solids.front());
-            add(std::move(next));
-        }
-    }
-    return std::nullopt;
-}
-
-std::vector<Ref<Collider>> OrbitRig::WallsAt(Vec3 point) const {
-    std::vector<Ref<Collider>> walls = Physics::InSphere(point, wallClearance, Walls(wallLayers));
-    for (Ref<Collider>& fixture : Physics::InSphere(point, wallClearance, Walls(fixtureLayers)))
-        if (IsBroad(*fixture)) walls.push_back(std::move(fixture));
-    return walls;
-}
-
-Vec3 OrbitRig::OverTheTop(Vec3 aim) const {
-    // As high as a van that may have landed on him, and some.
-    constexpr float kHighestPile = 4;
-    const float reach = kHighestPile * follow->WorldScale().y;
-    const Vec3 above = aim + kUp * reach;
-    const auto top = Physics::CastSphere(above, wallClearance, -kUp, reach, Walls(wallLayers));
-    return top ? above - kUp * std::max(top->distance - kSkinMetres, 0.f) : above;
-}
-
-std::optional<CastHit> OrbitRig::FirstWall(Vec3 from, Vec3 to) const {
-    const float distance = Distance(from, to);
-    if (distance < kNoLength) return std::nullopt;
-    std::optional<CastHit> first = Physics::CastSphere(from, wallClearance, to - from, distance, Walls(wallLayers));
-    const float reach = first ? first->distance : distance;
-    for (const CastHit& hit : Physics::CastSphereAll(from, wallClearance, to - from, reach, Walls(fixtureLayers))) {
-        if (!IsBroad(*hit.collider)) continue;
-        // A ball that starts against one, as where the last leg stopped, may leave it but not go on into it.
-        const bool into = hit.distance > 0 || Dot(to - from, Physics::NearestPoint(*hit.collider, from) - from) > 0;
-        if (into && (!first || hit.distance < first->distance)) first = hit;
-    }
-    return first;
-}
-
-float OrbitRig::Room(Vec3 from, Vec3 to) const {
-    const float distance = Distance(from, to);
-    if (distance < kNoLength) return 0;
-    const std::optional<CastHit> wall = FirstWall(from, to);
-    return wall ? wall->distance : distance;
 }
 
 float OrbitRig::ShoulderSide() const {
@@ -808,8 +516,6 @@ Vec3 OrbitRig::Aside(Vec3 low, float size, float seconds) {
     return shoulder * (Sideways() * ShoulderSide() / shoulderSide);
 }
 
-Physics::Filter OrbitRig::Walls(LayerMask layers) const { return Physics::Solids(layers).Except(ownBody); }
-
 Ref<Body> OrbitRig::OwnBody() const {
     Ref<Body> outermost;
     for (Ref<SceneObject> object = follow; object; object = object->Parent())
@@ -831,154 +537,6 @@ bool OrbitRig::TakeOwnBody() {
     // at once as far as the walls leave room, rather than easing out through it.
     freeShare = riseShare = 1;
     return true;
-}
-
-Vec3 OrbitRig::Clear(Vec3 from, Vec3 to) const {
-    const float distance = Distance(from, to);
-    return distance < kNoLength ? to : Mix(from, to, Room(from, to) / distance);
-}
-
-Vec3 OrbitRig::KeptClear(Vec3 position) const {
-    if ((wallLayers | fixtureLayers) == 0 || !follow) return position;
-    // By way of the rig's own shot, which sees the followed object: a blend from another rig's shot may come in past
-    // what the close-up stands against, as the side of a vehicle that he has just got out of. Only from a shot clear of
-    // the walls, though, since a cast that starts within reach of one would not see it.
-    const Vec3 shown = Clear(closeUp, shot.pose.position);
-    return ClearFrom(WallsAt(shown).empty() ? shown : closeUp, position);
-}
-
-Vec3 OrbitRig::ClearFrom(Vec3 from, Vec3 position) const {
-    const Vec3 solid = KeptOffPosts(OutOfSolids(from, position));
-    if (!ownBody) return solid;
-    // The drawn parts are kept off last, and only where that leaves the camera out of the solids. Where it does not,
-    // as in a gap between a wall and a body that stands out of its colliders toward it, the camera comes in on its
-    // way from `from` until it is clear of both.
-    const std::vector<Ref<MeshView>>& parts = OwnDrawnParts();
-    const Vec3 off = OffOwnDrawn(solid, parts);
-    if (OwnOrWallsAt(off).empty()) return off;
-    return InOffOwnDrawn(from, solid, parts).value_or(solid);
-}
-
-const std::vector<Ref<MeshView>>& OrbitRig::OwnDrawnParts() const {
-    const int64_t frame = Clock::FrameNumber();
-    if (ownDrawn.frame == frame && ownDrawn.of == ownBody) {
-        // A part destroyed since it was looked for is out of it at once.
-        std::erase_if(ownDrawn.parts, [](const Ref<MeshView>& part) { return !part || !part->IsShown(); });
-        return ownDrawn.parts;
-    }
-    ownDrawn = {ownBody->Object().GetAllBelow<MeshView>(), ownBody, frame};
-    std::erase_if(ownDrawn.parts, [&](const Ref<MeshView>& part) {
-        // What thins out as the camera comes close, as a rotor's blades that sweep by, is left to do so.
-        return dynamic_cast<const SkinnedView*>(part.Ptr()) || !part->IsShown() ||
-               !InMask(wallLayers, part->Object().Layer()) || part->Object().GetAbove<CloseUpFaded>();
-    });
-    return ownDrawn.parts;
-}
-
-std::optional<DrawnPoint> OrbitRig::NearestOwnDrawn(Vec3 position, const std::vector<Ref<MeshView>>& parts) const {
-    std::optional<DrawnPoint> nearest;
-    for (const Ref<MeshView>& part : parts)
-        if (const auto on = DrawnNearest(*part, position, nearest ? Distance(position, nearest->point) : DrawnKeep()))
-            nearest = on;
-    return nearest;
-}
-
-float OrbitRig::ClearanceAt(Vec3 eye) const {
-    if (!ownBody || (wallLayers | fixtureLayers) == 0) return wallClearance;
-    const std::optional<DrawnPoint> nearest = NearestOwnDrawn(eye, OwnDrawnParts());
-    return nearest ? std::min(wallClearance, Distance(eye, nearest->point)) : wallClearance;
-}
-
-float OrbitRig::DrawnKeep() const { return wallClearance + kSkinMetres; }
-
-Vec3 OrbitRig::OffOwnDrawn(Vec3 position, const std::vector<Ref<MeshView>>& parts) const {
-    // Off one part may be onto another: a few times over at most.
-    constexpr int kMostRounds = 3;
-    const float keep = DrawnKeep();
-    Vec3 moved = position;
-    for (int round = 0; round < kMostRounds; ++round) {
-        const std::optional<DrawnPoint> nearest = NearestOwnDrawn(moved, parts);
-        if (!nearest) break;
-        // From behind what it draws, as from within a boom, out across the face that it lies behind.
-        const Vec3 away = moved - nearest->point;
-        const bool behind = Dot(away, nearest->normal) < 0 || away.LengthSquared() < Square(kNoLength);
-        moved = nearest->point + (behind ? nearest->normal : away.Normalized()) * keep;
-    }
-    return moved;
-}
-
-std::optional<Vec3> OrbitRig::InOffOwnDrawn(Vec3 from, Vec3 position, const std::vector<Ref<MeshView>>& parts) const {
-    // In steps of half the distance kept: no gap that the camera would fit in is passed over.
-    const int steps = static_cast<int>(std::ceil(Distance(from, position) / (DrawnKeep() / 2)));
-    for (int step = 1; step <= steps; ++step) {
-        const Vec3 at = Mix(position, from, static_cast<float>(step) / static_cast<float>(steps));
-        if (!NearestOwnDrawn(at, parts) && OwnOrWallsAt(at).empty()) return at;
-    }
-    return std::nullopt;
-}
-
-Vec3 OrbitRig::KeptOffPosts(Vec3 position) const {
-    if (PostsAt(position).empty()) return position;
-    const Vec3 off = AroundPosts(position, position);
-    if (PostsAt(off).empty() && OwnOrWallsAt(off).empty()) return off;
-    // Hemmed in by the walls as well, as beside a tree with a wreck fallen over him: the nearest point out of them all.
-    const auto reached = [&](Vec3 point) {
-        std::vector<Ref<Collider>> solids = OwnOrWallsAt(point);
-        for (Ref<Collider>& post : PostsAt(point)) solids.push_back(std::move(post));
-        return solids;
-    };
-    return OutOfAll(position, kTeleportMetres, reached).value_or(position);
-}
-
-Vec3 OrbitRig::OutOfSolids(Vec3 from, Vec3 position) const {
-    const Vec3 cleared = AroundPosts(from, position);
-    if (!ownBody) return cleared;
-    // Out of the followed object's own solids and of the walls at once: the way out of the one may lead into the
-    // other, as out of a vehicle parked along a building. Where no point near is out of both, it goes up over the
-    // followed object's solids as far as the walls let it, or else out past another of their sides.
-    const auto reached = [&](Vec3 point) { return OwnOrWallsAt(point); };
-    const Vec3 out = PushedOut(cleared, false, reached);
-    if (reached(out).empty()) return out;
-    float top = cleared.y;
-    for (const Ref<Collider>& own : OwnAt(cleared))
-        top = std::max(top, Physics::WorldBounds(*own).max.y + wallClearance + kSkinMetres);
-    const Vec3 over = Clear(cleared, {cleared.x, top, cleared.z});
-    if (reached(over).empty()) return over;
-    if (const std::optional<Vec3> past = PastOwnSides(from, cleared)) return *past;
-    // Shut in on every side, as a vehicle that fills a garage is: the nearest point out of them all, though past a
-    // wall, rather than within them.
-    return OutOfAll(cleared, kTeleportMetres, reached).value_or(out);
-}
-
-std::optional<Vec3> OrbitRig::PastOwnSides(Vec3 from, Vec3 position) const {
-    const auto reached = [&](Vec3 point) { return OwnOrWallsAt(point); };
-    std::optional<Vec3> nearest;
-    for (const Ref<Collider>& own : OwnAt(position)) {
-        const Bounds past = Physics::WorldBounds(*own).Grown(wallClearance + kSkinMetres);
-        for (int axis = 0; axis < 3; ++axis)
-            for (const float end : {past.min[axis], past.max[axis]}) {
-                Vec3 beyond = position;
-                beyond[axis] = end;
-                // By way of `from`, which sees the followed object, so that it never ends up past a wall.
-                const Vec3 out = PushedOut(Clear(from, beyond), false, reached);
-                if (reached(out).empty() &&
-                    (!nearest || (out - position).LengthSquared() < (*nearest - position).LengthSquared()))
-                    nearest = out;
-            }
-    }
-    return nearest;
-}
-
-std::vector<Ref<Collider>> OrbitRig::OwnAt(Vec3 point) const {
-    std::vector<Ref<Collider>> own = Physics::InSphere(point, wallClearance, Physics::Solids(wallLayers));
-    std::erase_if(own, [&](const Ref<Collider>& solid) { return solid->AttachedBody() != ownBody; });
-    return own;
-}
-
-std::vector<Ref<Collider>> OrbitRig::OwnOrWallsAt(Vec3 point) const {
-    std::vector<Ref<Collider>> reached = OwnAt(point);
-    for (Ref<Collider>& wall : WallsAt(point)) reached.push_back(std::move(wall));
-    return reached;
 }
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include "engine/base/event.h"
 #include "engine/math/math.h"
 #include "engine/physics/physics.h"
+#include "engine/rig/view_hold.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -153,6 +154,12 @@ public:
     float ClearanceAt(Vec3 eye) const;
 
 private:
+    /// A target that moves this far in one step was teleported, and is not chased.
+    static constexpr float kTeleportMetres = 25;
+    /// Kept between a ball and what it is moved out of: one that only touches a collider still counts as reaching
+    /// into it.
+    static constexpr float kSkinMetres = 0.005f;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -314,11 +321,8 @@ private:
     /// Degrees by which the view is turned toward the followed object beside it, to the right if positive: eased, and
     /// as far as it would go in the last shot.
     float turnToFrame = 0, turnWanted = 0;
-    /// Degrees by which the last shot's view was turned on from there to hold the followed object in the picture.
-    float heldTurn = 0;
-    /// The view was steered quicker than its eases follow, and is held on the followed object until they catch up.
-    bool holding = false;
-    float heldSeconds = 0;     ///< Since the camera came beside the shoulder that it went to, while held.
+    /// Turns the view on from there to hold the followed object in the picture, while the eases catch up.
+    ViewHold hold;
     float headingSteered = 0;  ///< `heading` as it was in the last shot.
     bool framing = false;      ///< The last shot's turn kept the followed object in the picture.
     /// Degrees that the last shot's view had yet to turn to frame him beside the other shoulder, on the way over to it.
