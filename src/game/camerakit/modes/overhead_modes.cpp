@@ -207,6 +207,7 @@ void GameRTSCamMode2::DragCamera(Vec2 pointer) {
     Eye().SetPosition(panCameraPos);
     MovePivot(panCameraTarget - (GroundUnder(pointer) - panMousePosition).Flat(), true);
     dragSlowdown = 1;
+    glideStepLeft = 0;
     MeasureDragPace();
 }
 
@@ -221,14 +222,30 @@ void GameRTSCamMode2::MeasureDragPace() {
     dragMeasuredFrames = 0;
 }
 
+// The glide goes in steps of a tuned frame, as it was tuned, each slower than the last, and a frame takes the pivot
+// through the share of each step that it spans: as far and as soon at any frame rate.
+Vec3 GameRTSCamMode2::Glide(float frames) {
+    constexpr float kSlowdownPerStep = 1 / Clock::kTunedFramesPerSecond;
+    Vec3 move;
+    while (frames > 0 && dragVelocity.LengthSquared() > kTiny) {
+        if (glideStepLeft <= 0) {
+            dragSlowdown = std::max(dragSlowdown - kSlowdownPerStep, 0.f);
+            dragVelocity *= dragSlowdown;
+            glideStepLeft = 1;
+        }
+        const float part = std::min(frames, glideStepLeft);
+        move += dragVelocity * part;
+        glideStepLeft -= part;
+        frames -= part;
+    }
+    return move;
+}
+
 void GameRTSCamMode2::UpdateDragMomentum() {
     constexpr float kGlideScale = 100, kSpringBackSpeed = 40;
     if (dragVelocity.LengthSquared() > kTiny) {
-        dragSlowdown = std::max(dragSlowdown - Clock::Delta(), 0.f);
-        // The share that a tuned frame keeps, so that the glide slows as fast at any frame rate.
-        dragVelocity *= std::pow(dragSlowdown, Clock::TunedFrames(Clock::Delta()));
-        MovePivot(cameraTarget + dragVelocity * (Clock::Delta() * config->GetFloat("DragMomentum") * kGlideScale),
-                  true);
+        const Vec3 glide = Glide(Clock::TunedFrames(Clock::Delta())) / Clock::kTunedFramesPerSecond;
+        MovePivot(cameraTarget + glide * (config->GetFloat("DragMomentum") * kGlideScale), true);
     }
     const Rect map = Map();
     const Vec3 inside{Clamp(cameraTarget.x, map.x, map.Max().x), cameraTarget.y,

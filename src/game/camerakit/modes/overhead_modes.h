@@ -77,14 +77,17 @@ private:
     Vec3 GroundUnder(Vec2 pointer) const;
     void MovePivot(Vec3 to, bool border);
     void MeasureDragPace();
+    /// How far the glide after a drag takes the pivot in `frames` tuned frames, in tuned frames' moves.
+    Vec3 Glide(float frames);
     void MoveByInput();
 
     Plane groundPlane;
     bool panning = false;
     Vec3 panMousePosition, panCameraTarget, panCameraPos;
-    Vec3 dragVelocity;  ///< The drag's pace, a tuned frame's move, that the pivot glides on with once let go.
-    float dragSlowdown = 0;
-    Vec3 dragMeasuredFrom;         ///< Where the pivot was when the pace was last measured.
+    Vec3 dragVelocity;        ///< The drag's pace, a tuned frame's move, that the pivot glides on with once let go.
+    float dragSlowdown = 0;   ///< The share of its pace that the glide keeps in its current step.
+    float glideStepLeft = 0;  ///< The share of the glide's current step, a tuned frame, still to go.
+    Vec3 dragMeasuredFrom;    ///< Where the pivot was when the pace was last measured.
     float dragMeasuredFrames = 0;  ///< Tuned frames since then.
 };
 
