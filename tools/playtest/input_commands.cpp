@@ -1,3 +1,5 @@
+#include <map>
+
 #include "driver.h"
 #include "engine/input/input.h"
 
@@ -34,12 +36,32 @@ const Command kDrag("drag", "NAME DX DY  (y up; a finger that was held stays dow
                         if (!wasHeld) driver.Release(control);
                     });
 
-const Command kFinger("finger", "N X Y | N up  (a finger anywhere on the screen)",
+// Where each finger that the script put down stands, by its source.
+std::map<int64_t, Vec2>& FingersDown() {
+    static std::map<int64_t, Vec2> down;
+    return down;
+}
+
+const Command kFinger("finger",
+                      "N X Y [SECONDS] | N up  (a finger anywhere on the screen; one that is down slides there)",
                       [](Driver& driver, const Args& args) {
                           const int64_t source = -args.Int(0) - 1;
-                          args.IsNumber(1) ? InputFeed::PutFinger(source, {args.Number(1), args.Number(2)})
-                                           : InputFeed::LiftFinger(source);
-                          driver.RunFrames();
+                          auto& down = FingersDown();
+                          if (!args.IsNumber(1)) {
+                              InputFeed::LiftFinger(source);
+                              down.erase(source);
+                              return driver.RunFrames();
+                          }
+                          const Vec2 to{args.Number(1), args.Number(2)};
+                          const auto at = down.find(source);
+                          const Vec2 from = at != down.end() ? at->second : to;
+                          // A slide takes as long at any frame rate, its finger moving evenly from frame to frame.
+                          const int steps = args.IsNumber(3) ? std::max(driver.FramesIn(args.Number(3)), 1) : 1;
+                          for (int step = 1; step <= steps; ++step) {
+                              InputFeed::PutFinger(source, Mix(from, to, static_cast<float>(step) / steps));
+                              driver.RunFrames();
+                          }
+                          down[source] = to;
                       });
 
 const Command kKey("key", "KEY down|up|press  (SDL's names, and Mouse Left, Mouse Right, Mouse Middle)",
