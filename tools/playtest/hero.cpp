@@ -87,6 +87,13 @@ Json DescribeLooseParts(const Player& hero) {
     return parts;
 }
 
+/// In a vehicle: how far his hips are from where the seat wants them.
+Json SeatGap() {
+    const CharacterInteractionController& seat = *CharacterInteractionController::Instance();
+    if (!seat.CharacterHips() || !seat.DriverHips()) return {};
+    return ToJson(Distance(seat.CharacterHips()->Position(), seat.DriverHips()->Position()));
+}
+
 Json Describe(Player& hero) {
     Json state;
     const HeroAnimController& moves = *hero.animController;
@@ -100,6 +107,8 @@ Json Describe(Player& hero) {
     state.Set("weapon", hero.CurrentWeapon() ? Json(hero.CurrentWeapon()->Name) : Json());
     state.Set("vehicle", vehicle ? Json(ReplaceAll(vehicle->Object().Name(), "(Clone)", "")) : Json());
     state.Set("toCar", hero.MoveToCar);
+    state.Set("atTheWheel", CharacterInteractionController::Instance()->IsAtTheWheel());
+    state.Set("seatGap", vehicle ? SeatGap() : Json());
 
     state.Set("yaw", ToJson(Heading(standIn.Forward())));
     state.Set("speed", ToJson(standIn.Get<Body>()->Velocity().Flat().Length()));

@@ -6,7 +6,6 @@
 #include "engine/render/camera.h"
 #include "game/core/audio/point_audio.h"
 #include "game/hero/camera/cam_manager.h"
-#include "game/hero/input/game_controls.h"
 #include "game/hero/input/game_input_control.h"
 #include "game/vehicles/armed/control_panels.h"
 #include "game/vehicles/core/armed_vehicles.h"
@@ -118,10 +117,10 @@ void MechController::OnPhysicsStep() {
 }
 
 void MechController::Inputs() {
-    inputs = {.move = GameInputControl::Instance()->GetInput(GameInputTypeCore::Move, Vec2{}),
-              .right90 = GameControls2::GetButton(VehicleInput::kTurnRight),
-              .left90 = GameControls2::GetButton(VehicleInput::kTurnLeft),
-              .fire = GameControls2::GetButton(LaserShootStateName)};
+    inputs = {.move = HasDriver() ? GameInputControl::Instance()->GetInput(GameInputTypeCore::Move, Vec2{}) : Vec2{},
+              .right90 = Button(VehicleInput::kTurnRight),
+              .left90 = Button(VehicleInput::kTurnLeft),
+              .fire = Button(LaserShootStateName)};
     animationController->Move(inputs);
 }
 

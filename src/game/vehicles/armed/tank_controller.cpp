@@ -4,7 +4,6 @@
 #include "engine/render/material.h"
 #include "engine/render/view.h"
 #include "game/core/audio/audio_control.h"
-#include "game/hero/input/game_controls.h"
 #include "game/vehicles/core/vehicle_util.h"
 
 namespace Veltrane {
@@ -155,8 +154,8 @@ float GameHeroTankManager::Braking() const {
 }
 
 void GameHeroTankManager::Inputs() {
-    motorInput = GameControls2::GetAxis(ThrottleAxeName);
-    steerInput = GameControls2::GetAxis(SteerAxeName);
+    motorInput = Axis(ThrottleAxeName);
+    steerInput = Axis(SteerAxeName);
     const float leftRpm = WheelCollidersLeft.at(0)->Rpm(), rightRpm = WheelCollidersRight.at(0)->Rpm();
     reversing = motorInput < 0 && leftRpm < SpeedToReversing;
     if (leftRpm < MoveDownRpm && rightRpm < MoveDownRpm && !reversing) steerInput = -steerInput;

@@ -1,7 +1,6 @@
 #include "game/vehicles/controllers/bicycle_controller.h"
 
 #include "engine/anim/anim_player.h"
-#include "game/hero/input/game_controls.h"
 #include "game/hero/player/player.h"
 #include "game/vehicles/core/two_wheelers.h"
 #include "game/vehicles/core/vehicle_util.h"
@@ -46,10 +45,10 @@ void GameBikeManager::OnPhysicsStep() {
 }
 
 void GameBikeManager::Inputs() {
-    leanInput = GameControls2::GetAxis(VehicleInput::kLean);
-    if (GameControls2::GetButtonDown(VehicleInput::kJump)) Jump();
-    MotorInput = crashed ? 0 : GameControls2::GetAxis(VehicleInput::kThrottle);
-    steerInput = crashed ? 0 : GameControls2::GetAxis(VehicleInput::kSteer);
+    leanInput = Axis(VehicleInput::kLean);
+    if (ButtonDown(VehicleInput::kJump)) Jump();
+    MotorInput = crashed ? 0 : Axis(VehicleInput::kThrottle);
+    steerInput = crashed ? 0 : Axis(VehicleInput::kSteer);
     reversing = MotorInput < 0 && ForwardSpeed(*MainRigidbody) < 0;
 }
 

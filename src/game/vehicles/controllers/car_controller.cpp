@@ -4,7 +4,6 @@
 #include "game/combat/effects/hit_effects.h"
 #include "game/core/audio/point_audio.h"
 #include "game/core/util/helper.h"
-#include "game/hero/input/game_controls.h"
 #include "game/vehicles/core/vehicle_status.h"
 #include "game/vehicles/core/vehicle_util.h"
 
@@ -94,7 +93,7 @@ bool GameCarManager::OnGround() const {
 bool GameCarManager::EnabledToExit() const { return AnyGrounded(wheels); }
 
 void GameCarManager::OnFrame() {
-    if (IsInitialized && steerWheels) steerWheels->Steer(GameControls2::GetAxis(VehicleInput::kSteer) * SteerMaxAngle);
+    if (IsInitialized && steerWheels) steerWheels->Steer(Axis(VehicleInput::kSteer) * SteerMaxAngle);
 }
 
 void GameCarManager::OnPhysicsStep() {
@@ -103,8 +102,10 @@ void GameCarManager::OnPhysicsStep() {
         if (BrakeAudioSource && std::exchange(isBraking, false)) BrakeAudioSource->Stop();
         return;
     }
+    // It waits on its brakes for the hero to come to the wheel.
+    if (!HasDriver()) return SetBrakes(wheels, BrakeTorque);
     speed = CalcSpeedKmh();
-    float throttle = GameControls2::GetAxis(VehicleInput::kThrottle);
+    float throttle = Axis(VehicleInput::kThrottle);
     isBraking = throttle * std::trunc(speed) < 0;
     BrakeEffect();
     if (!engineEnabled) throttle = 0;
@@ -112,7 +113,7 @@ void GameCarManager::OnPhysicsStep() {
     ProceedEnginePitchSound(throttle);
 
     if (std::abs(speed) < CalcMaxSpeed(speed < 0) || throttle * speed < 0) ApplyThrottle(throttle);
-    const float steer = GameControls2::GetAxis(VehicleInput::kSteer);
+    const float steer = Axis(VehicleInput::kSteer);
     MainRigidbody->AddLocalTorque(kUp * (Sign(speed) * steer * RotateForce * Clock::Delta()));
     DrivableVehicle->ApplyStabilization(Clock::Delta() * StabilizationForce);
 }

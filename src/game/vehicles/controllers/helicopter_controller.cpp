@@ -5,7 +5,6 @@
 #include "engine/render/camera.h"
 #include "game/hero/actor/surface_sensors.h"
 #include "game/hero/camera/cam_manager.h"
-#include "game/hero/input/game_controls.h"
 #include "game/vehicles/core/armed_vehicles.h"
 
 namespace Veltrane {
@@ -52,9 +51,9 @@ void GameHeroHelicopterController::OnPhysicsStep() {
     if (currentHelicopter->IsSunk()) Drowning();  // Standing in the shallows, it can still take off.
     if (!IsInitialized) return;
     GameHeroVehicleManager::OnPhysicsStep();
-    xAccelerationInput = GameControls2::GetAxis(XAccelerationAxisName);
-    zAccelerationInput = -GameControls2::GetAxis(ZAccelerationAxisName);
-    verticalMovementInput = GameControls2::GetAxis(VerticalMovementAxisName);
+    xAccelerationInput = Axis(XAccelerationAxisName);
+    zAccelerationInput = -Axis(ZAccelerationAxisName);
+    verticalMovementInput = Axis(VerticalMovementAxisName);
     BladesControl();
     GroundCheck();
     MainRigidbody->SetGravity(!avaibleToFly);

@@ -1,6 +1,5 @@
 #include "game/vehicles/controllers/motorcycle_controller.h"
 
-#include "game/hero/input/game_controls.h"
 #include "game/hero/player/player.h"
 #include "game/hero/player/player_manager.h"
 #include "game/store/equip/stuff_helper.h"
@@ -58,9 +57,9 @@ void GameHeroMotorcycleManager::Inputs() {
         DisableEngine();
         return;
     }
-    leanInput = GameControls2::GetAxis(VehicleInput::kLean);
-    MotorInput = GameControls2::GetAxis(VehicleInput::kThrottle);
-    const float steer = GameControls2::GetAxis(VehicleInput::kSteer);
+    leanInput = Axis(VehicleInput::kLean);
+    MotorInput = Axis(VehicleInput::kThrottle);
+    const float steer = Axis(VehicleInput::kSteer);
     steerInput =
         Lerp(steerInput, steer, Clock::Delta() * kSteerRate * SteeringReach() * (steer == 0 ? kCentringFactor : 1));
     reversing = MotorInput < 0 && ForwardSpeed(*MainRigidbody) < kStandingSpeed;

@@ -35,6 +35,14 @@ void GameHeroVehicleManager::Init(Ref<GameHeroDrivableVehicle> vehicle) {
     IsInitialized = true;
 }
 
+bool GameHeroVehicleManager::HasDriver() { return CharacterInteractionController::Instance()->IsAtTheWheel(); }
+
+float GameHeroVehicleManager::Axis(const char* name) { return HasDriver() ? GameControls2::GetAxis(name) : 0; }
+
+bool GameHeroVehicleManager::Button(const char* name) { return HasDriver() && GameControls2::GetButton(name); }
+
+bool GameHeroVehicleManager::ButtonDown(const char* name) { return HasDriver() && GameControls2::GetButtonDown(name); }
+
 void GameHeroVehicleManager::SetCameraFollowTarget(Ref<GameHeroDrivableVehicle> vehicle) {
     CamManager& camera = *CamManager::Instance();
     camera.SetCameraTarget(vehicle->Object());

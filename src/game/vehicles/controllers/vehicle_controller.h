@@ -48,6 +48,13 @@ public:
 protected:
     virtual void SetCameraFollowTarget(Ref<GameHeroDrivableVehicle> vehicle);
 
+    /// Whether the hero has come to the seat. Until then the controls ask nothing of the vehicle.
+    static bool HasDriver();
+    /// What the hero's controls ask of the vehicle.
+    static float Axis(const char* name);
+    static bool Button(const char* name);
+    static bool ButtonDown(const char* name);
+
     /// The base `DeInit` after a wait. The wait goes on even if the vehicle is put away meanwhile.
     void DeInitAfter(float seconds, Action callback);
     void TickPlayerStats() const;

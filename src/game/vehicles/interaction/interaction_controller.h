@@ -56,6 +56,9 @@ public:
     /// Not during a massacre task or a reload.
     bool InteractionsAllowed() const;
     bool IsDrivingAVehicle() const;
+    /// He has come to the seat (the enter clip has handed him to it, or he was seated at once): the vehicle is his to
+    /// drive. Until then it waits for him, however its controls are pressed.
+    bool IsAtTheWheel() const { return inVehicle && seated; }
     /// Of his vehicle, his ragdoll or himself.
     Vec3 GetPlayerPosition() const;
     /// His vehicle's while he drives, else his own.
@@ -132,6 +135,8 @@ private:
     void RightMotorcycle() const;
     bool EnterAtOnce();
     SceneObject& DoorPoint() const;
+    /// Seated at once, or to be handed to the seat by the enter clip.
+    void TakeSeatUnlessAnimated(const GameHeroDrivableVehicle& vehicle);
     void BindSeatSkeleton();
     void SwitchRadio(bool on) const;
     void AnnounceEntry();
@@ -151,6 +156,7 @@ private:
     float tweakTimer = 0, tweakTimeOut = 0;
     std::vector<Ref<GameHeroDrivableVehicle>> vehiclesWithObstacles, nearestVehicles;
     bool outFromCar = false;
+    bool seated = false;  ///< In this drive, his getting in has brought him to the seat.
     bool currentStateForGetInButton = false;
     Ref<GameHeroDrivableVehicle> freeEntryFor;  ///< Where a free entry is spent, if he gets as far as the seat.
     GameSlowUpdateCore slowUpdateProc{{this, &CharacterInteractionController::SlowUpdate}, 0.1f};

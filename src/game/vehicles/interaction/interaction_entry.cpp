@@ -156,6 +156,7 @@ bool CharacterInteractionController::InteractionWithVehicle() {
     BindSeatSkeleton();
     hero.Object().SetParent(vehicle.Object());
     hero.GetInOutVehicle(true, forceEnter, vehicle, false);
+    TakeSeatUnlessAnimated(vehicle);
     vehicle.controller->Animate(vehicle);
     const bool riderInTheWay = seat && vehicle.GetVehicleType() == Kind::Motorbike;
     hero.ProceedDriverStatus(vehicle, true, riderInTheWay ? GetInMotorcycleAnimationLength : 0);
@@ -181,10 +182,16 @@ void CharacterInteractionController::InstantEnterVehicle(const Ref<GameHeroDriva
         characterHips->SetParent(skeletonInVehicle);
     }
     hero.GetInOutVehicle(true, forceEnter, vehicle, false);
+    TakeSeatUnlessAnimated(*vehicle);
     hero.ProceedDriverStatus(vehicle, true, 0);
     ClearNearestVehicle();
     SwitchInOutVehicleButtons(false, true, true);
     AnnounceEntry();
+}
+
+void CharacterInteractionController::TakeSeatUnlessAnimated(const GameHeroDrivableVehicle& vehicle) {
+    // An enter clip hands him to the seat when it starts the blend.
+    seated = !vehicle.AnimateGetInOut;
 }
 
 void CharacterInteractionController::BindSeatSkeleton() {
@@ -227,6 +234,7 @@ void CharacterInteractionController::OnLateFrame() {
     HeroAnimController& animation = *animationController();
     if (!animation.tweakStart) return;
     if (!inVehicle) return StopTweakingSkeleton();  // The clip that asked for the blend outlived the drive.
+    seated = true;
     animation.MainAnimator->SetEnabled(false);
     if (tweakTimer > tweakTimeOut) {
         animation.tweakStart = false;
