@@ -85,8 +85,8 @@ public:
 
     static Player& Hero() { return *CurrentHero(); }
 
-    /// The hero seated on a new vehicle of that template, on a clear stretch of road.
-    static void Ride(std::string_view name) {
+    /// The hero getting onto a new vehicle of that template, on a clear stretch of road.
+    static void GetOnto(std::string_view name) {
         const Vec3 road{44.3f, 0.1f, -288};
         CharacterInteractionController& interaction = *CharacterInteractionController::Instance();
         interaction.TeleportPlayerToPosition(road);
@@ -96,7 +96,22 @@ public:
         Play(1.5f);
         Press(Key::E);
         EXPECT_LT(SecondsUntil([&] { return interaction.inVehicle; }), kInfinity) << name;
+    }
+    /// The same, and seated.
+    static void Ride(std::string_view name) {
+        GetOnto(name);
         Play(kSeatedSeconds);
+    }
+    /// The share of its way from his hips to the seat's that is left a fifth of a second after his enter clip has
+    /// handed him to the seat.
+    static float SeatBlendLeft() {
+        GetOnto("Sedan");
+        const CharacterInteractionController& seat = *CharacterInteractionController::Instance();
+        const auto gap = [&] { return Distance(seat.CharacterHips()->Position(), seat.DriverHips()->Position()); };
+        EXPECT_LT(SecondsUntil([&] { return seat.IsAtTheWheel(); }), kInfinity);
+        const float start = gap();
+        Play(0.2f);
+        return gap() / start;
     }
 
     /// How much stamina comes back in a second, in seconds of the hero's own regeneration.
@@ -261,6 +276,12 @@ const FrameRateCase kCases[] = {
          return FrameRateTest::DrivenVehicle().Speed();
      },
      42.4f, 1.5f},
+    {"SeatBlend", "share of his hips' way to the seat left a fifth of a second after the enter clip hands him to it",
+     [] {
+         FrameRateTest::EnterCity();
+         return FrameRateTest::SeatBlendLeft();
+     },
+     0.142f, 0.01f},
     {"SticksFade", "share of W the hero's movement still reads a tenth of a second after it is let go",
      [] {
          FrameRateTest::EnterCity();

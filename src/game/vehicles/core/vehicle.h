@@ -54,7 +54,7 @@ public:
     Ref<HeroWaterSensorCore> WaterSensor;
     Ref<SceneObject> waterSplashPrefab;  ///< Thrown up where it drops into water; none for no splash.
     float MaxAcceptableWaterHigh = 0.8f;
-    float ToSitPositionLerpTic = 0.15f;
+    float ToSitPositionLerpTic = 0.15f;  ///< The share of the way to the seat that his bones cover in a tuned frame.
     float ExitRightMinDistance = 0, ExitLeftMinDistance = 0, ExitUpMinDistance = 3;
 
     bool OnGround = false;

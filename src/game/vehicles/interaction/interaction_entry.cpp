@@ -1,5 +1,6 @@
 #include "engine/anim/anim_player.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/scene/frame_time.h"
 #include "game/core/audio/radio.h"
 #include "game/hero/actor/surface_sensors.h"
 #include "game/hero/camera/cam_manager.h"
@@ -242,7 +243,7 @@ void CharacterInteractionController::OnLateFrame() {
     } else {
         tweakTimer += Clock::Delta();
     }
-    TweakingTic = LastDrivableVehicle->ToSitPositionLerpTic;
+    TweakingTic = Clock::EaseShare(LastDrivableVehicle->ToSitPositionLerpTic, Clock::Delta());
     MoveCharacterToSitPosition(characterHips, driverHips, TweakingTic);
     TweakingSkeleton(characterHips, driverHips, TweakingTic);
 }
