@@ -607,8 +607,6 @@ const PressCase kPresses[] = {
      [] { return GameInputControl::Instance()->GetInput(GameInputTypeCore::Move, Vec2{}).y >= 1; },
      {{0.1f, {0, 0, 1.233f}}, {0.3f, {0, 0, 3.7f}}, {0.6f, {0, 0, 7.4f}}},
      0.02f},
-    // A vault begins with an event of its clip, which a frame brings: half-way up he is up to two steps behind at 30
-    // frames a second, so it is compared where it ends.
     {"VaultLow",
      "a vault onto a low wall, near its end",
      [] { StandAt({18, 0.1f, -90.5f}, 0); },
@@ -616,6 +614,16 @@ const PressCase kPresses[] = {
      [] { return GameInputControl::Instance()->GetInput(GameInputTypeCore::Jump, false); },
      {{0.52f, {0, 0.893f, 1.957f}}},
      0.02f},
+    // The vault's move begins at the time of its clip's event, though the event is sent after the frame's steps: it
+    // was 0.13 m behind at 30 frames a second half-way up and 0.16 m ahead at 120. Its state still begins at the end
+    // of the frame whose step asked for it, a little later at 30 than at 60 and sooner at 120: 0.10 and 0.06 m.
+    {"VaultLowRising",
+     "a vault onto a low wall, half-way up",
+     [] { StandAt({18, 0.1f, -90.5f}, 0); },
+     Key::Space,
+     [] { return GameInputControl::Instance()->GetInput(GameInputTypeCore::Jump, false); },
+     {{0.2f, {0, 0.504f, 1.119f}}},
+     0.12f},
     {"VaultHigh",
      "a vault onto a higher wall, near its end",
      [] { StandAt({-18, 0.1f, -90}, 0); },

@@ -128,10 +128,12 @@ void AnimPlayer::AdvanceLayer(int layer, float seconds, Travel& travel) {
 }
 
 void AnimPlayer::NoteEvents(const std::vector<ClipEvent>& events, float length, bool loops, const Playing& playing,
-                            float from) {
+                            float from, float cycleSeconds) {
     if (events.empty()) return;
     ForEventsPassed(events, length, loops, playing.Phase(from), playing.Phase(playing.progress), playing.fresh,
-                    [&](const ClipEvent& event) { notices.push_back({Notice::Kind::Event, nullptr, {}, event}); });
+                    [&](const ClipEvent& event, float passedBy) {
+                        notices.push_back({Notice::Kind::Event, nullptr, {}, event, passedBy * cycleSeconds});
+                    });
 }
 
 void AnimPlayer::NoteBehaviours(Notice::Kind kind, int layer) {
@@ -144,7 +146,7 @@ void AnimPlayer::SendNotices() {
     for (std::size_t i = 0; i < notices.size(); ++i) {
         const Notice notice = notices[i];
         Guarded(this, [&] {
-            if (notice.kind == Notice::Kind::Event) return SendClipEvent(Object(), notice.event);
+            if (notice.kind == Notice::Kind::Event) return SendClipEvent(Object(), notice.event, notice.lateSeconds);
             for (const AnimBehaviourMaker& maker : notice.state->behaviours) {
                 const std::shared_ptr<AnimBehaviour> behaviour = BehaviourOf(maker);
                 if (notice.kind == Notice::Kind::Enter) behaviour->OnEnter(*this, notice.info);

@@ -123,6 +123,7 @@ private:
         const AnimState* state = nullptr;
         AnimStatus info;
         ClipEvent event;
+        float lateSeconds = 0;  ///< Of an event: since its time, at the end of the step.
     };
     struct Travel {
         Vec3 displacement;
@@ -140,7 +141,9 @@ private:
     float WeighParts(Playing& playing) const;
     void AdvanceLayer(int layer, float seconds, Travel& travel);
     void AdvanceState(Playing& playing, float seconds, Travel* travel);
-    void NoteEvents(const std::vector<ClipEvent>& events, float length, bool loops, const Playing& playing, float from);
+    /// `cycleSeconds` is the game time that a cycle of `playing` takes.
+    void NoteEvents(const std::vector<ClipEvent>& events, float length, bool loops, const Playing& playing, float from,
+                    float cycleSeconds);
     void NoteBehaviours(Notice::Kind kind, int layer);
     void SendNotices();
     std::shared_ptr<AnimBehaviour> BehaviourOf(const AnimBehaviourMaker& maker);

@@ -100,7 +100,9 @@ void AnimPlayer::AdvanceState(Playing& playing, float seconds, Travel* travel) {
     playing.length = WeighParts(playing);
     const float from = playing.progress;
     const float pace = playing.backward ? -SpeedOf(state) : SpeedOf(state);
-    playing.progress += seconds * pace / (playing.length > 0 ? playing.length : kEmptyCycleSeconds);
+    const float cycle = playing.length > 0 ? playing.length : kEmptyCycleSeconds;
+    playing.progress += seconds * pace / cycle;
+    const float cycleSeconds = pace != 0 ? cycle / std::abs(pace) : 0;
     const float fromPhase = playing.Phase(from), toPhase = playing.Phase(playing.progress);
 
     bool loops = false;
@@ -108,13 +110,13 @@ void AnimPlayer::AdvanceState(Playing& playing, float seconds, Travel* travel) {
         const Clip* clip = playing.shares[i] > 0 ? ClipOf(state.motion.parts[i]) : nullptr;
         if (!clip) continue;
         loops |= clip->loop;
-        NoteEvents(clip->events, clip->length, clip->loop, playing, from);
+        NoteEvents(clip->events, clip->length, clip->loop, playing, from, cycleSeconds);
         if (!travel) continue;
         const float weight = playing.weight * playing.shares[i];
         travel->displacement += RootChange(*clip, clip->rootPosition, fromPhase, toPhase) * weight;
         travel->yaw += RootChange(*clip, clip->rootYaw, fromPhase, toPhase) * weight;
     }
-    NoteEvents(state.events, 1, loops, playing, from);
+    NoteEvents(state.events, 1, loops, playing, from, cycleSeconds);
     playing.fresh = false;
 }
 

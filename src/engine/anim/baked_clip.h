@@ -32,13 +32,15 @@ T SampleLinear(const std::vector<ClipKey<T>>& keys, float time, T atZero) {
     return before.value;
 }
 
-/// Calls `fire` for each event passed on the way from one progress to another, in cycles, in the order passed.
-/// `from` itself counts only when `inclusive`; `cycleLength` is the events' time at progress 1.
+/// Calls `fire` for each event passed on the way from one progress to another, in cycles, in the order passed, with
+/// the cycles by which `to` lies past it. `from` itself counts only when `inclusive`; `cycleLength` is the events'
+/// time at progress 1.
 void ForEventsPassed(const std::vector<ClipEvent>& events, float cycleLength, bool loops, float from, float to,
-                     bool inclusive, const std::function<void(const ClipEvent&)>& fire);
+                     bool inclusive, const std::function<void(const ClipEvent&, float passedBy)>& fire);
 
-/// Sends an event to the components of the animated object.
-void SendClipEvent(SceneObject& object, const ClipEvent& event);
+/// Sends an event to the components of the animated object, which passed its time `lateSeconds` before the end of
+/// the step that sends it.
+void SendClipEvent(SceneObject& object, const ClipEvent& event, float lateSeconds);
 
 constexpr Vec4 AsVec4(Quat q) { return {q.x, q.y, q.z, q.w}; }
 constexpr Quat AsQuat(Vec4 v) { return {v.x, v.y, v.z, v.w}; }

@@ -103,7 +103,7 @@ const std::shared_ptr<const BakedClip>& Clip::SharedBaked() const {
 }
 
 void ForEventsPassed(const std::vector<ClipEvent>& events, float cycleLength, bool loops, float from, float to,
-                     bool inclusive, const std::function<void(const ClipEvent&)>& fire) {
+                     bool inclusive, const std::function<void(const ClipEvent&, float passedBy)>& fire) {
     const auto [low, high] = std::minmax(from, to);
     const int firstCycle = loops ? std::max(FloorInt(low) - 1, low < 0 ? INT_MIN : 0) : 0;
     const int lastCycle = loops ? FloorInt(high) : 0;
@@ -115,11 +115,12 @@ void ForEventsPassed(const std::vector<ClipEvent>& events, float cycleLength, bo
             if (at >= low && at <= high && (inclusive || at != from)) passed.emplace_back(std::abs(at - from), &event);
         }
     std::ranges::stable_sort(passed, {}, &std::pair<float, const ClipEvent*>::first);
-    for (const auto& [distance, event] : passed) fire(*event);
+    const float way = std::abs(to - from);
+    for (const auto& [distance, event] : passed) fire(*event, way - distance);
 }
 
-void SendClipEvent(SceneObject& object, const ClipEvent& event) {
-    object.Send({.name = event.name, .number = event.number, .text = event.text});
+void SendClipEvent(SceneObject& object, const ClipEvent& event, float lateSeconds) {
+    object.Send({.name = event.name, .number = event.number, .text = event.text, .lateSeconds = lateSeconds});
 }
 
 }  // namespace Engine

@@ -34,9 +34,11 @@ void ClipPlayer::Advance(float seconds) {
     const float length = std::max(clip.length, kNoLength), reached = time + seconds * speed;
     const bool ended = reached >= clip.length;
 
-    std::vector<ClipEvent> due;
+    std::vector<std::pair<ClipEvent, float>> due;
     ForEventsPassed(clip.events, length, loops, time / length, reached / length, std::exchange(fresh, false),
-                    [&](const ClipEvent& event) { due.push_back(event); });
+                    [&](const ClipEvent& event, float passedBy) {
+                        due.emplace_back(event, speed != 0 ? passedBy * length / std::abs(speed) : 0);
+                    });
     time = loops ? Wrap(reached, length) : std::min(reached, length);
     if (ended && !loops) Stop();
 
@@ -46,7 +48,7 @@ void ClipPlayer::Advance(float seconds) {
     skeleton.EndLayer();
     skeleton.Apply();
 
-    for (const ClipEvent& event : due) SendClipEvent(Object(), event);
+    for (const auto& [event, lateSeconds] : due) SendClipEvent(Object(), event, lateSeconds);
     if (ended) completed(clip.AssetName());
 }
 

@@ -22,6 +22,9 @@ struct Message {
     int number = 0;
     float value = 0;
     std::string text;
+    /// Seconds on its sender's clock between what it tells of and its sending: an animation event sent once a frame
+    /// is sent after the time in the frame at which it fell.
+    float lateSeconds = 0;
 };
 
 /// The hooks that only their overriders are called for. The loop keeps a list for each of those before `Moved`.

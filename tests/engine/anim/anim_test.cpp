@@ -122,6 +122,43 @@ TEST_F(AnimTest, NoEventIsSkippedInALongFrameOrAFade) {
     EXPECT_EQ(heard, (Texts{"middle", "first", "last"}));
 }
 
+// An event is sent once a frame, after the time within it at which it fell: it says how long before, so that what it
+// starts can go on from its time, at any frame rate and speed, in a clip, in a state, and from the simple player.
+TEST_F(AnimTest, AnEventSaysHowLongAgoItFell) {
+    struct Late : Component {
+        std::vector<std::pair<std::string, float>> sent;  ///< Each event, and the game time at which it fell.
+        void OnMessage(const Message& message) override {
+            sent.emplace_back(message.name, Clock::Now() - message.lateSeconds);
+        }
+    };
+    Late& late = root.Add<Late>();
+    Clip& once = MakeClip("Once", 1, false);
+    once.events = {{0.3f, "clip"}};
+    base.Add("Once", Ref(once)).Speed(2).Sends(0.45f, "state");
+    Clip& simple = MakeClip("Simple", 1, false);
+    simple.events = {{0.6f, "simple"}};
+    ClipPlayer& clips = root.Add<ClipPlayer>();
+    clips.clips = {simple};
+    clips.speed = 4;
+    Begin();
+    for (const int rate : {30, 60, 120}) {
+        late.sent.clear();
+        player.Rebind();
+        clips.Replay("Simple");
+        const float start = Clock::Now();
+        for (int frame = 0; frame < rate; ++frame) Loop::RunFrame(1 / static_cast<float>(rate));
+        // At twice its speed: the clip's event 0.15 s in, the state's 0.45 of its half-second cycle in; at four times
+        // its speed, the simple player's 0.15 s in.
+        const std::vector<std::pair<std::string, float>> due = {{"clip", 0.15f}, {"simple", 0.15f}, {"state", 0.225f}};
+        ASSERT_EQ(late.sent.size(), due.size()) << rate << " fps";
+        std::ranges::sort(late.sent);
+        for (std::size_t i = 0; i < due.size(); ++i) {
+            EXPECT_EQ(late.sent[i].first, due[i].first) << rate << " fps";
+            EXPECT_NEAR(late.sent[i].second - start, due[i].second, 1e-4f) << rate << " fps, " << due[i].first;
+        }
+    }
+}
+
 TEST_F(AnimTest, RootMotionFollowsTheBlendAndMovesTheObjectOnlyWithoutListeners) {
     base.Add("Move", AnimMotion::Blend("Speed", {{0, Gait(1, 0)}, {1, Gait(1, 2)}, {2, Gait(0.5f, 6)}}));
     Begin();

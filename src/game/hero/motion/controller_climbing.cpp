@@ -38,14 +38,16 @@ void HeroAnimController::CheckObstacle() {
     GameTweenerCore::Instance()->RotateTo(Object(), Quat::FromYaw(Heading(-obstacle.WallNormal)), kVaultTurnSeconds);
 }
 
-void HeroAnimController::ClimbStart() {
+void HeroAnimController::ClimbStart(float lateSeconds) {
     startClimbEvent = true;
+    climbStartedAt = Clock::Now() - lateSeconds;
     rbody->SetGravity(false);
     coll->SetEnabled(false);
 }
 
 void HeroAnimController::ClimbEnd() {
     startClimbEvent = false;
+    climbStartedAt.reset();
     animState = defAnimState;
     rbody->SetGravity(true);
     coll->SetEnabled(true);
@@ -55,8 +57,12 @@ void HeroAnimController::MoveOverObstacle() {
     if (!startClimbEvent) return;
     // The smoothing was tuned as so many frames of 60 a second.
     const float smoothSeconds = climbVelocity / Clock::kTunedFramesPerSecond;
+    // Its first step goes on from the time of the clip's event, which is sent once a frame, after its steps: as if
+    // the move had begun then, at any frame rate.
+    const float seconds = climbStartedAt ? std::max(Clock::Now() - *climbStartedAt, 0.f) : Clock::Delta();
+    climbStartedAt.reset();
     Object().SetPosition(Damp(Object().Position(), obstacle.WallPoint + kUp * kVaultClearance, obstacleVelocity,
-                              smoothSeconds, Clock::Delta()));
+                              smoothSeconds, seconds));
 }
 
 void HeroAnimController::SetHasWall(bool value) {

@@ -107,7 +107,7 @@ void HeroAnimController::OnDestroy() {
 void HeroAnimController::OnMessage(const Message& message) {
     if (message.name == "Smash") Smash();
     if (message.name == "StartTweak") StartTweak();
-    if (message.name == "ClimbStart") ClimbStart();
+    if (message.name == "ClimbStart") ClimbStart(message.lateSeconds);
     if (message.name == "ClimbEnd") ClimbEnd();
 }
 

@@ -180,7 +180,8 @@ public:
     // The clips call these four by name.
     void Smash();
     void StartTweak() { tweakStart = true; }
-    void ClimbStart();
+    /// `lateSeconds` after the clip's event: the move over the obstacle makes up that time.
+    void ClimbStart(float lateSeconds = 0);
     void ClimbEnd();
 
     // Climbing.
@@ -359,6 +360,9 @@ private:
     AnimKey climbTriggerHash;
     float climbVelocity = 0;
     bool startClimbEvent = false;
+    /// Game time of the clip's event that started the move over the obstacle, until its first step makes up the time
+    /// since.
+    std::optional<float> climbStartedAt;
     Ref<ClimbingSensors> climbingSensors;
     bool _hasWall = false;
     Vec3 WallNormal;
