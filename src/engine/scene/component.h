@@ -144,7 +144,8 @@ public:
 
     // These reach live components and are meant for the engine's own.
     /// The world pose went stale. Only take note: do not read or move anything here. It is not called again until
-    /// somebody has read the pose, so a watcher reads it in `OnEnable` and whenever it catches up.
+    /// somebody has read the pose, so a watcher reads it in `OnEnable` and whenever it catches up, or asks to hear of
+    /// its place alone (`SceneObject::HearPlaceWithin`).
     virtual void OnMoved() {}
     virtual void OnHierarchyChanged() {}  ///< The object or one above it has a new parent.
     virtual void OnLayerChanged() {}

@@ -85,6 +85,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& newParent, Keep keep) {
     if (target == parent || !Ref(this)) return;
     if (target && target->IsWithin(*this)) Fail(Format("{} cannot become a child of its own tree", name));
 
+    if (placeWatchedBelow) TellPlaceWatchers();
     const Pose pose = WorldPose();
     const Vec3 scale = WorldScale();
     Scene& home = HomeScene();

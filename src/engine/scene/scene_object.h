@@ -117,7 +117,13 @@ public:
     void SetLocalPose(const Pose& pose) {
         local = pose;
         if (!stale) MarkStale();
+        if (placeWatchedBelow) TellPlaceWatchers();
     }
+    /// For watchers that follow the moves of `frame`, this object or one above it, in some other way, and so need to
+    /// hear only of changes to this object's place within it: this object's move watchers hear once more, at the
+    /// latest at the next change of the local pose or scale of this object or of one between it and `frame`, though
+    /// nobody reads its pose meanwhile. Nothing lies between an object and itself.
+    void HearPlaceWithin(const SceneObject& frame);
 
     const Pose& WorldPose() const {
         if (stale) Refresh();
@@ -245,6 +251,7 @@ private:
 
     void MarkStale();
     void Refresh() const;
+    void TellPlaceWatchers();
 
     Pose local;
     Vec3 localScale = kOne;
@@ -253,6 +260,10 @@ private:
     mutable bool stale = true;  ///< If set, then also on everything below.
     /// Clear while every child is known to be stale, so that marking this object stale need not visit them.
     mutable bool childMayBeFresh = false;
+    /// Set from an object whose watchers wait to hear of its place within a frame (`HearPlaceWithin`) up to the frame,
+    /// which is left out: a local change here tells those at or below it that wait.
+    bool placeWatchedBelow = false;
+    bool placeWatched = false;  ///< This object's own watchers wait so.
     bool activeSelf = true, active = false;
     bool doomedSelf = false, doomed = false, dying = false;
     HookSet hooks = 0;

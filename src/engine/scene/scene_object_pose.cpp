@@ -5,6 +5,7 @@ namespace Engine {
 void SceneObject::SetLocalScale(Vec3 scale) {
     localScale = scale;
     MarkStale();
+    if (placeWatchedBelow) TellPlaceWatchers();
 }
 
 void SceneObject::SetPose(Vec3 position, Quat rotation) {
@@ -33,6 +34,22 @@ void SceneObject::MarkStale() {
         if (component->life.live) component->OnMoved();
     if (std::exchange(childMayBeFresh, false))
         for (SceneObject* child : children) child->MarkStale();
+}
+
+void SceneObject::HearPlaceWithin(const SceneObject& frame) {
+    if (this == &frame) return;
+    placeWatched = true;
+    for (SceneObject* object = this; object && object != &frame; object = object->parent)
+        object->placeWatchedBelow = true;
+}
+
+void SceneObject::TellPlaceWatchers() {
+    placeWatchedBelow = false;
+    if (std::exchange(placeWatched, false))
+        for (Component* component : moveWatchers)
+            if (component->life.live) component->OnMoved();
+    for (SceneObject* child : children)
+        if (child->placeWatchedBelow) child->TellPlaceWatchers();
 }
 
 void SceneObject::Refresh() const {

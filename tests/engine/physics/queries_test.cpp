@@ -106,6 +106,52 @@ TEST_F(QueriesTest, AColliderCarriedByAMovingBodyStillHearsItsOwnMoves) {
     }
 }
 
+// Whatever changes a carried collider's place or size on its body reaches it after showings that nobody read: a move
+// of what lies between the two, a new parent, and a scale on the body or above it.
+TEST_F(QueriesTest, ACarriedColliderHearsOfEveryChangeToItsPlaceOnItsBody) {
+    using Change =
+        std::function<void(SceneObject & holder, SceneObject & walker, SceneObject & shoulder, SceneObject & arm)>;
+    struct Case {
+        const char* name;
+        Change change;
+        float across;    ///< Where the arm's box now lies across the walk.
+        float distance;  ///< Along the walk, from a ray's start to the box's near face.
+    };
+    // The walker starts at 5 m and walks 0.2 m; its arm's unit box lies 3 m across, and twice as far and as big when
+    // the walker or what holds it is scaled by 2. That scale also doubles the walk within the holder, which the body
+    // takes as a nudge: the box is then found within a step's walk of it.
+    const std::vector<Case> cases = {
+        {"the shoulder moves", [](auto&, auto&, SceneObject& shoulder, auto&) { shoulder.SetLocalPosition(-kRight); },
+         1, 4.7f},
+        {"the shoulder turns",
+         [](auto&, auto&, SceneObject& shoulder, auto&) { shoulder.TurnLocal(Quat::FromYaw(180)); }, -1, 4.7f},
+        {"the arm is given another parent",
+         [](auto&, SceneObject& walker, auto&, SceneObject& arm) {
+             arm.SetParent(walker.AddChild("Other", kRight * -2), Keep::LocalPose);
+         },
+         0, 4.7f},
+        {"the walker grows", [](auto&, SceneObject& walker, auto&, auto&) { walker.SetLocalScale(kOne * 2); }, 6, 4.2f},
+        {"what holds it grows", [](SceneObject& holder, auto&, auto&, auto&) { holder.SetLocalScale(kOne * 2); }, 6,
+         4.4f},
+    };
+    for (const Case& test : cases) {
+        SceneObject& holder = Place("Holder", {0, 0, 5});
+        SceneObject& walker = holder.AddChild("Walker");
+        Body& body = walker.Add<Body>();
+        body.SetGravity(false);
+        body.SetVelocity(kForward);
+        SceneObject& shoulder = walker.AddChild("Shoulder", kRight);
+        SceneObject& arm = shoulder.AddChild("Arm", kRight * 2);
+        arm.Add<BoxCollider>(kOne);
+        RunSteps(10);
+        test.change(holder, walker, shoulder, arm);
+        const auto hit = Physics::CastRay(kRight * test.across, kForward);
+        ASSERT_TRUE(hit) << test.name;
+        EXPECT_NEAR(hit->distance, test.distance, 0.05f) << test.name;
+        holder.DestroyNow();
+    }
+}
+
 // A search catches up only with what it can find. A collider that has only moved, where a search does not look (on
 // another layer, or a trigger to a search for solids), waits; the next search that looks there, and the next step,
 // find it where its object now is, however often it moved in between.

@@ -41,7 +41,7 @@ Pose PoseWithin(const SceneObject& inner, const SceneObject& outer) {
     return PoseWithin(parent, outer) * Pose{parent.WorldScale() * inner.LocalPosition(), inner.LocalRotation()};
 }
 
-Rigid::Rigid(Body& body) : body(body), solved(1, nullptr, nullptr) {
+Rigid::Rigid(Body& body) : body(body), solved(1, nullptr, nullptr), scale(body.Object().WorldScale()) {
     solved.setFlags(0);  // No gyroscopic forces: they would turn a body about its frozen axes.
     Restart();
 }
@@ -157,6 +157,11 @@ bool Rigid::AdoptObjectPose() {
     wheelsStale = true;
     Wake();
     return true;
+}
+
+bool Rigid::Rescaled() {
+    const Vec3 now = body.Object().WorldScale();
+    return std::exchange(scale, now) != now;
 }
 
 void Rigid::Show(const Pose& shownPose) {

@@ -69,6 +69,8 @@ struct Rigid {
 
     /// Takes over what code has done to the object since `Show`. True if it had done anything.
     bool AdoptObjectPose();
+    /// Whether its object's world scale has changed since it last looked.
+    bool Rescaled();
     void Show(const Pose& shownPose);
 
     Body& body;
@@ -80,6 +82,7 @@ struct Rigid {
     Pose pose;              ///< Of its object, exactly.
     Pose settled, earlier;  ///< At the end of the last two steps: what frames interpolate between.
     Pose shown;             ///< What its object was last seen or made to hold.
+    Vec3 scale;             ///< Its object's world scale, when last looked at.
     Vec3 center, inertia;
     Vec3 velocityBefore;  ///< Before this step's contacts.
 

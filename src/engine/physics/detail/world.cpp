@@ -127,8 +127,13 @@ void World::CatchUp(const Physics::Filter& filter) { RefreshChanged(&filter); }
 /// them once the search may see any of the layers that they lie on.
 void World::RefreshChanged(const Physics::Filter* seenBy) {
     // Each adopts its own object's pose and places its own fixtures, so the order in which they heard does not matter.
-    for (Rigid* rigid : movedRigids)
-        if (rigid->objectMoved && rigid->AdoptObjectPose()) PlaceFixtures(*rigid);
+    for (Rigid* rigid : movedRigids) {
+        if (!rigid->objectMoved) continue;
+        if (rigid->AdoptObjectPose()) PlaceFixtures(*rigid);
+        // Its carried colliders hear of their places on it, not of a scale that they take from above it.
+        if (rigid->Rescaled())
+            for (Fixture* fixture : rigid->fixtures) NoteChanged(*fixture->collider, false);
+    }
     movedRigids.clear();
     if (!seenBy || MaySeeWaiting(*seenBy)) {
         waitingSolids = waitingTriggers = 0;
@@ -309,8 +314,10 @@ void World::ShowBodies(float fraction) {
         }
     }
     showing = false;
-    // Reading each carried collider's pose is what asks for the next notice of a move of its own, such as a bone's.
-    for (const Collider* collider : carriedColliders) collider->Object().WorldPose();
+    // A carried collider follows its body's moves with its fixture: it asks to hear only of a move of its own, such
+    // as a bone's, so that its pose need not be worked out again after every showing.
+    for (const Collider* collider : carriedColliders)
+        collider->Object().HearPlaceWithin(collider->link->fixture->rigid->body.Object());
     carriedColliders.clear();
 }
 
