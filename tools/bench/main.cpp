@@ -324,7 +324,7 @@ void TimeDrawnFrame(Renderer& renderer, ReferenceDraw& reference, DrawnFrames& i
         reference.Settle();
     }));
     into.main.push_back(ThreadCpuSeconds() - start);
-    references.push_back(WallSeconds([&] { reference.Draw(); }));
+    references.push_back(reference.Seconds());
 }
 
 // Each level's frame and the yardstick take turns, so that all meet the same noise. Each level's timed frame follows
@@ -421,9 +421,10 @@ void MeasureWindow() {
     for (int sample = 0; sample < kSamples; sample += kWindowFramesAtATime) {
         game.PlayDrawn(renderer, afterReference, &reference);
         for (int frame = 0; frame < kWindowFramesAtATime; ++frame) game.PlayDrawn(renderer, frames, &reference);
-        references.push_back(WallSeconds([&] { reference.Draw(); }));
+        references.push_back(reference.Seconds());
     }
     if (PlayerManager::Instance()->Player->IsDead()) Fail("the hero died before the window's frames");
+    Print("window_reference_ms", Quantile(references, 0.5) * 1000);
     Print("window_ms", Quantile(frames.wall, 0.5) * 1000);
     Print("window_main_ms", Quantile(frames.main, 0.5) * 1000);
     Print("window_vs_reference", Quantile(frames.wall, 0.5) / Quantile(references, 0.5));

@@ -103,6 +103,13 @@ ReferenceDraw::ReferenceDraw() : scene(std::make_unique<Scene>()) {}
 
 ReferenceDraw::~ReferenceDraw() = default;
 
+double ReferenceDraw::Seconds() {
+    Draw();
+    const Stopwatch watch;
+    Draw();
+    return watch.Seconds();
+}
+
 void ReferenceDraw::Draw() {
     scene->stage.Bind();
     Gl::Clear(Colors::kBlack);

@@ -37,14 +37,18 @@ public:
     ReferenceDraw();
     ~ReferenceDraw();
 
-    /// One D, settled.
-    void Draw();
+    /// One D, settled, in wall time. An untimed one comes first, so that the driver's scratch memory for its triangles
+    /// lies where the last D left it: after a frame, D would otherwise fault in some 7,000 pages of it or some 1,200
+    /// by what that process's heap happens to hold free, and take 20 to 30 % longer in one process than in another.
+    double Seconds();
     /// Has the graphics driver let go of what the draws before left it holding. A software rasteriser does that as the
     /// next picture starts, whoever draws it, so that a frame timed after D would pay for D's bins and D for the
     /// frame's: each timed draw ends with this, and pays for its own.
     void Settle();
 
 private:
+    void Draw();
+
     struct Scene;
     std::unique_ptr<Scene> scene;
 };
