@@ -1,5 +1,6 @@
 #include "content/city/city_plan.h"
 #include "content/content.h"
+#include "content/screens/builders.h"
 #include "content/templates/combat/npcs.h"
 #include "engine/audio/speaker.h"
 #include "engine/input/input.h"
@@ -238,6 +239,25 @@ public:
             doll.StandUping();
         }
         return (doll.*joint)->targetRotation.x;
+    }
+
+    /// The longest that the cursor stays locked for mouse-look once a panel has come over the screen's centre, over
+    /// tries that each fall at another frame.
+    static float CursorHeldUnderPanel() {
+        constexpr int kTries = 6, kOnTop = 1000;
+        EnterCity();
+        SceneObject& cover = Ui::Blocker(Ui::Canvas(SceneObject::Create("Cover"), kOnTop), "Cover").Object();
+        const auto cursorIs = [](CursorMode mode) { return [mode] { return Input::Cursor() == mode; }; };
+        float longest = 0;
+        for (int tried = 0; tried < kTries; ++tried) {
+            cover.SetActive(false);
+            if (SecondsUntil(cursorIs(CursorMode::Locked)) == kInfinity) return kInfinity;
+            Play(0.3f);
+            for (int frame = 0; frame < tried; ++frame) Frame();
+            cover.SetActive(true);
+            longest = std::max(longest, SecondsUntil(cursorIs(CursorMode::Free)));
+        }
+        return longest;
     }
 
     static constexpr float kIntroSeconds = 12, kSeatedSeconds = 6;
@@ -486,6 +506,8 @@ const FrameRateCase kCases[] = {
      [] { return FrameRateTest::DollPushUp(&RagdollCharacter::arm_r_Joint); }, 0.84f, 0.0084f},
     {"RagdollsChestPushUp", "how far a fallen ragdoll's chest turns in a fifth of a second of getting up",
      [] { return FrameRateTest::DollPushUp(&RagdollCharacter::body_Joint); }, -0.0783f, 0.001f},
+    {"CursorFreedUnderPanel", "longest seconds the cursor stays locked once a panel covers the screen's centre",
+     [] { return FrameRateTest::CursorHeldUnderPanel(); }, 0.1f, 0.04f},
 };
 
 TEST_P(FrameRateTest, PlaysAsAtSixtyFrames) {

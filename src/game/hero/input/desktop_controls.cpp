@@ -7,14 +7,19 @@
 namespace Veltrane {
 namespace {
 
-/// A hit test walks the whole UI, and a popup takes longer than this to open.
-constexpr int kFramesBetweenHitTests = 6;
+/// A hit test walks the whole UI, and a popup takes longer than this to open. Real time, so that the cursor is let go
+/// as soon at any frame rate, and in a pause too.
+constexpr float kSecondsBetweenHitTests = 0.1f;
 
 }  // namespace
 
 void MouseLook::OnFrame() {
-    if (Clock::FrameNumber() % kFramesBetweenHitTests == 0)
+    hitTestIn -= Clock::RealDelta();
+    if (hitTestIn <= 0) {
+        // What the frame ran over is taken from the next wait, so that the tests keep to their period at any rate.
+        hitTestIn = std::max(hitTestIn, -kSecondsBetweenHitTests) + kSecondsBetweenHitTests;
         covered = UiPointers::TopAt(Screen::Size() / 2) != &Object();
+    }
     const bool playing = focused && !covered && Clock::TimeScale() > 0 && !Loop::Suspended();
     Input::SetCursor(playing && !Input::Held(freeingKey) ? CursorMode::Locked : CursorMode::Free);
 }

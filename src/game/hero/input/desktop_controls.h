@@ -17,6 +17,7 @@ private:
 
     bool focused = true;
     bool covered = false;
+    float hitTestIn = 0;  ///< Real seconds until the pad is looked for under the screen's centre again.
 };
 
 /// Steers the OrbitRig on its object by the camera pad, which the mouse drags too.
