@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
@@ -126,9 +127,13 @@ public:
         if (!Take('{')) return false;
         if (!Take('}')) {
             do {
-                std::string_view name, value;
-                if (!RawString(name) || !Take(':') || !RawString(value)) return false;
-                take(name, value);
+                Json::RawMember member;
+                Escapes nameEscapes, insideEscapes;
+                if (!RawString(member.name, &nameEscapes) || !Take(':') || !RawString(member.inside, &insideEscapes))
+                    return false;
+                member.nameEscaped = nameEscapes.any;
+                member.insideAsQuoted = !insideEscapes.slash;
+                take(member);
             } while (Take(','));
             if (!Take('}')) return false;
         }
@@ -304,19 +309,47 @@ private:
         return true;
     }
 
+    /// Which escapes a string holds.
+    struct Escapes {
+        bool any = false;
+        bool slash = false;  ///< "\/", which `AppendQuoted` never writes.
+    };
+
+    /// Whether any of the eight characters in `word` is not plain: a control character, one beyond ASCII, a quote or
+    /// a backslash. Each test is exact for a whole word: a byte below n shows as a high bit of `word - n` that `word`
+    /// lacks, and a byte equal to c as a byte below 1 of `word ^ c`.
+    static bool AnyNotPlain(uint64_t word) {
+        constexpr uint64_t kEach = 0x0101010101010101, kHigh = kEach * 0x80;
+        const auto anyBelow = [](uint64_t bytes, uint64_t bound) { return (bytes - kEach * bound) & ~bytes & kHigh; };
+        return ((word & kHigh) | anyBelow(word, 0x20) | anyBelow(word ^ (kEach * '"'), 1) |
+                anyBelow(word ^ (kEach * '\\'), 1)) != 0;
+    }
+
+    /// Past the plain characters from `at` on, eight at a time while it can: a save is mostly plain characters.
+    void SkipPlain() {
+        constexpr size_t kWord = sizeof(uint64_t);
+        for (uint64_t word = 0; at + kWord <= text.size(); at += kWord) {
+            std::memcpy(&word, text.data() + at, kWord);
+            if (AnyNotPlain(word)) break;
+        }
+        while (at < text.size() && Plain(text[at])) ++at;
+    }
+
     /// A string whose characters are all plain or plainly escaped, as the part between its quotes.
-    bool RawString(std::string_view& inside) {
+    bool RawString(std::string_view& inside, Escapes* escapes = nullptr) {
         if (!Take('"')) return false;
         const size_t start = at;
         while (at < text.size()) {
-            while (at < text.size() && Plain(text[at])) ++at;
+            SkipPlain();
             if (at == text.size()) return false;
             const char character = text[at++];
             if (character == '"') {
                 inside = text.substr(start, at - 1 - start);
                 return true;
             }
-            if (character != '\\' || at == text.size() || !Unescaped(text[at++])) return false;
+            if (character != '\\' || at == text.size() || !Unescaped(text[at])) return false;
+            if (escapes) *escapes = {.any = true, .slash = escapes->slash || text[at] == '/'};
+            ++at;
         }
         return false;
     }

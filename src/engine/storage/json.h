@@ -38,10 +38,16 @@ public:
     /// The members of an object whose members are all texts, in the order of the text, read without building a value
     /// for the whole. None when the text is no such object.
     static std::optional<TextMembers> ParseTextMembers(std::string_view text);
-    using TakeRawMember = std::function<void(std::string_view name, std::string_view value)>;
+    /// A member as `ReadRawTextMembers` hands it over: the insides of its two strings, escapes and all.
+    struct RawMember {
+        std::string_view name, inside;
+        bool nameEscaped = false;    ///< The name holds an escape, so it is not its own text.
+        bool insideAsQuoted = true;  ///< The inside is just what `AppendQuoted` writes, which never escapes a '/'.
+    };
+    using TakeRawMember = std::function<void(const RawMember& member)>;
     /// As `ParseTextMembers`, for a text in the plain form that `AppendQuoted` writes of ASCII: each member is handed
-    /// to `take` as the insides of its two strings, escapes and all, to be decoded by `Unescaped` when it is needed.
-    /// False for any other text, once the members before the first that is not plain have been handed over.
+    /// to `take` as the insides of its two strings, to be decoded by `Unescaped` when it is needed. False for any other
+    /// text, once the members before the first that is not plain have been handed over.
     static bool ReadRawTextMembers(std::string_view text, const TakeRawMember& take);
     /// What the inside of a string handed over by `ReadRawTextMembers` stands for.
     static std::string Unescaped(std::string_view inside);

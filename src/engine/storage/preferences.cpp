@@ -310,9 +310,11 @@ std::string Encode(const Written& written) {
     };
     if (written.base) {
         text.reserve(written.base->size() + written.changed.size() * 64);
-        Json::ReadRawTextMembers(*written.base, [&](std::string_view name, std::string_view inside) {
+        Json::ReadRawTextMembers(*written.base, [&](const Json::RawMember& member) {
+            const std::string_view name = member.name;
             changesBefore(name);
-            if (change == written.changed.end() || change->first != name) return AppendRawMember(text, name, inside);
+            if (change == written.changed.end() || change->first != name)
+                return AppendRawMember(text, name, member.inside);
             if (change->second) AppendMember(text, change->first, *change->second);
             ++change;
         });
@@ -360,15 +362,13 @@ std::optional<Decoded<Entries>> DecodeEntries(std::shared_ptr<const std::string>
     };
     // This game writes the names in order, so each goes at the end, and that is checked as it goes.
     bool inOrder = true;
-    const auto take = [&](std::string_view name, std::string_view inside) {
-        // A name with an escape in it is no slice of the text.
-        const bool plain = name.find('\\') == std::string_view::npos;
-        // The writer writes it again as read, so it must be what it would write itself, which never escapes a '/'.
-        const bool canonical =
-            inside.find('\\') == std::string_view::npos || inside.find("\\/") == std::string_view::npos;
-        inOrder = inOrder && plain && canonical && entries.InOrderAfterRead(name);
-        if (inOrder) return entries.PutInOrder(name, inside);
-        put(entries.Add(plain ? name : Json::Unescaped(name)), Value::AsRead(inside));
+    const auto take = [&](const Json::RawMember& member) {
+        // A name with an escape in it is no slice of the text, and the writer writes an entry again as read, so it
+        // must be what it would write itself.
+        inOrder = inOrder && !member.nameEscaped && member.insideAsQuoted && entries.InOrderAfterRead(member.name);
+        if (inOrder) return entries.PutInOrder(member.name, member.inside);
+        const std::string_view name = member.name;
+        put(entries.Add(member.nameEscaped ? Json::Unescaped(name) : name), Value::AsRead(member.inside));
     };
     if (Json::ReadRawTextMembers(*text, take)) {
         entries.source = std::move(text);

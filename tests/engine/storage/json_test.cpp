@@ -57,17 +57,40 @@ TEST(Json, AnObjectOfTextsReadsAsTheWholeTreeReaderReadsIt) {
         R"("a")",
         "",
     };
-    for (const char* text : texts) {
+    // The plain characters are taken eight at a time: one that is not plain at each place of such a run, which only
+    // the escapes and the plain characters leave to the raw reader.
+    std::vector<std::pair<std::string, bool>> runs;
+    for (const auto& [odd, plain] : std::initializer_list<std::pair<std::string, bool>>{{"\\\"", true},
+                                                                                        {"\\\\", true},
+                                                                                        {"\\/", true},
+                                                                                        {"\\\\/", true},
+                                                                                        {"\x7F", true},
+                                                                                        {"\x01", false},
+                                                                                        {"\x1F", false},
+                                                                                        {"\xC3\xA9", false},
+                                                                                        {"\"", false},
+                                                                                        {"\\", false}}) {
+        for (size_t at = 0; at <= 17; ++at)
+            runs.emplace_back("{\"k\":\"" + std::string(at, 'a') + odd + std::string(9, 'b') + "\"}", plain);
+    }
+    for (const std::string text : texts) runs.emplace_back(text, false);
+    for (const auto& [text, plain] : runs) {
         EXPECT_EQ(Json::ParseTextMembers(text), MembersByTree(text)) << text;
         // Read as slices, whatever is taken whole decodes as the tree has it.
         Json::TextMembers raw;
-        const auto take = [&](std::string_view name, std::string_view inside) {
-            raw.emplace_back(Json::Unescaped(name), Json::Unescaped(inside));
+        const auto take = [&](const Json::RawMember& member) {
+            raw.emplace_back(Json::Unescaped(member.name), Json::Unescaped(member.inside));
+            EXPECT_EQ(member.nameEscaped, Contains(member.name, "\\")) << text;
+            std::string quoted;
+            Json::AppendQuoted(quoted, Json::Unescaped(member.inside));
+            EXPECT_EQ(member.insideAsQuoted, quoted == '"' + std::string(member.inside) + '"') << text;
         };
-        if (Json::ReadRawTextMembers(text, take)) EXPECT_EQ(raw, MembersByTree(text)) << text;
+        const bool read = Json::ReadRawTextMembers(text, take);
+        if (read) EXPECT_EQ(raw, MembersByTree(text)) << text;
+        if (plain) EXPECT_TRUE(read) << text;
     }
-    EXPECT_TRUE(Json::ReadRawTextMembers(texts[3], [](std::string_view, std::string_view) {}));
-    EXPECT_TRUE(Json::ReadRawTextMembers(texts[4], [](std::string_view, std::string_view) {}));
+    EXPECT_TRUE(Json::ReadRawTextMembers(texts[3], [](const Json::RawMember&) {}));
+    EXPECT_TRUE(Json::ReadRawTextMembers(texts[4], [](const Json::RawMember&) {}));
 }
 
 TEST(Json, AValueReadsAsTheLibraryReadsIt) {
