@@ -24,14 +24,16 @@ Json AnyValue::ToJson() const {
 
 namespace {
 
-constexpr std::string_view kContentOpening = R"({"$content":)";
-constexpr std::string_view kTypeOpening = R"(,"$type":")";
-constexpr std::string_view kClosing = R"("})";
-
-/// Where the JSON text that starts `text` ends, if it is a string; else where the first comma is, which ends any other
-/// plain value. None for an unfinished string.
-std::optional<size_t> PlainValueLength(std::string_view text) {
-    if (!text.starts_with('"')) return text.find(',');
+/// Where the JSON text that starts `text` ends, if it is a string (opened and closed by `quote`); else where the first
+/// comma is, which ends any other plain value. None for an unfinished string, and, in the escaped form, for a string
+/// with an escape of its own.
+std::optional<size_t> PlainValueLength(std::string_view text, std::string_view quote) {
+    if (!text.starts_with(quote)) return text.find(',');
+    if (quote.size() > 1) {
+        const size_t end = text.find('\\', quote.size());
+        if (end == std::string_view::npos || !text.substr(end).starts_with(quote)) return std::nullopt;
+        return end + quote.size();
+    }
     for (size_t at = 1; at < text.size(); ++at) {
         if (text[at] == '\\')
             ++at;
@@ -48,16 +50,18 @@ bool PlainTag(std::string_view tag) {
 
 }  // namespace
 
-std::optional<std::pair<std::string_view, std::string_view>> AnyValue::SplitCompact(std::string_view text) {
-    if (!text.starts_with(kContentOpening) || !text.ends_with(kClosing)) return std::nullopt;
-    const std::string_view rest = text.substr(kContentOpening.size());
+std::optional<std::pair<std::string_view, std::string_view>> AnyValue::SplitCompact(std::string_view text,
+                                                                                    const CompactForm& form) {
+    if (!text.starts_with(form.contentOpening) || !text.ends_with(form.closing)) return std::nullopt;
+    const std::string_view rest = text.substr(form.contentOpening.size());
     if (rest.starts_with('{') || rest.starts_with('[')) return std::nullopt;
-    const auto length = PlainValueLength(rest);
+    const auto length = PlainValueLength(rest, form.quote);
     if (!length || *length == std::string_view::npos) return std::nullopt;
     const std::string_view after = rest.substr(*length);
-    if (!after.starts_with(kTypeOpening) || after.size() < kTypeOpening.size() + kClosing.size()) return std::nullopt;
+    if (!after.starts_with(form.typeOpening) || after.size() < form.typeOpening.size() + form.closing.size())
+        return std::nullopt;
     const std::string_view tag =
-        after.substr(kTypeOpening.size(), after.size() - kTypeOpening.size() - kClosing.size());
+        after.substr(form.typeOpening.size(), after.size() - form.typeOpening.size() - form.closing.size());
     if (!PlainTag(tag)) return std::nullopt;
     return std::pair{rest.substr(0, *length), tag};
 }

@@ -84,7 +84,15 @@ public:
     /// without escapes stored as a T, read without a value in between, since a save holds a great many; none for any
     /// other text or type, which `Parse` and `As` read.
     template <class T>
-    static std::optional<T> ReadCompact(std::string_view text);
+    static std::optional<T> ReadCompact(std::string_view text) {
+        return ReadCompactIn<T>(text, kCompact);
+    }
+    /// As `ReadCompact`, of the text as it stands inside a JSON string, escapes and all (see `Json::Unescaped`), so
+    /// that an element read from a file is read where it lies: it gives what `ReadCompact` gives of the text itself.
+    template <class T>
+    static std::optional<T> ReadCompactEscaped(std::string_view inside) {
+        return ReadCompactIn<T>(inside, kCompactEscaped);
+    }
 
     Json ToJson() const;
     /// Fails on a text that is not JSON. Reads the compact form that `ToJson().Text()` gives a flag, a number or a
@@ -104,9 +112,21 @@ private:
     Json ToInteger() const;
     std::string ToText() const;
 
+    /// The marks around the content and the tag of the compact form, as they stand in a text: the text itself, or the
+    /// inside of a JSON string that holds it, where each quote is escaped.
+    struct CompactForm {
+        std::string_view contentOpening, typeOpening, closing, quote;
+    };
+    static constexpr CompactForm kCompact{R"({"$content":)", R"(,"$type":")", R"("})", R"(")"};
+    static constexpr CompactForm kCompactEscaped{R"({\"$content\":)", R"(,\"$type\":\")", R"(\"})", R"(\")"};
+
+    template <class T>
+    static std::optional<T> ReadCompactIn(std::string_view text, const CompactForm& form);
     /// The content and the tag of {"$content":<flag, number or text>,"$type":"<tag>"}, exactly as `ToJson().Text()`
-    /// writes it, as they stand in the text; none for any other text.
-    static std::optional<std::pair<std::string_view, std::string_view>> SplitCompact(std::string_view text);
+    /// writes it, as they stand in the text; none for any other text. In the escaped form a text content ends at its
+    /// first escape, so that one with an escape of its own is none.
+    static std::optional<std::pair<std::string_view, std::string_view>> SplitCompact(
+        std::string_view text, const CompactForm& form = kCompact);
     /// JSON's own form of a whole number, which `std::from_chars` does not check: no leading zero, no "-0".
     static bool IsJsonWholeNumber(std::string_view text);
     /// A JSON number as the library reads it. None for any other text.
@@ -117,11 +137,11 @@ private:
 };
 
 template <class T>
-std::optional<T> AnyValue::ReadCompact(std::string_view text) {
+std::optional<T> AnyValue::ReadCompactIn(std::string_view text, const CompactForm& form) {
     constexpr bool kText = std::is_same_v<T, std::string>, kFlag = std::is_same_v<T, bool>;
     if constexpr (kText || kFlag || std::is_arithmetic_v<T>) {
         static const std::string kTag = TypeTag<T>();
-        const auto split = SplitCompact(text);
+        const auto split = SplitCompact(text, form);
         if (!split || split->second != kTag) return std::nullopt;
         const std::string_view content = split->first;
         if constexpr (kFlag) {
@@ -129,9 +149,10 @@ std::optional<T> AnyValue::ReadCompact(std::string_view text) {
         } else if constexpr (kText) {
             // Only plain ASCII: anything else is left to the library, which mends what it must.
             const auto plain = [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; };
-            if (content.size() >= 2 && content.front() == '"' && content.back() == '"' &&
-                std::ranges::all_of(content.substr(1, content.size() - 2), plain))
-                return std::string(content.substr(1, content.size() - 2));
+            const size_t quote = form.quote.size();
+            if (content.size() >= 2 * quote && content.starts_with(form.quote) && content.ends_with(form.quote) &&
+                std::ranges::all_of(content.substr(quote, content.size() - 2 * quote), plain))
+                return std::string(content.substr(quote, content.size() - 2 * quote));
         } else if constexpr (std::is_floating_point_v<T>) {
             if (const auto number = ReadNumber(content)) {
                 if (std::is_same_v<T, double> || std::abs(*number) <= std::numeric_limits<float>::max())

@@ -45,15 +45,8 @@ public:
         return *decoded;
     }
 
-    /// As `Text`, without decoding it for good.
-    void CopyTo(std::string& text) const {
-        if (decoded) {
-            text = *decoded;
-            return;
-        }
-        text.clear();
-        Json::AppendUnescaped(text, inside);
-    }
+    /// As it is held, without decoding it.
+    Stored AsStored() const { return decoded ? Stored{.text = decoded.get()} : Stored{.escaped = inside}; }
 
 private:
     std::string_view inside;
@@ -526,12 +519,11 @@ const std::string* Find(std::string_view key) {
     return place ? &Entries::ValueOf(*place).Text() : nullptr;
 }
 
-void ForEachNumbered(std::string_view stem, const std::function<void(int number, const std::string& text)>& take) {
-    std::string text;
-    store.entries.ForEachNumbered(stem, [&](const Entries::Place& place, int number) {
-        Entries::ValueOf(place).CopyTo(text);
-        take(number, text);
-    });
+std::string Stored::Text() const { return text ? *text : Json::Unescaped(escaped); }
+
+void ForEachNumbered(std::string_view stem, const std::function<void(int number, const Stored& entry)>& take) {
+    store.entries.ForEachNumbered(
+        stem, [&](const Entries::Place& place, int number) { take(number, Entries::ValueOf(place).AsStored()); });
 }
 
 void SetString(std::string_view key, std::string value) {

@@ -35,10 +35,19 @@ bool Has(std::string_view key);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 /// The entry itself, with no copy; null when there is none. Good until the store next changes.
 const std::string* Find(std::string_view key);
+/// An entry as the store holds it: its text, or, for one read from the file and not asked for since, the inside of its
+/// JSON string there, escapes and all, which `Json::Unescaped` decodes.
+struct Stored {
+    const std::string* text = nullptr;
+    std::string_view escaped;
+
+    /// The text itself, decoded when it must be.
+    std::string Text() const;
+};
 /// Hands `take` each entry named `stem` and a whole number as `std::to_string` writes one, with that number and the
-/// entry's text, in the order of the names: for reading an array's elements in one walk rather than a look-up each.
-/// The text is one, used again for each entry, and `take` must not change the store.
-void ForEachNumbered(std::string_view stem, const std::function<void(int number, const std::string& text)>& take);
+/// entry as it is stored, in the order of the names: for reading an array's elements in one walk rather than a look-up
+/// each, and where they lie. `take` must not change the store.
+void ForEachNumbered(std::string_view stem, const std::function<void(int number, const Stored& entry)>& take);
 void SetString(std::string_view key, std::string value);
 /// `fallback` also when the entry is not a whole number; that one is warned of, and the file kept as it was read (see
 /// `KeepAsRead`), since its reader is likely to store over it.

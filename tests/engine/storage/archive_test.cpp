@@ -103,10 +103,14 @@ TEST(AnyValue, ConvertsPlainValues) {
     EXPECT_THROW(AnyValue::FromJson(7).As<int>(), Failure);
 }
 
-/// A value that `ReadCompact` gives is the value that the tree gives of a T stored as a T.
+/// A value that `ReadCompact` gives is the value that the tree gives of a T stored as a T, and it reads the same from
+/// the inside of a JSON string that holds the text.
 template <class T>
 void ExpectReadCompactAsTheTree(std::string_view text, const AnyValue& tree) {
     const std::optional<T> quick = AnyValue::ReadCompact<T>(text);
+    std::string quoted;
+    Json::AppendQuoted(quoted, text);
+    EXPECT_EQ(AnyValue::ReadCompactEscaped<T>(std::string_view(quoted).substr(1, quoted.size() - 2)), quick);
     if (!quick) return;
     EXPECT_TRUE(tree.Is<T>());
     EXPECT_EQ(*quick, tree.As<T>());

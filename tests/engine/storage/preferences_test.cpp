@@ -374,7 +374,7 @@ TEST_F(PreferencesTest, AFileIsReadAndAnArrayOfItWalkedWithoutAnAllocationForEac
     }
     {
         const CountedAllocations counted;
-        Preferences::ForEachNumbered("v1_3_List", [&](int, const std::string&) { ++elements; });
+        Preferences::ForEachNumbered("v1_3_List", [&](int, const Preferences::Stored&) { ++elements; });
         walking = counted.Made();
     }
     EXPECT_EQ(elements, kEntries);
@@ -652,7 +652,8 @@ TEST_F(PreferencesTest, AnArraysElementsAreTheEntriesOfItsStemAndAPlainNumber) {
     Preferences::Delete("List1");
     Preferences::SetString("List1", "List1");
     std::map<int, std::string> found;
-    Preferences::ForEachNumbered("List", [&](int number, const std::string& text) { found[number] = text; });
+    Preferences::ForEachNumbered("List",
+                                 [&](int number, const Preferences::Stored& entry) { found[number] = entry.Text(); });
     EXPECT_EQ(found, (std::map<int, std::string>{
                          {0, "List0"}, {1, "List1"}, {7, "List7"}, {10, "List10"}, {2147483647, "List2147483647"}}));
 

@@ -129,8 +129,9 @@ void StoreMarkedRecord(const std::vector<int>& ids) {
 int Restored() {
     int restored = 0;
     for (const char* array : {"BoughtItemsKeys", "BoughtItemsValues"})
-        Preferences::ForEachNumbered(BaseProfile::SerializationPrefix + std::string(array),
-                                     [&](int, const std::string& text) { restored += !text.starts_with("{ "); });
+        Preferences::ForEachNumbered(
+            BaseProfile::SerializationPrefix + std::string(array),
+            [&](int, const Preferences::Stored& entry) { restored += !entry.Text().starts_with("{ "); });
     return restored;
 }
 

@@ -32,9 +32,9 @@ const std::string* Detail::Find(const std::string& key) { return Preferences::Fi
 AnyValue Detail::Parse(std::string_view text) { return GameSorvaneSerializier::JSONDeserialize(text); }
 
 void Detail::ForEachElement(const std::string& key, int length,
-                            const std::function<void(int index, const std::string&)>& take) {
-    Preferences::ForEachNumbered(EntryName(key), [&](int index, const std::string& text) {
-        if (index < length) take(index, text);
+                            const std::function<void(int index, const Preferences::Stored&)>& take) {
+    Preferences::ForEachNumbered(EntryName(key), [&](int index, const Preferences::Stored& entry) {
+        if (index < length) take(index, entry);
     });
 }
 

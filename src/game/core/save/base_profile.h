@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/storage/any_value.h"
+#include "engine/storage/json.h"
+#include "engine/storage/preferences.h"
 #include "game/core/fwd.h"
 
 namespace Veltrane {
@@ -53,9 +55,10 @@ void LogUnreadableElements(const std::string& key, int first, int count, bool un
 
 enum class Outcome { Read, Missing, Null, Unusable };
 
-/// Hands `take` the stored text of each element of the array under `key` below `length` that is stored, in one walk
-/// of the store rather than a look-up for each.
-void ForEachElement(const std::string& key, int length, const std::function<void(int index, const std::string&)>& take);
+/// Hands `take` each element of the array under `key` below `length` that is stored, as it is stored, in one walk of
+/// the store rather than a look-up for each.
+void ForEachElement(const std::string& key, int length,
+                    const std::function<void(int index, const Preferences::Stored&)>& take);
 
 /// Of the stored text, null when the entry is absent. Throws nothing, which is what makes reading a long array cheap.
 /// With `replaced`, a record, list or map is read even where some of its fields or elements do not fit: each of
@@ -79,6 +82,20 @@ Outcome TryReadText(const std::string* text, std::optional<T>& value, std::strin
         if (replaced) replaced->clear();
         return Outcome::Unusable;
     }
+}
+
+/// As `TryReadText`, of an entry as it is stored: one read from the file is read where it lies when it is in the
+/// compact form, and else decoded into `decoded` first.
+template <class T>
+Outcome TryReadStored(const Preferences::Stored& stored, std::optional<T>& value, std::string& decoded) {
+    if (stored.text) return TryReadText(stored.text, value);
+    if (auto quick = AnyValue::ReadCompactEscaped<T>(stored.escaped)) {
+        value = std::move(*quick);
+        return Outcome::Read;
+    }
+    decoded.clear();
+    Json::AppendUnescaped(decoded, stored.escaped);
+    return TryReadText(&decoded, value);
 }
 
 template <class T>
@@ -197,9 +214,10 @@ std::vector<T> ResolveArray(const std::string& key, std::optional<int> bound = s
     const int length = bound ? ArrayLength(key, *bound) : ArrayLength(key);
     std::vector<T> values(length);
     std::vector<Detail::Outcome> outcomes(length, Detail::Outcome::Missing);
-    Detail::ForEachElement(key, length, [&](int index, const std::string& text) {
+    std::string decoded;
+    Detail::ForEachElement(key, length, [&](int index, const Preferences::Stored& entry) {
         std::optional<T> stored;
-        outcomes[index] = Detail::TryReadText(&text, stored);
+        outcomes[index] = Detail::TryReadStored(entry, stored, decoded);
         if (stored) values[index] = std::move(*stored);
     });
     int unreadable = 0, first = 0;
