@@ -1,6 +1,7 @@
 #include "engine/storage/json.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -315,22 +316,24 @@ private:
         bool slash = false;  ///< "\/", which `AppendQuoted` never writes.
     };
 
-    /// Whether any of the eight characters in `word` is not plain: a control character, one beyond ASCII, a quote or
-    /// a backslash. Each test is exact for a whole word: a byte below n shows as a high bit of `word - n` that `word`
-    /// lacks, and a byte equal to c as a byte below 1 of `word ^ c`.
-    static bool AnyNotPlain(uint64_t word) {
+    /// A high bit in each byte of `word` that is not a plain character (a control character, one beyond ASCII, a
+    /// quote or a backslash), exact up to the first of them: a byte below n shows as a high bit of `word - n` that
+    /// `word` lacks, and a byte equal to c as a byte below 1 of `word ^ c`, and only the bytes above such a one may
+    /// borrow from it.
+    static uint64_t NotPlainBytes(uint64_t word) {
         constexpr uint64_t kEach = 0x0101010101010101, kHigh = kEach * 0x80;
-        const auto anyBelow = [](uint64_t bytes, uint64_t bound) { return (bytes - kEach * bound) & ~bytes & kHigh; };
-        return ((word & kHigh) | anyBelow(word, 0x20) | anyBelow(word ^ (kEach * '"'), 1) |
-                anyBelow(word ^ (kEach * '\\'), 1)) != 0;
+        const auto below = [](uint64_t bytes, uint64_t bound) { return (bytes - kEach * bound) & ~bytes & kHigh; };
+        return (word & kHigh) | below(word, 0x20) | below(word ^ (kEach * '"'), 1) | below(word ^ (kEach * '\\'), 1);
     }
 
-    /// Past the plain characters from `at` on, eight at a time while it can: a save is mostly plain characters.
+    /// Past the plain characters from `at` on, eight at a time: a save is mostly plain characters.
     void SkipPlain() {
         constexpr size_t kWord = sizeof(uint64_t);
-        for (uint64_t word = 0; at + kWord <= text.size(); at += kWord) {
-            std::memcpy(&word, text.data() + at, kWord);
-            if (AnyNotPlain(word)) break;
+        if constexpr (std::endian::native == std::endian::little) {
+            for (uint64_t word = 0; at + kWord <= text.size(); at += kWord) {
+                std::memcpy(&word, text.data() + at, kWord);
+                if (const uint64_t odd = NotPlainBytes(word)) return void(at += std::countr_zero(odd) / 8);
+            }
         }
         while (at < text.size() && Plain(text[at])) ++at;
     }
