@@ -1,8 +1,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <map>
 #include <numeric>
 
 #include "content/content.h"
@@ -10,7 +10,11 @@
 #include "engine/storage/preferences.h"
 #include "game/core/keys.h"
 #include "game/core/save/base_profile.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
+#include "support/timing.h"
+
+BRASSLUNE_COUNT_ALLOCATIONS()
 
 namespace Content {
 namespace {
@@ -28,59 +32,76 @@ protected:
         RunSeconds(1);
     }
 
-    /// Every array the game keeps in the profile and reads whole, each as long, with elements of its own type.
-    static void Lengthen() {
+    /// Every array the game keeps in the profile and reads whole, each `elements` long (none at all stores nothing),
+    /// with elements of its own type.
+    static void Lengthen(int elements = kElements) {
         using namespace BaseProfile;
-        std::vector<int> numbers(kElements);
+        if (elements == 0) return;
+        std::vector<int> numbers(elements);
         std::iota(numbers.begin(), numbers.end(), 7'000'000);
         for (const char* key : {"BoughtItemsKeys", "BoughtItemsValues", "GemsBoughtItemsKeys", "GemsBoughtItemsValues",
                                 "PlayerRelationsFactions"})
             StoreArray(numbers, key);
-        StoreArray(std::vector(kElements, 0.5f), "PlayerRelationsValues");
-        StoreArray(std::vector(kElements, true), "Collections");
-        std::vector<std::string> names(kElements);
-        for (int i = 0; i < kElements; ++i) names[i] = "Place " + std::to_string(i);
+        StoreArray(std::vector(elements, 0.5f), "PlayerRelationsValues");
+        StoreArray(std::vector(elements, true), "Collections");
+        std::vector<std::string> names(elements);
+        for (int i = 0; i < elements; ++i) names[i] = "Place " + std::to_string(i);
         StoreArray(names, "CollectionsPoints");
         StoreArray(names, "SavedPropertyArray");
     }
+    static constexpr int kArrays = 9;
 };
 
 // Such a start placed each stored id and faction by a search of those before it, seconds for every 50,000 of them,
-// then built a tree of every element and two texts for every entry of the file: nine normal starts. Looking up each of
-// the 900,000 elements in the store's index and parsing it into a value left six and a half; an array read in one walk
-// of the store, its plain elements read straight from their texts, about three; the file's entries read without a node
-// each, a little under three. Twice is the aim; the bound leaves room for a loaded machine and the sanitizers.
-TEST_F(LargeSaveTest, AStartOnArraysOfAHundredThousandTakesLessThanFiveNormalStarts) {
+// then built a tree of every element and two texts for every entry of the file (nine normal starts); a save with the
+// lengths alone wrote a line for each element (27). Timing the start against a normal one compares different work, a
+// ratio that moves when either gets faster, so what the faults did is measured instead. The game's thread makes no
+// allocation for an element beyond the few of the lists that the game fills (a tree, a line or a failure makes
+// several), writes no line of them, and takes a time that grows more slowly than the arrays, since most of it is the
+// rest of the start: a search of the others for each element grows five times as fast again. (The loaders' own
+// tests tell a smaller search.) The large start's share of a normal one is printed.
+TEST_F(LargeSaveTest, AStartOnArraysOfAHundredThousandDoesLittleForEachElement) {
+    constexpr int kFewer = kElements / 5;
+    constexpr double kMostAllocationsPerElement = 1, kMostGrowth = 3;
     Enter();
     const std::string file = Files::DataPath("preferences.json");
-    const auto saved = [&] {
+    std::map<int, std::string> texts;
+    for (const int elements : {0, kFewer, kElements}) {
+        Lengthen(elements);
         EXPECT_TRUE(Preferences::FlushAndWait());
-        return Files::Read(file).value_or("");
-    };
-    // Each start reads the file given, and the last one's store is let go of before the clock starts.
-    const auto timeStart = [&](const std::string& text) {
+        texts[elements] = Files::Read(file).value_or("");
+    }
+    // Each start reads the file given, and the last one's store is let go of before the count or the clock starts.
+    const auto prepare = [&](int elements) {
         Preferences::Abandon();
-        EXPECT_FALSE(Files::Write(file, text));
-        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(Files::Write(file, texts.at(elements)));
+    };
+    // As the game starts, with the save's writes beside it: a test's run waits for each, which times the disk.
+    settings.lockstep = false;
+    const auto start = [this] {
         KillRun();
         Enter();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
     };
-    const std::string normalText = saved();
-    Lengthen();
-    const std::string largeText = saved();
-    // By turns, so that a load that rises or falls during the test slows both alike; the fastest of each, since a
-    // loaded machine only ever adds time.
-    constexpr int kRounds = 5;
-    auto normal = std::chrono::duration<double>::max(), large = normal;
-    for (int round = 0; round < kRounds; ++round) {
-        normal = std::min(normal, timeStart(normalText));
-        large = std::min(large, timeStart(largeText));
-    }
+    const auto allocations = [&](int elements) {
+        prepare(elements);
+        logLines.clear();
+        const CountedAllocations counted;
+        start();
+        EXPECT_EQ(std::ranges::count_if(logLines, [](const std::string& line) { return Contains(line, "v1_3_"); }), 0);
+        return counted.Made();
+    };
+    const long normal = allocations(0), large = allocations(kElements);
     EXPECT_EQ(BaseProfile::ArrayLength("SavedPropertyArray"), kElements);
-    std::printf("A large start %.3f s, a normal one %.3f s: %.2f normal starts\n", large.count(), normal.count(),
-                large / normal);
-    EXPECT_LT(large, 5 * normal) << large.count() << " s against " << normal.count() << " s";
+    const double perElement = double(large - normal) / (kArrays * kElements);
+    EXPECT_LT(perElement, kMostAllocationsPerElement) << large << " allocations against " << normal;
+
+    const double growth = GrowthByTurns(prepare, start, kFewer, kElements);
+    const double normalStarts = GrowthByTurns(prepare, start, 0, kElements);
+    std::printf(
+        "A large start takes %.2f normal starts, %.2f times as long as one on five times fewer elements, and "
+        "makes %.2f allocations an element\n",
+        normalStarts, growth, perElement);
+    EXPECT_LT(growth, kMostGrowth) << "five times the elements took " << growth << " times as long";
 }
 
 // The city has far fewer collectibles than such a save names: the start cut the lists to them and left the other

@@ -23,38 +23,11 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/storage/json.h"
+#include "support/allocations.h"
 #include "support/apart.h"
 #include "support/timing.h"
 
-namespace Engine {
-namespace {
-
-thread_local long* allocationsCounted = nullptr;
-
-/// Counts the heap allocations that this thread makes while it lives.
-class CountedAllocations {
-public:
-    CountedAllocations() : outer(std::exchange(allocationsCounted, &made)) {}
-    CountedAllocations(const CountedAllocations&) = delete;
-    CountedAllocations& operator=(const CountedAllocations&) = delete;
-    ~CountedAllocations() { allocationsCounted = outer; }
-    long Made() const { return made; }
-
-private:
-    long made = 0;
-    long* outer;
-};
-
-}  // namespace
-}  // namespace Engine
-
-void* operator new(size_t size) {
-    if (Engine::allocationsCounted) ++*Engine::allocationsCounted;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+BRASSLUNE_COUNT_ALLOCATIONS()
 
 namespace Engine {
 namespace {
@@ -342,19 +315,22 @@ TEST_F(PreferencesTest, AFileThatIsNoObjectOfTextsIsSetAside) {
     }
 }
 
-// A save of a million entries must start about as fast as a small one, so its reading may cost less than a tree of it.
-TEST_F(PreferencesTest, ALargeFileIsReadInLessTimeThanItsWholeTreeWouldTake) {
-    constexpr int kEntries = 200'000;
-    for (int i = 0; i < kEntries; ++i)
-        Preferences::SetString("v1_3_List" + std::to_string(i),
-                               R"({"$content":)" + std::to_string(i) + R"(,"$type":"int32"})");
-    ASSERT_TRUE(Preferences::FlushAndWait());
-    const std::string text = *Files::Read(file);
-    // The library's tree: a text that is not ASCII leaves the whole to it.
-    const auto [open, tree] = FastestByTurns([this] { Preferences::Open(folder); },
-                                             [&] { EXPECT_TRUE(Json::TryParse("[" + text + ",\"\xC3\xA9\"]")); });
+// A save of a million entries must start about as fast as a small one. A tree of the whole file, which it once paid
+// for, is a node for each entry, as the test below counts; what a clock can still tell from a loaded machine is work
+// that grows faster than the file, such as placing each entry by a search of those before it. Ten times the entries
+// take about ten times as long.
+TEST_F(PreferencesTest, ALargeFileIsReadInATimeThatGrowsAsItsEntries) {
+    constexpr int kFewer = 20'000, kMore = 200'000, kMostGrowth = 30;
+    const auto fill = [](int entries) {
+        Preferences::DeleteAll();
+        for (int i = 0; i < entries; ++i)
+            Preferences::SetString("v1_3_List" + std::to_string(i),
+                                   R"({"$content":)" + std::to_string(i) + R"(,"$type":"int32"})");
+        ASSERT_TRUE(Preferences::FlushAndWait());
+    };
+    const double growth = GrowthByTurns(fill, [this] { Preferences::Open(folder); }, kFewer, kMore);
     EXPECT_EQ(Preferences::GetString("v1_3_List7"), R"({"$content":7,"$type":"int32"})");
-    EXPECT_LT(open, tree) << open.count() << " s against " << tree.count() << " s";
+    EXPECT_LT(growth, kMostGrowth) << "ten times the entries took " << growth << " times as long";
 }
 
 // A start made a node of the index for each entry of the file, a million allocations for a large save. Counted, which
