@@ -8,7 +8,6 @@
 #include "app/window_events.h"
 #include "engine/audio/audio.h"
 #include "engine/render/renderer.h"
-#include "engine/storage/preferences.h"
 #include "game/core/save/data_manager.h"
 
 namespace App {
@@ -54,11 +53,8 @@ void PlayInWindow(const SessionOptions& options, bool fullscreen) {
     }
     // The last save, made while the window is still there to say that it failed.
     Loop::NotifyQuit();
-    if (const int error = Preferences::FailingWith()) {
-        const std::string line = Veltrane::DataManager::Telling({Preferences::Notice::Kind::CannotSave, error}) +
-                                 ". What was played since the last save is lost.";
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Brasslune", line.c_str(), window.Handle());
-    }
+    if (const auto warning = Veltrane::DataManager::ClosingWarning())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Brasslune", warning->c_str(), window.Handle());
 }
 
 }  // namespace App

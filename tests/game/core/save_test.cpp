@@ -46,6 +46,19 @@ protected:
     }
 };
 
+// The window shows this as the game closes: on a full disk a whole session was lost without a word.
+TEST_F(SaveTest, AGameThatClosesOnAFullDiskSaysThatWhatWasPlayedSinceIsLost) {
+    Loop::NotifyQuit();
+    EXPECT_EQ(DataManager::ClosingWarning(), std::nullopt);
+    RestartRun();
+    Preferences::SetWriteFault([](Files::WriteStep step) { return step == Files::WriteStep::Write ? ENOSPC : 0; });
+    BaseProfile::StoreValue(7, "Gems");
+    Loop::NotifyQuit();
+    EXPECT_EQ(DataManager::ClosingWarning(),
+              "Progress cannot be saved: the disk is full. What was played since the last save is lost.");
+    Preferences::SetWriteFault({});
+}
+
 TEST_F(SaveTest, TheDocumentKeepsItsOrderAndComesBackAsSaved) {
     Data().GameInfoPrefs().UpdateSkillNumber(SkillType::Skill_2_Lightning, 2);
     Data().GameInfoPrefs().ChangeQuality(QualityType::Low, false);

@@ -112,6 +112,12 @@ std::string DataManager::Telling(const Notice& notice) {
     return "Progress cannot be saved";
 }
 
+std::optional<std::string> DataManager::ClosingWarning() {
+    const int error = Preferences::FailingWith();
+    if (!error) return std::nullopt;
+    return Telling({Notice::Kind::CannotSave, error}) + ". What was played since the last save is lost.";
+}
+
 void DataManager::OnFrame() {
     for (const Notice& notice : Preferences::TakeNotices()) {
         std::string line = Telling(notice);

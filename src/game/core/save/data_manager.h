@@ -60,6 +60,9 @@ public:
     static Moment GetTimeNow() { return Calendar::Local(); }
     /// The line that tells the player of a notice of the preference store.
     static std::string Telling(const Preferences::Notice& notice);
+    /// What the player must hear as the game closes, once its last save is made: that what was played since the last
+    /// good save is lost, and why; none when that save was good.
+    static std::optional<std::string> ClosingWarning();
 
     Veltrane::DayPrefs& DayPrefs() { return gameData.DayPrefs.value(); }
     Veltrane::GameInfoPrefs& GameInfoPrefs() { return gameData.GameInfoPrefs.value(); }
