@@ -154,14 +154,23 @@ Json DescribeKit(const Camera& camera) {
     return kit;
 }
 
+/// What shows the hero's body: the ragdoll that lies in his place while he is limp, or else himself.
+SceneObject& ShownBody(const Player& hero) {
+    const Ref<SceneObject> ragdoll = hero.CurrentRagdoll();
+    return ragdoll && ragdoll->Active() ? *ragdoll : hero.Object();
+}
+
 /// Whether the close-up fade has thinned the hero out to less than half.
 bool IsFadedOut(const Player& hero) {
     constexpr float kFadedOut = 0.5f;
     float opacity = 0;
-    for (const Ref<View>& view : hero.Object().GetAllBelow<View>())
+    for (const Ref<View>& view : ShownBody(hero).GetAllBelow<View>())
         if (view->Enabled() && view->Object().Active()) opacity = std::max(opacity, view->opacity);
     return opacity < kFadedOut;
 }
+
+/// The skeleton that his body is shown by, however he is posed: the ragdoll's limbs while he is limp.
+Ref<AnimPlayer> ShownSkeleton(const Player& hero) { return ShownBody(hero).Get<AnimPlayer>(); }
 
 /// How much of the hero the picture shows: the share of his limbs' joints that lie within it, beyond the near plane,
 /// and none while the close-up fade has thinned him out to less than half. With `unhidden`, only those that no part of
@@ -169,7 +178,7 @@ bool IsFadedOut(const Player& hero) {
 /// those of his upper body.
 float HeroInView(const Camera& camera, const Player& hero, bool unhidden = false,
                  HumanBone last = HumanBone::RightToes) {
-    const Ref<AnimPlayer> animation = hero.Get<AnimPlayer>();
+    const Ref<AnimPlayer> animation = ShownSkeleton(hero);
     if (!animation || IsFadedOut(hero)) return 0;
     const Vec3 eye = camera.Object().Position();
     int joints = 0, seen = 0;
@@ -186,7 +195,7 @@ float HeroInView(const Camera& camera, const Player& hero, bool unhidden = false
 
 /// Where his head lies in the picture, from its lower left corner to its upper right one, and how far ahead of the eye.
 Json HeadInPicture(const Camera& camera, const Player& hero) {
-    const Ref<AnimPlayer> animation = hero.Get<AnimPlayer>();
+    const Ref<AnimPlayer> animation = ShownSkeleton(hero);
     const Ref<SceneObject> head = animation ? animation->Bone(HumanBone::Head) : nullptr;
     return head ? ToJson(camera.WorldToViewport(head->Position())) : Json();
 }
@@ -268,7 +277,7 @@ std::vector<Vec3> DrawnCorners(const MeshView& view) {
 float HeroCover(const Camera& camera, const Player& hero) {
     if (IsFadedOut(hero)) return 0;
     CoverRaster raster(camera.ViewpointFor(camera.Aspect()));
-    for (const Ref<MeshView>& view : hero.Object().GetAllBelow<MeshView>()) {
+    for (const Ref<MeshView>& view : ShownBody(hero).GetAllBelow<MeshView>()) {
         if (!view->Enabled() || !view->IsShown() || !view->mesh) continue;
         const std::vector<Vec3> corners = DrawnCorners(*view);
         const std::vector<std::uint32_t>& indices = view->mesh->indices;
