@@ -272,7 +272,7 @@ Quat OrbitRig::KeptLow(Quat rotation, Vec3 position, Vec3 aim) const {
     if (middleHeight <= 0) return rotation;
     // Raised over the aim point no further than leaves his middle halfway up the lower third of the picture.
     constexpr float kMiddleLow = 2.f / 3;
-    const Vec3 middle = anchor + kUp * ((middleHeight + lift) * follow->WorldScale().y);
+    const Vec3 middle = follow->Position() + kUp * ((middleHeight + lift) * follow->WorldScale().y);
     const float lowest = Degrees(std::atan(std::tan(Radians(fieldOfView / 2)) * kMiddleLow));
     const Vec3 forward = rotation * kForward;
     const float highest = std::max(Pitch(middle - position) + lowest, Pitch(aim - position));

@@ -176,7 +176,8 @@ private:
     /// Whether a ball of `wallClearance` going from `from` to `to` meets the carrier.
     bool CarrierBetween(Vec3 from, Vec3 to) const;
     /// `rotation`, the view from `position` raised over `aim` by an orbit's tilt, raised no further than leaves the
-    /// followed object's middle in the lower third of the picture.
+    /// followed object's middle in the lower third of the picture: where it is, not where the lagging camera follows
+    /// it, which lies over it as it falls.
     Quat KeptLow(Quat rotation, Vec3 position, Vec3 aim) const;
     /// 0 with the camera where it wants to be, 1 with walls pulling it all the way in.
     float PulledIn(Vec3 eye, Vec3 wanted) const;
