@@ -211,6 +211,7 @@ const Shot& OrbitRig::Advance(float seconds) {
     if (std::exchange(settling, false))
         for (int pass = 0; pass < kSettlingPasses; ++pass) TakeShot(kSettlingSeconds);
     Recenter(seconds);
+    if (elevation < leastElevation) elevation = std::min(elevation + raiseRate * seconds, leastElevation);
     return TakeShot(seconds);
 }
 

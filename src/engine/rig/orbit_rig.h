@@ -63,6 +63,10 @@ public:
 
     float heading = 0;       ///< World yaw of the view, degrees.
     float elevation = 0.5f;  ///< 0 on the bottom orbit, 0.5 on the middle one, 1 on the top one.
+    /// Elevation that the view is brought up to, by `raiseRate` a second, while it lies under it: for an object lying
+    /// on the ground, as a body lies, a view from under it looks up past the object. 0 leaves the elevation alone.
+    float leastElevation = 0;
+    float raiseRate = 1;
     /// Asked once a frame while the rig is live and time runs: the changes of heading and elevation.
     Callback<Vec2()> steering;
     /// Takes over the heading from the rig that was live before it.

@@ -7,8 +7,9 @@ namespace Veltrane {
 namespace {
 
 constexpr float kSprintZoomSeconds = 0.3f;
-/// The character rig is set up for somebody standing, and comes down for somebody lying.
-constexpr float kLiftOverRagdoll = -1;
+/// The character rig is set up for somebody standing, and comes down for somebody lying, seen from no lower than its
+/// middle orbit: from under it the view looks up past him.
+constexpr float kLiftOverRagdoll = -1, kLeastElevationOverRagdoll = 0.5f;
 
 void SetOrbit(Orbit& orbit, VehiclesConfig::Rig wanted) {
     orbit.height = wanted.height;
@@ -93,7 +94,9 @@ void CameraManager::ChangeCamera_Vehicle_Tank(Ref<SceneObject> follow, Ref<Scene
 
 void CameraManager::FollowCharacter(Ref<SceneObject> target) {
     for (const Ref<OrbitRig>& rig : {camera_Character, camera_Character_Dead}) rig->follow = rig->lookAt = target;
-    camera_Character->lift = target && target->Name() == "hips" ? kLiftOverRagdoll : 0;
+    const bool lying = target && target->Name() == "hips";
+    camera_Character->lift = lying ? kLiftOverRagdoll : 0;
+    camera_Character->leastElevation = lying ? kLeastElevationOverRagdoll : 0;
 }
 
 void CameraManager::CutBehind(const SceneObject& target) {
