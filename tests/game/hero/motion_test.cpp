@@ -255,6 +255,51 @@ TEST_F(MotionTest, AClimberGoesRoundAnOverhangOutFromTheWallHowEverHeIsTurned) {
     }
 }
 
+// A face stands ahead of a climber who hangs too low on it to cling to it, as the rope leaves him under a sign. He goes
+// up over its top edge onto the nearest top past it that bears him across his width with room to stand: past a sign's
+// thin board onto the roof it stands on, or onto a deep ledge just past its edge; never onto the board's edge itself
+// or a ledge narrower than he is, over a face that goes on up past his reach, nor under a ceiling. The rope had dropped
+// him from under the sign.
+TEST_F(MotionTest, AClimberTooLowOnAShortFaceGoesOverItsTopOntoWhatBearsHim) {
+    constexpr float kRadius = 0.35f, kHeight = 2, kFace = 1;  // The face's plane is z = kFace.
+    const Vec3 feet{0, 5.6f, kFace - 0.5f};
+    const WallObstacleHelperGame::Climber climber{
+        .feet = feet, .forward = kForward, .height = kHeight, .radius = kRadius, .climbable = 0.5f};
+    const struct Case {
+        const char* what;
+        std::vector<std::pair<Vec3, Vec3>> blocks;
+        std::optional<Vec3> onTop;  ///< Where his feet end up, to a step; none for no way.
+    } cases[] = {
+        {"a sign on a roof",
+         {{{-7, 5, kFace}, {7, 6, kFace + 9}}, {{-3, 6, kFace}, {3, 7.1f, kFace + 0.2f}}},
+         Vec3{0, 6, kFace + 0.2f + kRadius}},
+        {"a deep ledge", {{{-3, 5, kFace}, {3, 7, kFace + 3}}}, Vec3{0, 7, kFace + kRadius}},
+        {"a sign with nothing behind it", {{{-3, 6, kFace}, {3, 7.1f, kFace + 0.2f}}}, std::nullopt},
+        {"a ledge narrower than he is thick", {{{-3, 6, kFace}, {3, 7.1f, kFace + 0.45f}}}, std::nullopt},
+        {"a face past his reach", {{{-3, 5, kFace}, {3, 7.8f, kFace + 3}}}, std::nullopt},
+        {"a wall going on up", {{{-3, 0, kFace}, {3, 30, kFace + 3}}}, std::nullopt},
+        {"a ledge under a ceiling",
+         {{{-3, 5, kFace}, {3, 7, kFace + 3}}, {{-3, 8, kFace}, {3, 9, kFace + 3}}},
+         std::nullopt},
+    };
+    for (const Case& each : cases) {
+        std::vector<Ref<SceneObject>> blocks;
+        for (const auto& [low, high] : each.blocks) blocks.emplace_back(AddBlock(low, high));
+        const auto way = WallObstacleHelperGame::FindWayOnTop(climber, {0, 6.6f, kFace}, Physics::Solids(kAllLayers));
+        EXPECT_EQ(way.has_value(), each.onTop.has_value()) << each.what;
+        if (way && each.onTop) {
+            const Vec3 end = way->back();
+            EXPECT_NEAR(end.y, each.onTop->y, 0.15f) << each.what;
+            EXPECT_GE(end.z, each.onTop->z) << each.what;
+            EXPECT_LT(end.z, each.onTop->z + 0.1f) << each.what;
+            // Up beside the face, then in over the highest top on the way.
+            EXPECT_LT((*way)[0].z, kFace - kRadius) << each.what;
+            for (const Vec3 point : {(*way)[0], (*way)[1]}) EXPECT_GT(point.y, 7) << each.what;
+        }
+        for (const Ref<SceneObject>& block : blocks) block->DestroyNow();
+    }
+}
+
 // Walls stand ahead (+z) and to the right (+x), each normal facing the flier.
 TEST_F(MotionTest, AFlightSlidesAlongEveryWallItTouchesAtFullSpeed) {
     constexpr Vec3 ahead = -kForward, right = -kRight, ceiling = -kUp;

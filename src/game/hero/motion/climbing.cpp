@@ -72,7 +72,64 @@ std::optional<WayRound> WayRoundGoingOut(const Climber& climber, Vec3 out, const
     return {};
 }
 
+/// How far past the top edge of a face a spot to stand on is sought, and how finely.
+constexpr float kDeepestFooting = 1.5f, kFootingStep = 0.05f;
+/// Tops under his feet that differ by more than this do not bear him: they are an edge and what lies past it.
+constexpr float kFirmFooting = 0.2f;
+
+/// The top of what lies under `spot`, between `over` and `under` metres up.
+std::optional<Vec3> TopUnder(Vec3 spot, float over, float under, const Physics::Filter& solids) {
+    const auto top = Physics::CastRay(spot.WithY(over), -kUp, over - under, solids);
+    return top ? std::optional(top->point) : std::nullopt;
+}
+
+/// Whether `point` lies within a solid, where a cast from it would miss that solid.
+bool WithinSolid(Vec3 point, const Physics::Filter& solids) {
+    constexpr float kPoint = 0.01f;
+    return Physics::AnyInSphere(point, kPoint, solids);
+}
+
+/// Whether the tops about `top`, across the climber's width, lie at its height: he would stand on it, not on an edge.
+bool BearsHim(const Climber& climber, Vec3 top, Vec3 in, const Physics::Filter& solids) {
+    const Vec3 side = Cross(kUp, in);
+    const float over = top.y + climber.height, under = top.y - kFirmFooting;
+    return std::ranges::all_of(std::array{in, -in, side, -side}, [&](Vec3 toward) {
+        const auto beside = TopUnder(top + toward * (climber.radius / 2), over, under, solids);
+        return beside && std::abs(beside->y - top.y) <= kFirmFooting;
+    });
+}
+
+bool RoomToStand(const Climber& climber, Vec3 top, const Physics::Filter& solids) {
+    const Vec3 low = top + kUp * (climber.radius + kOverhangMargin),
+               high = top + kUp * (climber.height - climber.radius);
+    return Physics::InCapsule(low, high, climber.radius, solids).empty();
+}
+
 }  // namespace
+
+std::optional<WayRound> WallObstacleHelperGame::FindWayOnTop(const Climber& climber, Vec3 onFace,
+                                                             const Physics::Filter& solids) {
+    const Vec3 in = climber.forward.Flat().Normalized();
+    const Vec3 feet = climber.feet;
+    const float toFace = Dot(onFace - feet, in), reach = feet.y + climber.height;
+    // Sought from just over his reach down to a drop of half his height: a face that goes on up past his reach is
+    // found from within.
+    const float over = reach + kOverhangMargin, under = feet.y - climber.height / 2;
+    float rim = under;  // The highest top yet, which he goes over on the way in.
+    for (float depth = kFootingStep; depth <= kDeepestFooting; depth += kFootingStep) {
+        const Vec3 spot = feet + in * (toFace + depth);
+        if (WithinSolid(spot.WithY(over), solids)) return {};
+        const std::optional<Vec3> top = TopUnder(spot, over, under, solids);
+        if (!top) continue;
+        if (top->y > reach) return {};
+        rim = std::max(rim, top->y);
+        if (depth < climber.radius || !BearsHim(climber, *top, in, solids) || !RoomToStand(climber, *top, solids))
+            continue;
+        const float overRim = rim + kOverhangMargin;
+        return WayRound{feet.WithY(std::max(feet.y, overRim)), spot.WithY(overRim), *top + kUp * kOverhangMargin};
+    }
+    return {};
+}
 
 std::optional<WayRound> WallObstacleHelperGame::FindWayRound(const Climber& climber, const Physics::Filter& solids) {
     const Vec3 head = climber.feet + kUp * (climber.height - climber.radius);
@@ -109,11 +166,7 @@ ClimbingSensors::Reading ClimbingSensors::CheckWall() {
     if (disabled || Clock::Now() - lastCheckTime > kForgetWallSeconds) prevHasWall = false;
     if (disabled) return {};
 
-    const auto sees = [this](const SceneObject& from) {
-        return Physics::CastRay(SensorRay(from), RaycastLength, HookLayerMask).has_value();
-    };
-    const bool top = sees(*TopPoint), bottom = sees(*BottomPoint);
-    Reading reading{.hasWall = top && bottom, .shouldClimbToTop = bottom && !top};
+    Reading reading = Look();
     if (!reading.hasWall && prevHasWall) {
         reading.hasWall = timer < maxNoWallTick;
         timer = reading.hasWall ? timer + 1 : 0;
@@ -121,6 +174,14 @@ ClimbingSensors::Reading ClimbingSensors::CheckWall() {
     prevHasWall = reading.hasWall;
     lastCheckTime = Clock::Now();
     return reading;
+}
+
+ClimbingSensors::Reading ClimbingSensors::Look() const {
+    const auto sees = [this](const SceneObject& from) {
+        return Physics::CastRay(SensorRay(from), RaycastLength, HookLayerMask).has_value();
+    };
+    const bool top = sees(*TopPoint), bottom = sees(*BottomPoint);
+    return {.hasWall = top && bottom, .shouldClimbToTop = bottom && !top};
 }
 
 Vec3 ClimbingSensors::UprightPoint(Vec3 local) const { return Upright() * (playerTransform->WorldScale() * local); }

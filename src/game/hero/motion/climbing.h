@@ -44,6 +44,12 @@ struct Climber {
 /// room to stand on it.
 std::optional<WayRound> FindWayRound(const Climber& climber, const Physics::Filter& solids);
 
+/// The way up over the top edge of the face that the climber faces, from where he hangs too low on it to cling to it,
+/// as under a sign: straight up to over the edge, in over it and down onto the nearest spot past it whose top bears him
+/// across his width, with room to stand there. `onFace` is a point of the face. None if the face's top lies higher than
+/// he is tall over his feet, or no such spot lies near past its edge.
+std::optional<WayRound> FindWayOnTop(const Climber& climber, Vec3 onFace, const Physics::Filter& solids);
+
 }  // namespace WallObstacleHelperGame
 
 /// Two rays ahead of the hero that tell a wall, and its top edge. They are cast as by a climber standing upright on his
@@ -65,6 +71,8 @@ public:
     float disableTime = 1;
 
     Reading CheckWall();
+    /// What the rays see from where he is now, without the grace that a wall lost a moment ago gets.
+    Reading Look() const;
     /// A point of the climber's own space, with him standing upright on his heading.
     Vec3 UprightPoint(Vec3 local) const;
     void DisableSensorsForJumpOffTheWall();

@@ -114,26 +114,42 @@ void HeroAnimController::PullUp() {
                                         {this, [self = Self(this)] { self->tweening = false; }});
 }
 
-bool HeroAnimController::ClimbOverOverhang() {
+WallObstacleHelperGame::Climber HeroAnimController::AsClimber() const {
     const float scale = Object().WorldScale().y;
     const CapsuleCollider* capsule = dynamic_cast<const CapsuleCollider*>(&*coll);
-    const WallObstacleHelperGame::Climber climber{.feet = Object().Position(),
-                                                  .forward = Object().Forward(),
-                                                  .lastWallNormal = WallNormal,
-                                                  .height = WallObstacleHelperGame::HeightCharacter * scale,
-                                                  .radius = capsule ? capsule->Radius() * scale : 0,
-                                                  .climbable = climbDotParameter};
-    const std::optional<WayRound> way =
-        WallObstacleHelperGame::FindWayRound(climber, Physics::Solids(climbingSensors->HookLayerMask).Except(rbody));
-    if (!way) return false;
+    return {.feet = Object().Position(),
+            .forward = Object().Forward(),
+            .lastWallNormal = WallNormal,
+            .height = WallObstacleHelperGame::HeightCharacter * scale,
+            .radius = capsule ? capsule->Radius() * scale : 0,
+            .climbable = climbDotParameter};
+}
 
-    // His body is let through on the way, as a vault lets it; the moves keep it off the overhang's edge.
+bool HeroAnimController::ClimbOverOverhang() {
+    const std::optional<WayRound> way = WallObstacleHelperGame::FindWayRound(
+        AsClimber(), Physics::Solids(climbingSensors->HookLayerMask).Except(rbody));
+    if (!way) return false;
+    SetOffRound(*way);
+    return true;
+}
+
+void HeroAnimController::ClimbOntoTop(Vec3 onFace) {
+    if (!climbingSensors) return;
+    const ClimbingSensors::Reading reading = climbingSensors->Look();
+    // Where he can cling, or his rays tell the top edge, the climb goes on from there as it does up any wall.
+    if (reading.hasWall || reading.shouldClimbToTop) return;
+    if (const std::optional<WayRound> way = WallObstacleHelperGame::FindWayOnTop(
+            AsClimber(), onFace, Physics::Solids(ObstaclesLayerMask).Except(rbody)))
+        SetOffRound(*way);
+}
+
+void HeroAnimController::SetOffRound(const WayRound& way) {
+    // His body is let through on the way, as a vault lets it; the moves keep it off the edges that it goes round.
     tweening = true;
     rbody->SetGravity(false);
     rbody->SetVelocity({});
     coll->SetEnabled(false);
-    MoveRound(*way, 0);
-    return true;
+    MoveRound(way, 0);
 }
 
 void HeroAnimController::MoveRound(const WayRound& way, size_t leg) {

@@ -226,17 +226,19 @@ void HeroAnimController::FinishRopeFlight() {
     rbody->SetVelocity({});
     EndRope();
     animState = State::WallClimb;
-    Object().SetPose(WallArrival(), Quat::Facing(-target.normal));
+    const Vec3 arrival = target.point + target.normal * kWallStandOff;
+    const std::optional<Vec3> ground = GroundUnderHook(arrival);
+    Object().SetPose(ground.value_or(arrival), Quat::Facing(-target.normal));
     rope->Disable();
+    if (!ground) ClimbOntoTop(target.point);
 }
 
-Vec3 HeroAnimController::WallArrival() const {
-    const Vec3 arrival = target.point + target.normal * kWallStandOff;
+std::optional<Vec3> HeroAnimController::GroundUnderHook(Vec3 arrival) const {
     // Looked for from the hook's height down, which lies in the open off the wall: a cast misses the ground it starts
     // in.
     const Vec3 overArrival = arrival + targetOffset;
     const auto ground = Physics::CastLine(overArrival, arrival, Physics::Solids(advancedSettings.GroundLayerMask));
-    return ground ? ground->point : arrival;
+    return ground ? std::optional(ground->point) : std::nullopt;
 }
 
 void HeroAnimController::CancelRopeFlight() {

@@ -275,8 +275,15 @@ private:
     void CheckWallClimb();
     void CheckClimbSensors();
     void PullUp();
+    /// He as a climber, where he is now.
+    WallObstacleHelperGame::Climber AsClimber() const;
     /// Round an overhang that stops him climbing, as a shop's awning: true if he has set off.
     bool ClimbOverOverhang();
+    /// Up onto the top of the face that he faces where he cannot cling to it, as a sign too short for his hands and
+    /// feet at once, if it has a top that bears him within his reach. `onFace` is a point of the face.
+    void ClimbOntoTop(Vec3 onFace);
+    /// Along `way` with his body let through, then on his own again.
+    void SetOffRound(const WallObstacleHelperGame::WayRound& way);
     void MoveRound(const WallObstacleHelperGame::WayRound& way, size_t leg);
     void FaceWall(const Contact& contact);
     void MoveOverObstacle();
@@ -300,10 +307,11 @@ private:
     void CancelShot();
     void TakeOff();
     void FlyOnRope();
+    /// Leaves him off the wall at the target point, on the ground there, or on the top of a face too short to cling to.
     void FinishRopeFlight();
-    /// Where the flight to a wall leaves his feet: off the wall at the target point, or on the ground there when the
-    /// point lies under it, as it does below a hook lower on the wall than `targetOffset`.
-    Vec3 WallArrival() const;
+    /// The ground between the hook and `arrival`, off the wall at the target point, if any: there when the point lies
+    /// under it, as it does below a hook lower on the wall than `targetOffset`, or on a canopy under the hook.
+    std::optional<Vec3> GroundUnderHook(Vec3 arrival) const;
     void CancelRopeFlight();
     void OnRopeContact(const Contact& contact);
     void BeginDragStage();
