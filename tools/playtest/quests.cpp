@@ -62,12 +62,13 @@ bool IsReachable(const std::string& name) {
     return control && UiQuery::PointHitting(*control);
 }
 
-/// Taps through dialogues, reward panels, lessons and ads, until the game runs or else until `stopAt` is on top.
+/// Taps through dialogues, reward panels, lessons and ads, and declines a mission's fight, until the game runs or else
+/// until `stopAt` is on top.
 void ReadOn(Driver& driver, const std::string& stopAt = {}) {
     constexpr int kMostTaps = 300;
     for (int taps = 0; stopAt.empty() ? Clock::TimeScale() == 0 || Loop::Suspended() : !IsReachable(stopAt); ++taps) {
         if (taps == kMostTaps) Fail("the game stays paused");
-        for (const char* name : {"Continue", "Ok", "Close", "Claim", "GetOutButton"}) {
+        for (const char* name : {"Continue", "Ok", "Close", "Claim", "GetOutButton", "Later"}) {
             const Ref<SceneObject> control = UiQuery::Find(name);
             const std::optional<Vec2> point = control ? UiQuery::PointHitting(*control) : std::nullopt;
             if (!point) continue;

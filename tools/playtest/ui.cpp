@@ -12,6 +12,7 @@
 #include "game/combat/weapons/weapon_controller.h"
 #include "game/live/weapons/weapon_popup.h"
 #include "game/quests/collectibles.h"
+#include "game/quests/missions/mission_screens.h"
 #include "game/ui/hud/dialogue.h"
 #include "game/ui/hud/game_mode.h"
 #include "game/ui/hud/hud_widgets.h"
@@ -89,6 +90,9 @@ const StateSource kUiState([](Json& state) {
     Json::Array popups;
     if (const Ref<PopupManager> manager = PopupManager::Instance())
         for (const Ref<BasePopup>& popup : manager->OpenPopups()) popups.emplace_back(popup->Object().Name());
+    // A mission's windows offer its fight, or another try, and hold the game until they are answered.
+    for (const Ref<GameDefeatMissionShow>& window : Scenes::FindAll<GameDefeatMissionShow>())
+        popups.emplace_back(window->Object().Name());
     state.Set("popups", std::move(popups));
     const Ref<GameMode> mode = GameMode::Instance() && GameMode::Instance()->Enabled() ? GameMode::Instance() : nullptr;
     state.Set("hud", mode ? DescribeHud(*mode) : Json());
