@@ -104,6 +104,33 @@ TEST_F(PoolTest, APoolStockedForTheMostOutAtOnceAsksForNothingMoreWhenAllOfItIsO
     EXPECT_EQ(pool.Censuses().front().made, 8 + 3);
 }
 
+// A spare of a kind seldom out lies idle until play first goes past its high, late in a run: a kind of many objects, as
+// a ragdoll, keeps one spare over each new high, whether its pool was stocked ahead or by play, where a light kind
+// keeps three, or twice what is out.
+TEST_F(PoolTest, AKindOfManyObjectsKeepsOneSpareOverANewHighOfItOutAtOnce) {
+    const auto ofManyParts = [](std::string name) -> SceneObject& {
+        SceneObject& kind = Library::MakeTemplate(std::move(name));
+        for (int part = 0; part < 34; ++part) kind.AddChild("Part");
+        return kind;
+    };
+    SceneObject &heavy = ofManyParts("heavy"), &stocked = ofManyParts("stocked");
+    pool.PreparedPrefabs = {{Ref<SceneObject>(stocked), 2}};
+    RunSeconds(1);
+    const auto made = [&](const std::string& name) {
+        for (const GamePoolControl::Census& census : pool.Censuses())
+            if (census.name == name) return census.made;
+        return 0;
+    };
+    for (const Ref<SceneObject>& kind : {Ref<SceneObject>(prefab->Object()), Ref<SceneObject>(heavy)})
+        for (int i = 0; i < 2; ++i) pool.GetFromPool(kind);
+    for (int i = 0; i < 3; ++i) pool.GetFromPool(Ref<SceneObject>(stocked));
+    RunSeconds(10);
+    EXPECT_EQ(made("t"), 2 + 3);
+    EXPECT_EQ(made("heavy"), 2 + 1);
+    EXPECT_EQ(made("stocked"), 3 + 1);
+    EXPECT_EQ(pool.PendingRefills(), 0);
+}
+
 TEST_F(PoolTest, ATakenInstanceLeftWithinOneGivenBackIsCountedAsStrandedUntilItComesBack) {
     const Ref<SceneObject> holderKind = Library::MakeTemplate("holder");
     const Ref<SceneObject> holder = pool.GetFromPool(holderKind);

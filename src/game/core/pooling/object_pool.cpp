@@ -26,6 +26,12 @@ void CallInitables(SceneObject& object, const PoolConfig& config, void (GameActo
 
 Ref<SceneObject> ObjectOf(const Ref<Component>& component) { return component ? &component->Object() : nullptr; }
 
+int ObjectsIn(const SceneObject& object) {
+    int objects = 1;
+    for (const SceneObject* child : object.Children()) objects += ObjectsIn(*child);
+    return objects;
+}
+
 }  // namespace
 
 void GamePoolEventProcessorCore::Add(const Ref<SceneObject>& object, PoolEvent callback) {
@@ -91,6 +97,7 @@ void GamePoolControl::InitCustomConfig(PoolConfig config) {
     config.wrapper = Object().AddChild(name + "_Pool");
     config.wrapper->SetPosition({});
     Pool& pool = pools[name] = {std::move(config)};
+    pool.objects = ObjectsIn(*pool.config.Prefab);
     // What its instances play is resampled once now, not as each of them first plays it.
     BakeClipsBelow(*pool.config.Prefab);
     for (int i = 0; i < pool.config.InitialCount; ++i) CreateInstance(pool);
@@ -116,12 +123,20 @@ bool GamePoolControl::Fill(Pool& pool) {
     return true;
 }
 
+/// Of the spares wanted over a new high of its kind out at once, those that a pool keeps: as many as hold no more than
+/// `kMarginObjects` objects, and at least one. A spare lies idle until play goes past that high, which for a kind
+/// seldom out comes late, long after the first minutes: a ragdoll of 35 objects keeps one, and a burst beyond it clones
+/// the rest there and then.
+int GamePoolControl::Margin(const Pool& pool, int wanted) {
+    return std::clamp(kMarginObjects / pool.objects, 1, std::max(wanted, 1));
+}
+
 /// Instances given back since a request was queued count towards it: a pool that holds its spares again is owed
 /// nothing, or a pool that empties often would be filled up to its limit with instances that play never asks for at
 /// once.
 bool GamePoolControl::HasSpares(const Pool& pool) {
     return std::ranges::count_if(pool.vacant, [](const Ref<SceneObject>& item) { return item && !item->IsDoomed(); }) >=
-           kRefillCount;
+           Margin(pool, kRefillCount);
 }
 
 int GamePoolControl::Instances(const Pool& pool) {
@@ -142,9 +157,11 @@ void GamePoolControl::Refill() {
 
 /// A take that empties a pool is a new most out at once: the stock is raised to that many again, so that play has to
 /// double it before the pool empties once more. The most that play ever has out of one kind is reached in a few such
-/// steps, early, rather than three instances at a time for as long as it keeps creeping up.
+/// steps, early, rather than three instances at a time for as long as it keeps creeping up. A kind of many objects
+/// keeps its margin instead.
 void GamePoolControl::RaiseStock(Pool& pool) {
-    const int wanted = std::min(kStockPerMostInUse * pool.config.itemsInUse, pool.config.MaximumCount);
+    const int inUse = pool.config.itemsInUse;
+    const int wanted = std::min(inUse + Margin(pool, (kStockPerMostInUse - 1) * inUse), pool.config.MaximumCount);
     if (wanted <= pool.stock) return;
     pool.stock = wanted;
     belowStock.push_front(&pool);  // What play has shown that it takes comes before the stocks given ahead.
@@ -222,7 +239,7 @@ Ref<SceneObject> GamePoolControl::GetFromPoolNotInitable(const std::string& pool
     pool.vacant.pop_back();
     ++pool.config.itemsInUse;
     if (pool.vacant.empty() && pool.config.itemsInUse > pool.foreseen) {
-        fillRequests.push_back({&pool, kRefillCount});
+        fillRequests.push_back({&pool, Margin(pool, kRefillCount)});
         // A pool stocked for a likely most that play has gone beyond takes the spares that are owed as its margin over
         // the new high; one stocked by play itself doubles.
         if (pool.foreseen > 0)

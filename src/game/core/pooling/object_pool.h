@@ -139,7 +139,8 @@ private:
         PoolConfig config;
         std::vector<Ref<SceneObject>> vacant;
         int made = 0;
-        int stock = 0;  ///< The instances, taken and vacant, that it is made up to, an instance a step.
+        int stock = 0;    ///< The instances, taken and vacant, that it is made up to, an instance a step.
+        int objects = 1;  ///< In one instance, itself and all its parts.
         /// The most that play is likely to have out at once, as given when the scene started and raised to each new
         /// high beyond it: a take that empties the pool with no more out than that asks for nothing more.
         int foreseen = 0;
@@ -164,6 +165,9 @@ private:
     static constexpr int kTopUpPerStep = 1;
     /// The stock that a pool is made up to, for each of its kind out at once when a take empties it.
     static constexpr int kStockPerMostInUse = 2;
+    /// The most objects that a pool's margin over a new high of its kind out at once holds, beyond its first spare: a
+    /// kind of a few objects keeps its three spares and doubles, a ragdoll or a person keeps one.
+    static constexpr int kMarginObjects = 40;
 
     void OnCreate() override;
     void OnStart() override;
@@ -171,6 +175,7 @@ private:
 
     void CreateInstance(Pool& pool);
     bool Fill(Pool& pool);
+    static int Margin(const Pool& pool, int wanted);
     static bool HasSpares(const Pool& pool);
     static int Instances(const Pool& pool);
     void Refill();
