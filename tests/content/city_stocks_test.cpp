@@ -8,6 +8,7 @@
 #include "game/core/keys.h"
 #include "game/core/quality/quality_control.h"
 #include "game/hero/player/player.h"
+#include "game/hero/powers/transformer.h"
 #include "game/vehicles/core/vehicle.h"
 #include "game/vehicles/interaction/parking.h"
 #include "game/vehicles/traffic/traffic_control.h"
@@ -128,6 +129,33 @@ TEST_F(CityStocksSceneTest, AFiveStarFightThatDrawsInEveryoneOutTakesNoNewBrainO
     for (const auto& [name, made] : Made()) {
         const Ref<SceneObject> kind = pool.GetConfig(name)->Prefab;
         if (kind->Get<GameBaseManagerNPC>() || kind->Get<GameHeroWeaponForSmartHumanoidNPC>())
+            EXPECT_EQ(made, before.contains(name) ? before.at(name) : 0) << name;
+    }
+}
+
+// A transformer car lets its robot out on the road, and the robot fights: with the robot cars at their likely most,
+// each with its robot out and fighting, nothing new is made for them.
+TEST_F(CityStocksSceneTest, TheRobotCarsAtTheirLikelyMostEachWithItsRobotOutFightingTakeNoNewRobotBrainOrKit) {
+    const GameTrafficControl& traffic = *Scenes::FindFirst<GameTrafficControl>();
+    const std::vector<Ref<GameHeroDrivableVehicle>>& cars = traffic.TransformerVehiclesPrefab;
+    ASSERT_FALSE(cars.empty());
+    const int eachCar = LikelyMost(GameQualityControl::MaxCountVehicles, 1.0 / Count(cars));
+    ASSERT_GE(eachCar, 3);
+    const std::map<std::string, int> before = Made();
+    GamePoolControl& pool = *GamePoolControl::Instance();
+    for (const Ref<GameHeroDrivableVehicle>& car : cars) {
+        for (int i = 0; i < eachCar; ++i) {
+            const Ref<SceneObject> robot =
+                pool.GetFromPool(car->Get<GameCarTransformer>()->NPCRobotPrefab, {i * 10.0f, -500, 0});
+            EXPECT_TRUE(robot->Get<GameBaseNPCCore>()->BecomeSmart());
+        }
+    }
+    RunSeconds(1);
+
+    for (const auto& [name, made] : Made()) {
+        const Ref<SceneObject> kind = pool.GetConfig(name)->Prefab;
+        if (kind->Get<GameBaseNPCCore>() || kind->Get<GameBaseManagerNPC>() ||
+            kind->Get<GameHeroWeaponForSmartHumanoidNPC>())
             EXPECT_EQ(made, before.contains(name) ? before.at(name) : 0) << name;
     }
 }

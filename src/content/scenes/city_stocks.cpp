@@ -11,6 +11,7 @@
 #include "game/core/world/respawner.h"
 #include "game/core/world/sector_grid.h"
 #include "game/hero/player/player.h"
+#include "game/hero/powers/transformer.h"
 #include "game/ui/hud/game_mode.h"
 #include "game/vehicles/armed/autopilot.h"
 #include "game/vehicles/core/vehicle.h"
@@ -74,15 +75,24 @@ void AddSeats(Shares& shares, const GameVehicleDriversInWeight& drivers) {
     }
 }
 
+/// The robot that each transformer car lets out, as it may on the road, one to a car: a person who fights.
+void AddRobots(Shares& shares, const Shares& cars) {
+    for (const auto& [kind, share] : cars)
+        if (const Ref<GameCarTransformer> transformer = kind ? kind->Get<GameCarTransformer>() : nullptr)
+            shares[transformer->NPCRobotPrefab] += share;
+}
+
 /// Of each kind that traffic brings out, its share of the vehicles on the road: the citizens' list, the police's list
-/// for the stars of the moment (at most the largest share that any of them gives), the transformers, and the seats
-/// their vehicles draw.
+/// for the stars of the moment (at most the largest share that any of them gives), the transformers and their robots,
+/// and the seats their vehicles draw.
 Shares TrafficShares(const GameTrafficControl& traffic) {
     Shares shares = ListShares(traffic.m_CitizenSpawnVehicles), police;
     for (const Ref<GameSpawnVehicleList>& list : traffic.m_CopsSpawnList.m_Details)
         for (const auto& [kind, share] : ListShares(list)) police[kind] = std::max(police[kind], share);
     AddShares(shares, police);
-    AddShares(shares, ListShares(traffic.TransformerAutopilotPrefab, traffic.TransformerVehiclesPrefab));
+    const Shares transformers = ListShares(traffic.TransformerAutopilotPrefab, traffic.TransformerVehiclesPrefab);
+    AddShares(shares, transformers);
+    AddRobots(shares, transformers);
     if (traffic.VehicleDriversWeight) AddSeats(shares, *traffic.VehicleDriversWeight);
     shares.erase(nullptr);
     return shares;
