@@ -29,7 +29,7 @@
 #   of it the people's brains and the civilians' kits, whose pools doubled at each new high of them out at once; with
 #   those stocked too, by 0 to 6 on eight seeds (by up to 24 on one seed of a run with only the fighting brain stocked,
 #   none of it brains or kits), where kinds seldom out (a look's ragdoll of some 30 objects, a pick-up, a blast's effect,
-#   a sound) first went beyond their most and took three spares each. Flat is then a few such steps in the twenty minutes judged: the leeway of 30 holds those, and
+#   a sound) first went beyond their most and took three spares each; a kind of many objects now takes one. Flat is then a few such steps in the twenty minutes judged: the leeway of 30 holds those, and
 #   fails the pools that kept doubling on the seeds where they rose by 32 to 63.
 # - The heap is judged net of the stock's share: each pool's instances times the heap that one of them takes, weighed
 #   by `weigh-pools` as each pool is first met (the median over five clones made as the pool makes them, so that an
