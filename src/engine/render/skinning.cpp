@@ -42,9 +42,16 @@ bool SameSkin(const SkinWeights& a, const SkinWeights& b) { return std::memcmp(&
 }  // namespace
 
 void AppendPosed(const Mesh& mesh, std::span<const Mat4> bones, std::vector<Vertex>& posed) {
+    const std::size_t first = posed.size();
+    posed.resize(first + mesh.vertices.size());
+    WritePosed(mesh, bones, std::span(posed).subspan(first));
+}
+
+void WritePosed(const Mesh& mesh, std::span<const Mat4> bones, std::span<Vertex> into) {
     mesh.Check();
     if (mesh.skin.size() != mesh.vertices.size() || bones.size() < mesh.inverseBindPoses.size())
         Fail("A mesh's skin does not match its vertices and bones");
+    if (into.size() != mesh.vertices.size()) Fail("A mesh is posed into room for another number of vertices");
     // Neighbouring vertices mostly hang from the same bones, and share their blend.
     const SkinWeights* lastSkin = nullptr;
     std::optional<Blend> blend;
@@ -55,7 +62,7 @@ void AppendPosed(const Mesh& mesh, std::span<const Mat4> bones, std::vector<Vert
         Vertex vertex = mesh.vertices[at];
         vertex.position = blend->Point(vertex.position);
         vertex.normal = blend->Normal(vertex.normal);
-        posed.push_back(vertex);
+        into[at] = vertex;
     }
 }
 

@@ -12,5 +12,7 @@ namespace Engine {
 /// scale and is turned out again by a mirroring bone, so that the posed vertices drawn unmoved light as the mesh
 /// bent by those bones. Fails as `Mesh::Check` does, or if a bone is missing.
 void AppendPosed(const Mesh& mesh, std::span<const Mat4> bones, std::vector<Vertex>& posed);
+/// The same into `into`, which holds as many vertices as the mesh: a buffer of the graphics driver's, for one.
+void WritePosed(const Mesh& mesh, std::span<const Mat4> bones, std::span<Vertex> into);
 
 }  // namespace Engine

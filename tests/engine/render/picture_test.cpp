@@ -442,6 +442,21 @@ TEST_F(PictureTest, SkinsBentForALaterPassAreDrawnWithThoseOfTheEarlierOnes) {
     }
 }
 
+// The skins are bent straight into the driver's buffer, which grows as more are bent: what an earlier skin left there
+// goes with it, whichever of the two is bent first.
+TEST_F(PictureTest, SkinsBentBeforeTheirBufferGrowsAreDrawnFromItAfter) {
+    constexpr std::size_t kMoreThanTheFirstRoom = 20000;
+    const MeshPtr large = QuadOnTwoBones(1);
+    large->vertices.resize(large->vertices.size() + kMoreThanTheFirstRoom, large->vertices.front());
+    large->skin.resize(large->vertices.size(), large->skin.front());
+    ShowSkin(QuadOnTwoBones(1), Material::Unlit(kYellow), {3, 2, 0}, {});
+    ShowSkin(large, Material::Unlit(kRed), {-1, -2, 0}, {});
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(Is(At({2, 2, 0}), kYellow)) << "frame " << frame;
+        EXPECT_TRUE(Is(At({-2, -2, 0}), kRed)) << "frame " << frame;
+    }
+}
+
 TEST_F(PictureTest, BelowHighThingsWithADrawDistanceGoSoonerAndFarSkinsAreDrawnCoarse) {
     camera.orthographic = false;
     camera.smoothEdges = false;

@@ -203,7 +203,12 @@ void Device::Bind(const MeshPtr& mesh) {
         mesh->Uploaded();
         if (!mesh->HoldsVertices()) LetGo(bytes);
     }
-    PointInputs(held);
+    PointInputs(held.vertices, held.indices);
+}
+
+void Device::BindStream(const Buffer& vertices, const Buffer& indices) {
+    glBindVertexArray(meshInputs);
+    PointInputs(vertices, indices);
 }
 
 void Device::Upload(const Mesh& mesh, const DeviceMesh& to) {
@@ -213,9 +218,9 @@ void Device::Upload(const Mesh& mesh, const DeviceMesh& to) {
     Fill(GL_ARRAY_BUFFER, to.vertices, std::span(mesh.vertices), usage);
 }
 
-void Device::PointInputs(const DeviceMesh& mesh) {
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+void Device::PointInputs(GLuint vertices, GLuint indices) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
     PointInput(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     PointInput(kNormal, 4, GL_INT_2_10_10_10_REV, sizeof(Vertex), offsetof(Vertex, normal));
     PointInput(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));

@@ -70,6 +70,8 @@ public:
     /// Binds the meshes' vertex array with its vertices and indices; the instance inputs are left for the caller to
     /// point.
     void Bind(const MeshPtr& mesh);
+    /// The same for vertices and indices that the caller streams into buffers of its own.
+    void BindStream(const Buffer& vertices, const Buffer& indices);
 
     /// What a render target is drawn into and sampled from: of the size it was last drawn at, else of its own.
     const Canvas& CanvasOf(const TexturePtr& renderTarget);
@@ -117,7 +119,7 @@ private:
     /// Into the bound target, which has the picture's size: copies it, smoothing the edges that the depth marks.
     void SmoothEdges(const Stage& stage);
     static void Upload(const Mesh& mesh, const DeviceMesh& to);
-    static void PointInputs(const DeviceMesh& mesh);
+    static void PointInputs(GLuint vertices, GLuint indices);
     void Upload(const Texture& texture);
     void UploadCoverage(const Texture& texture);
     void UploadCoverage(const Texture& texture, const Texture::Region& block);

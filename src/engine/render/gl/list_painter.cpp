@@ -97,7 +97,7 @@ Blend SeeThroughBlend(const Material& material) {
 
 }  // namespace
 
-ListPainter::ListPainter(Device& device) : device(device), posed(std::make_shared<Mesh>()) {
+ListPainter::ListPainter(Device& device) : device(device) {
     glBindVertexArray(quadArray);
     glBindBuffer(GL_ARRAY_BUFFER, quadVertexBuffer);
     PointInput(kPosition, 3, GL_FLOAT, sizeof(StreamVertex), offsetof(StreamVertex, position));
@@ -107,8 +107,7 @@ ListPainter::ListPainter(Device& device) : device(device), posed(std::make_share
 
 void ListPainter::BeginFrame() {
     posings.clear();
-    posed->vertices.clear();
-    posedVerticesHeld = 0;
+    posedCount = 0;
 }
 
 void ListPainter::PaintDepth(const DrawList& list, unsigned features) {
@@ -195,7 +194,8 @@ void ListPainter::ClearBatches() {
     batches.clear();
     instances.clear();
     quadIndices.clear();
-    posedIndices.clear();
+    posedParts.clear();
+    posedIndexCount = 0;
 }
 
 void ListPainter::AddToBatches(const DrawList& list, const MeshItem& item, unsigned features) {
@@ -221,41 +221,75 @@ void ListPainter::AddPosed(const DrawList& list, const MeshItem& item, unsigned 
                            .count = 1,
                            .nearest = item.distance,
                            .posed = true,
-                           .firstIndex = posedIndices.size()});
+                           .firstIndex = posedIndexCount});
         const auto [row0, row1, row2] = Rows(Mat4{});
         instances.push_back({{row0, row1, row2}, item.tint, PaintOf(item)});
     }
     Batch& batch = batches.back();
     batch.nearest = std::min(batch.nearest, item.distance);
 
-    const std::uint32_t first = FirstPosedVertex(list, item);
     const MeshPart part = item.mesh->Part(item.part);
-    const std::span<const std::uint32_t> indices(item.mesh->indices);
-    for (const std::uint32_t index : indices.subspan(part.firstIndex, part.indexCount))
-        posedIndices.push_back(first + index);
-    batch.indexCount = posedIndices.size() - batch.firstIndex;
+    posedParts.push_back({item.mesh.get(), part, FirstPosedVertex(list, item)});
+    posedIndexCount += part.indexCount;
+    batch.indexCount = posedIndexCount - batch.firstIndex;
 }
 
 std::uint32_t ListPainter::FirstPosedVertex(const DrawList& list, const MeshItem& item) {
     const auto [posing, added] =
-        posings.try_emplace(item.view, Posing{item.mesh.get(), static_cast<std::uint32_t>(posed->vertices.size())});
-    if (added || posing->second.mesh != item.mesh.get()) {
-        posing->second = {item.mesh.get(), static_cast<std::uint32_t>(posed->vertices.size())};
-        AppendPosed(*item.mesh, std::span(list.bones).subspan(item.firstBone, item.boneCount), posed->vertices);
-    }
+        posings.try_emplace(item.view, Posing{item.mesh.get(), static_cast<std::uint32_t>(posedCount)});
+    if (!added && posing->second.mesh == item.mesh.get()) return posing->second.firstVertex;
+    const Mesh& mesh = *item.mesh;
+    posing->second = {&mesh, static_cast<std::uint32_t>(posedCount)};
+    MakePosedRoom(posedCount + mesh.vertices.size());
+    // The last frame's draws may still read the buffer: its first skin of a frame lets the driver give it new storage
+    // rather than wait, and the rest of the frame's need not wait, as this frame's draws read only those before them.
+    const GLbitfield unwaited = posedCount == 0 ? GL_MAP_INVALIDATE_BUFFER_BIT : GL_MAP_UNSYNCHRONIZED_BIT;
+    auto* const into =
+        static_cast<Vertex*>(MapForWriting(GL_COPY_WRITE_BUFFER, *posedVertices, posedCount * sizeof(Vertex),
+                                           mesh.vertices.size() * sizeof(Vertex), unwaited));
+    WritePosed(mesh, std::span(list.bones).subspan(item.firstBone, item.boneCount), {into, mesh.vertices.size()});
+    glUnmapBuffer(GL_COPY_WRITE_BUFFER);
+    posedCount += mesh.vertices.size();
     return posing->second.firstVertex;
+}
+
+void ListPainter::MakePosedRoom(std::size_t vertices) {
+    constexpr std::size_t kLeastRoom = 16384;
+    if (vertices <= posedRoom) return;
+    const std::size_t room = std::max({vertices, 2 * posedRoom, kLeastRoom});
+    auto grown = std::make_unique<Buffer>();
+    glBindBuffer(GL_COPY_WRITE_BUFFER, *grown);
+    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(room * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+    if (posedCount > 0) {
+        glBindBuffer(GL_COPY_READ_BUFFER, *posedVertices);
+        glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, 0, 0,
+                            static_cast<GLsizeiptr>(posedCount * sizeof(Vertex)));
+    }
+    posedVertices = std::move(grown);
+    posedRoom = room;
 }
 
 void ListPainter::UploadBatches() {
     Fill<Instance>(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
-    if (posedIndices.empty()) return;
-    // The vertices go to the device once a frame, and again only if a later pass has posed more views.
-    if (posed->vertices.size() != posedVerticesHeld) {
-        posed->MarkChanged();
-        posedVerticesHeld = posed->vertices.size();
+    if (posedIndexCount > 0) UploadPosedIndices();
+}
+
+void ListPainter::UploadPosedIndices() {
+    const std::size_t bytes = posedIndexCount * sizeof(std::uint32_t);
+    if (bytes > posedIndexRoom) {
+        posedIndexRoom = std::max(bytes, 2 * posedIndexRoom);
+        glBindBuffer(GL_COPY_WRITE_BUFFER, posedIndexBuffer);
+        glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(posedIndexRoom), nullptr, GL_STREAM_DRAW);
     }
-    device.Bind(posed);
-    Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, posedIndexBuffer, posedIndices, GL_STREAM_DRAW);
+    // An earlier pass's draws may still read them.
+    auto* into = static_cast<std::uint32_t*>(
+        MapForWriting(GL_COPY_WRITE_BUFFER, posedIndexBuffer, 0, bytes, GL_MAP_INVALIDATE_BUFFER_BIT));
+    for (const PosedPart& posedPart : posedParts) {
+        const std::span<const std::uint32_t> indices(posedPart.mesh->indices);
+        for (const std::uint32_t index : indices.subspan(posedPart.part.firstIndex, posedPart.part.indexCount))
+            *into++ = posedPart.firstVertex + index;
+    }
+    glUnmapBuffer(GL_COPY_WRITE_BUFFER);
 }
 
 void ListPainter::AddToBatches(const QuadRun& run) {
@@ -311,8 +345,11 @@ void ListPainter::DrawMeshes(const Batch& batch) {
     Switch(GL_CULL_FACE, !item.material->doubleSided);
     glFrontFace(Mirrors(item.toWorld) ? GL_CCW : GL_CW);
 
-    device.Bind(batch.posed ? posed : item.mesh);
-    if (batch.posed) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, posedIndexBuffer);
+    if (batch.posed) {
+        device.BindStream(*posedVertices, posedIndexBuffer);
+    } else {
+        device.Bind(item.mesh);
+    }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (GLuint input = 0; input < sizeof(Instance) / sizeof(Vec4); ++input) {
         PointInput(kFirstInstanceInput + input, 4, GL_FLOAT, sizeof(Instance),

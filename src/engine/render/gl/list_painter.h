@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/mesh.h"
 
 namespace Engine::Gl {
 
@@ -44,10 +46,10 @@ private:
         unsigned features = 0;
         std::size_t first = 0, count = 0;  ///< In `instances` or `quadIndices`.
         float nearest = 0;
-        bool posed = false;  ///< Its one instance draws `posed` from `firstIndex`.
+        bool posed = false;  ///< Its one instance draws `posedVertices` from `firstIndex` of the posed indices.
         std::size_t firstIndex = 0, indexCount = 0;
     };
-    /// Where a view's vertices, posed in this frame, start in `posed`.
+    /// Where a view's vertices, posed in this frame, start in `posedVertices`.
     struct Posing {
         const Mesh* mesh;
         std::uint32_t firstVertex;
@@ -61,6 +63,10 @@ private:
     /// Adds the part of a skinned mesh, posed once a frame, to a batch of posed meshes.
     void AddPosed(const DrawList& list, const MeshItem& item, unsigned features);
     std::uint32_t FirstPosedVertex(const DrawList& list, const MeshItem& item);
+    /// Grows the posed vertices' buffer to hold at least `vertices`, keeping this frame's.
+    void MakePosedRoom(std::size_t vertices);
+    /// Writes the pass's posed indices into their buffer.
+    void UploadPosedIndices();
     void ClearBatches();
     /// Hands the batches' instances and posed meshes to the device.
     void UploadBatches();
@@ -74,12 +80,19 @@ private:
     std::vector<Batch> batches;
     std::vector<Instance> instances;
     std::vector<std::uint32_t> quadIndices;
-    /// The skinned meshes of this frame, bent on the processor once for all its passes: their vertices in world
-    /// space, handed to the device once a frame, and the indices of the pass being drawn, in a buffer of their own
-    /// bound over the mesh's. Those of many people are one draw call.
-    MeshPtr posed;
-    std::size_t posedVerticesHeld = 0;  ///< By the device, of this frame's.
-    std::vector<std::uint32_t> posedIndices;
+    /// The skinned meshes of this frame, bent on the processor once for all its passes straight into the driver's
+    /// buffer in world space, and the indices of the pass being drawn, written into a buffer of their own. Those of
+    /// many people are one draw call.
+    std::unique_ptr<Buffer> posedVertices = std::make_unique<Buffer>();
+    std::size_t posedRoom = 0, posedCount = 0;  ///< Vertices the buffer holds room for, and this frame's in it.
+    /// Where the parts of the posed meshes that the pass draws lie, in their batches' order.
+    struct PosedPart {
+        const Mesh* mesh;
+        MeshPart part;
+        std::uint32_t firstVertex;
+    };
+    std::vector<PosedPart> posedParts;
+    std::size_t posedIndexCount = 0, posedIndexRoom = 0;  ///< The pass's indices, and the bytes their buffer holds.
     std::unordered_map<const View*, Posing> posings;
     Buffer instanceBuffer, quadVertexBuffer, quadIndexBuffer, posedIndexBuffer;
     VertexArray quadArray;

@@ -43,6 +43,14 @@ void PointInput(GLuint input, GLint components, GLenum type, GLsizei stride, std
     glVertexAttribPointer(input, components, type, normalised, stride, reinterpret_cast<const void*>(offset));
 }
 
+void* MapForWriting(GLenum target, const Buffer& buffer, std::size_t offset, std::size_t bytes, GLbitfield flags) {
+    glBindBuffer(target, buffer);
+    void* mapped = glMapBufferRange(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes),
+                                    GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | flags);
+    if (!mapped) throw GraphicsError(Format("The graphics driver cannot hand out {} bytes of a buffer", bytes));
+    return mapped;
+}
+
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
 void Clear(Color color) {

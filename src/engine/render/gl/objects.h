@@ -61,6 +61,10 @@ void Fill(GLenum target, const Buffer& buffer, std::span<const T> contents, GLen
     glBufferData(target, static_cast<GLsizeiptr>(contents.size_bytes()), contents.data(), usage);
 }
 
+/// Binds `buffer` to `target` and maps `bytes` of it from `offset` for writing, whatever they held, with `flags`
+/// besides. The caller unmaps it. Throws `GraphicsError` if the driver cannot.
+void* MapForWriting(GLenum target, const Buffer& buffer, std::size_t offset, std::size_t bytes, GLbitfield flags = 0);
+
 /// Reads `input` from the bound array buffer. Bytes count as 0..1.
 void PointInput(GLuint input, GLint components, GLenum type, GLsizei stride, std::size_t offset);
 
