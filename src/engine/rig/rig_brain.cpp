@@ -11,6 +11,31 @@ Shot Between(const Shot& a, const Shot& b, float t) {
     return {{Mix(a.pose.position, b.pose.position, t), Quat::Facing(forward)}, Mix(a.fieldOfView, b.fieldOfView, t)};
 }
 
+/// Closer to its aim point than this, a view's turn off the way to it says little, and a blend goes by the views alone.
+constexpr float kNearAimMetres = 0.5f;
+
+/// `a` blended into `b` by `t`, where `a` looked on `aimA` and `b` looks on `aimB`: the eye goes round the blended aim
+/// point, on the arc from the one view's side of it to the other's, and the view looks on it, turned off the way to it
+/// by the blend of the turns of the two views off theirs. A blend between views from either side of what they look
+/// at, as from in front of a vehicle that the hero gets onto to behind it, thus keeps him in the picture all the way,
+/// where the straight way between the eyes would cross right over him and the views alone turn away from him halfway.
+Shot BetweenOnAim(const Shot& a, const Shot& b, float t, Vec3 aimA, Vec3 aimB) {
+    Shot shot = Between(a, b, t);
+    const Vec3 aim = Mix(aimA, aimB, t);
+    shot.pose.position = aim + Slerp(a.pose.position - aimA, b.pose.position - aimB, t);
+    const auto lookOn = [](Vec3 eye, Vec3 at) -> std::optional<Quat> {
+        const Vec3 way = at - eye;
+        if (way.Length() < kNearAimMetres || way.Flat().Length() < kNoLength) return std::nullopt;
+        return Quat::Facing(way);
+    };
+    const std::optional<Quat> fromA = lookOn(a.pose.position, aimA), fromB = lookOn(b.pose.position, aimB),
+                              fromShot = lookOn(shot.pose.position, aim);
+    if (!fromA || !fromB || !fromShot) return shot;
+    const Quat offA = fromA->Inverse() * a.pose.rotation, offB = fromB->Inverse() * b.pose.rotation;
+    shot.pose.rotation = Quat::Facing(*fromShot * Slerp(offA, offB, t) * kForward);
+    return shot;
+}
+
 }  // namespace
 
 void RigBrain::OnPhysicsStep() {
@@ -37,8 +62,13 @@ void RigBrain::OnLateFrame() {
     if (IsBlending()) {
         // The old view travels with the new target, so that a fast one does not outrun the blend.
         Shot start = blendStart;
-        if (rig->follow) start.pose.position += rig->follow->Position() - blendStartTarget;
-        shot = Between(start, shot, Smooth(1 - blendLeft / blendSeconds));
+        Vec3 startAim = blendStartAim;
+        if (rig->follow) {
+            const Vec3 moved = rig->follow->Position() - blendStartTarget;
+            start.pose.position += moved;
+            startAim += moved;
+        }
+        shot = BetweenOnAim(start, shot, Smooth(1 - blendLeft / blendSeconds), startAim, rig->AimPoint());
     }
     // A blend, or a pose between two steps, may cut a corner that each shot kept clear of.
     if (IsBlending() || timing == Timing::PhysicsStep) shot.pose.position = rig->KeptClear(shot.pose.position);
@@ -54,6 +84,7 @@ void RigBrain::TakeUp(Ref<OrbitRig> next) {
     blendStart = {Object().WorldPose(), camera ? camera->fieldOfView : rig->fieldOfView};
     if (rig->follow) blendStartTarget = rig->follow->Position();
     earlier = latest = AdvanceRig(0);
+    blendStartAim = last ? last->AimPoint() : rig->AimPoint();
     blendLeft = shownAny ? blendSeconds : 0;
 }
 

@@ -48,6 +48,7 @@ private:
     bool shownAny = false;
     Shot blendStart, earlier, latest;
     Vec3 blendStartTarget;
+    Vec3 blendStartAim;  ///< Where the view that the blend started from looked.
     float blendLeft = 0;
     bool cutting = false;
     float setNearClip = 0, fittedNearClip = 0;  ///< The near plane as set on the camera, and as this brought it in.
