@@ -219,7 +219,13 @@ private:
             Walls(first, end, storey);
             for (const float z : {-half.y, half.y}) {
                 const Vec3 pier{0.45f, 0, 0.45f}, foot{half.x - 0.25f, LevelOf(first), z - Sign(z) * 0.25f};
-                model.shell.AddPair(Slab(foot - pier, (foot + pier).WithY(LevelOf(end) - 0.3f), wall));
+                const Vec3 low = foot - pier, high = (foot + pier).WithY(LevelOf(end) - 0.3f);
+                model.shell.AddPair(Slab(low, high, wall));
+                // What of it stands out of the walls, along the side and along the front, is solid: nobody walks into
+                // it, and the camera that keeps out of the walls keeps out of it too, rather than showing nothing but
+                // its inside.
+                model.Collide(low.WithX(half.x), high, SolidKind::Building);
+                model.Collide(low.WithZ(z), Vec3{half.x, high.y, z > 0 ? high.z : low.z}, SolidKind::Building);
             }
             FlatRoof(LevelOf(end), trim);
             first = end;
