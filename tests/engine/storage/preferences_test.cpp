@@ -722,7 +722,8 @@ TEST_F(PreferencesTest, AKillWhileSavingLeavesOneWholeFrame) {
 
 /// The folder as a power cut may leave it: every byte that was not synced is gone, and of the changes to the folder
 /// since it was last synced, any first few may have been kept. The writer's fault hook sees each step before it runs,
-/// so the new copy's bytes count as on the disk only from the step after its sync, wherever the writer puts that.
+/// so the new copy's bytes count as on the disk only from the step after its sync, wherever the writer puts that. A
+/// file written over in place since its bytes were last on the disk is found empty.
 class PowerCut {
 public:
     PowerCut(std::string folder, WriteStep at) : folder(std::move(folder)), at(at) { Remember(); }
@@ -730,23 +731,13 @@ public:
     std::function<int(WriteStep)> Hook() {
         return [this](WriteStep step) {
             if (std::exchange(synced, step == WriteStep::Sync)) Remember();
-            listings.push_back(List());
+            TakeState();
             return step == at ? EIO : 0;
         };
     }
 
     /// Each state in which the folder may be found, as file names and contents.
-    std::vector<std::map<std::string, std::string>> States() const {
-        std::vector<std::map<std::string, std::string>> states;
-        for (const auto& listing : listings) {
-            auto& state = states.emplace_back();
-            for (const auto& [name, inode] : listing) {
-                const auto data = contents.find(inode);
-                state[name] = data == contents.end() ? "" : data->second;
-            }
-        }
-        return states;
-    }
+    const std::vector<std::map<std::string, std::string>>& States() const { return states; }
 
 private:
     std::map<std::string, ino_t> List() const {
@@ -763,11 +754,20 @@ private:
         for (const auto& [name, inode] : List()) contents[inode] = *Files::Read(folder + "/" + name);
     }
 
+    void TakeState() {
+        auto& state = states.emplace_back();
+        for (const auto& [name, inode] : List()) {
+            const auto data = contents.find(inode);
+            const bool onDisk = data != contents.end() && Files::Read(folder + "/" + name) == data->second;
+            state[name] = onDisk ? data->second : "";
+        }
+    }
+
     std::string folder;
     WriteStep at;
     bool synced = false;                    ///< The step last seen was the new copy's sync.
     std::map<ino_t, std::string> contents;  ///< What is on the disk of each file.
-    std::vector<std::map<std::string, ino_t>> listings;
+    std::vector<std::map<std::string, std::string>> states;
 };
 
 TEST_F(PreferencesTest, APowerCutAtAnyStepLeavesTheOldSaveOrTheNewAndNothingDamaged) {
