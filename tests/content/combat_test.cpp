@@ -389,6 +389,21 @@ TEST_F(CityCombatTest, RagdollsGetUpInOnePieceDieWhereTheyLieAndFloat) {
     EXPECT_FALSE(drowned->GetBelow<GameHeroRagdollDrowning>(Search::All));
 }
 
+// Felled by a fall, the hero's body goes on down into the ground and folds up there: it used to take the fall's
+// upward push alone as its speed, and rose upright into the air before it came down again.
+TEST_F(CityCombatTest, AHeroFelledByAFallGoesOnDownIntoTheGround) {
+    constexpr float kRoof = 6, kLying = 0.5f, kMostRise = 0.02f;
+    const Vec3 ground = Hero().Object().Position();
+    Hero().Object().SetPosition(ground + kUp * kRoof);
+    ASSERT_TRUE(RunUntil([] { return Hero().GetRagdollHips() != nullptr; }, 3));
+    const SceneObject& hips = *Hero().GetRagdollHips();
+    const float start = hips.Position().y;
+    float highest = start;
+    RunUntil([&] { return highest = std::max(highest, hips.Position().y), hips.Position().y < ground.y + kLying; }, 1);
+    EXPECT_LE(highest - start, kMostRise);
+    EXPECT_LT(hips.Position().y, ground.y + kLying) << "a second after he went limp";
+}
+
 // Put away while he lies knocked down (his car put away with him as he left it, say), he is not woken up again: he
 // stays vacant, so no alarm can give him a fighting brain that his pool would then never see again.
 TEST_F(CityCombatTest, OnePutAwayWhileKnockedDownIsNotWokenInThePool) {

@@ -1,4 +1,5 @@
 #include "content/art/cast/people.h"
+#include "content/art/cast/skeleton.h"
 #include "content/content.h"
 #include "content/templates/combat/ragdolls.h"
 #include "engine/physics/body.h"
@@ -49,6 +50,37 @@ TEST_F(RagdollTest, KnockedDownBodiesComeToRestOnFlatGround) {
     const auto awake = std::ranges::count_if(bodies, [](const Ref<SceneObject>& body) { return !Sleeps(*body); });
     EXPECT_LE(awake, kMostStillAwake);
 }
+
+/// A body dropped limp from a roof, at the frame rate of the parameter.
+class RagdollDropTest : public RagdollTest, public testing::WithParamInterface<int> {
+protected:
+    static float FrameSeconds() { return 1.f / static_cast<float>(GetParam()); }
+};
+
+// A limp body that lands on its feet folds up and lies down, whatever the frame rate, and its limbs stay on it. Its
+// joints used to deal the blow of the landing again in the steps after it, which threw the body back up onto its
+// feet, where it stood.
+TEST_P(RagdollDropTest, ABodyFallenFromARoofStaysDown) {
+    constexpr float kRoof = 6, kLying = 0.4f, kMostRebound = 0.25f, kMostReach = 0.8f, kSeconds = 3;
+    SceneObject& body = RagdollTemplate(Looks::kBurnt).Clone();
+    body.SetPose({0, kRoof, 0}, Quat::FromYaw(30));
+    body.SetActive(true);
+    SceneObject& hips = BoneOf(body, HumanBone::Hips);
+    float lowest = kInfinity, rebound = 0, reach = 0;
+    for (int left = RoundInt(kSeconds / FrameSeconds()); left > 0; --left) {
+        Loop::RunFrame(FrameSeconds());
+        const float height = hips.Position().y;
+        lowest = std::min(lowest, height);
+        rebound = std::max(rebound, height - lowest);
+        for (const Ref<Body>& limb : body.GetAllBelow<Body>())
+            reach = std::max(reach, Distance(limb->Object().Position(), hips.Position()));
+    }
+    EXPECT_LT(hips.Position().y, kLying) << "still on its feet";
+    EXPECT_LE(rebound, kMostRebound);
+    EXPECT_LE(reach, kMostReach);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, RagdollDropTest, testing::Values(30, 60, 120));
 
 }  // namespace
 }  // namespace Content

@@ -6,7 +6,12 @@
 namespace Engine::Dynamics {
 
 float CarriedImpulse::Held() const {
+    // A load borne step after step changes little from one step to the next. The blow of a body landing on its feet
+    // falls away over a few steps, each well short of the one before, and dealt again it would throw the body back up.
+    constexpr float kSteadyShare = 0.8f;
     if ((last > 0) != (before > 0)) return 0;
+    const float least = std::min(std::abs(last), std::abs(before));
+    if (least < std::max(std::abs(last), std::abs(before)) * kSteadyShare) return 0;
     return std::abs(last) < std::abs(before) ? last : before;
 }
 

@@ -16,8 +16,9 @@ constexpr int kRowKinds = 9;
 struct CarriedImpulse {
     float last = 0, before = 0;
 
-    /// What the row starts from: what it has held through both steps, so that a load it bears step after step is
-    /// carried but the blow of one step, such as a limb meeting its limit, is not dealt again.
+    /// What the row starts from: what it has held through both steps, if it held much the same in each, so that a
+    /// load it bears step after step is carried but a blow, such as a limb meeting its limit or a body landing, is not
+    /// dealt again.
     float Held() const;
     void Keep(float impulse) { before = std::exchange(last, impulse); }
 };

@@ -57,7 +57,10 @@ void HeroHumanBase::ReplaceOnRagdoll(bool canWakeUp, Ref<SceneObject>& initRagdo
 void HeroHumanBase::PlaceRagdoll() {
     currentRagdoll->SetPose(Object().Position(), Object().Rotation());
     LastDamage = std::min(LastDamage, VelocityTreshold);
-    velocityDamage = LastHitVector * LastDamage / VelocityReduction;
+    // A body that goes limp goes on as it was moving, and the blow that felled it adds its push: one felled by a fall
+    // goes on down into the ground, which the fall's upward push only slows, rather than being tossed up again.
+    velocityDamage =
+        LastHitVector * LastDamage / VelocityReduction + (mainRigidbody ? mainRigidbody->Velocity() : Vec3{});
     currentRagdoll->SetActive(false);
     CopyTransformRecurse(*rootModel, *currentRagdoll);
     currentRagdoll->SetActive(true);
