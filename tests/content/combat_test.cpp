@@ -29,6 +29,7 @@
 #include "game/store/items/registry.h"
 #include "game/vehicles/core/vehicle.h"
 #include "game/vehicles/core/vehicle_status.h"
+#include "game/vehicles/interaction/interaction_controller.h"
 #include "support/engine_test.h"
 
 namespace Content {
@@ -402,6 +403,31 @@ TEST_F(CityCombatTest, AHeroFelledByAFallGoesOnDownIntoTheGround) {
     RunUntil([&] { return highest = std::max(highest, hips.Position().y), hips.Position().y < ground.y + kLying; }, 1);
     EXPECT_LE(highest - start, kMostRise);
     EXPECT_LT(hips.Position().y, ground.y + kLying) << "a second after he went limp";
+}
+
+// A walker's speed is set outright, every frame, which let one who ran into the bonnet of a car stopped with the hero
+// at the wheel shove it back. Against a car he now only stands.
+TEST_F(CityCombatTest, OneWhoRunsIntoAStoppedCarDoesNotPushIt) {
+    constexpr float kRun = 4.5f, kMostCreep = 0.05f;  // m/s, km/h
+    const Vec3 spot = Hero().Object().Position() + Vec3{0, 0, 14};
+    GameHeroDrivableVehicle& car =
+        *Pool().GetFromPool<GameHeroDrivableVehicle>(Ref(VehicleTemplate(GameHeroVehicleList::Limousine)), spot);
+    CharacterInteractionController& seat = *CharacterInteractionController::Instance();
+    seat.InstantEnterVehicle(car, false);
+    ASSERT_TRUE(RunUntil([&] { return seat.IsAtTheWheel(); }, 5));
+    RunSeconds(1);
+    const Vec3 ahead = car.Object().Position() + car.Object().Forward() * 6;
+    GameHeroHumanoidStatusNPC& walker = AddNpc("Docker", ahead - Hero().Object().Position());
+    Body& feet = *walker.Object().Get<Body>();
+    float fastest = 0;
+    for (int left = RoundInt(4 / kFrameSeconds); left > 0; --left) {
+        feet.SetVelocity((car.Object().Position() - walker.Object().Position()).Flat().Normalized() * kRun +
+                         kUp * feet.Velocity().y);
+        RunFrames();
+        fastest = std::max(fastest, std::abs(car.Speed()));
+    }
+    EXPECT_LT(Distance(walker.Object().Position().Flat(), car.Object().Position().Flat()), 4.5f) << "he reached it";
+    EXPECT_LT(fastest, kMostCreep);
 }
 
 // Put away while he lies knocked down (his car put away with him as he left it, say), he is not woken up again: he

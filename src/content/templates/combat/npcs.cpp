@@ -10,6 +10,7 @@
 #include "content/templates/combat/weapon_specs.h"
 #include "content/templates/hero/hero.h"
 #include "content/templates/vehicles/vehicles.h"
+#include "engine/physics/physics.h"
 #include "engine/render/view.h"
 #include "game/combat/npc/damage_receivers.h"
 #include "game/combat/npc/npc_status.h"
@@ -89,6 +90,41 @@ private:
     void OnDisable() override { pending = false; }  // Killed or knocked down: a ragdoll has no flinch.
 
     bool pending = false;
+};
+
+/// A walker's speed is set outright, every frame, by its brain or its animation, which would let it shove a car along
+/// as no person could. Before each step, what of its speed would take it on into a vehicle that far outweighs it is
+/// taken away: it stands against a car as against a wall, and a car that comes at it still knocks it down.
+class Footing : public Component {
+public:
+    Ref<Body> body;
+    Ref<Collider> figure;  ///< Its upright capsule.
+
+private:
+    static constexpr float kOutweighs = 4, kMargin = 0.05f;
+
+    void OnPhysicsStep() override {
+        Vec3 velocity = body->Velocity();
+        if (body->Kinematic() || velocity.Flat().IsZero()) return;
+        const Bounds bounds = Physics::WorldBounds(*figure);
+        const Vec3 middle = bounds.Center();
+        const float radius = bounds.HalfSize().x, reach = radius + kMargin + velocity.Length() * Clock::kStep;
+        const Vec3 low = middle.WithY(bounds.min.y + radius), high = middle.WithY(bounds.max.y - radius);
+        bool held = false;
+        for (const Ref<Collider>& collider : Physics::InCapsule(low, high, reach, LayerBit(kBigDynamic))) {
+            const Ref<Body> other = collider->AttachedBody();
+            if (!other || other->Mass() < body->Mass() * kOutweighs) continue;
+            const Vec3 away = (middle - Physics::NearestPoint(*collider, middle)).Flat();
+            if (away.IsZero()) continue;
+            const Vec3 normal = away.Normalized();
+            // Only his own way in: a car that comes at him meets him as fast as it comes, and runs him down.
+            const float closing = Dot(velocity, normal);
+            if (closing >= 0) continue;
+            velocity -= normal * closing;
+            held = true;
+        }
+        if (held) body->SetVelocity(velocity);
+    }
 };
 
 SceneObject& AddSensor(SceneObject& brain, std::string name, int layer, Vec3 size, Vec3 center) {
@@ -258,6 +294,9 @@ void BuildNpc(SceneObject& root, const NpcSpec& spec) {
     npc.RootModel = npc.SpecificNpcLinks->Object();
     npc.NPCPhrases = AddVoice(root, spec);
     npc.NPCPhrases->Mouth = npc.NPCAnimator;
+    auto& footing = root.Add<Footing>();
+    footing.body = npc.NPCRigidbody;
+    footing.figure = npc.StatusNpc->MainCollider;
     auto& flinch = root.Add<Flinch>();
     flinch.status = npc.StatusNpc;
     flinch.animator = npc.NPCAnimator;
