@@ -44,18 +44,24 @@
 # A count keeps growing when, over the second half of the run, the median of its rises from one reading to the next
 # stands above its leeway. The heap's rises are taken from one reading to the next within one city, over the readings
 # ten minutes or more into it: a city built again after a trip to the menu fills up anew, and in a run that went to the
-# menu half-way the second half is mostly that. Where the cities leave too few such rises, the heap is judged over the
-# second half as the other counts are. A leak rises at every reading; the filling of the first minutes is over by then,
-# and the median passes over a one-off step, over the fall of a trip to the menu and over the heap's step after one (the
-# engine's tables keep the size of the largest scene so far). Over ten seeds of thirty minutes, with 24 readings, that
-# median was at most 32 objects and 0 assets a minute. The heap's still moves with play, as what is in use around the
-# hero comes and goes: with the popups built with the city, -11 to 31 KiB a minute over nine seeds, with a median of 7
-# (2 to 94 before, when each popup's first showing added a step). That is more than one seed can tell a slow leak from,
-# so each seed is held to a wide leeway, and eight or more seeds together to a narrow one for their median: a leak of
-# one KiB a second of play, put in to try the rule on two trees, lifted each seed by 42 to 58 KiB a minute and the
-# median of ten from 45 to 96 and from 65 to 111. The leeways are the heap's goal for long play: no seed over 60 KiB a
-# minute, and the median of eight under 20. (The less the monkey plays and the more it sits in menus, the less a
-# leak in play shows.)
+# menu half-way the second half is mostly that. Where the cities leave too few such rises, the same is taken over the
+# readings three minutes or more into each city, past its filling: the second half of a run whose cities each lasted
+# under ten minutes is mostly new cities filling up, and judged so, seed 7 of a run with no leak rose by 68 KiB a
+# minute, where its cities three minutes in rose by 10. A city built and left nine times with nothing played keeps the
+# same heap at the same age (within 0.7 MB, after a step of 1.4 MB at the first trip to the menu), so a leak shows in
+# the play within a city: one KiB a second put in by hand lifted the eight seeds' median by this rule from 6 to 53 KiB a
+# minute. Only where no rule leaves enough rises is the heap judged over the second half as the other counts are. A leak
+# that grows with the cities built and not with play is not judged. A leak rises at every reading; the filling of the
+# first minutes is over by then, and the median passes over a one-off step, over the fall of a trip to the menu and over
+# the heap's step after one (the engine's tables keep the size of the largest scene so far). Over ten seeds of thirty
+# minutes, with 24 readings, that median was at most 32 objects and 0 assets a minute. The heap's still moves with play,
+# as what is in use around the hero comes and goes: with the popups built with the city, -11 to 31 KiB a minute over
+# nine seeds, with a median of 7 (2 to 94 before, when each popup's first showing added a step). That is more than one
+# seed can tell a slow leak from, so each seed is held to a wide leeway, and eight or more seeds together to a narrow
+# one for their median: a leak of one KiB a second of play, put in to try the rule on two trees, lifted each seed by 42
+# to 58 KiB a minute and the median of ten from 45 to 96 and from 65 to 111. The leeways are the heap's goal for long
+# play: no seed over 60 KiB a minute, and the median of eight under 20. (The less the monkey plays and the more it sits
+# in menus, the less a leak in play shows.)
 set -uo pipefail
 readonly kReadings=24 kFewestJudged=16
 readonly kNames=(scene sceneSeconds objects poolStock assets heapKiB poolHeapKiB navKiB skeletonKiB residentMiB)
@@ -64,6 +70,8 @@ readonly kObjectsLeeway=60 kStockLeeway=30 kAssetsLeeway=0.5 kHeapLeewayKiB=60 k
 # The heap is judged, and the pools' stock reported, over the readings taken this long into a city, from one to the
 # next within one city, when they give so many rises.
 readonly kSettledSeconds=600 kFewestSettledRises=7
+# Where the cities leave too few of those, the heap is judged from this far into each city, past its filling.
+readonly kFilledSeconds=180
 # The pools' stock is also read as play goes on, this many times in the scene's time between two of the other
 # readings, so that a city that a trip to the menu has cut short still leaves readings ten minutes into it. It is
 # judged by the whole of its rise, which rare steps show as well over fewer readings, where those rises span this many
@@ -202,6 +210,18 @@ seeds=("${@:3}")
 seconds_between=$((minutes * 60 / kReadings))
 stock_seconds_between=$(awk -v between=$seconds_between -v parts=$kStockReadingsBetween 'BEGIN { print between / parts }')
 
+# city_readings_from AGE: the heap net at the readings taken so many seconds or more into a city, a "|" parting two
+# cities (reads city_ages, city_nets and city_of, the readings in the city in order).
+city_readings_from() {
+    local i last=-1
+    for ((i = 0; i < ${#city_ages[@]}; ++i)); do
+        ((city_ages[i] >= $1)) || continue
+        ((last >= 0 && last != city_of[i])) && printf '| '
+        last=${city_of[i]}
+        printf '%s ' "${city_nets[i]}"
+    done
+}
+
 soak_seed() {
     local seed=$1 output status
     output=$({
@@ -245,18 +265,19 @@ soak_seed() {
         local stock=(${values[poolStock]})
         local assets=(${values[assets]}) heap=(${values[heapKiB]}) pool_heap=(${values[poolHeapKiB]})
         local nav=(${values[navKiB]}) skeletons=(${values[skeletonKiB]})
-        local outside=() library=() heap_net=() settled_heap=() settled_pools=() settled_city=-1 city=0
+        local outside=() library=() heap_net=() settled_pools=() settled_city=-1 city=0
+        local city_ages=() city_nets=() city_of=()
         for ((i = 0; i < kReadings; ++i)); do
             # A city built again starts its filling anew.
             if [[ ${scenes[i]} != GameMode ]] || ((i > 0 && ages[i] < ages[i - 1])); then ((++city)); fi
             [[ ${scenes[i]} == GameMode ]] || continue
             local net=$((heap[i] - pool_heap[i] - nav[i] - skeletons[i]))
+            city_ages+=(${ages[i]}) city_nets+=($net) city_of+=($city)
             if ((ages[i] >= kSettledSeconds)); then
                 if ((settled_city >= 0 && settled_city != city)); then
-                    settled_heap+=("|") settled_pools+=("|")
+                    settled_pools+=("|")
                 fi
                 settled_city=$city
-                settled_heap+=($net)
                 settled_pools+=("${pool_readings[i]}")
             fi
             outside+=($((objects[i] - stock[i])))
@@ -268,15 +289,23 @@ soak_seed() {
         else
             local between=$seconds_between
             report+=" a minute, the objects outside the pools rise by $(rate $between "${outside[@]}"), the assets by"
-            # The heap over the readings ten minutes or more into each city, or over the second half of the run when
-            # its cities leave too few of them.
-            local judged_heap=("${heap_net[@]}") heap_from_first=0
-            if (($(rises "${settled_heap[@]}") >= kFewestSettledRises)); then
-                judged_heap=("${settled_heap[@]}") heap_from_first=1
-            fi
+            # The heap within each city, over the readings from the latest age of a city that leaves enough rises
+            # (ten minutes, then its filling's end), or over the second half of the run when none does.
+            local judged_heap=("${heap_net[@]}") heap_from_first=0 heap_from_age
+            for heap_from_age in $kSettledSeconds $kFilledSeconds; do
+                local from_age=($(city_readings_from $heap_from_age))
+                if (($(rises "${from_age[@]}") >= kFewestSettledRises)); then
+                    judged_heap=("${from_age[@]}") heap_from_first=1
+                    break
+                fi
+            done
             local heap_rate=$(FROM_FIRST=$heap_from_first rate $between "${judged_heap[@]}")
             report+=" $(rate $between "${library[@]}") and the heap net of the pools, tiles and bones by $heap_rate KiB"
-            ((heap_from_first)) && report+=" (ten minutes into a city" || report+=" (over the second half"
+            if ((heap_from_first)); then
+                report+=" ($((heap_from_age / 60)) minutes or more into a city"
+            else
+                report+=" (over the second half"
+            fi
             # The median passes over rare steps; the whole rise over the same readings is told beside it, unjudged.
             local gained_heap=("${judged_heap[@]}")
             ((heap_from_first)) || gained_heap=("${judged_heap[@]:$(((${#judged_heap[@]} + 3) / 2 - 2))}")
