@@ -390,19 +390,27 @@ TEST_F(CityCombatTest, RagdollsGetUpInOnePieceDieWhereTheyLieAndFloat) {
     EXPECT_FALSE(drowned->GetBelow<GameHeroRagdollDrowning>(Search::All));
 }
 
-// Felled by a fall, the hero's body goes on down into the ground and folds up there: it used to take the fall's
-// upward push alone as its speed, and rose upright into the air before it came down again.
+// Felled by a fall, the hero's body goes on down into the ground and folds up there. It used to take the fall's
+// upward push alone as its speed, and rose upright into the air before it came down again; then its knees, which
+// bent no further than a right angle, stood it back up from the crouch that the landing had folded it into.
 TEST_F(CityCombatTest, AHeroFelledByAFallGoesOnDownIntoTheGround) {
-    constexpr float kRoof = 6, kLying = 0.5f, kMostRise = 0.02f;
+    constexpr float kRoof = 6, kLying = 0.5f, kMostRise = 0.02f, kMostRebound = 0.25f;
     const Vec3 ground = Hero().Object().Position();
     Hero().Object().SetPosition(ground + kUp * kRoof);
     ASSERT_TRUE(RunUntil([] { return Hero().GetRagdollHips() != nullptr; }, 3));
     const SceneObject& hips = *Hero().GetRagdollHips();
     const float start = hips.Position().y;
-    float highest = start;
-    RunUntil([&] { return highest = std::max(highest, hips.Position().y), hips.Position().y < ground.y + kLying; }, 1);
+    float highest = start, lowest = start, rebound = 0;
+    for (int left = RoundInt(1.5f / kFrameSeconds); left > 0; --left) {
+        RunFrames();
+        const float height = hips.Position().y;
+        highest = std::max(highest, height);
+        lowest = std::min(lowest, height);
+        rebound = std::max(rebound, height - lowest);
+    }
     EXPECT_LE(highest - start, kMostRise);
-    EXPECT_LT(hips.Position().y, ground.y + kLying) << "a second after he went limp";
+    EXPECT_LT(lowest, ground.y + kLying);
+    EXPECT_LE(rebound, kMostRebound);
 }
 
 // A walker's speed is set outright, every frame, which let one who ran into the bonnet of a car stopped with the hero

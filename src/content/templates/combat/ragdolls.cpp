@@ -21,6 +21,7 @@ using enum HumanBone;
 constexpr std::string_view kWakeUpPath = "Ragdolls/WakeUp", kChestSensorPath = "Ragdolls/ChestSensor",
                            kDriverPath = "Npcs/DriverStatus";
 constexpr Engine::Surface kCloth{.friction = 0.5f};
+constexpr float kKneeFoldDegrees = 140;
 
 /// Bears up the limbs of a drowned body. By its hips alone it would hang out of sight below the surface.
 class SeaBuoyancy : public Component {
@@ -109,7 +110,9 @@ void AddRagdollPhysics(SceneObject& root) {
     for (const auto& [upperBone, lowerBone] : {std::pair{LeftThigh, LeftShin}, {RightThigh, RightShin}}) {
         SceneObject& thigh = AddLimb(root, upperBone, 5, 0.075f, 0.43f);
         AddCone(thigh, hips, -kUp, 50, 40);
-        AddHinge(AddLimb(root, lowerBone, 4.5f, 0.06f, 0.5f), thigh, 0, 95);
+        // A knee folds as far as a crouch takes it: stopped at a right angle, it stood a body that had landed on its
+        // feet back up out of the crouch.
+        AddHinge(AddLimb(root, lowerBone, 4.5f, 0.06f, 0.5f), thigh, 0, kKneeFoldDegrees);
     }
 }
 
