@@ -23,11 +23,11 @@ constexpr float kChestHeight = 0.4f;
 /// Metres by which a part of a vehicle may stand out of the bounds of another and still count as within it.
 constexpr float kWithinMetres = 0.05f;
 
-/// The bounds of the skinned meshes that `object` shows, if it shows any: where a rider's body is as he climbs in,
+/// The bounds of those of a body's skinned meshes that are shown, if any is: where a rider's body is as he climbs in,
 /// wherever his own object stands.
-std::optional<Bounds> DrawnBounds(const SceneObject& object) {
+std::optional<Bounds> DrawnBounds(const std::vector<Ref<SkinnedView>>& skins) {
     Bounds drawn = Bounds::Empty();
-    for (const Ref<SkinnedView>& view : object.GetAllBelow<SkinnedView>())
+    for (const Ref<SkinnedView>& view : skins)
         if (view->IsShown()) drawn.Include(view->WorldBounds());
     return drawn.IsEmpty() ? std::nullopt : std::optional(drawn);
 }
@@ -37,6 +37,8 @@ RunStatic<std::vector<Ref<CloseUpFaded>>> marked;
 }  // namespace
 
 std::span<const Ref<CloseUpFaded>> CloseUpFaded::All() { return *marked; }
+
+const std::vector<Ref<View>>& CloseUpFaded::Views() { return views.In(Object(), Search::All); }
 
 void CloseUpFaded::OnEnable() { marked->emplace_back(this); }
 
@@ -75,7 +77,7 @@ void CloseUpFade::OnLateFrame() {
     FadeCarrier(eye, rig.Ptr());
     if (followed) FadeScreens(eye, *rig, *followed);
     for (const Ref<CloseUpFaded>& floater : CloseUpFaded::All())
-        for (const Ref<View>& view : floater->Object().GetAllBelow<View>(Search::All))
+        for (const Ref<View>& view : floater->Views())
             if (const float opacity =
                     OpacityAt(Distance(eye, view->WorldBounds().Nearest(eye)), hiddenWithin, fadeMetres);
                 opacity < 1)
@@ -94,11 +96,11 @@ void CloseUpFade::FadeCarrier(Vec3 eye, const OrbitRig* rig) {
     if (!carrier || carrierOpacity >= 1) return;
     // His middle and his chest, or else the rig's aim point: the lines to them from the eye are those that a part of
     // the carrier crosses to hide him. Once he is out, what was thinned out comes back.
-    const std::optional<Bounds> his = carried ? DrawnBounds(*carried) : std::nullopt;
+    const std::optional<Bounds> his = carried ? DrawnBounds(carriedSkins.In(*carried)) : std::nullopt;
     const Vec3 middle = his ? his->Center() : rig ? rig->AimPoint() : eye;
     const Vec3 chest = his ? middle + kUp * (his->HalfSize().y * kChestHeight) : middle;
     const float step = carrierFadeSeconds > 0 ? Clock::Delta() / carrierFadeSeconds : 1;
-    for (const Ref<MeshView>& part : OwnerOf(carrier->Object()).GetAllBelow<MeshView>()) {
+    for (const Ref<MeshView>& part : carrierParts.In(OwnerOf(carrier->Object()))) {
         if (Spared(*part, carried.Ptr()) || dynamic_cast<const SkinnedView*>(part.Ptr())) continue;
         const bool hides = now && (DrawnAcross(*part, eye, middle) || DrawnAcross(*part, eye, chest));
         auto known = std::ranges::find_if(thinned, [&](const Thinned& one) { return one.view == part; });
@@ -117,7 +119,7 @@ void CloseUpFade::FadeScreens(Vec3 eye, const OrbitRig& rig, SceneObject& follow
     if (screenMetres <= 0) return;
     const float step = screenFadeSeconds > 0 ? Clock::Delta() / screenFadeSeconds : 1;
     std::vector<Ref<SceneObject>> between;
-    const std::optional<Bounds> drawn = DrawnBounds(followed);
+    const std::optional<Bounds> drawn = DrawnBounds(followedSkins.In(followed));
     for (const Vec3 his : {rig.AimPoint(), drawn ? drawn->Center() : rig.AimPoint()})
         for (const CastHit& hit : Physics::CastSphereAll(
                  eye, screenRadius, his - eye, std::min(Distance(eye, his), screenMetres), Physics::Solids(layers)))
@@ -136,7 +138,7 @@ void CloseUpFade::ThinOut(View& part, float opacity) {
     FadeView(part, opacity);
     // What lies within it would show whole through it, as a door within the hull does.
     const Bounds around = part.WorldBounds().Grown(kWithinMetres);
-    for (const Ref<MeshView>& other : OwnerOf(carrier->Object()).GetAllBelow<MeshView>())
+    for (const Ref<MeshView>& other : carrierParts.In(OwnerOf(carrier->Object())))
         if (const Bounds bounds = other->WorldBounds();
             !Spared(*other, carried.Ptr()) && around.Contains(bounds.min) && around.Contains(bounds.max))
             FadeView(*other, opacity);

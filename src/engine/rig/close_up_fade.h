@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/found_below.h"
 #include "engine/scene/layers.h"
 
 namespace Engine {
 
 class Body;
 class Collider;
+class MeshView;
 class OrbitRig;
+class SkinnedView;
 class View;
 
 /// Thins out the people and loose things that come close to the camera on its object, so that they do not fill the
@@ -76,9 +79,12 @@ private:
     };
 
     std::vector<Faded> faded, previous;
-    Ref<Body> carrier;             ///< The carrier last followed, until all of it is whole again,
-    Ref<SceneObject> carried;      ///< what it carried, which stays whole,
-    std::vector<Thinned> thinned;  ///< and its parts that are thinned out.
+    Ref<Body> carrier;                      ///< The carrier last followed, until all of it is whole again,
+    Ref<SceneObject> carried;               ///< what it carried, which stays whole,
+    std::vector<Thinned> thinned;           ///< and its parts that are thinned out.
+    FoundBelow<MeshView> carrierParts;      ///< The carrier's drawn parts,
+    FoundBelow<SkinnedView> carriedSkins;   ///< and what it carried shows of him.
+    FoundBelow<SkinnedView> followedSkins;  ///< What the live rig follows shows of him.
 
     struct Screen {
         Ref<SceneObject> owner;
@@ -93,9 +99,14 @@ class CloseUpFaded : public Component {
 public:
     static std::span<const Ref<CloseUpFaded>> All();
 
+    /// The views at and below its object, shown or not.
+    const std::vector<Ref<View>>& Views();
+
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    FoundBelow<View> views;
 };
 
 }  // namespace Engine

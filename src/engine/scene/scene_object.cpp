@@ -71,11 +71,17 @@ void SceneObject::Link(SceneObject* newParent, Scene* newScene) {
     parent = newParent;
     scene = newParent ? nullptr : newScene;
     Siblings().push_back(this);
+    NoteBelowChanged();
 }
 
 void SceneObject::Unlink() {
+    NoteBelowChanged();
     std::vector<SceneObject*>& siblings = Siblings();
     siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
+}
+
+void SceneObject::NoteBelowChanged() {
+    for (SceneObject* object = this; object; object = object->parent) ++object->belowEdition;
 }
 
 std::vector<SceneObject*>& SceneObject::Siblings() const { return parent ? parent->children : scene->roots; }
@@ -136,7 +142,9 @@ void SceneObject::SetLayerOfTree(int value) {
 }
 
 void SceneObject::SetActive(bool value) {
-    if (std::exchange(activeSelf, value) != value) RefreshActive();
+    if (std::exchange(activeSelf, value) == value) return;
+    NoteBelowChanged();
+    RefreshActive();
 }
 
 // The flags of the whole tree are settled first, so that the hooks see a finished state.
@@ -172,6 +180,7 @@ void SceneObject::Adopt(Component& component, ComponentClass& type) {
     component.life.object = this;
     component.life.type = &type;
     components.push_back(&component);
+    NoteBelowChanged();
     if (type.hooks & HookBit(Hook::Moved)) moveWatchers.push_back(&component);
     SetHooks(hooks | type.hooks);
     world->Register(component);
@@ -186,6 +195,7 @@ void SceneObject::Attach(Component* component, ComponentClass& type) {
 
 void SceneObject::Remove(Component& component) {
     if (!RemoveFirst(components, &component)) return;
+    NoteBelowChanged();
     RemoveFirst(moveWatchers, &component);
     HookSet left = 0;
     for (const Component* other : components) left |= other->life.type->hooks;

@@ -202,6 +202,9 @@ public:
         return dynamic_cast<T*>(FirstAbove(&Detail::IsA<T>, search));
     }
     const std::vector<Component*>& Components() const { return components; }
+    /// Rises whenever the tree from this object down gains or loses an object or a component, or one in it is switched
+    /// on or off by its own switch: what a search below it finds may have changed.
+    uint64_t BelowEdition() const { return belowEdition; }
 
     /// Calls `OnMessage` on every component.
     void Send(const Message& message);
@@ -249,6 +252,8 @@ private:
     std::vector<Component*> All(Detail::ComponentTest test) const;
     std::vector<Component*> AllBelow(Detail::ComponentTest test, Search search) const;
 
+    /// Raises `BelowEdition` here and above.
+    void NoteBelowChanged();
     void MarkStale();
     void Refresh() const;
     void TellPlaceWatchers();
@@ -267,6 +272,7 @@ private:
     bool activeSelf = true, active = false;
     bool doomedSelf = false, doomed = false, dying = false;
     HookSet hooks = 0;
+    uint64_t belowEdition = 0;
     int layer = Layers::kDefault;
     SceneObject* parent = nullptr;
     Scene* scene = nullptr;  ///< Set on roots only.

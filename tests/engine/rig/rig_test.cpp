@@ -1241,19 +1241,23 @@ TEST_F(RigTest, AMarkedThingWithoutAColliderThinsOutByItsBoundsAsAPersonDoes) {
     fade.layers = LayerBit(13);
     SceneObject& guide = SceneObject::Create("Guide");
     guide.SetPosition({0, 1, 0});
-    MeshView& look = guide.AddChild("Model").Add<MeshView>(Primitives::Quad());
+    MeshView* look = &guide.AddChild("Model").Add<MeshView>(Primitives::Quad());
     guide.Add<CloseUpFaded>();
     const float hiddenWithin = Distance({}, camera.ViewportToWorld({0, 0, camera.nearClip})) + fade.marginMetres;
-    const float halfDepth = look.WorldBounds().HalfSize().z;
+    const float halfDepth = look->WorldBounds().HalfSize().z;
     const auto opacityAt = [&](float gap) {
         eye.SetPosition({0, 1, -halfDepth - gap});
         RunFrames();
-        return look.opacity;
+        return look->opacity;
     };
     EXPECT_EQ(opacityAt(3), 1);
     EXPECT_NEAR(opacityAt(hiddenWithin + fade.fadeMetres / 2), 0.5f, 0.02f);
     EXPECT_EQ(opacityAt(hiddenWithin - 0.01f), 0);
     EXPECT_EQ(opacityAt(3), 1) << "given back";
+    guide.At("Model").Destroy();
+    RunFrames();
+    look = &guide.AddChild("Swapped").Add<MeshView>(Primitives::Quad());
+    EXPECT_EQ(opacityAt(hiddenWithin - 0.01f), 0) << "a look swapped in";
     guide.Get<CloseUpFaded>()->SetEnabled(false);
     EXPECT_EQ(opacityAt(0.01f), 1) << "no longer marked";
 }
