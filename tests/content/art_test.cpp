@@ -75,6 +75,15 @@ TEST_F(Art, EveryLookAndModelIsSoundAndWithinItsTriangles) {
     EXPECT_THROW(ModelNamed("Nothing"), Failure);
 }
 
+TEST_F(Art, AHelicopterDoorIsCutFromTheCabinSideAlone) {
+    const Model& helicopter = ModelNamed("Helicopter");
+    const float cabinHalfWidth = helicopter.hull.front().max.x;
+    for (const char* door : {"DoorL", "DoorR"}) {
+        const Bounds extent = helicopter.Part(door).shape.Extent();
+        EXPECT_LE(std::max(-extent.min.x, extent.max.x), cabinHalfWidth) << door;
+    }
+}
+
 TEST_F(Art, APlantedFootStaysPutWhileTheRootTravels) {
     SceneObject& person = SceneObject::Create("Person");
     AddSkeleton(person);

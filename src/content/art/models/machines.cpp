@@ -47,8 +47,7 @@ Model Helicopter() {
     body.AddPair(Tube({{1.05f, 0.06f, -1.3f}, {1.05f, 0.06f, 1.7f}, {1.05f, 0.25f, 2.1f}}, 0.06f).Paint(kCharcoal));
     for (float z : {-0.7f, 1.1f})
         body.AddPair(Tube({{0.5f, 0.7f, z}, {0.95f, 0.45f, z}, {1.05f, 0.06f, z}}, 0.045f, 4).Paint(kCharcoal));
-    body.Add(Block({0, 1.3f, -0.45f}, {3.1f, 0.09f, 0.6f}, kDarkPaintwork))
-        .AddPair(RocketPod(0.22f, 1.1f).Move({1.45f, 1.05f, -0.35f}));
+    body.Add(Block({0, 1.3f, -0.45f}, {3.1f, 0.09f, 0.6f}, kDarkPaintwork));
     body.Add(Sphere(0.2f, 8).Move({0, 0.55f, 2}).Paint(kGunmetal)).Add(Pipe(0.06f, 2, 2.9f, kInk).Move({0, 0.5f, 0}));
     body.AddPair(Block({0.4f, 1.3f, 0.45f}, {0.5f, 1, 0.14f}, kInk));
 
@@ -61,6 +60,9 @@ Model Helicopter() {
                                                 {{0, 0.8f, 0}, kUp}};
         model.Add(side < 0 ? "DoorL" : "DoorR", body.Cut(doorway), {0.95f * side, 1.1f, 1.2f});
     }
+    // The pods' warheads reach forward past the doorway's edge: hung on after the doors are cut, they stay on the wing
+    // stubs when a door swings open.
+    body.AddPair(RocketPod(0.22f, 1.1f).Move({1.45f, 1.05f, -0.35f}));
     model.parts.front().shape = body;
     const Vec3 mast{0, 3, -0.2f}, tailHub{0.18f, 2.45f, -5.62f};
     model.AddGlass("Glass", glass).Add("Rotor", Blades(4, 4.6f, 0.3f).Move(mast), mast);
