@@ -272,6 +272,8 @@ struct Store {
     int writeError = 0;                 ///< Of the write under way, read once it is done.
     bool writeBlockedPrevious = false;  ///< Of the write under way: it kept no previous copy for a folder in its place.
     bool previousBlocked = false;       ///< A good write kept no previous copy, and the player has heard why.
+    bool holdPrevious = false;          ///< The file on the disk is not to become the previous copy (`HoldPrevious`).
+    bool writeHeldPrevious = false;     ///< Of the write under way: it left the previous copy as it was.
     std::function<int(Files::WriteStep)> fault;
 } store;
 
@@ -448,14 +450,16 @@ void NoteChange(std::string_view key, std::optional<std::string> value) {
 /// Only once the write before it is done: it brings the writer's copy up to date, then writes all of it. A write that
 /// failed leaves that copy as it was brought, so the next one writes what this one should have.
 void BeginWrite(Changes changes, std::function<int(Files::WriteStep)> fault) {
-    auto write = [changes = std::move(changes), path = store.path, fault = std::move(fault)]() mutable {
+    store.writeHeldPrevious = store.holdPrevious;
+    const std::string previous = store.holdPrevious ? "" : store.path + kPreviousSuffix;
+    auto write = [changes = std::move(changes), path = store.path, previous, fault = std::move(fault)]() mutable {
         if (const auto text = std::exchange(store.writtenFrom, {})) {
             auto decoded = Decode(*text);  // It was read once already.
             for (auto& [key, value] : decoded->entries) store.written.changed.emplace(key, std::move(value));
         }
         std::move(changes).ApplyTo(store.written);
         return Files::Write(path, Encode(store.written),
-                            {.previousPath = path + kPreviousSuffix,
+                            {.previousPath = previous,
                              .fault = fault,
                              .failedWith = &store.writeError,
                              .previousBlocked = &store.writeBlockedPrevious});
@@ -501,8 +505,13 @@ bool FinishWrite(bool alwaysLog) {
     if (error && news) AddNotice({Notice::Kind::CannotSave, cause});
     store.failingWith = cause;
     store.changed |= error.has_value();
-    if (!error) NotePreviousBlocked(store.writeBlockedPrevious);
-    return !error;
+    if (error) return false;
+    // A write that left the previous copy alone learnt nothing of what stands in its place.
+    if (store.writeHeldPrevious)
+        store.holdPrevious = false;
+    else
+        NotePreviousBlocked(store.writeBlockedPrevious);
+    return true;
 }
 
 }  // namespace
@@ -592,6 +601,8 @@ std::optional<std::string> KeepAsRead() {
     if (aside) AddNotice({Notice::Kind::KeptAsRead});
     return aside;
 }
+
+void HoldPrevious() { store.holdPrevious = Saves() && Files::Exists(store.path + kPreviousSuffix); }
 
 bool CanSave() { return Files::MayWriteDataFolder(); }
 

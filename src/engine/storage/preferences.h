@@ -67,6 +67,10 @@ std::optional<std::string> GetPreviousString(std::string_view key);
 /// be used. The player is told when it was kept. Returns where it went, or none when it had been kept already or there
 /// was nothing to keep.
 std::optional<std::string> KeepAsRead();
+/// Keeps the previous copy as it is until a write has replaced the file as it was read: call it when a part of that
+/// file could not be used at all and has been kept elsewhere, so that the file is no good older save. A single value
+/// replaced by its default is no such part: that file still goes on to be the previous copy.
+void HoldPrevious();
 /// False when another game holds the data folder, or this one could not lock it.
 bool CanSave();
 /// The `errno` value of the last write while writes fail, 0 once one has succeeded; or, in a game that saves nothing

@@ -524,6 +524,24 @@ TEST_F(PreferencesTest, TheFileAsReadIsKeptAsideOnceBeforeItIsWrittenOver) {
     EXPECT_EQ(Files::Read(file + ".damaged"), asRead);
 }
 
+// The file as it was read stays out of the previous copy until a write has replaced it, past a failed one; then saves
+// rotate as before.
+TEST_F(PreferencesTest, AHeldPreviousCopyStaysUntilAWriteHasReplacedTheFileAsRead) {
+    const auto moneyIn = [](const std::string& path) { return Json::Parse(*Files::Read(path)).At("money").AsString(); };
+    ASSERT_TRUE(Save(1));
+    ASSERT_TRUE(Save(2));
+    Preferences::Open(folder);
+    Preferences::HoldPrevious();
+    Preferences::SetWriteFault([](WriteStep step) { return step == WriteStep::Replace ? ENOSPC : 0; });
+    EXPECT_FALSE(Save(3));
+    Preferences::SetWriteFault({});
+    ASSERT_TRUE(Save(4));
+    EXPECT_EQ(moneyIn(file + ".previous"), "1");
+    EXPECT_EQ(moneyIn(file), "4");
+    ASSERT_TRUE(Save(5));
+    EXPECT_EQ(moneyIn(file + ".previous"), "4");
+}
+
 TEST_F(PreferencesTest, AnEntryThatIsNoWholeNumberIsNamedAndTheFileKeptAsItWasRead) {
     int kept = 0;
     for (const char* stored : {"abc", "1e300", "99999999999", "", "5 ", "NaN"}) {
