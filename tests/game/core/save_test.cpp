@@ -178,6 +178,22 @@ TEST_F(SaveTest, AnUnreadableDocumentGoesOnFromThePreviousCopy) {
     EXPECT_EQ(Data().GameInfoPrefs().numberBulletTank, 4);
 }
 
+// The file that held the unreadable document is no good older save: a damage of the next one still finds the good one.
+TEST_F(SaveTest, TheFileOfAnUnreadableDocumentNeverBecomesThePreviousCopy) {
+    Data().GameInfoPrefs().ResetBulletTank(4);
+    RestartRun();
+    Preferences::SetString("dataKey", R"({"DayPrefs":)");
+    ASSERT_TRUE(Preferences::FlushAndWait());
+    KillRun();
+    EXPECT_EQ(Data().GameInfoPrefs().numberBulletTank, 4);
+    ASSERT_TRUE(Preferences::FlushAndWait());  // The document gone on from, stored again.
+    const std::string file = Files::DataPath("preferences.json");
+    EXPECT_EQ(Preferences::GetPreviousString("dataKey"), Preferences::GetString("dataKey"));
+    std::ofstream(file, std::ios::trunc) << "{";
+    KillRun();
+    EXPECT_EQ(Data().GameInfoPrefs().numberBulletTank, 4);
+}
+
 /// How a case makes the disk fail where no test may mount one (see `OwnMounts`): every write fails with the error
 /// that the disk would give, through the storage layer's fault hook. 0 for a case that only a disk of its own shows.
 struct DiskOfItsOwn {

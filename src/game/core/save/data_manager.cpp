@@ -53,6 +53,8 @@ GameData ReadDocument(std::vector<std::string>& replaced) {
     Log::Warning("The save document cannot be read and {}. {}",
                  kept ? "was set aside under \"" + *kept + "\"" : "too many are set aside to keep it", why);
     if (kept) Preferences::AddNotice({Notice::Kind::SetAside});
+    // The file that holds it is no good older save, so the one beside it stays the previous copy.
+    Preferences::HoldPrevious();
     const std::optional<std::string> previous = Preferences::GetPreviousString(DataManager::dataKey);
     if (std::optional<GameData> document = previous ? Parse(*previous, why, replaced) : std::nullopt) {
         Log::Warning("Going on from the previous copy of the save document");
