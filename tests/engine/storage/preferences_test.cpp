@@ -540,6 +540,16 @@ TEST_F(PreferencesTest, AHeldPreviousCopyStaysUntilAWriteHasReplacedTheFileAsRea
     EXPECT_EQ(moneyIn(file), "4");
     ASSERT_TRUE(Save(5));
     EXPECT_EQ(moneyIn(file + ".previous"), "4");
+
+    // A single value replaced by its default holds nothing back: its bad text rotates out at the save after next.
+    Preferences::SetString("wins", "abc");
+    ASSERT_TRUE(Save(6));
+    Preferences::Open(folder);
+    Preferences::SetInt("wins", Preferences::GetInt("wins", 0));
+    ASSERT_TRUE(Save(7));
+    EXPECT_THAT(*Files::Read(file + ".previous"), HasSubstr("abc"));
+    ASSERT_TRUE(Save(8));
+    EXPECT_THAT(*Files::Read(file + ".previous"), testing::Not(HasSubstr("abc")));
 }
 
 TEST_F(PreferencesTest, AnEntryThatIsNoWholeNumberIsNamedAndTheFileKeptAsItWasRead) {
