@@ -1,5 +1,7 @@
 #include "engine/rig/orbit_rig.h"
 
+#include <array>
+
 #include "engine/kernel.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
@@ -342,8 +344,31 @@ Vec3 OrbitRig::AvoidWalls(Vec3 aim, Vec3 wanted, float seconds) {
 
     const float distance = Distance(closeUp, wanted);
     if (distance < kNoLength) return wanted;
-    freeShare = Tighten(freeShare, Room(closeUp, wanted) / distance, seconds);
-    return ClearFrom(closeUp, Mix(closeUp, wanted, freeShare));
+    const Vec3 goal = OutOfPocket(pivot, wanted);
+    freeShare = Tighten(freeShare, Room(closeUp, goal) / distance, seconds);
+    return ClearFrom(closeUp, Mix(closeUp, goal, freeShare));
+}
+
+Vec3 OrbitRig::OutOfPocket(Vec3 pivot, Vec3 wanted) {
+    // Wedged where almost none of the way out to the orbit is open, as between a front, the cloth of an awning that
+    // slopes down over it and the followed object, the camera would stay beside his head with him out of the picture.
+    // It goes out from the aim point instead, level or a little below it where that leaves the way out mostly open,
+    // and looks at him from there. Never steeply below it: that would take it under a wall that overhangs his feet
+    // and out beyond it, rather than being stopped by it.
+    constexpr float kWedgedShare = 0.1f, kOpenShare = 0.8f;
+    constexpr std::array kDropDegrees{0.f, 15.f};
+    const float distance = Distance(closeUp, wanted);
+    const Vec3 out = (wanted - closeUp).Flat().Normalized();
+    if (out.IsZero() || Room(closeUp, wanted) >= kWedgedShare * distance) return wanted;
+    for (const float drop : kDropDegrees) {
+        const Vec3 way = out * std::cos(Radians(drop)) - kUp * std::sin(Radians(drop));
+        const Vec3 goal = pivot + way * distance;
+        if (Room(pivot, goal) >= kOpenShare * distance) {
+            closeUp = pivot;
+            return goal;
+        }
+    }
+    return wanted;
 }
 
 Vec3 OrbitRig::OffTheHead(Vec3 pivot, Vec3 position) const {

@@ -224,6 +224,9 @@ private:
     bool TakeOwnBody();
     /// From `low` over the aim point, to the shoulder that the camera looks past, as far as the walls leave room there.
     Vec3 Aside(Vec3 low, float size, float seconds);
+    /// Where the camera goes out to toward `wanted`, from the close-up or, where that is wedged in a pocket, from
+    /// `pivot`, which becomes the close-up.
+    Vec3 OutOfPocket(Vec3 pivot, Vec3 wanted);
     /// `position`, moved up or down as far as the walls let it so that it stands no nearer to `pivot` than the camera
     /// past the shoulder does: going over from one shoulder to the other, it goes round the followed object's head
     /// rather than past it so close that it would have to be hidden.
